@@ -1,0 +1,69 @@
+#include "MessageBox.h"
+
+#include "store/Globalsdef.h"
+#include "store/Rwfilesdef.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <cstring>
+
+namespace {
+QPointer<QWidget> messageOwner;
+
+int widthForLength(qsizetype length) {
+  if (length < 20) return 200;
+  if (length < 45) return 350;
+  if (length < 200) return 500;
+  return 650;
+}
+
+bool isBlankOrControl(QChar c) { return c == QLatin1Char(' ') || c.category() == QChar::Other_Control; }
+
+QString trimBlanksAndControls(const QString& text) {
+  qsizetype first = 0, last = text.size();
+  while (first < last && isBlankOrControl(text[first])) ++first;
+  while (last > first && isBlankOrControl(text[last - 1])) --last;
+  return text.mid(first, last - first);
+}
+}  // namespace
+
+platform::Message ComputeMessage(const QString& content, const QString& title, const char* buttons,
+                                 char kind, int8_t defaultButton) {
+  platform::Message message;
+  const char* letters = buttons ? buttons : "";
+  if (std::strchr(letters, 'O')) message.buttons << 1;
+  if (std::strchr(letters, 'C')) message.buttons << 2;
+  if (std::strchr(letters, 'Y')) message.buttons << 6;
+  if (std::strchr(letters, 'N')) message.buttons << 7;
+  message.icon = (kind == 'E' || kind == 'I' || kind == 'Q' || kind == 'S') ? kind : 0;
+  message.defaultButton = defaultButton;
+  message.minWidth = widthForLength(content.size());
+  message.caption = QStringLiteral(" ");
+  message.instruction = trimBlanksAndControls(title);
+  message.content = content;
+  return message;
+}
+
+int ShowMessageBox(QWidget* owner, const QString& content, const QString& title, const char* buttons,
+                   char kind, int8_t defaultButton) {
+  const platform::Message message = ComputeMessage(content, title, buttons, kind, defaultButton);
+  if (kind == 'E' || kind == 'S') PlayAlert();
+  return platform::runMessage(message, owner);
+}
+
+int ShowMessageBoxAnsi(const char* content, const char* title, const char* buttons, char kind,
+                       int8_t defaultButton) {
+  return ShowMessageBox(MessageOwner(), FromAnsi(content), FromAnsi(title), buttons, kind, defaultButton);
+}
+
+void PlayAlert() { platform::playAlert(); }
+
+void SetMessageOwner(QWidget* owner) { messageOwner = owner; }
+
+QWidget* MessageOwner() { return messageOwner.data(); }
+
+void InstallProblemReporter() {
+  SetProblemReporter([](const QString& content, const QString& title) {
+    ShowMessageBox(MessageOwner(), content, title, "O", 'X', 1);
+  });
+}

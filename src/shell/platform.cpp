@@ -1,0 +1,78 @@
+#include "platform.h"
+
+#include "TaskDialog.h"
+#include "store/Colours.h"
+#include "store/Rwfilesdef.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QUrl>
+#include <cstdlib>
+
+namespace platform {
+
+Hooks& hooks() {
+  static Hooks instance;
+  return instance;
+}
+
+void resetHooks() { hooks() = Hooks{}; }
+
+int runMessage(const Message& message, QWidget* owner) {
+  if (hooks().runMessage) return hooks().runMessage(message);
+  // A message shown while a screen is modal belongs above that screen.
+  QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : owner;
+  TaskDialog dialog(message, parent);
+  return dialog.run();
+}
+
+QString desktopUrl(const QString& target) {
+  if (IsWebAddress(target) || target.startsWith(QLatin1String("mailto:")))
+    return QUrl::fromUserInput(target).toString();
+  return QUrl::fromLocalFile(target).toString();
+}
+
+void openWithDesktop(const QString& target) {
+  if (hooks().openWithDesktop) return hooks().openWithDesktop(target);
+  QDesktopServices::openUrl(QUrl(desktopUrl(target)));
+}
+
+void startFile(const QString& path) {
+  if (hooks().startFile) return hooks().startFile(path);
+  QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void playAlert() {
+  if (hooks().playAlert) return hooks().playAlert();
+  // The desktop's alert followed by the plain beep; on most desktops both are the bell.
+  QApplication::beep();
+  QApplication::beep();
+}
+
+QString chooseFile(QWidget* owner, const QString& title, const QString& filter) {
+  if (hooks().chooseFile) return hooks().chooseFile();
+  return QFileDialog::getOpenFileName(owner, title, QString(), filter);
+}
+
+QString helpFilePath() {
+#ifdef Q_OS_WIN
+  return ProgramFolder() + QStringLiteral("Help\\OrvaneHelp.chm");
+#else
+  return ProgramFolder() + QStringLiteral("Help/OrvaneHelp.html");
+#endif
+}
+
+void showHelp(int context) {
+  if (hooks().showHelp) return hooks().showHelp(context);
+  QUrl url = QUrl::fromLocalFile(helpFilePath());
+  url.setFragment(QStringLiteral("context-%1").arg(context));
+  QDesktopServices::openUrl(url);
+}
+
+void exitProcess(int code) {
+  if (hooks().exitProcess) return hooks().exitProcess(code);
+  std::exit(code);
+}
+
+}  // namespace platform

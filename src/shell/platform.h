@@ -1,0 +1,44 @@
+// The one place that talks to the desktop. Every hook is empty by default, which means
+// "use the real platform"; tests set the hooks they need and clear them with resetHooks().
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace platform {
+struct Message {  // what ShowMessageBox asks the task dialog to show
+  QString caption, instruction, content;
+  QList<int> buttons;  // identifiers in the order OK 1, Cancel 2, Yes 6, No 7
+  char icon;           // 'E' warning, 'I' information, 'Q' question, 'S' error, 0 none
+  int defaultButton;
+  int minWidth;
+};
+struct Hooks {
+  std::function<int(const Message&)> runMessage;        // the pressed button's identifier
+  std::function<void(const QString&)> openWithDesktop;  // help file, web and mail addresses
+  std::function<void(const QString&)> startFile;        // the Run screen's file launcher
+  std::function<void()> playAlert;                      // called once per PlayAlert
+  std::function<QString()> chooseFile;                  // the open-file dialog; empty = cancelled
+  std::function<void(int)> showHelp;                    // help context 100 or 300
+  std::function<void(int)> exitProcess;                 // the end screen's exit
+};
+Hooks& hooks();
+void resetHooks();
+
+// The real operations, each going through its hook when one is set.
+int runMessage(const Message& message, QWidget* owner);
+void openWithDesktop(const QString& target);
+void startFile(const QString& path);
+void playAlert();
+QString chooseFile(QWidget* owner, const QString& title, const QString& filter);
+void showHelp(int context);
+void exitProcess(int code);  // with the hook set, returns after calling it
+
+// The address the desktop is given for a target: a web address starting with "www." opens as
+// http, a mail link as itself, anything else as a local file.
+QString desktopUrl(const QString& target);
+QString helpFilePath();
+}  // namespace platform

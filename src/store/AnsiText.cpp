@@ -1,0 +1,48 @@
+// 8-bit text as the lesson files hold it.
+#include "Globalsdef.h"
+
+#include <cstring>
+
+namespace {
+constexpr int RingSize = 6;
+constexpr int RingBufferBytes = 5000;
+char ring[RingSize][RingBufferBytes];
+int ringIndex = 0;
+
+// Windows-1252 differs from Latin-1 only in 0x80..0x9F; its five unused bytes map to themselves.
+constexpr char16_t Cp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+}  // namespace
+
+const char* ToAnsi(const QString& text) {
+  ringIndex = (ringIndex + 1) % RingSize;
+  char* out = ring[ringIndex];
+  // A buffer holds 4999 characters; longer texts are cut there (callers refuse such texts earlier).
+  const qsizetype length = std::min<qsizetype>(text.size(), RingBufferBytes - 1);
+  const QChar* units = text.constData();
+  for (qsizetype i = 0; i < length; ++i) out[i] = static_cast<char>(units[i].unicode() & 0xFF);
+  out[length] = '\0';
+  return out;
+}
+
+uint16_t TrimmedLength(const char* text) {
+  std::size_t length = std::strlen(text);
+  while (length > 0 && text[length - 1] == ' ') --length;
+  return static_cast<uint16_t>(length);
+}
+
+void TrimTrailingBlanks(char* text) { text[TrimmedLength(text)] = '\0'; }
+
+QString FromAnsi(const char* text) {
+  QString result;
+  const std::size_t length = std::strlen(text);
+  result.reserve(static_cast<qsizetype>(length));
+  for (std::size_t i = 0; i < length; ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    result.append(byte >= 0x80 && byte <= 0x9F ? QChar(Cp1252High[byte - 0x80]) : QChar(byte));
+  }
+  return result;
+}

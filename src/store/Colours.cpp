@@ -1,0 +1,48 @@
+#include "Colours.h"
+
+const char* const ProgramVersion = "2.0";
+
+const LessonColour LessonColours[LessonColourCount] = {
+    {"Maroon", 0xFF800000},    {"Black", 0xFF000000},     {"Green", 0xFF008000},
+    {"Dark blue", 0xFF000080}, {"Blue", 0xFF0000FF},      {"Purple", 0xFF800080},
+    {"Turquoise", 0xFF008080}, {"Red", 0xFFCA0000},       {"Orange", 0xFFA65300},
+    {"Gold", 0xFF808000},      {"Grey", 0xFF55758C},      {"Pale blue", 0xFF0080C0},
+    {"Pale purple", 0xFFA80054},
+};
+
+namespace {
+struct NamedColour {
+  const char* name;
+  QRgb rgb;
+};
+constexpr NamedColour StandardNames[] = {
+    {"clBlack", 0x000000}, {"clMaroon", 0x800000}, {"clGreen", 0x008000}, {"clOlive", 0x808000},
+    {"clNavy", 0x000080},  {"clPurple", 0x800080}, {"clTeal", 0x008080},  {"clBlue", 0x0000FF},
+};
+}  // namespace
+
+QColor LessonColourOf(int colourIndex) {
+  if (colourIndex < 0 || colourIndex >= LessonColourCount) colourIndex = 0;
+  return QColor::fromRgb(LessonColours[colourIndex].Colour);
+}
+
+QString ColourToHtml(QRgb colour) {
+  const QRgb rgb = colour & 0xFFFFFF;
+  for (const NamedColour& named : StandardNames) {
+    if (named.rgb != rgb) continue;
+    // Pure black is written as red 1: the HTML labels would otherwise take it as "no colour".
+    if (rgb == 0) return QStringLiteral("#010000");
+    return QString::fromLatin1(named.name);
+  }
+  return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0')).toUpper();
+}
+
+QColor HtmlColourValue(const QString& text) {
+  for (const NamedColour& named : StandardNames)
+    if (text == QLatin1String(named.name)) return QColor::fromRgb(named.rgb);
+  return QColor::fromString(text);
+}
+
+bool IsWebAddress(const QString& text) {
+  return text.startsWith(QLatin1String("http")) || text.startsWith(QLatin1String("www."));
+}

@@ -1,0 +1,27 @@
+// Lesson colours, the web-address test, hint settings and the version text.
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+struct LessonColour {
+  const char* Name;
+  QRgb Colour;
+};
+constexpr int LessonColourCount = 13;
+extern const LessonColour LessonColours[LessonColourCount];
+
+// The colour of a stored index; an index outside 0..12 gives the default, maroon.
+QColor LessonColourOf(int colourIndex);
+
+// The text a FONT colour attribute takes: a standard name (clMaroon ...) or #RRGGBB.
+QString ColourToHtml(QRgb colour);
+// The reverse, for our HTML renderer: "clMaroon" or "#800000" to a colour.
+QColor HtmlColourValue(const QString& text);
+
+bool IsWebAddress(const QString& text);
+
+extern const char* const ProgramVersion;  // "2.0"
+constexpr QRgb HintColour = 0xFFFFFFCC;
+constexpr int HintDelayMs = 250;
+constexpr int HintDisplayMs = 4000;

@@ -1,0 +1,197 @@
+// Moves lessons between the lesson folder and CurrentLesson.
+#include "Rwfilesdef.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtGlobal>
+#include <cstring>
+#include <memory>
+
+namespace {
+QString programPath;
+ProblemReporter problemReporter;
+
+// The one lesson file open inside a store call. Writes go to a QSaveFile, so the old file
+// stays whole until the new one is complete and committed by CloseLessonFile.
+std::unique_ptr<QFileDevice> LessonFileHandle;
+bool writeFailed = false;
+
+constexpr char Separator =
+#ifdef Q_OS_WIN
+    '\\';
+#else
+    '/';
+#endif
+
+QString localPath(const char* ansiPath) { return FromAnsi(ansiPath); }
+
+// A damaged file may hold a text field with no terminator: it is cut to the field's width
+// so that no later reader runs past it.
+template <std::size_t N>
+void terminateField(char (&field)[N]) {
+  if (std::memchr(field, 0, N) == nullptr) field[N - 1] = '\0';
+}
+
+void normaliseHeader() {
+  LessonHeader& h = CurrentLesson.header;
+  if (h.ColourIndex < 0 || h.ColourIndex > 12) h.ColourIndex = 0;
+  terminateField(h.Name);
+  terminateField(h.Category);
+  TrimTrailingBlanks(h.Category);
+}
+}  // namespace
+
+int32_t LessonFileSize = 0;
+
+void SetProblemReporter(ProblemReporter reporter) { problemReporter = std::move(reporter); }
+
+void SetProgramPath(const QString& executablePath) { programPath = executablePath; }
+
+static QString currentProgramPath() {
+  return programPath.isEmpty() ? QCoreApplication::applicationFilePath() : programPath;
+}
+
+QString ProgramFolder() {
+  const QString folder = QFileInfo(currentProgramPath()).absolutePath();
+  return QDir::toNativeSeparators(folder) + QDir::separator();
+}
+
+QString SettingsFilePath() {
+  const QFileInfo info(currentProgramPath());
+  QString name = info.fileName();
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  if (dot > 0) name.truncate(dot);
+  return QDir::toNativeSeparators(info.absolutePath() + QLatin1Char('/') + name + QStringLiteral(".INI"));
+}
+
+void SetLessonFolder() { LessonFolder = std::string(ToAnsi(ProgramFolder())) + "Lessons"; }
+
+std::string LessonFilePath(int number) {
+  char baseName[16];
+  std::snprintf(baseName, sizeof baseName, "LES_%03d", number);
+  return LessonFolder + Separator + baseName + ".VQL";
+}
+
+int32_t FileLength(const QFileDevice& file) {
+  return static_cast<int32_t>(std::min<qint64>(file.size(), INT32_MAX));
+}
+
+bool OpenLessonFile(const char* baseName, char mode) {
+  LessonFileSize = 0;
+  const std::string path = LessonFolder + Separator + baseName + ".VQL";
+  // Only one lesson file is open at a time; a second open is refused, never allowed to drop
+  // the handle of the first.
+  if (LessonFileHandle) {
+    if (ReportProblems == 1) ReportProblem(path.c_str(), 2);
+    return false;
+  }
+  std::unique_ptr<QFileDevice> file;
+  bool opened;
+  if (mode == 'C' || mode == 'c') {
+    auto saveFile = std::make_unique<QSaveFile>(localPath(path.c_str()));
+    opened = saveFile->open(QIODevice::WriteOnly);
+    file = std::move(saveFile);
+  } else {
+    auto readFile = std::make_unique<QFile>(localPath(path.c_str()));
+    // A folder of that name is not a lesson file.
+    opened = !QFileInfo(readFile->fileName()).isDir() && readFile->open(QIODevice::ReadOnly);
+    file = std::move(readFile);
+  }
+  if (!opened) {
+    if (ReportProblems == 1) ReportProblem(path.c_str(), 1);
+    return false;
+  }
+  LessonFileHandle = std::move(file);
+  writeFailed = false;
+  LessonFileSize = FileLength(*LessonFileHandle);
+  return true;
+}
+
+bool CloseLessonFile() {
+  if (!LessonFileHandle) return false;
+  std::unique_ptr<QFileDevice> file = std::move(LessonFileHandle);
+  if (auto* saveFile = qobject_cast<QSaveFile*>(file.get())) {
+    if (writeFailed) {
+      saveFile->cancelWriting();
+      saveFile->commit();
+      return false;
+    }
+    return saveFile->commit();
+  }
+  file->close();
+  return true;
+}
+
+bool ReadLesson(uint16_t number, bool withEntries) {
+  if (number == 0 || number > MaxLessons) return false;
+  char baseName[16];
+  std::snprintf(baseName, sizeof baseName, "LES_%03d", int(number));
+  bool result = OpenLessonFile(baseName, 'r') && LessonFileSize >= HeaderSize;
+  const qint64 count = result ? (LessonFileSize - HeaderSize) / EntrySize : 0;
+  // More records than memory holds: the file is refused whole, so a later save cannot cut it.
+  const bool tooLong = count > MaxPlayEntries;
+  if (result && withEntries && !tooLong) {
+    // Read into a scratch copy, so that a short read leaves the lesson in memory whole.
+    static LessonRecord scratch;
+    const qint64 bytes = HeaderSize + count * EntrySize;
+    if (LessonFileHandle->read(reinterpret_cast<char*>(&scratch), bytes) == bytes) {
+      std::memcpy(&CurrentLesson, &scratch, static_cast<std::size_t>(bytes));
+      CurrentLesson.EntryCount = static_cast<uint32_t>(count);
+      for (qint64 i = 0; i < count; ++i) {
+        terminateField(CurrentLesson.entries[i].Title);
+        terminateField(CurrentLesson.entries[i].Path);
+      }
+    } else {
+      result = false;
+    }
+  }
+  CloseLessonFile();
+  if (tooLong) {
+    result = false;
+    if (ReportProblems == 1) ReportProblem(LessonFilePath(number).c_str(), 1);
+  }
+  if (withEntries) normaliseHeader();
+  return result;
+}
+
+void WriteLesson(uint16_t number) {
+  if (number == 0 || number > MaxLessons) return;
+  char baseName[16];
+  std::snprintf(baseName, sizeof baseName, "LES_%03d", int(number));
+  if (!OpenLessonFile(baseName, 'c')) return;
+  const uint32_t count = std::min<uint32_t>(CurrentLesson.EntryCount, MaxPlayEntries);
+  const qint64 bytes = HeaderSize + qint64(count) * EntrySize;
+  if (LessonFileHandle->write(reinterpret_cast<const char*>(&CurrentLesson), bytes) != bytes) writeFailed = true;
+  if (!CloseLessonFile() && ReportProblems == 1) ReportProblem(LessonFilePath(number).c_str(), 1);
+}
+
+void ReportProblem(const char* subject, uint16_t number) {
+  QString content = QStringLiteral("Orvane cannot open file '%1' - there may be a problem.").arg(FromAnsi(subject));
+  const QString title = QStringLiteral("Problem %1: CAN'T FIND FILE").arg(number);
+  LessonFileSize = 0;
+  content += QStringLiteral("\nPlease make a note of this problem & contact the ");
+  content += QStringLiteral("HelpLine as soon as possible for guidance.\nThank you.");
+  if (problemReporter)
+    problemReporter(content, title);
+  else
+    qWarning("%s: %s", qUtf8Printable(title), qUtf8Printable(content));
+}
+
+static bool lessonFileExists(int number) {
+  return QFileInfo::exists(localPath(LessonFilePath(number).c_str()));
+}
+
+bool AnyLessonExists() {
+  for (int n = 1; n <= MaxLessons; ++n)
+    if (lessonFileExists(n)) return true;
+  return false;
+}
+
+int FirstFreeLessonNumber() {
+  for (int n = 1; n <= MaxLessons; ++n)
+    if (!lessonFileExists(n)) return n;
+  return 0;
+}

@@ -1,0 +1,29 @@
+// Checked access to the fixed-width text fields of a lesson.
+#pragma once
+
+#include "Globalsdef.h"
+
+#include <QString>
+#include <cstring>
+
+// True when every character of the text can be stored as one byte (U+0000..U+00FF).
+bool FitsAnsi(const QString& text);
+
+// Writes text and its terminator into a field; bytes after the terminator stay as they were.
+// The caller has made sure the text fits (at most N - 1 characters).
+template <std::size_t N>
+void SetField(char (&field)[N], const QString& text) {
+  const char* bytes = ToAnsi(text.left(static_cast<qsizetype>(N - 1)));
+  std::memcpy(field, bytes, std::strlen(bytes) + 1);
+}
+
+template <std::size_t N>
+QString FieldText(const char (&field)[N]) {
+  return FromAnsi(field);
+}
+
+// Copies one 8-bit field into another of the same width, exactly as it is.
+template <std::size_t N>
+void CopyField(char (&to)[N], const char (&from)[N]) {
+  std::memcpy(to, from, std::strlen(from) + 1);
+}

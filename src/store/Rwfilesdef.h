@@ -1,0 +1,33 @@
+// Lesson files, the lesson folder and the settings file.
+#pragma once
+
+#include "Globalsdef.h"
+
+#include <QFileDevice>
+#include <QString>
+#include <functional>
+
+void SetProgramPath(const QString& executablePath);  // default: the running executable
+QString ProgramFolder();                             // with its trailing separator
+void SetLessonFolder();
+bool ReadLesson(uint16_t number, bool withEntries);
+void WriteLesson(uint16_t number);
+int FirstFreeLessonNumber();
+bool AnyLessonExists();
+int32_t IniInteger(const char* section, const char* key, char mode, int32_t value);
+
+// The lower-level store operations the routines above are built from.
+extern int32_t LessonFileSize;
+bool OpenLessonFile(const char* baseName, char mode);
+int32_t FileLength(const QFileDevice& file);
+bool CloseLessonFile();
+void ReportProblem(const char* subject, uint16_t number);
+
+// The full path of lesson n's file, as 8-bit text.
+std::string LessonFilePath(int number);
+// The settings file: the executable's path with its extension replaced by ".INI".
+QString SettingsFilePath();
+
+// The store has no widgets: the user interface installs how a problem report is shown.
+using ProblemReporter = std::function<void(const QString& content, const QString& title)>;
+void SetProblemReporter(ProblemReporter reporter);

@@ -1,0 +1,285 @@
+// The lesson file format and the store: sizes, normalisation, round trips, slots and reports.
+#include "support/TestEnvironment.h"
+#include "store/LessonText.h"
+#include "store/Rwfilesdef.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QtTest>
+
+namespace {
+QByteArray headerBytes(const char* name, const char* category, int8_t colour) {
+  LessonHeader header{};
+  std::strcpy(header.Name, name);
+  std::strcpy(header.Category, category);
+  header.ColourIndex = colour;
+  return QByteArray(reinterpret_cast<const char*>(&header), sizeof header);
+}
+}  // namespace
+
+class TestLessonStore : public QObject {
+  Q_OBJECT
+ private slots:
+  void fileNames_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("1") << 1 << "LES_001.VQL";
+    QTest::newRow("7") << 7 << "LES_007.VQL";
+    QTest::newRow("999") << 999 << "LES_999.VQL";
+    QTest::newRow("1000") << 1000 << "LES_1000.VQL";
+  }
+  void fileNames() {
+    QFETCH(int, number);
+    QFETCH(QString, fileName);
+    TestEnvironment env;
+    QCOMPARE(env.lessonPath(number), QDir::toNativeSeparators(env.lessonFolder() + "/" + fileName));
+    QVERIFY(QString::fromLocal8Bit(LessonFolder.c_str()).endsWith(QDir::separator() + QStringLiteral("Lessons")));
+  }
+
+  void entryCountFromSize_data() {
+    QTest::addColumn<int>("extraBytes");
+    QTest::addColumn<bool>("isLesson");
+    QTest::addColumn<int>("entries");
+    QTest::newRow("199 bytes") << -1 << false << 0;
+    QTest::newRow("empty file") << -200 << false << 0;
+    QTest::newRow("header only") << 0 << true << 0;
+    QTest::newRow("200+599") << 599 << true << 0;
+    QTest::newRow("200+600") << 600 << true << 1;
+    QTest::newRow("200+1250") << 1250 << true << 2;
+    QTest::newRow("400 records") << 400 * 600 << true << 400;
+  }
+  void entryCountFromSize() {
+    QFETCH(int, extraBytes);
+    QFETCH(bool, isLesson);
+    QFETCH(int, entries);
+    TestEnvironment env;
+    // Memory already holds another lesson: a refused file must leave it alone.
+    std::strcpy(CurrentLesson.header.Name, "Previous");
+    CurrentLesson.EntryCount = 3;
+    QByteArray bytes = headerBytes("Fractions", "Maths", 2);
+    bytes.append(QByteArray(std::max(extraBytes, 0), 'e'));
+    if (extraBytes < 0) bytes.chop(-extraBytes);
+    env.writeBytes(5, bytes);
+
+    QCOMPARE(ReadLesson(5, true), isLesson);
+    QCOMPARE(QByteArray(CurrentLesson.header.Name), isLesson ? QByteArray("Fractions") : QByteArray("Previous"));
+    QCOMPARE(int(CurrentLesson.EntryCount), isLesson ? entries : 3);
+    QVERIFY(env.messages.isEmpty());  // a short file is not reported
+  }
+
+  void moreThanMemoryHoldsIsRefused() {
+    TestEnvironment env;
+    QByteArray bytes = headerBytes("Huge", "", 0);
+    bytes.append(QByteArray(401 * 600, 'e'));
+    env.writeBytes(3, bytes);
+    std::strcpy(CurrentLesson.header.Name, "Kept");
+    QVERIFY(!ReadLesson(3, true));
+    QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Kept"));
+    QCOMPARE(env.messageTitles(), QStringList{"Problem 1: CAN'T FIND FILE"});
+    QCOMPARE(env.readBytes(3).size(), 200 + 401 * 600);  // the file itself is untouched
+  }
+
+  void normalisation_data() {
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("read");
+    QTest::addColumn<QByteArray>("category");
+    QTest::addColumn<QByteArray>("readCategory");
+    QTest::newRow("12 stays") << 12 << 12 << QByteArray("Science   ") << QByteArray("Science");
+    QTest::newRow("13") << 13 << 0 << QByteArray("   ") << QByteArray("");
+    QTest::newRow("127") << 127 << 0 << QByteArray("Art") << QByteArray("Art");
+    QTest::newRow("0xFF") << -1 << 0 << QByteArray("\tTab ") << QByteArray("\tTab");
+    QTest::newRow("0x80") << -128 << 0 << QByteArray("") << QByteArray("");
+  }
+  void normalisation() {
+    QFETCH(int, stored);
+    QFETCH(int, read);
+    QFETCH(QByteArray, category);
+    QFETCH(QByteArray, readCategory);
+    TestEnvironment env;
+    env.writeBytes(1, headerBytes("L", category.constData(), int8_t(stored)));
+    QVERIFY(ReadLesson(1, true));
+    QCOMPARE(int(CurrentLesson.header.ColourIndex), read);
+    QCOMPARE(QByteArray(CurrentLesson.header.Category), readCategory);
+  }
+
+  void fieldsWithoutTerminatorAreCutToTheirWidth() {
+    TestEnvironment env;
+    QByteArray bytes(200, 'N');                    // no zero byte anywhere in the header
+    bytes[154] = 3;
+    bytes.append(QByteArray(600, 'P'));            // nor in the entry
+    env.writeBytes(2, bytes);
+    QVERIFY(ReadLesson(2, true));
+    QCOMPARE(std::strlen(CurrentLesson.header.Name), std::size_t(100));
+    QCOMPARE(std::strlen(CurrentLesson.header.Category), std::size_t(40));
+    QCOMPARE(std::strlen(CurrentLesson.entries[0].Title), std::size_t(60));
+    QCOMPARE(std::strlen(CurrentLesson.entries[0].Path), std::size_t(524));
+  }
+
+  void byteIdenticalRoundTrip() {
+    TestEnvironment env;
+    QByteArray bytes(200 + 3 * 600, 0);
+    QRandomGenerator random(42);
+    for (auto& b : bytes) b = char(random.bounded(256));
+    // Valid fields with remnants after their terminators; reserved bytes stay random.
+    auto putText = [&](int offset, int width, const char* text) {
+      const int length = int(std::strlen(text));
+      std::memcpy(bytes.data() + offset, text, length + 1);
+      QVERIFY(length + 1 < width);
+    };
+    putText(12, 101, "Photosynthesis");
+    putText(113, 41, "Biology");
+    bytes[154] = 6;
+    for (int i = 0; i < 3; ++i) {
+      putText(200 + i * 600 + 14, 61, "leaf.png");
+      putText(200 + i * 600 + 75, 525, "/home/teacher/leaf.png");
+    }
+    // A byte-identical image needs every field terminated somewhere; the random tail ends in one.
+    for (int i = 0; i < 3; ++i) bytes[200 + i * 600 + 599] = 0;
+    bytes[12 + 100] = 0;
+    bytes[113 + 40] = 0;
+    env.writeBytes(9, bytes + QByteArray("partial record"));
+    QVERIFY(ReadLesson(9, true));
+    WriteLesson(9);
+    QCOMPARE(env.readBytes(9), bytes);
+  }
+
+  void latin1TextRoundTrip() {
+    TestEnvironment env;
+    SetField(CurrentLesson.header.Name, QStringLiteral("Caf\u00e9 \u00bd"));
+    CurrentLesson.EntryCount = 0;
+    WriteLesson(4);
+    const QByteArray bytes = env.readBytes(4);
+    QCOMPARE(bytes.size(), 200);
+    QCOMPARE(bytes.mid(12, 7), QByteArray("Caf\xe9 \xbd\0", 7));
+    std::memset(&CurrentLesson, 0, sizeof CurrentLesson);
+    QVERIFY(ReadLesson(4, true));
+    QCOMPARE(FromAnsi(CurrentLesson.header.Name), QStringLiteral("Caf\u00e9 \u00bd"));
+  }
+
+  void writeCountsEntries() {
+    TestEnvironment env;
+    env.writeLesson(1, {"Five", "", 0, {"a", "b", "c", "d", "e"}});
+    QVERIFY(ReadLesson(1, true));
+    CurrentLesson.EntryCount -= 1;
+    WriteLesson(1);
+    QCOMPARE(env.readBytes(1).size(), 200 + 4 * 600);
+  }
+
+  void outOfRangeNumbersTouchNothing_data() {
+    QTest::addColumn<int>("number");
+    QTest::newRow("0") << 0;
+    QTest::newRow("1001") << 1001;
+    QTest::newRow("65535") << 65535;
+  }
+  void outOfRangeNumbersTouchNothing() {
+    QFETCH(int, number);
+    TestEnvironment env;
+    std::strcpy(CurrentLesson.header.Name, "Mine");
+    CurrentLesson.header.ColourIndex = 99;  // not normalised: nothing was read
+    QVERIFY(!ReadLesson(uint16_t(number), true));
+    WriteLesson(uint16_t(number));
+    QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Mine"));
+    QCOMPARE(int(CurrentLesson.header.ColourIndex), 99);
+    QVERIFY(QDir(env.lessonFolder()).isEmpty());
+    QVERIFY(env.messages.isEmpty());
+  }
+
+  void existenceTestLeavesMemoryAlone() {
+    TestEnvironment env;
+    env.writeLesson(3, {"Other", "X", 4, {"x"}});
+    std::strcpy(CurrentLesson.header.Name, "Mine");
+    CurrentLesson.EntryCount = 7;
+    QVERIFY(ReadLesson(3, false));
+    QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Mine"));
+    QCOMPARE(CurrentLesson.EntryCount, 7u);
+  }
+
+  void missingLessonIsReportedOnlyWhenAsked() {
+    TestEnvironment env;
+    ReportProblems = 0;
+    QVERIFY(!ReadLesson(12, true));
+    QVERIFY(env.messages.isEmpty());
+    ReportProblems = 1;
+    QVERIFY(!ReadLesson(12, true));
+    QCOMPARE(env.messages.size(), 1);
+    const platform::Message& m = env.messages[0];
+    QCOMPARE(m.instruction, QStringLiteral("Problem 1: CAN'T FIND FILE"));
+    QCOMPARE(m.content, QStringLiteral("Orvane cannot open file '%1' - there may be a problem.\n"
+                                       "Please make a note of this problem & contact the HelpLine as soon as "
+                                       "possible for guidance.\nThank you.")
+                            .arg(env.lessonPath(12)));
+    QCOMPARE(m.buttons, QList<int>{1});
+    QCOMPARE(int(m.icon), 0);
+    QCOMPARE(env.alerts, 0);
+    QCOMPARE(LessonFileSize, 0);
+  }
+
+  void secondOpenIsRefused() {
+    TestEnvironment env;
+    env.writeLesson(1, {"A", "", 0, {}});
+    QVERIFY(OpenLessonFile("LES_001", 'r'));
+    QVERIFY(!OpenLessonFile("LES_001", 'r'));
+    QCOMPARE(env.messageTitles(), QStringList{"Problem 2: CAN'T FIND FILE"});
+    QVERIFY(CloseLessonFile());
+    QVERIFY(!CloseLessonFile());
+    QVERIFY(ReadLesson(1, true));
+  }
+
+  void missingFolderLosesNothing() {
+    TestEnvironment env;
+    QVERIFY(QDir(env.lessonFolder()).removeRecursively());
+    std::strcpy(CurrentLesson.header.Name, "Unsaved");
+    CurrentLesson.EntryCount = 0;
+    WriteLesson(1);
+    QCOMPARE(env.messageTitles(), QStringList{"Problem 1: CAN'T FIND FILE"});
+    QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Unsaved"));
+    QVERIFY(!QFileInfo::exists(env.lessonFolder()));  // the store never makes the folder
+  }
+
+  void lessonPathThatIsAFolderIsReported() {
+    TestEnvironment env;
+    env.writeLesson(1, {"Original", "", 0, {"one", "two"}});
+    QVERIFY(ReadLesson(1, true));
+    std::strcpy(CurrentLesson.header.Name, "Changed");
+    QFile::remove(env.lessonPath(1));
+    QVERIFY(QDir().mkpath(env.lessonPath(1)));  // root ignores permissions, not a folder in the way
+    WriteLesson(1);
+    QCOMPARE(env.messageTitles(), QStringList{"Problem 1: CAN'T FIND FILE"});
+    QVERIFY(QFileInfo(env.lessonPath(1)).isDir());
+    QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Changed"));
+  }
+
+  void slotScans_data() {
+    QTest::addColumn<QList<int>>("present");
+    QTest::addColumn<int>("firstFree");
+    QTest::addColumn<bool>("any");
+    QTest::newRow("none") << QList<int>{} << 1 << false;
+    QTest::newRow("1 2 4") << QList<int>{1, 2, 4} << 3 << true;
+    QTest::newRow("only 1000") << QList<int>{1000} << 1 << true;
+    QList<int> all;
+    for (int n = 1; n <= 1000; ++n) all << n;
+    QTest::newRow("all") << all << 0 << true;
+  }
+  void slotScans() {
+    QFETCH(QList<int>, present);
+    QFETCH(int, firstFree);
+    QFETCH(bool, any);
+    TestEnvironment env;
+    for (int n : present) QFile(env.lessonPath(n)).open(QIODevice::WriteOnly);  // existence is enough
+    QCOMPARE(FirstFreeLessonNumber(), firstFree);
+    QCOMPARE(AnyLessonExists(), any);
+    QVERIFY(env.messages.isEmpty());
+  }
+
+  void problemReportsWithoutInterface() {
+    // Without an installed reporter the store still refuses, and says nothing on screen.
+    TestEnvironment env;
+    SetProblemReporter(nullptr);
+    QVERIFY(!ReadLesson(5, true));
+    QVERIFY(env.messages.isEmpty());
+  }
+};
+
+QTEST_GUILESS_MAIN(TestLessonStore)
+#include "test_lesson_store.moc"

@@ -1,0 +1,211 @@
+// The message dialog: computed settings, the real dialog, the alert and the error handler.
+#include "support/TestEnvironment.h"
+#include "shell/ErrorHandler.h"
+#include "shell/Hints.h"
+#include "shell/MessageBox.h"
+#include "shell/TaskDialog.h"
+#include "store/Colours.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QToolTip>
+#include <QtTest>
+#include <stdexcept>
+
+namespace {
+// Runs `act` on the message dialog once it is up; fails the test if it never appears.
+void whenDialogShows(std::function<void(TaskDialog*)> act) {
+  QTimer::singleShot(0, [act] {
+    TaskDialog* dialog = nullptr;
+    QTRY_VERIFY((dialog = qobject_cast<TaskDialog*>(QApplication::activeModalWidget())) != nullptr);
+    act(dialog);
+    // A failed check must not leave the dialog open and the test hanging.
+    if (dialog->isVisible()) dialog->reject();
+  });
+}
+
+class Thrower : public QObject {
+ public:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::User) throw std::range_error("Range check error");
+    return QObject::event(e);
+  }
+};
+}  // namespace
+
+class TestMessageBox : public QObject {
+  Q_OBJECT
+ private slots:
+  void buttons_data() {
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<QList<int>>("buttons");
+    QTest::newRow("O") << "O" << QList<int>{1};
+    QTest::newRow("OC") << "OC" << QList<int>{1, 2};
+    QTest::newRow("YN") << "YN" << QList<int>{6, 7};
+    QTest::newRow("any order") << "NCOY" << QList<int>{1, 2, 6, 7};
+    QTest::newRow("none") << "" << QList<int>{};
+  }
+  void buttons() {
+    QFETCH(QString, letters);
+    QFETCH(QList<int>, buttons);
+    QCOMPARE(ComputeMessage("x", "t", qPrintable(letters), 'X', 1).buttons, buttons);
+  }
+
+  void width_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("width");
+    QTest::newRow("0") << 0 << 200;
+    QTest::newRow("19") << 19 << 200;
+    QTest::newRow("20") << 20 << 350;
+    QTest::newRow("44") << 44 << 350;
+    QTest::newRow("45") << 45 << 500;
+    QTest::newRow("199") << 199 << 500;
+    QTest::newRow("200") << 200 << 650;
+  }
+  void width() {
+    QFETCH(int, length);
+    QFETCH(int, width);
+    QCOMPARE(ComputeMessage(QString(length, 'a'), "t", "O", 'X', 1).minWidth, width);
+  }
+
+  void kindsAndAlert_data() {
+    QTest::addColumn<char>("kind");
+    QTest::addColumn<char>("icon");
+    QTest::addColumn<int>("alerts");
+    QTest::newRow("E") << 'E' << 'E' << 1;
+    QTest::newRow("S") << 'S' << 'S' << 1;
+    QTest::newRow("Q") << 'Q' << 'Q' << 0;
+    QTest::newRow("I") << 'I' << 'I' << 0;
+    QTest::newRow("X") << 'X' << char(0) << 0;
+  }
+  void kindsAndAlert() {
+    QFETCH(char, kind);
+    QFETCH(char, icon);
+    QFETCH(int, alerts);
+    TestEnvironment env;
+    env.answers << 1;
+    QCOMPARE(ShowMessageBox(nullptr, "content", "title", "O", kind, 1), 1);
+    QCOMPARE(env.messages.size(), 1);
+    QCOMPARE(env.messages[0].icon, icon);
+    QCOMPARE(env.alerts, alerts);
+    QCOMPARE(env.messages[0].caption, QStringLiteral(" "));
+    QCOMPARE(env.messages[0].defaultButton, 1);
+  }
+
+  void instructionTrimmed_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("instruction");
+    QTest::newRow("blanks") << "  Delete Item ?  " << "Delete Item ?";
+    QTest::newRow("single blank") << " " << "";
+    QTest::newRow("controls") << "\r\n\tEnd of Lesson\n" << "End of Lesson";
+    QTest::newRow("inner kept") << "A  B" << "A  B";
+  }
+  void instructionTrimmed() {
+    QFETCH(QString, title);
+    QFETCH(QString, instruction);
+    QCOMPARE(ComputeMessage("c", title, "O", 'X', 1).instruction, instruction);
+  }
+
+  void contentUnchangedAndAnsiWidened() {
+    TestEnvironment env;
+    ShowMessageBoxAnsi("Line 1\n\nLine \x93two\x94 100%", "Title", "O", 'X', 1);
+    QCOMPARE(env.messages[0].content, QStringLiteral("Line 1\n\nLine \u201ctwo\u201d 100%"));
+  }
+
+  void realDialogShowsItsSettings() {
+    platform::resetHooks();
+    platform::hooks().playAlert = [] {};
+    bool checked = false;
+    whenDialogShows([&](TaskDialog* dialog) {
+      QCOMPARE(dialog->windowTitle(), QStringLiteral(" "));
+      QVERIFY(dialog->width() >= 500);
+      auto* instruction = dialog->findChild<QLabel*>("MessageInstruction");
+      QVERIFY(instruction);
+      QCOMPARE(instruction->text(), QStringLiteral("Delete Item ?"));
+      QVERIFY(instruction->font().bold());
+      QCOMPARE(dialog->findChild<QLabel*>("MessageContent")->text(),
+               QStringLiteral("Are you sure you wish to remove 'Week1.pptx' from your Lesson ?"));
+      QCOMPARE(dialog->findChild<QLabel*>("MessageIcon")->property("kind").toString(), QStringLiteral("E"));
+      QVERIFY(dialog->findChild<QPushButton*>("MessageButton6"));
+      QVERIFY(!dialog->findChild<QPushButton*>("MessageButton1"));
+      checked = true;
+      QTest::mouseClick(dialog->findChild<QPushButton*>("MessageButton6"), Qt::LeftButton);
+    });
+    const int answer = ShowMessageBox(nullptr, "Are you sure you wish to remove 'Week1.pptx' from your Lesson ?",
+                                      "Delete Item ?", "YN", 'E', 1);
+    QVERIFY(checked);
+    QCOMPARE(answer, 6);
+    platform::resetHooks();
+  }
+
+  void realDialogWithoutTitleHasNoInstruction() {
+    platform::resetHooks();
+    whenDialogShows([](TaskDialog* dialog) {
+      QVERIFY(!dialog->findChild<QLabel*>("MessageInstruction"));
+      QVERIFY(!dialog->findChild<QLabel*>("MessageIcon"));
+      QVERIFY(dialog->width() >= 350);
+      auto* ok = dialog->findChild<QPushButton*>("MessageButton1");
+      QVERIFY(ok->isDefault());
+      QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    QCOMPARE(ShowMessageBox(nullptr, "A new lesson has not been added.", " ", "O", 'X', 1), 1);
+  }
+
+  void escapeAnswers_data() {
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("YN gives No") << "YN" << 7;
+    QTest::newRow("OC gives Cancel") << "OC" << 2;
+    QTest::newRow("O gives OK") << "O" << 1;
+  }
+  void escapeAnswers() {
+    QFETCH(QString, letters);
+    QFETCH(int, answer);
+    platform::resetHooks();
+    whenDialogShows([](TaskDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    QCOMPARE(ShowMessageBox(nullptr, "Question?", "Title", qPrintable(letters), 'X', 1), answer);
+  }
+
+  void closeBoxAnswersLikeEscape() {
+    platform::resetHooks();
+    whenDialogShows([](TaskDialog* dialog) { dialog->close(); });
+    QCOMPARE(ShowMessageBox(nullptr, "Question?", "Title", "YN", 'Q', 1), 7);
+  }
+
+  void uncaughtErrorIsShownAndOrvaneGoesOn() {
+    TestEnvironment env;
+    SetErrorHandlerInstalled(true);
+    Thrower thrower;
+    QEvent event(QEvent::User);
+    QCOMPARE(QApplication::sendEvent(&thrower, &event), false);
+    SetErrorHandlerInstalled(false);
+    QCOMPARE(env.messages.size(), 1);
+    const platform::Message& m = env.messages[0];
+    QCOMPARE(m.instruction, QStringLiteral("Message from Orvane"));
+    QVERIFY(m.content.startsWith("The following error has been detected in Orvane:\n\nError Message = Range check error\n\n"
+                                 "Please make a note of the error message & what your steps were leading up to the error, "
+                                 "and then contact the HelpLine ("));
+    QVERIFY(m.content.endsWith(") as soon as possible.\n\nThank you."));
+    QCOMPARE(m.buttons, QList<int>{1});
+    QCOMPARE(int(m.icon), 0);
+    // Still usable: the next message goes through as usual.
+    ShowMessageBox(nullptr, "Next", "Next", "O", 'X', 1);
+    QCOMPARE(env.messages.size(), 2);
+  }
+
+  void hints() {
+    SetHintColour();
+    SetHintTiming();
+    QCOMPARE(QToolTip::palette().color(QPalette::ToolTipBase), QColor(0xFF, 0xFF, 0xCC));
+    QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 250);
+  }
+};
+
+int main(int argc, char** argv) {
+  OrvaneApplication app(argc, argv);
+  TestMessageBox test;
+  return QTest::qExec(&test, argc, argv);
+}
+#include "test_message_box.moc"
