@@ -1,0 +1,6 @@
+#include "Screens.h"
+
+TIntroF* IntroF = nullptr;
+TRunF* RunF = nullptr;
+TIQScreenF* IQScreenF = nullptr;
+TSetupF* SetupF = nullptr;
