@@ -9,6 +9,8 @@ class HtmlComboBox : public QComboBox {
  public:
   explicit HtmlComboBox(QWidget* parent = nullptr);
 
+ void showPopup() override;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 };

@@ -56,6 +56,5 @@ void HtmlItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 QSize HtmlItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
   QTextDocument document;
   prepare(document, index.data(Qt::DisplayRole).toString(), option.font);
-  const QSizeF size = document.size();
-  return QSize(int(size.width()) + 2 * TextPadding, std::max(int(size.height()) + 4, 19));
+  return QSize(int(document.idealWidth()) + 2 * TextPadding, std::max(int(document.size().height()) + 4, 19));
 }

@@ -119,7 +119,7 @@ TAskNewF::TAskNewF(QWidget* parent) : QDialog(parent) {
   connect(AdvToolButton2, &QPushButton::clicked, this, &TAskNewF::AdvToolButton2Click);
   connect(AdvToolButton11, &QPushButton::clicked, this, &TAskNewF::AdvToolButton11Click);
 
-  setFixedSize(500, 290);
+  setFixedSize(500, 245);
   CentreOnScreen(this);
 }
 
