@@ -35,14 +35,14 @@ void terminateField(char (&field)[N]) {
   if (std::memchr(field, 0, N) == nullptr) field[N - 1] = '\0';
 }
 
-void normaliseHeader() {
-  LessonHeader& h = CurrentLesson.header;
+}  // namespace
+
+void NormaliseLessonHeader(LessonHeader& h) {
   if (h.ColourIndex < 0 || h.ColourIndex > 12) h.ColourIndex = 0;
   terminateField(h.Name);
   terminateField(h.Category);
   TrimTrailingBlanks(h.Category);
 }
-}  // namespace
 
 int32_t LessonFileSize = 0;
 
@@ -153,7 +153,31 @@ bool ReadLesson(uint16_t number, bool withEntries) {
     result = false;
     if (ReportProblems == 1) ReportProblem(LessonFilePath(number).c_str(), 1);
   }
-  if (withEntries) normaliseHeader();
+  if (withEntries) NormaliseLessonHeader(CurrentLesson.header);
+  return result;
+}
+
+bool ReadLessonHeader(uint16_t number, LessonHeader& header) {
+  if (number == 0 || number > MaxLessons) return false;
+  char baseName[16];
+  std::snprintf(baseName, sizeof baseName, "LES_%03d", int(number));
+  bool result = OpenLessonFile(baseName, 'r') && LessonFileSize >= HeaderSize;
+  // The same files as ReadLesson refuses: one with more records than memory holds is no lesson.
+  const bool tooLong = result && (LessonFileSize - HeaderSize) / EntrySize > MaxPlayEntries;
+  if (result && !tooLong) {
+    LessonHeader scratch;
+    if (LessonFileHandle->read(reinterpret_cast<char*>(&scratch), HeaderSize) == HeaderSize) {
+      NormaliseLessonHeader(scratch);
+      header = scratch;
+    } else {
+      result = false;
+    }
+  }
+  CloseLessonFile();
+  if (tooLong) {
+    result = false;
+    if (ReportProblems == 1) ReportProblem(LessonFilePath(number).c_str(), 1);
+  }
   return result;
 }
 

@@ -11,6 +11,12 @@ void SetProgramPath(const QString& executablePath);  // default: the running exe
 QString ProgramFolder();                             // with its trailing separator
 void SetLessonFolder();
 bool ReadLesson(uint16_t number, bool withEntries);
+// Reads only lesson n's header into `header`, normalised as ReadLesson leaves it; true for the
+// same files that ReadLesson accepts. CurrentLesson is not touched. For scans of many slots.
+bool ReadLessonHeader(uint16_t number, LessonHeader& header);
+// What every full read does to a header: colour index into 0..12, fields terminated, the
+// category without trailing blanks.
+void NormaliseLessonHeader(LessonHeader& header);
 void WriteLesson(uint16_t number);
 int FirstFreeLessonNumber();
 bool AnyLessonExists();

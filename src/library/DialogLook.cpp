@@ -1,0 +1,31 @@
+#include "DialogLook.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPushButton>
+#include <QScreen>
+#include <QWidget>
+
+void CentreOnScreen(QWidget* window) {
+  const QWidget* parent = window->parentWidget();
+  QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+}
+
+void SetBackground(QWidget* window, const QColor& colour) {
+  QPalette palette = window->palette();
+  palette.setColor(QPalette::Window, colour);
+  window->setPalette(palette);
+  window->setAutoFillBackground(true);
+}
+
+void MakeOkButton(QPushButton* button) {
+  QFont bold = button->font();
+  bold.setBold(true);
+  button->setFont(bold);
+  const QString tick = QStringLiteral(":/art/tick.svg");
+  if (QFile::exists(tick)) button->setIcon(QIcon(tick));
+}

@@ -1,0 +1,67 @@
+#include "LibraryGrid.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QPainterPath>
+
+LibraryGrid::LibraryGrid(QWidget* parent) : QTreeWidget(parent) {
+  setColumnCount(3);
+  setHeaderHidden(true);
+  setRootIsDecorated(false);  // the header rows draw their own mark
+  setIndentation(MarkWidth);  // lesson names start after the mark column
+  setUniformRowHeights(false);
+  setExpandsOnDoubleClick(false);  // every click toggles once, a double click twice
+  setItemsExpandable(true);
+  setSelectionMode(QAbstractItemView::NoSelection);
+  setFocusPolicy(Qt::NoFocus);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  header()->setStretchLastSection(false);
+  header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
+  setColumnHidden(NumberColumn, true);
+  setColumnHidden(CategoryColumn, true);
+  viewport()->setCursor(Qt::PointingHandCursor);
+}
+
+void LibraryGrid::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  if (index.parent().isValid()) {
+    QTreeWidget::drawRow(painter, option, index);
+    return;
+  }
+  const QRect band = option.rect;
+  painter->save();
+  painter->fillRect(band, index.data(Qt::BackgroundRole).value<QBrush>());
+  const QColor text = index.data(Qt::ForegroundRole).value<QBrush>().color();
+
+  // The open/close mark: a triangle pointing down while open, right while closed.
+  const QPointF c(band.left() + MarkWidth / 2.0, band.center().y() + 0.5);
+  QPainterPath mark;
+  if (isExpanded(index)) {
+    mark.moveTo(c.x() - 4.5, c.y() - 2.5);
+    mark.lineTo(c.x() + 4.5, c.y() - 2.5);
+    mark.lineTo(c.x(), c.y() + 3);
+  } else {
+    mark.moveTo(c.x() - 2.5, c.y() - 4.5);
+    mark.lineTo(c.x() + 3, c.y());
+    mark.lineTo(c.x() - 2.5, c.y() + 4.5);
+  }
+  mark.closeSubpath();
+  painter->setRenderHint(QPainter::Antialiasing);
+  painter->fillPath(mark, text);
+
+  painter->setPen(text);
+  painter->setFont(index.data(Qt::FontRole).value<QFont>());
+  const QRect textRect = band.adjusted(MarkWidth + 2, 0, -4, 0);
+  const QString shown = painter->fontMetrics().elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
+                                                          textRect.width());
+  painter->drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, shown);
+  painter->restore();
+}
+
+void LibraryGrid::drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const {
+  if (!index.parent().isValid()) return;
+  painter->save();
+  painter->setPen(QColor(0xD8, 0xD8, 0xD8));
+  painter->drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
+  painter->restore();
+}

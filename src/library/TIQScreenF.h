@@ -1,0 +1,39 @@
+// The input box: Orvane's one-line question. Created once at start-up and shown again for every
+// question; caption, prompt, label, initial text and length come from the dialog exchange texts.
+#pragma once
+
+#include <QDialog>
+
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TIQScreenF : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TIQScreenF(QWidget* parent = nullptr);
+
+  QLabel* Label1;
+  QLabel* Label2;
+  QLineEdit* MaskEdit1;
+  QPushButton* AdvToolButton2;
+  QPushButton* AdvToolButton11;
+
+ public slots:
+  void FormShow();
+  void AdvToolButton2Click();
+  void AdvToolButton11Click();
+  // Enter in the edit line, with any Shift, Ctrl or Alt, is OK. True when the key was taken.
+  bool MaskEdit1KeyDown(QKeyEvent* event);
+  // Whether the box may close with the result it has been given: OK needs a non-empty answer.
+  bool FormCloseQuery();
+
+ public:
+  void done(int result) override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void reject() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};

@@ -1,0 +1,161 @@
+#include "TListLessonsF.h"
+
+#include "DialogLook.h"
+#include "LibraryGrid.h"
+#include "LibraryScan.h"
+#include "store/Colours.h"
+#include "store/Globalsdef.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <cstdlib>
+
+namespace {
+const QColor HeaderBlue(0x5C, 0x92, 0xDA);
+
+QTreeWidgetItem* lessonRow(const LibraryRow& row) {
+  auto* item = new QTreeWidgetItem;
+  item->setText(LibraryGrid::NameColumn, row.name);
+  item->setText(LibraryGrid::NumberColumn, QString::number(row.number));
+  item->setText(LibraryGrid::CategoryColumn, FromAnsi(row.category.constData()));
+  item->setForeground(LibraryGrid::NameColumn, LessonColourOf(row.colourIndex));
+  item->setSizeHint(LibraryGrid::NameColumn, QSize(0, LibraryGrid::LessonRowHeight));
+  return item;
+}
+}  // namespace
+
+TListLessonsF::TListLessonsF(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("TListLessonsF"));
+  setWindowTitle(QStringLiteral("Library of Lessons: Select a Lesson"));
+  // No border icons: the window is left by a lesson or by "Close".
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+  SetBackground(this, Qt::white);
+
+  Label1 = new QLabel(QStringLiteral("Click on the lesson you wish to select ..."), this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  QFont bold = Label1->font();
+  bold.setBold(true);
+  Label1->setFont(bold);
+
+  Grid1 = new LibraryGrid(this);
+  Grid1->setObjectName(QStringLiteral("Grid1"));
+  Grid1->setFont(QFont(QStringLiteral("Verdana"), 8));
+  QPalette gridPalette = Grid1->palette();
+  gridPalette.setColor(QPalette::Text, LessonColourOf(0));
+  Grid1->setPalette(gridPalette);
+
+  AdvToolButton1 = new QPushButton(QStringLiteral("Open all"), this);
+  AdvToolButton1->setObjectName(QStringLiteral("AdvToolButton1"));
+  AdvToolButton2 = new QPushButton(QStringLiteral("Close all"), this);
+  AdvToolButton2->setObjectName(QStringLiteral("AdvToolButton2"));
+  for (QPushButton* small : {AdvToolButton1, AdvToolButton2}) {
+    QFont font = small->font();
+    font.setPointSizeF(font.pointSizeF() * 0.9);
+    small->setFont(font);
+    small->setAutoDefault(false);
+  }
+
+  Label2 = new QLabel(QStringLiteral("Note: lessons are stored under their categories.\n"
+                                     "You can open or close a category by clicking on it."),
+                      this);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  Label2->setStyleSheet(QStringLiteral("color: #404040;"));
+
+  AdvToolButton11 = new QPushButton(QStringLiteral("Close"), this);
+  AdvToolButton11->setObjectName(QStringLiteral("AdvToolButton11"));
+  AdvToolButton11->setAutoDefault(false);
+  AdvToolButton11->setMinimumWidth(90);
+
+  auto* smallButtons = new QHBoxLayout;
+  smallButtons->addWidget(AdvToolButton1);
+  smallButtons->addWidget(AdvToolButton2);
+  smallButtons->addStretch(1);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(Label2, 1);
+  bottom->addWidget(AdvToolButton11, 0, Qt::AlignBottom);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Label1);
+  layout->addWidget(Grid1, 1);
+  layout->addLayout(smallButtons);
+  layout->addLayout(bottom);
+
+  connect(Grid1, &QTreeWidget::itemClicked, this, &TListLessonsF::Grid1ClickCell);
+  connect(AdvToolButton1, &QPushButton::clicked, this, &TListLessonsF::AdvToolButton1Click);
+  connect(AdvToolButton2, &QPushButton::clicked, this, &TListLessonsF::AdvToolButton2Click);
+  connect(AdvToolButton11, &QPushButton::clicked, this, &TListLessonsF::AdvToolButton11Click);
+
+  setFixedSize(460, 560);
+  CentreOnScreen(this);
+}
+
+void TListLessonsF::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void TListLessonsF::FormShow() {
+  SelectedLesson = 0;
+  FillLibraryGrid();
+}
+
+void TListLessonsF::FillLibraryGrid() {
+  Grid1->clear();
+  QList<LibraryRow> rows = ScanLessonFolder();
+  CategoryCount = 0;
+  if (!rows.isEmpty()) {
+    SortLibraryRows(rows);
+    CollectCategories(rows);
+    // One header row in front of each run of rows with the same group text.
+    QList<QTreeWidgetItem*> groups;
+    for (qsizetype first = 0; first < rows.size();) {
+      qsizetype end = first;
+      while (end < rows.size() && rows[end].groupText == rows[first].groupText) ++end;
+      auto* header = new QTreeWidgetItem;
+      header->setText(LibraryGrid::NameColumn, QStringLiteral("%1 (%2)").arg(rows[first].groupText).arg(end - first));
+      Grid1GetCellColor(header);
+      for (qsizetype i = first; i < end; ++i) header->addChild(lessonRow(rows[i]));
+      groups.append(header);
+      first = end;
+    }
+    Grid1->addTopLevelItems(groups);
+    for (QTreeWidgetItem* header : groups) header->setFirstColumnSpanned(true);
+    Grid1->expandAll();
+  }
+  Grid1->viewport()->update();
+}
+
+void TListLessonsF::Grid1GetCellColor(QTreeWidgetItem* row) const {
+  QFont font = Grid1->font();
+  font.setBold(true);
+  font.setPointSize(9);
+  for (int column = 0; column < Grid1->columnCount(); ++column) {
+    row->setFont(column, font);
+    row->setForeground(column, Qt::white);
+    row->setBackground(column, HeaderBlue);
+  }
+  row->setSizeHint(LibraryGrid::NameColumn, QSize(0, LibraryGrid::HeaderRowHeight));
+}
+
+void TListLessonsF::Grid1ClickCell(QTreeWidgetItem* row, int /*column*/) {
+  if (!row) return;
+  // A header row has no separate button: its mark is painted on the row, so a click anywhere
+  // on it arrives here, and switches it exactly once.
+  if (!row->parent()) {
+    row->setExpanded(!row->isExpanded());
+    return;
+  }
+  SelectedLesson = static_cast<int16_t>(std::atoi(ToAnsi(row->text(LibraryGrid::NumberColumn))));
+  done(1);
+}
+
+void TListLessonsF::AdvToolButton1Click() { Grid1->expandAll(); }
+
+void TListLessonsF::AdvToolButton2Click() { Grid1->collapseAll(); }
+
+void TListLessonsF::AdvToolButton11Click() { done(2); }
+
+// Escape counts as "Close".
+void TListLessonsF::reject() { done(2); }

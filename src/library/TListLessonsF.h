@@ -1,0 +1,43 @@
+// The library of lessons: every lesson in the lesson folder under its category, in its colour;
+// one click on a lesson chooses it.
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+
+class LibraryGrid;
+class QLabel;
+class QPushButton;
+class QTreeWidgetItem;
+
+class TListLessonsF : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TListLessonsF(QWidget* parent = nullptr);
+
+  int16_t SelectedLesson = 0;  // the chosen lesson; 0 for none
+
+  LibraryGrid* Grid1;
+  QLabel* Label1;
+  QLabel* Label2;
+  QPushButton* AdvToolButton1;
+  QPushButton* AdvToolButton2;
+  QPushButton* AdvToolButton11;
+
+  // The look of a header row: white bold 9 point on blue.
+  void Grid1GetCellColor(QTreeWidgetItem* row) const;
+
+ public slots:
+  void FormShow();
+  // Rebuilds the list, CategoryList and CategoryCount from the lesson folder. Leaves the
+  // highest-numbered lesson found in CurrentLesson.
+  void FillLibraryGrid();
+  void Grid1ClickCell(QTreeWidgetItem* row, int column);
+  void AdvToolButton1Click();
+  void AdvToolButton2Click();
+  void AdvToolButton11Click();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void reject() override;
+};
