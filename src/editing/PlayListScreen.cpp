@@ -1,5 +1,7 @@
 #include "PlayListScreen.h"
 
+#include "library/LessonOverview.h"
+#include "library/TListLessonsF.h"
 #include "shell/MessageBox.h"
 #include "shell/platform.h"
 #include "store/Colours.h"
@@ -82,6 +84,9 @@ TPlayListScreen::TPlayListScreen(QWidget* parent, const PlayListSetting& setting
   connect(AdvToolButton7, &QPushButton::clicked, this, &TPlayListScreen::AdvToolButton7Click);
   connect(AdvToolButton5, &QPushButton::clicked, this, &TPlayListScreen::AdvToolButton5Click);
   connect(AdvToolButton8, &QPushButton::clicked, this, &TPlayListScreen::AdvToolButton8Click);
+  connect(AdvToolButton13, &QPushButton::clicked, this, &TPlayListScreen::AdvToolButton13Click);
+  connect(HTMLName, &ClickLabel::clicked, this, &TPlayListScreen::AdvToolButton13Click);
+  connect(AdvToolButton1, &QPushButton::clicked, this, &TPlayListScreen::AdvToolButton1Click);
   connect(AdvToolButton9, &QPushButton::clicked, this, &TPlayListScreen::AdvToolButton9Click);
 }
 
@@ -236,6 +241,33 @@ void TPlayListScreen::AdvToolButton5Click() {
 }
 
 void TPlayListScreen::AdvToolButton8Click() { VerifyPlayList(true); }
+
+void TPlayListScreen::AdvToolButton13Click() {
+  if (setting_.writesBeforeSwitching) writeCurrentLesson();
+  int chosen, lesson;
+  {
+    TListLessonsF library(this);
+    chosen = library.exec();
+    lesson = library.SelectedLesson;
+  }
+  if (chosen == 1) {
+    CurrentLessonNumber = lesson;
+    ShowCurrentLesson();
+    PlayAlert();
+  }
+  // The library's scan leaves some other lesson in memory.
+  readCurrentLesson();
+}
+
+void TPlayListScreen::AdvToolButton1Click() {
+  if (setting_.writesBeforeSwitching) writeCurrentLesson();
+  DialogText4 = FieldText(CurrentLesson.header.Name);
+  DialogText3 = FieldText(CurrentLesson.header.Category);
+  DialogColour = CurrentLesson.header.ColourIndex;
+  if (!AskLessonOverview(1)) return;
+  writeCurrentLesson();
+  RefreshLessonBanner();
+}
 
 void TPlayListScreen::AdvToolButton9Click() {
   writeCurrentLesson();

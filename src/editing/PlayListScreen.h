@@ -37,11 +37,13 @@ class TPlayListScreen : public QDialog {
   void Grid1SelectCell(int ACol, int ARow, bool& CanSelect);
   void SelectPlayListRow(int row);
   void VerifyPlayList(bool report);
-  void AdvToolButton6Click();  // Up
-  void AdvToolButton7Click();  // Down
-  void AdvToolButton5Click();  // Delete
-  void AdvToolButton8Click();  // Verify
-  void AdvToolButton9Click();  // Close
+  void AdvToolButton6Click();   // Up
+  void AdvToolButton7Click();   // Down
+  void AdvToolButton5Click();   // Delete
+  void AdvToolButton8Click();   // Verify
+  void AdvToolButton13Click();  // Select
+  void AdvToolButton1Click();   // Rename
+  void AdvToolButton9Click();   // Close
   void ShowScreenHelp();
   void FormCloseQuery(bool& CanClose);
 

@@ -83,6 +83,7 @@ TRunF::TRunF(QWidget* owner) : TPlayListScreen(owner, RunSetting) {
   connect(AdvToolButton11, &QPushButton::clicked, this, &TRunF::AdvToolButton11Click);
   connect(HelpButton, &QPushButton::clicked, this, &TRunF::AdvToolButton3Click);
   connect(LabelNAME, &ClickLabel::clicked, this, &TRunF::LabelNAMEClick);
+  connect(Label7, &ClickLabel::clicked, this, &TRunF::AdvToolButton13Click);
 
   // Space plays the next entry wherever the keyboard is; the grid still gets the key too.
   Grid1->installEventFilter(this);
