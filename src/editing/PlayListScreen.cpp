@@ -299,5 +299,4 @@ void TPlayListScreen::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-// The close box leaves with Cancel, as a closed screen does; nothing is written.
 void TPlayListScreen::reject() { done(2); }

@@ -46,6 +46,8 @@ class TPlayListScreen : public QDialog {
   void AdvToolButton9Click();   // Close
   void ShowScreenHelp();
   void FormCloseQuery(bool& CanClose);
+  // The close box leaves with Cancel; nothing is written.
+  void reject() override;
 
  protected:
   // The grid or SelectPlayListRow has made `row` the highlighted entry row.
@@ -63,7 +65,6 @@ class TPlayListScreen : public QDialog {
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void reject() override;
 
   PlayListGrid* Grid1;
   ClickLabel* HTMLName;
