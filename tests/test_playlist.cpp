@@ -49,6 +49,16 @@ void whenShown(bool& acted, std::function<void(Dialog*)> act) {
   });
 }
 
+std::unique_ptr<TPlayListScreen> shownScreen(bool setupScreen) {
+  std::unique_ptr<TPlayListScreen> screen;
+  if (setupScreen)
+    screen = std::make_unique<SetupLikeScreen>();
+  else
+    screen = std::make_unique<TRunF>(nullptr);
+  screen->show();
+  return screen;
+}
+
 QTableWidget* gridOf(QWidget* screen) { return screen->findChild<QTableWidget*>("Grid1"); }
 
 void click(QWidget* screen, const char* name) {
@@ -386,12 +396,7 @@ class TestPlayList : public QObject {
     env.writeLesson(1, lettersLesson(env, 3, "First"));
     env.writeLesson(3, lettersLesson(env, 1, "Third"));
     CurrentLessonNumber = 1;
-    std::unique_ptr<TPlayListScreen> screen;
-    if (setupScreen)
-      screen = std::make_unique<SetupLikeScreen>();
-    else
-      screen = std::make_unique<TRunF>(nullptr);
-    screen->show();
+    const std::unique_ptr<TPlayListScreen> screen = shownScreen(setupScreen);
     clickRow(screen.get(), 1);
     env.answers << 6;
     click(screen.get(), "AdvToolButton5");
@@ -464,12 +469,7 @@ class TestPlayList : public QObject {
     TestEnvironment env;
     env.writeLesson(1, lettersLesson(env, 2, "First"));
     CurrentLessonNumber = 1;
-    std::unique_ptr<TPlayListScreen> screen;
-    if (setupScreen)
-      screen = std::make_unique<SetupLikeScreen>();
-    else
-      screen = std::make_unique<TRunF>(nullptr);
-    screen->show();
+    const std::unique_ptr<TPlayListScreen> screen = shownScreen(setupScreen);
     bool acted = false;
     whenShown<TAskNewF>(acted, [confirm](TAskNewF* dialog) {
       QCOMPARE(dialog->MaskEdit1->text(), QStringLiteral("First"));

@@ -51,7 +51,8 @@ void exchangeEntries(int a, int b) {
 
 TPlayListScreen::TPlayListScreen(QWidget* parent, const PlayListSetting& setting)
     : QDialog(parent), Preview(this, setting.preview), setting_(setting) {
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
 
   Grid1 = new PlayListGrid(setting.grid, this);
   connect(Grid1, &PlayListGrid::rowEntered, this, [this](int tableRow) {
@@ -113,7 +114,9 @@ void TPlayListScreen::FillPlayListGrid() {
 }
 
 void TPlayListScreen::setBanner(const QString& text, const QColor& colour) {
-  HTMLName->setText(QStringLiteral("<span style=\"color:%1\">%2</span>").arg(colour.name(), text.toHtmlEscaped()));
+  // Blanks in a name are shown as typed, not folded into one.
+  HTMLName->setText(QStringLiteral("<span style=\"color:%1; white-space:pre\">%2</span>")
+                        .arg(colour.name(), text.toHtmlEscaped()));
 }
 
 void TPlayListScreen::RefreshLessonBanner() {

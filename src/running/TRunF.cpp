@@ -1,5 +1,6 @@
 #include "TRunF.h"
 
+#include "library/DialogLook.h"
 #include "shell/MessageBox.h"
 #include "shell/platform.h"
 #include "store/Colours.h"
@@ -93,10 +94,8 @@ TRunF::TRunF(QWidget* owner) : TPlayListScreen(owner, RunSetting) {
 
 void TRunF::arrange() {
   setFixedSize(756, 513);
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, Background);
-  setPalette(palette);
+  CentreOnScreen(this);
+  SetBackground(this, Background);
 
   Label2->setGeometry(16, 8, 76, 48);
   Label2->setFont(sized(this, 26, true));
