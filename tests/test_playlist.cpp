@@ -33,7 +33,11 @@ const PlayListSetting SetupLike{
 // The shared part alone, with the Setup screen's setting: it writes before switching lessons.
 class SetupLikeScreen : public TPlayListScreen {
  public:
-  SetupLikeScreen() : TPlayListScreen(nullptr, SetupLike) { resize(760, 520); }
+  SetupLikeScreen() : TPlayListScreen(nullptr, SetupLike) {
+    resize(760, 520);
+    HTMLName->setGeometry(100, 60, 400, 28);
+    Grid1->setGeometry(300, 150, 340, 300);
+  }
 };
 
 // Runs `act` on the modal dialog of type Dialog once it is up; fails the test if it never
@@ -336,6 +340,14 @@ class TestPlayList : public QObject {
     screen.show();
     QVERIFY(banner(&screen).contains("Tom &amp; &lt;Jerry&gt;"));
     QVERIFY(banner(&screen).contains("#a65300"));
+    QCOMPARE(screen.findChild<QLabel*>("HTMLName")->toolTip(), QString());
+    // A name too long for the banner is cut with "..." and shown whole in the hint.
+    const QString longName = QString("Autumn leaves ").repeated(7).left(100);
+    env.writeLesson(2, LessonSpec{longName, "", 8, {}, {}});
+    screen.RefreshLessonBanner();
+    QVERIFY(banner(&screen).contains(QChar(0x2026)));
+    QVERIFY(!banner(&screen).contains(longName));
+    QCOMPARE(screen.findChild<QLabel*>("HTMLName")->toolTip(), longName);
     // The current lesson cannot be read: "-" in maroon, and the first lesson found takes its place.
     CurrentLessonNumber = 3;
     screen.RefreshLessonBanner();

@@ -36,6 +36,15 @@ QStringList numbered(int count) {
   return names;
 }
 
+// True when something is drawn: our artwork loaded, not a blank of the right size.
+bool drawn(const QPixmap& pixmap) {
+  const QImage image = pixmap.toImage();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(image.pixel(x, y)) > 0) return true;
+  return false;
+}
+
 QTableWidget* gridOf(QWidget* screen) { return screen->findChild<QTableWidget*>("Grid1"); }
 
 QPushButton* button(QWidget* screen, const char* name) {
@@ -133,7 +142,9 @@ class TestRunScreen : public QObject {
       QVERIFY(run.screen.rect().contains(label->geometry()));
     }
     QCOMPARE(run.screen.findChild<QLabel*>("LabelTot")->text(), QStringLiteral("(2)"));
-    QVERIFY(!run.screen.findChild<QLabel*>("Image1")->pixmap().isNull());
+    QVERIFY(drawn(run.screen.findChild<QLabel*>("Image1")->pixmap()));
+    for (const char* icon : {"ImageGeneral", "ImageAcrobat", "ImageExcel", "ImageWord", "ImagePower", "ImageHTML"})
+      QVERIFY2(drawn(run.screen.findChild<QLabel*>(icon)->pixmap()), icon);
     QCOMPARE(run.screen.focusWidget(), gridOf(&run.screen));
     QTableWidget* grid = gridOf(&run.screen);
     QCOMPARE(grid->columnCount(), 6);

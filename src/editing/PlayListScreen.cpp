@@ -114,9 +114,12 @@ void TPlayListScreen::FillPlayListGrid() {
 }
 
 void TPlayListScreen::setBanner(const QString& text, const QColor& colour) {
+  // A name too long for the banner ends in "..." and is shown whole as its hint.
+  const QString shown = HTMLName->fontMetrics().elidedText(text, Qt::ElideRight, HTMLName->contentsRect().width());
+  HTMLName->setToolTip(shown == text ? QString() : text);
   // Blanks in a name are shown as typed, not folded into one.
   HTMLName->setText(QStringLiteral("<span style=\"color:%1; white-space:pre\">%2</span>")
-                        .arg(colour.name(), text.toHtmlEscaped()));
+                        .arg(colour.name(), shown.toHtmlEscaped()));
 }
 
 void TPlayListScreen::RefreshLessonBanner() {
