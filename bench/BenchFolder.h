@@ -1,0 +1,40 @@
+// A temporary installation for benchmarks, with lesson files made directly on disk.
+#pragma once
+
+#include "store/Globalsdef.h"
+#include "store/Rwfilesdef.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstring>
+
+class BenchFolder {
+ public:
+  BenchFolder() {
+    QDir(dir_.path()).mkpath(QStringLiteral("Lessons"));
+    SetProgramPath(QDir(dir_.path()).filePath(QStringLiteral("orvane")));
+    SetLessonFolder();
+    SetProblemReporter([](const QString&, const QString&) {});
+  }
+  // A lesson of `entries` entries with a name, a category and full-length paths.
+  void writeLesson(int number, int entries, const char* category = "Science") {
+    QByteArray bytes(HeaderSize + entries * EntrySize, 'x');
+    auto* header = reinterpret_cast<LessonHeader*>(bytes.data());
+    std::snprintf(header->Name, sizeof header->Name, "Lesson %d", number);
+    std::snprintf(header->Category, sizeof header->Category, "%s", category);
+    header->ColourIndex = static_cast<int8_t>(number % 13);
+    for (int i = 0; i < entries; ++i) {
+      auto* entry = reinterpret_cast<PlayEntry*>(bytes.data() + HeaderSize + i * EntrySize);
+      entry->Title[60] = 0;
+      entry->Path[524] = 0;
+    }
+    QFile file(QString::fromLocal8Bit(LessonFilePath(number).c_str()));
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(bytes);
+  }
+  QString lessonFolder() const { return QDir(dir_.path()).filePath(QStringLiteral("Lessons")); }
+
+ private:
+  QTemporaryDir dir_;
+};
