@@ -101,7 +101,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   connect(HTMLStaticText1, &QLabel::linkActivated, this, &TAboutBox::HTMLStaticText1AnchorClick);
   connect(AdvToolButton3, &QPushButton::clicked, this, &TAboutBox::AdvToolButton3Click);
 
-  setFixedSize(500, 250);
+  setFixedSize(500, 235);
   CentreOnScreen(this);
 }
 

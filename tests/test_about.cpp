@@ -1,0 +1,88 @@
+// The About box: its texts, the version, and the two links handed to the desktop.
+#include "support/TestEnvironment.h"
+#include "library/TAboutBox.h"
+#include "store/Configuration.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+
+namespace {
+// Clicks a label's link where it is drawn: the pointer turns into a hand over a link.
+void clickLink(QLabel* label) {
+  for (int y = 1; y < label->height(); y += 3)
+    for (int x = 1; x < label->width(); x += 3) {
+      QTest::mouseMove(label, QPoint(x, y));
+      if (label->cursor().shape() != Qt::PointingHandCursor) continue;
+      QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(x, y));
+      return;
+    }
+  QFAIL("no link in the label");
+}
+}  // namespace
+
+class TestAbout : public QObject {
+  Q_OBJECT
+ private slots:
+  void texts() {
+    TestEnvironment env;
+    TAboutBox about;
+    QCOMPARE(about.findChild<QLabel*>("Version")->text(), QStringLiteral("Version ?.?"));
+    about.show();
+    QCOMPARE(about.windowTitle(), QStringLiteral("About Orvane ..."));
+    QVERIFY(about.windowFlags() & Qt::WindowCloseButtonHint);
+    QCOMPARE(about.minimumSize(), about.maximumSize());
+    QCOMPARE(about.palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xDD));
+    QCOMPARE(about.findChild<QLabel*>("Version")->text(), QStringLiteral("Version 2.0"));
+    QCOMPARE(about.findChild<QLabel*>("ProductName")->text(), QStringLiteral("Orvane"));
+    QVERIFY(about.findChild<QLabel*>("ProductName")->font().bold());
+    QVERIFY(about.findChild<QLabel*>("ProgramIcon"));
+    QCOMPARE(about.findChild<QLabel*>("Authors")->text(), QString::fromLatin1(config::AuthorsLine));
+    auto* panel = about.findChild<QFrame*>("Panel1");
+    QVERIFY(panel->isAncestorOf(about.findChild<QLabel*>("HTMLStaticText4")));
+    QVERIFY(!panel->isAncestorOf(about.findChild<QLabel*>("HTMLStaticText1")));
+    QTextDocument first, second;
+    first.setHtml(about.findChild<QLabel*>("HTMLStaticText4")->text());
+    second.setHtml(about.findChild<QLabel*>("HTMLStaticText1")->text());
+    QCOMPARE(first.toPlainText(), QStringLiteral("For full details, visit:\n") + config::MakerWebsiteShown);
+    QCOMPARE(second.toPlainText(),
+             QStringLiteral("More software for teachers is available here: ") + config::MoreSoftwareWebsiteShown);
+  }
+
+  void addressesAreOursToUse() {
+    for (const char* address : {config::MakerWebsite, config::MoreSoftwareWebsite}) {
+      const QString host = QUrl(QString::fromLatin1(address)).host();
+      QVERIFY2(host.endsWith(".example.org") || host.endsWith(".example.net") || host.endsWith(".example.com"),
+               address);
+    }
+  }
+
+  void linksOpenThroughTheDesktop() {
+    TestEnvironment env;
+    TAboutBox about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    clickLink(about.findChild<QLabel*>("HTMLStaticText4"));
+    clickLink(about.findChild<QLabel*>("HTMLStaticText1"));
+    QCOMPARE(env.opened, (QStringList{config::MakerWebsite, config::MoreSoftwareWebsite}));
+    QVERIFY(about.isVisible());
+    QVERIFY(env.messages.isEmpty());
+  }
+
+  void okAndCloseBoxClose() {
+    TestEnvironment env;
+    TAboutBox about;
+    QTimer::singleShot(0, [&about] { QTest::mouseClick(about.findChild<QPushButton*>("AdvToolButton3"), Qt::LeftButton); });
+    QCOMPARE(about.exec(), 1);
+    QTimer::singleShot(0, [&about] { about.close(); });
+    about.exec();
+    QVERIFY(!about.isVisible());
+  }
+};
+
+QTEST_MAIN(TestAbout)
+#include "test_about.moc"

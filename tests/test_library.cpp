@@ -1,0 +1,324 @@
+// The library of lessons: grouping and order, categories in use, colours, opening and closing
+// categories, choosing a lesson, and what the scan leaves in memory.
+#include "support/TestEnvironment.h"
+#include "library/LibraryGrid.h"
+#include "library/TListLessonsF.h"
+#include "store/Colours.h"
+#include "store/Rwfilesdef.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <cstring>
+#include <functional>
+
+namespace {
+// Runs `act` on the library once exec() has shown it; closes it should a check fail.
+void whenLibraryShows(std::function<void(TListLessonsF*)> act) {
+  QTimer::singleShot(0, [act] {
+    TListLessonsF* library = nullptr;
+    QTRY_VERIFY((library = qobject_cast<TListLessonsF*>(QApplication::activeModalWidget())) != nullptr);
+    act(library);
+    if (library->isVisible()) library->done(0);
+  });
+}
+
+// Each header row's text followed by the names under it, as the teacher reads the list.
+QStringList listed(QTreeWidget* grid) {
+  QStringList lines;
+  for (int g = 0; g < grid->topLevelItemCount(); ++g) {
+    QTreeWidgetItem* header = grid->topLevelItem(g);
+    lines << header->text(LibraryGrid::NameColumn);
+    for (int i = 0; i < header->childCount(); ++i)
+      lines << QStringLiteral("  %1 #%2").arg(header->child(i)->text(LibraryGrid::NameColumn),
+                                               header->child(i)->text(LibraryGrid::NumberColumn));
+  }
+  return lines;
+}
+
+QStringList categoryList() {
+  QStringList categories;
+  for (int i = 0; i < CategoryCount; ++i) categories << QString::fromLatin1(CategoryList[i]);
+  return categories;
+}
+
+QTreeWidgetItem* lessonItem(QTreeWidget* grid, const QString& name) {
+  const auto found = grid->findItems(name, Qt::MatchExactly | Qt::MatchRecursive, LibraryGrid::NameColumn);
+  return found.isEmpty() ? nullptr : found.first();
+}
+
+// Visible lesson rows: those whose category is open.
+QStringList visibleLessons(QTreeWidget* grid) {
+  QStringList names;
+  for (int g = 0; g < grid->topLevelItemCount(); ++g) {
+    QTreeWidgetItem* header = grid->topLevelItem(g);
+    if (!header->isExpanded()) continue;
+    for (int i = 0; i < header->childCount(); ++i) names << header->child(i)->text(LibraryGrid::NameColumn);
+  }
+  return names;
+}
+
+void clickRow(QTreeWidget* grid, QTreeWidgetItem* item, int x = -1) {
+  QRect rect = grid->visualItemRect(item);
+  QVERIFY(rect.isValid());
+  const QPoint at(x < 0 ? rect.center().x() : x, rect.center().y());
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+}
+
+void writeLessonWithEntries(TestEnvironment& env, int number, const QString& name, int entries) {
+  QStringList titles;
+  for (int i = 0; i < entries; ++i) titles << QStringLiteral("%1 entry %2").arg(name).arg(i + 1);
+  env.writeLesson(number, {name, QString(), 0, titles, {}});
+}
+}  // namespace
+
+class TestLibrary : public QObject {
+  Q_OBJECT
+ private slots:
+  void windowLook() {
+    TestEnvironment env;
+    TListLessonsF library;
+    library.show();
+    QCOMPARE(library.windowTitle(), QStringLiteral("Library of Lessons: Select a Lesson"));
+    QCOMPARE(library.minimumSize(), library.maximumSize());
+    QVERIFY(!(library.windowFlags() & Qt::WindowCloseButtonHint));
+    QCOMPARE(library.palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(library.findChild<QLabel*>("Label1")->text(), QStringLiteral("Click on the lesson you wish to select ..."));
+    QCOMPARE(library.findChild<QLabel*>("Label2")->text(),
+             QStringLiteral("Note: lessons are stored under their categories.\n"
+                            "You can open or close a category by clicking on it."));
+    QCOMPARE(library.findChild<QPushButton*>("AdvToolButton1")->text(), QStringLiteral("Open all"));
+    QCOMPARE(library.findChild<QPushButton*>("AdvToolButton2")->text(), QStringLiteral("Close all"));
+    QCOMPARE(library.findChild<QPushButton*>("AdvToolButton11")->text(), QStringLiteral("Close"));
+    auto* grid = library.findChild<QTreeWidget*>("Grid1");
+    QVERIFY(grid);
+    QCOMPARE(grid->font().family(), QStringLiteral("Verdana"));
+    QCOMPARE(grid->font().pointSize(), 8);
+    QCOMPARE(grid->palette().color(QPalette::Text), QColor(0x80, 0x00, 0x00));
+    QCOMPARE(grid->selectionMode(), QAbstractItemView::NoSelection);
+  }
+
+  void groupedAndOrdered() {
+    TestEnvironment env;
+    env.writeLesson(1, {"Zebra crossings", "", 0, {}, {}});
+    env.writeLesson(2, {"Alpha", "Maths", 2, {}, {}});
+    env.writeLesson(3, {"Beta", "maths", 0, {}, {}});
+    env.writeLesson(4, {"Alpha", "Maths", 4, {}, {}});
+    env.writeLesson(5, {"Apple pie", "   ", 0, {}, {}});
+    env.writeLesson(6, {"Trigonometry", "Maths", 0, {}, {}});
+    env.writeLesson(7, {"Forces", "Forces", 0, {}, {}});
+    env.writeLesson(12, {"9", "Numbers", 0, {}, {}});
+    env.writeLesson(11, {"10", "Numbers", 0, {}, {}});
+    TListLessonsF library;
+    library.show();
+    auto* grid = library.findChild<QTreeWidget*>("Grid1");
+    // Lessons without a category first; capitals before small letters; equal names by number;
+    // names made of digits compared as text.
+    QCOMPARE(listed(grid), (QStringList{" - No specific category (2)", "  Apple pie #5", "  Zebra crossings #1",
+                                        " Forces (1)", "  Forces #7",
+                                        " Maths (3)", "  Alpha #2", "  Alpha #4", "  Trigonometry #6",
+                                        " Numbers (2)", "  10 #11", "  9 #12",
+                                        " maths (1)", "  Beta #3"}));
+    QCOMPARE(categoryList(), (QStringList{"Forces", "Maths", "Numbers", "maths"}));
+    QCOMPARE(lessonItem(grid, "Apple pie")->text(LibraryGrid::CategoryColumn), QStringLiteral(" "));
+    QCOMPARE(lessonItem(grid, "Beta")->text(LibraryGrid::CategoryColumn), QStringLiteral("maths"));
+    for (int g = 0; g < grid->topLevelItemCount(); ++g) QVERIFY(grid->topLevelItem(g)->isExpanded());
+    // The teacher sees the names only.
+    QVERIFY(grid->isColumnHidden(LibraryGrid::NumberColumn));
+    QVERIFY(grid->isColumnHidden(LibraryGrid::CategoryColumn));
+  }
+
+  void typedNoCategoryJoinsThatGroup() {
+    TestEnvironment env;
+    env.writeLesson(1, {"Bravo", "- No specific category", 0, {}, {}});
+    env.writeLesson(2, {"Alpha", "", 0, {}, {}});
+    env.writeLesson(3, {"Charlie", "", 0, {}, {}});
+    env.writeLesson(4, {"Delta", "- No specific category", 0, {}, {}});
+    TListLessonsF library;
+    library.FillLibraryGrid();
+    QCOMPARE(listed(library.Grid1), (QStringList{" - No specific category (4)", "  Alpha #2", "  Bravo #1",
+                                                 "  Charlie #3", "  Delta #4"}));
+    // Taken once for each run of its lessons between lessons without a category.
+    QCOMPARE(categoryList(), (QStringList{"- No specific category", "- No specific category"}));
+  }
+
+  void categoryBytesKeptAsStored() {
+    TestEnvironment env;
+    LessonHeader header{};
+    std::strcpy(header.Name, "Quotes");
+    std::strcpy(header.Category, "\x93Poems\x94 \xe9t\xe9");
+    env.writeBytes(1, QByteArray(reinterpret_cast<const char*>(&header), sizeof header));
+    TListLessonsF library;
+    library.FillLibraryGrid();
+    QCOMPARE(CategoryCount, uint16_t(1));
+    QCOMPARE(QByteArray(CategoryList[0]), QByteArray("\x93Poems\x94 \xe9t\xe9"));
+    QCOMPARE(library.Grid1->topLevelItem(0)->text(0), QStringLiteral(" \u201cPoems\u201d \u00e9t\u00e9 (1)"));
+  }
+
+  void emptyFolder() {
+    TestEnvironment env;
+    CategoryCount = 7;
+    // What every failed full read does to the header in memory happens here too.
+    std::strcpy(CurrentLesson.header.Category, "Art   ");
+    CurrentLesson.header.ColourIndex = 40;
+    TListLessonsF library;
+    library.show();
+    QCOMPARE(library.Grid1->topLevelItemCount(), 0);
+    QCOMPARE(CategoryCount, uint16_t(0));
+    QCOMPARE(QByteArray(CurrentLesson.header.Category), QByteArray("Art"));
+    QCOMPARE(int(CurrentLesson.header.ColourIndex), 0);
+  }
+
+  void lessonColours() {
+    TestEnvironment env;
+    for (int i = 0; i < LessonColourCount; ++i)
+      env.writeLesson(i + 1, {QStringLiteral("Lesson %1").arg(i, 2, 10, QLatin1Char('0')), "Colours", i, {}, {}});
+    env.writeLesson(20, {"Stored 13", "Odd", 13, {}, {}});
+    env.writeLesson(21, {"Stored 127", "Odd", 127, {}, {}});
+    env.writeLesson(22, {"Stored -1", "Odd", -1, {}, {}});
+    TListLessonsF library;
+    library.FillLibraryGrid();
+    const QStringList expected = {"#800000", "#000000", "#008000", "#000080", "#0000ff", "#800080", "#008080",
+                                  "#ca0000", "#a65300", "#808000", "#55758c", "#0080c0", "#a80054"};
+    for (int i = 0; i < LessonColourCount; ++i) {
+      QTreeWidgetItem* item = lessonItem(library.Grid1, QStringLiteral("Lesson %1").arg(i, 2, 10, QLatin1Char('0')));
+      QVERIFY(item);
+      QCOMPARE(item->foreground(LibraryGrid::NameColumn).color().name(), expected[i]);
+    }
+    for (const char* name : {"Stored 13", "Stored 127", "Stored -1"})
+      QCOMPARE(lessonItem(library.Grid1, name)->foreground(LibraryGrid::NameColumn).color().name(), QStringLiteral("#800000"));
+  }
+
+  void headerRowsLook() {
+    TestEnvironment env;
+    env.writeLesson(1, {"Gravity", "Forces", 0, {}, {}});
+    env.writeLesson(2, {"Friction", "Forces", 0, {}, {}});
+    env.writeLesson(3, {"Magnets", "Forces", 0, {}, {}});
+    TListLessonsF library;
+    library.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&library));
+    QTreeWidgetItem* header = library.Grid1->topLevelItem(0);
+    QCOMPARE(header->text(0), QStringLiteral(" Forces (3)"));
+    QVERIFY(header->font(0).bold());
+    QCOMPARE(header->font(0).pointSize(), 9);
+    QCOMPARE(header->foreground(0).color(), QColor(Qt::white));
+    QCOMPARE(header->background(0).color(), QColor(0x5C, 0x92, 0xDA));
+    QCOMPARE(library.Grid1->visualItemRect(header).height(), 20);
+    QCOMPARE(library.Grid1->visualItemRect(header->child(0)).height(), 17);
+    // Painted as a band across the whole row, under the text and the open/close mark.
+    const QImage image = library.Grid1->viewport()->grab().toImage();
+    const QRect band = library.Grid1->visualItemRect(header);
+    for (int x : {1, band.width() / 2, library.Grid1->viewport()->width() - 2})
+      QCOMPARE(image.pixelColor(x, band.top() + 1), QColor(0x5C, 0x92, 0xDA));
+    // Lesson rows have no highlight of their own: white behind the name.
+    const QRect row = library.Grid1->visualItemRect(header->child(0));
+    QCOMPARE(image.pixelColor(library.Grid1->viewport()->width() - 2, row.center().y()), QColor(Qt::white));
+  }
+
+  void openAndCloseCategories() {
+    TestEnvironment env;
+    env.writeLesson(1, {"Gravity", "Forces", 0, {}, {}});
+    env.writeLesson(2, {"Fractions", "Maths", 0, {}, {}});
+    env.writeLesson(3, {"Angles", "Maths", 0, {}, {}});
+    env.writeLesson(4, {"Assembly", "", 0, {}, {}});
+    TListLessonsF library;
+    library.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&library));
+    QTreeWidget* grid = library.Grid1;
+    QCOMPARE(visibleLessons(grid), (QStringList{"Assembly", "Gravity", "Angles", "Fractions"}));
+
+    QTest::mouseClick(library.AdvToolButton2, Qt::LeftButton);
+    QCOMPARE(visibleLessons(grid), QStringList{});
+    // One click on a header row, on its text or on its mark, switches it exactly once.
+    QTreeWidgetItem* maths = grid->topLevelItem(2);
+    QCOMPARE(maths->text(0), QStringLiteral(" Maths (2)"));
+    clickRow(grid, maths);
+    QCOMPARE(visibleLessons(grid), (QStringList{"Angles", "Fractions"}));
+    clickRow(grid, maths, 8);
+    QCOMPARE(visibleLessons(grid), QStringList{});
+    clickRow(grid, maths, 8);
+    QCOMPARE(visibleLessons(grid), (QStringList{"Angles", "Fractions"}));
+    clickRow(grid, maths);
+    QCOMPARE(visibleLessons(grid), QStringList{});
+    QVERIFY(library.isVisible());  // a header row never closes the window
+
+    QTest::mouseClick(library.AdvToolButton1, Qt::LeftButton);
+    QCOMPARE(visibleLessons(grid), (QStringList{"Assembly", "Gravity", "Angles", "Fractions"}));
+  }
+
+  void clickedLessonIsChosen_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("number");
+    QTest::newRow("lesson 7") << "Forces" << 7;
+    QTest::newRow("lesson 1000") << "Last slot" << 1000;
+    QTest::newRow("without category") << "Assembly" << 2;
+  }
+  void clickedLessonIsChosen() {
+    QFETCH(QString, name);
+    QFETCH(int, number);
+    TestEnvironment env;
+    env.writeLesson(7, {"Forces", "Science", 3, {}, {}});
+    env.writeLesson(1000, {"Last slot", "Science", 0, {}, {}});
+    env.writeLesson(2, {"Assembly", "", 0, {}, {}});
+    TListLessonsF library;
+    whenLibraryShows([&](TListLessonsF* shown) {
+      QTreeWidgetItem* item = lessonItem(shown->Grid1, name);
+      QVERIFY(item);
+      clickRow(shown->Grid1, item);
+    });
+    QCOMPARE(library.exec(), 1);
+    QCOMPARE(int(library.SelectedLesson), number);
+  }
+
+  void closeChoosesNothing() {
+    TestEnvironment env;
+    env.writeLesson(3, {"Forces", "Science", 3, {}, {}});
+    TListLessonsF library;
+    library.SelectedLesson = 9;  // every showing starts afresh
+    whenLibraryShows([](TListLessonsF* shown) {
+      QCOMPARE(int(shown->SelectedLesson), 0);
+      QTest::mouseClick(shown->AdvToolButton11, Qt::LeftButton);
+    });
+    QCOMPARE(library.exec(), 2);
+    QCOMPARE(int(library.SelectedLesson), 0);
+
+    whenLibraryShows([](TListLessonsF* shown) { QTest::keyClick(shown, Qt::Key_Escape); });
+    QCOMPARE(library.exec(), 2);
+  }
+
+  void everyShowingStartsOpenAndRescans() {
+    TestEnvironment env;
+    env.writeLesson(1, {"Gravity", "Forces", 0, {}, {}});
+    TListLessonsF library;
+    library.show();
+    QTest::mouseClick(library.AdvToolButton2, Qt::LeftButton);
+    library.hide();
+    env.writeLesson(2, {"Levers", "Machines", 0, {}, {}});
+    library.show();
+    QCOMPARE(visibleLessons(library.Grid1), (QStringList{"Gravity", "Levers"}));
+  }
+
+  void scanLeavesHighestLessonInMemory() {
+    TestEnvironment env;
+    writeLessonWithEntries(env, 2, "Long lesson", 9);
+    writeLessonWithEntries(env, 5, "Highest good", 3);
+    env.writeBytes(6, QByteArray(199, 'x'));                         // too short to be a lesson
+    env.writeBytes(8, QByteArray(200 + 401 * 600, '\0'));            // more than memory holds
+    QDir(env.lessonFolder()).mkdir(QStringLiteral("LES_009.VQL"));  // not a file
+    CurrentLessonNumber = 2;
+    TListLessonsF library;
+    library.FillLibraryGrid();
+    QCOMPARE(listed(library.Grid1), (QStringList{" - No specific category (2)", "  Highest good #5", "  Long lesson #2"}));
+    QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Highest good"));
+    QCOMPARE(CurrentLesson.EntryCount, 3u);
+    QCOMPARE(QByteArray(CurrentLesson.entries[2].Title), QByteArray("Highest good entry 3"));
+    QCOMPARE(CurrentLessonNumber, 2);
+    QCOMPARE(int(ReportProblems), 1);
+    QVERIFY(env.messages.isEmpty());  // unreadable slots are skipped silently
+  }
+};
+
+QTEST_MAIN(TestLibrary)
+#include "test_library.moc"

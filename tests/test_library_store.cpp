@@ -1,0 +1,134 @@
+// The header-only read that the library's scan uses: it accepts exactly the files a full read
+// accepts, normalises the header the same way, and leaves the lesson in memory alone.
+#include "support/TestEnvironment.h"
+#include "store/Rwfilesdef.h"
+
+#include <QDir>
+#include <QtTest>
+#include <cstring>
+
+namespace {
+QByteArray headerBytes(const char* name, const char* category, int8_t colour) {
+  LessonHeader header{};
+  std::strcpy(header.Name, name);
+  std::strcpy(header.Category, category);
+  header.ColourIndex = colour;
+  return QByteArray(reinterpret_cast<const char*>(&header), sizeof header);
+}
+}  // namespace
+
+class TestLibraryStore : public QObject {
+  Q_OBJECT
+ private slots:
+  void acceptsWhatAFullReadAccepts_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("isLesson");
+    QTest::newRow("empty") << 0 << false;
+    QTest::newRow("199 bytes") << 199 << false;
+    QTest::newRow("header only") << 200 << true;
+    QTest::newRow("200+599") << 200 + 599 << true;
+    QTest::newRow("400 records") << 200 + 400 * 600 << true;
+    QTest::newRow("401 records") << 200 + 401 * 600 << false;
+  }
+  void acceptsWhatAFullReadAccepts() {
+    QFETCH(int, size);
+    QFETCH(bool, isLesson);
+    TestEnvironment env;
+    ReportProblems = 0;
+    QByteArray bytes = headerBytes("Circuits", "Physics", 4);
+    bytes.resize(size, 'e');
+    env.writeBytes(7, bytes);
+    LessonHeader header{};
+    std::strcpy(header.Name, "untouched");
+    QCOMPARE(ReadLessonHeader(7, header), isLesson);
+    QCOMPARE(ReadLesson(7, true), isLesson);
+    QCOMPARE(QByteArray(header.Name), isLesson ? QByteArray("Circuits") : QByteArray("untouched"));
+    QVERIFY(env.messages.isEmpty());
+  }
+
+  void missingFolderOrNumberOutsideSlots() {
+    TestEnvironment env;
+    ReportProblems = 0;
+    QDir(env.lessonFolder()).mkdir(QStringLiteral("LES_004.VQL"));
+    LessonHeader header{};
+    QVERIFY(!ReadLessonHeader(4, header));  // a folder of that name
+    QVERIFY(!ReadLessonHeader(5, header));  // no file
+    QVERIFY(!ReadLessonHeader(0, header));
+    QVERIFY(!ReadLessonHeader(1001, header));
+    QVERIFY(env.messages.isEmpty());
+  }
+
+  void reportsAsAFullReadDoes() {
+    TestEnvironment env;
+    LessonHeader header{};
+    QVERIFY(!ReadLessonHeader(12, header));
+    QCOMPARE(env.messageTitles(), QStringList{"Problem 1: CAN'T FIND FILE"});
+    QVERIFY(env.messages[0].content.contains(QStringLiteral("LES_012.VQL")));
+  }
+
+  void normalisesLikeAFullRead_data() {
+    QTest::addColumn<int>("colour");
+    QTest::addColumn<QByteArray>("category");
+    QTest::addColumn<int>("readColour");
+    QTest::addColumn<QByteArray>("readCategory");
+    QTest::newRow("in range") << 12 << QByteArray("Science") << 12 << QByteArray("Science");
+    QTest::newRow("13") << 13 << QByteArray("Science   ") << 0 << QByteArray("Science");
+    QTest::newRow("127") << 127 << QByteArray("   ") << 0 << QByteArray("");
+    QTest::newRow("0xFF") << -1 << QByteArray("Art\t ") << 0 << QByteArray("Art\t");
+  }
+  void normalisesLikeAFullRead() {
+    QFETCH(int, colour);
+    QFETCH(QByteArray, category);
+    QFETCH(int, readColour);
+    QFETCH(QByteArray, readCategory);
+    TestEnvironment env;
+    env.writeBytes(3, headerBytes("Topic", category.constData(), static_cast<int8_t>(colour)));
+    LessonHeader header{};
+    QVERIFY(ReadLessonHeader(3, header));
+    QCOMPARE(int(header.ColourIndex), readColour);
+    QCOMPARE(QByteArray(header.Category), readCategory);
+    QVERIFY(ReadLesson(3, true));
+    QCOMPARE(std::memcmp(&header, &CurrentLesson.header, sizeof header), 0);
+  }
+
+  void damagedFieldsAreCutToTheirWidth() {
+    TestEnvironment env;
+    QByteArray bytes(200, 'N');
+    bytes[154] = 2;
+    env.writeBytes(1, bytes);
+    LessonHeader header{};
+    QVERIFY(ReadLessonHeader(1, header));
+    QCOMPARE(std::strlen(header.Name), std::size_t(100));
+    QCOMPARE(std::strlen(header.Category), std::size_t(40));
+  }
+
+  void lessonInMemoryUntouched() {
+    TestEnvironment env;
+    QByteArray bytes = headerBytes("On disk", "Disk", 3);
+    bytes.append(QByteArray(600 * 2, 'e'));
+    env.writeBytes(2, bytes);
+    std::strcpy(CurrentLesson.header.Name, "In memory");
+    std::strcpy(CurrentLesson.header.Category, "Kept   ");
+    CurrentLesson.header.ColourIndex = 55;
+    CurrentLesson.EntryCount = 5;
+    static LessonRecord before;
+    std::memcpy(&before, &CurrentLesson, sizeof before);
+    LessonHeader header{};
+    QVERIFY(ReadLessonHeader(2, header));
+    QCOMPARE(std::memcmp(&before, &CurrentLesson, sizeof before), 0);
+  }
+
+  void normaliseInPlace() {
+    LessonHeader header{};
+    std::memset(header.Name, 'x', sizeof header.Name);
+    std::strcpy(header.Category, "Maths  ");
+    header.ColourIndex = -5;
+    NormaliseLessonHeader(header);
+    QCOMPARE(std::strlen(header.Name), std::size_t(100));
+    QCOMPARE(QByteArray(header.Category), QByteArray("Maths"));
+    QCOMPARE(int(header.ColourIndex), 0);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestLibraryStore)
+#include "test_library_store.moc"

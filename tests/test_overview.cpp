@@ -1,0 +1,438 @@
+// The lesson overview dialog and AskLessonOverview: both modes, OK, Cancel, a blank name, texts
+// a lesson cannot store, the colour list and the categories offered.
+#include "support/TestEnvironment.h"
+#include "library/HtmlComboBox.h"
+#include "library/HtmlItemDelegate.h"
+#include "library/LessonOverview.h"
+#include "library/LibraryGrid.h"
+#include "library/TListLessonsF.h"
+#include "store/Rwfilesdef.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <cstring>
+#include <functional>
+
+namespace {
+// Runs `act` on the overview dialog once it is up; closes it should a check fail.
+void whenOverviewShows(std::function<void(TAskNewF*)> act) {
+  QTimer::singleShot(0, [act] {
+    TAskNewF* dialog = nullptr;
+    QTRY_VERIFY((dialog = qobject_cast<TAskNewF*>(QApplication::activeModalWidget())) != nullptr);
+    act(dialog);
+    if (dialog->isVisible()) dialog->done(2);
+  });
+}
+
+// Picks a colour the way the teacher does: open the list, click the item.
+void chooseColour(QComboBox* combo, int index) {
+  combo->showPopup();
+  QAbstractItemView* view = combo->view();
+  QTRY_VERIFY(view->isVisible());
+  const QRect item = view->visualRect(view->model()->index(index, 0));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+  QTRY_VERIFY(!view->isVisible());
+}
+
+QStringList comboItems(const QComboBox* combo) {
+  QStringList items;
+  for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+  return items;
+}
+
+int pixelsOf(const QImage& image, const QColor& colour) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y).rgb() == colour.rgb()) ++count;
+  return count;
+}
+
+// Text is drawn smoothed, so few pixels carry the exact colour: the darkest one, the core of a
+// stroke, must be close to it.
+bool inkIs(const QImage& image, const QColor& colour) {
+  QColor darkest = Qt::white;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.red() + c.green() + c.blue() < darkest.red() + darkest.green() + darkest.blue()) darkest = c;
+    }
+  const bool close = std::abs(darkest.red() - colour.red()) <= 32 && std::abs(darkest.green() - colour.green()) <= 32 &&
+                     std::abs(darkest.blue() - colour.blue()) <= 32;
+  if (!close) qWarning("darkest %s, expected %s", qPrintable(darkest.name()), qPrintable(colour.name()));
+  return close;
+}
+
+struct Snapshot {
+  LessonHeader header;
+  bool operator==(const LessonHeader& other) const { return std::memcmp(&header, &other, sizeof header) == 0; }
+};
+
+void writeLesson(TestEnvironment& env, int number, const QString& name, const QString& category, int colour,
+                 int entries = 0) {
+  QStringList titles;
+  for (int i = 0; i < entries; ++i) titles << QStringLiteral("%1 %2").arg(name).arg(i + 1);
+  env.writeLesson(number, {name, category, colour, titles, {}});
+}
+
+const QStringList ColourItems = {
+    "<FONT color=\"clMaroon\">Maroon</FONT>",     "<FONT color=\"#010000\">Black</FONT>",
+    "<FONT color=\"clGreen\">Green</FONT>",       "<FONT color=\"clNavy\">Dark blue</FONT>",
+    "<FONT color=\"clBlue\">Blue</FONT>",         "<FONT color=\"clPurple\">Purple</FONT>",
+    "<FONT color=\"clTeal\">Turquoise</FONT>",    "<FONT color=\"#CA0000\">Red</FONT>",
+    "<FONT color=\"#A65300\">Orange</FONT>",      "<FONT color=\"clOlive\">Gold</FONT>",
+    "<FONT color=\"#55758C\">Grey</FONT>",        "<FONT color=\"#0080C0\">Pale blue</FONT>",
+    "<FONT color=\"#A80054\">Pale purple</FONT>",
+};
+const QStringList ColourValues = {"#800000", "#010000", "#008000", "#000080", "#0000ff", "#800080", "#008080",
+                                  "#ca0000", "#a65300", "#808000", "#55758c", "#0080c0", "#a80054"};
+}  // namespace
+
+class TestOverview : public QObject {
+  Q_OBJECT
+ private slots:
+  void dialogLook() {
+    TestEnvironment env;
+    TAskNewF dialog;
+    dialog.show();
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Lesson Overview"));
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+    QCOMPARE(dialog.palette().color(QPalette::Window), QColor(0xF0, 0xF0, 0xF0));
+    QCOMPARE(dialog.findChild<QLabel*>("Label1")->text(),
+             QStringLiteral("Enter a name for this lesson (and, optionally, place it in a 'Category' and/or give it "
+                            "your own 'Colour')."));
+    QCOMPARE(dialog.findChild<QLabel*>("Label2")->text(), QStringLiteral("Lesson name:"));
+    QCOMPARE(dialog.findChild<QLabel*>("Label3")->text(), QStringLiteral("Category:   (OPTIONAL)"));
+    QCOMPARE(dialog.findChild<QLabel*>("Label4")->text(),
+             QStringLiteral("Pick from the drop-down list - or type a new category"));
+    QCOMPARE(dialog.findChild<QLabel*>("Label5")->text(), QStringLiteral("Colour:   (OPTIONAL)"));
+    auto* name = dialog.findChild<QLineEdit*>("MaskEdit1");
+    auto* category = dialog.findChild<QComboBox*>("ComboCat");
+    auto* colours = dialog.findChild<QComboBox*>("HTMLCombo1");
+    QVERIFY(name && category && colours);
+    QVERIFY(name->font().bold());
+    QVERIFY(category->isEditable());
+    QVERIFY(!colours->isEditable());
+    QCOMPARE(dialog.findChild<QPushButton*>("AdvToolButton2")->text(), QStringLiteral("OK"));
+    QVERIFY(dialog.findChild<QPushButton*>("AdvToolButton2")->font().bold());
+    QCOMPARE(dialog.findChild<QPushButton*>("AdvToolButton11")->text(), QStringLiteral("Cancel"));
+    QCOMPARE(dialog.focusWidget(), name);
+  }
+
+  void fieldLimits() {
+    TestEnvironment env;
+    TAskNewF dialog;
+    dialog.show();
+    QTest::keyClicks(dialog.MaskEdit1, QString(105, 'n'));
+    QCOMPARE(dialog.MaskEdit1->text(), QString(100, 'n'));
+    QTest::keyClicks(dialog.ComboCat->lineEdit(), QString(45, 'c'));
+    QCOMPARE(dialog.ComboCat->currentText(), QString(40, 'c'));
+  }
+
+  void colourList() {
+    TestEnvironment env;
+    TAskNewF dialog;
+    dialog.show();
+    QCOMPARE(comboItems(dialog.HTMLCombo1), ColourItems);
+    dialog.hide();
+    dialog.show();  // refilled, not added to
+    QCOMPARE(dialog.HTMLCombo1->count(), 13);
+  }
+
+  void colourItemsDrawnInTheirColours() {
+    TestEnvironment env;
+    TAskNewF dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QAbstractItemView* view = dialog.HTMLCombo1->view();
+    for (int i = 0; i < 13; ++i) {
+      QStyleOptionViewItem option;
+      option.initFrom(view);
+      option.rect = QRect(0, 0, 160, 22);
+      option.font = dialog.HTMLCombo1->font();
+      QImage image(160, 22, QImage::Format_RGB32);
+      image.fill(Qt::white);
+      QPainter painter(&image);
+      view->itemDelegate()->paint(&painter, option, view->model()->index(i, 0));
+      painter.end();
+      QVERIFY2(inkIs(image, QColor(ColourValues[i])), qPrintable(ColourItems[i]));
+      QCOMPARE(pixelsOf(image, QColor(Qt::black)), 0);  // the markup is not shown as text
+    }
+    // The closed box shows the chosen item the same way.
+    chooseColour(dialog.HTMLCombo1, 8);
+    const QImage box = dialog.HTMLCombo1->grab().toImage();
+    const QRect field = dialog.HTMLCombo1->rect().adjusted(4, 4, -24, -4);  // inside the frame, left of the arrow
+    QVERIFY(inkIs(box.copy(field), QColor(0xA6, 0x53, 0x00)));
+    QCOMPARE(ResolveHtmlColours("<FONT color=\"clTeal\">Turquoise</FONT>"),
+             QStringLiteral("<FONT color=\"#008080\">Turquoise</FONT>"));
+  }
+
+  void newModeShowsCallerValuesAndOkStoresAnswers() {
+    TestEnvironment env;
+    writeLesson(env, 1, "Volcanoes", "Geography", 8);
+    DialogText4 = "Rivers";
+    DialogText3 = "Geography";
+    DialogColour = 5;
+    whenOverviewShows([](TAskNewF* dialog) {
+      QCOMPARE(dialog->MaskEdit1->text(), QStringLiteral("Rivers"));
+      QCOMPARE(dialog->ComboCat->currentText(), QStringLiteral("Geography"));
+      QCOMPARE(dialog->HTMLCombo1->currentIndex(), 5);
+      QCOMPARE(dialog->MaskEdit1->palette().color(QPalette::Text), QColor(0x80, 0x00, 0x80));
+      dialog->MaskEdit1->clear();
+      QTest::keyClicks(dialog->MaskEdit1, "Rivers and streams  ");
+      dialog->ComboCat->lineEdit()->clear();
+      QTest::keyClicks(dialog->ComboCat->lineEdit(), "Water cycle");
+      chooseColour(dialog->HTMLCombo1, 11);
+      QTest::mouseClick(dialog->AdvToolButton2, Qt::LeftButton);
+    });
+    QVERIFY(AskLessonOverview(0));
+    QCOMPARE(DialogText4, QStringLiteral("Rivers and streams  "));  // as typed, no trimming
+    QCOMPARE(DialogText3, QStringLiteral("Water cycle"));
+    QCOMPARE(int(DialogColour), 11);
+    QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Rivers and streams  "));
+    QCOMPARE(QByteArray(CurrentLesson.header.Category), QByteArray("Water cycle"));
+    QCOMPARE(int(CurrentLesson.header.ColourIndex), 11);
+    QVERIFY(env.messages.isEmpty());
+  }
+
+  void changeModeShowsTheFile() {
+    TestEnvironment env;
+    writeLesson(env, 2, "Volcanoes", "Geography", 8, 4);
+    writeLesson(env, 5, "Highest", "Other", 1, 2);
+    CurrentLessonNumber = 2;
+    DialogText4 = "Something else";
+    DialogText3 = "Elsewhere";
+    DialogColour = 3;
+    whenOverviewShows([](TAskNewF* dialog) {
+      QCOMPARE(dialog->MaskEdit1->text(), QStringLiteral("Volcanoes"));
+      QCOMPARE(dialog->ComboCat->currentText(), QStringLiteral("Geography"));
+      QCOMPARE(dialog->HTMLCombo1->currentIndex(), 8);
+      QCOMPARE(dialog->ComboCat->lineEdit()->palette().color(QPalette::Text), QColor(0xA6, 0x53, 0x00));
+      QTest::mouseClick(dialog->AdvToolButton2, Qt::LeftButton);
+    });
+    QVERIFY(AskLessonOverview(1));
+    QCOMPARE(DialogText4, QStringLiteral("Volcanoes"));
+    QCOMPARE(DialogText3, QStringLiteral("Geography"));
+    QCOMPARE(int(DialogColour), 8);
+    // The current lesson was read again after the scan: its own entries, not the highest's.
+    QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Volcanoes"));
+    QCOMPARE(CurrentLesson.EntryCount, 4u);
+    QCOMPARE(QByteArray(CurrentLesson.entries[3].Title), QByteArray("Volcanoes 4"));
+  }
+
+  void emptyCategoryStoredAsOneSpace() {
+    TestEnvironment env;
+    writeLesson(env, 1, "Welcome", "", 0);
+    CurrentLessonNumber = 1;
+    whenOverviewShows([](TAskNewF* dialog) {
+      QCOMPARE(dialog->ComboCat->currentText(), QString());
+      QTest::mouseClick(dialog->AdvToolButton2, Qt::LeftButton);
+    });
+    QVERIFY(AskLessonOverview(1));
+    QCOMPARE(DialogText3, QStringLiteral(" "));
+    QCOMPARE(QByteArray(CurrentLesson.header.Category), QByteArray(" "));
+    WriteLesson(1);
+    TListLessonsF library;
+    library.FillLibraryGrid();
+    QCOMPARE(library.Grid1->topLevelItem(0)->text(0), QStringLiteral(" - No specific category (1)"));
+  }
+
+  void noColourChosenGivesMaroon() {
+    TestEnvironment env;
+    DialogText4 = "Lesson";
+    DialogColour = 20;
+    whenOverviewShows([](TAskNewF* dialog) {
+      QCOMPARE(dialog->HTMLCombo1->currentIndex(), -1);
+      QCOMPARE(dialog->MaskEdit1->palette().color(QPalette::Text), QColor(0x80, 0x00, 0x00));
+      QTest::mouseClick(dialog->AdvToolButton2, Qt::LeftButton);
+    });
+    CurrentLesson.header.ColourIndex = 9;
+    QVERIFY(AskLessonOverview(0));
+    QCOMPARE(int(DialogColour), 0);
+    QCOMPARE(int(CurrentLesson.header.ColourIndex), 0);
+  }
+
+  void nameOfSpacesIsAName() {
+    TestEnvironment env;
+    DialogText4 = "   ";
+    whenOverviewShows([](TAskNewF* dialog) { QTest::mouseClick(dialog->AdvToolButton2, Qt::LeftButton); });
+    QVERIFY(AskLessonOverview(0));
+    QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("   "));
+    QVERIFY(env.messages.isEmpty());
+  }
+
+  void cancelWritesNothing_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("how");
+    for (int mode : {0, 1})
+      for (const char* how : {"Cancel", "close box", "Escape"})
+        QTest::newRow(qPrintable(QStringLiteral("mode %1, %2").arg(mode).arg(how))) << mode << QString(how);
+  }
+  void cancelWritesNothing() {
+    QFETCH(int, mode);
+    QFETCH(QString, how);
+    TestEnvironment env;
+    writeLesson(env, 1, "Volcanoes", "Geography", 8);
+    CurrentLessonNumber = 1;
+    DialogText4 = "Volcanoes";
+    Snapshot shown{};
+    whenOverviewShows([&](TAskNewF* dialog) {
+      shown.header = CurrentLesson.header;
+      QTest::keyClicks(dialog->MaskEdit1, " and lava");
+      chooseColour(dialog->HTMLCombo1, 6);
+      if (how == "Cancel")
+        QTest::mouseClick(dialog->AdvToolButton11, Qt::LeftButton);
+      else if (how == "close box")
+        dialog->close();
+      else
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    QVERIFY(!AskLessonOverview(mode));
+    QVERIFY(shown == CurrentLesson.header);
+    QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Volcanoes"));
+    QCOMPARE(int(DialogColour), 6);  // follows the list, Cancel or not
+    if (mode == 0) {
+      QCOMPARE(env.messages.size(), 1);
+      QCOMPARE(env.messages[0].content, QStringLiteral("A new lesson has not been added."));
+      QCOMPARE(env.messages[0].instruction, QString());
+      QCOMPARE(env.messages[0].buttons, QList<int>{1});
+      QCOMPARE(int(env.messages[0].icon), 0);
+    } else {
+      QVERIFY(env.messages.isEmpty());
+    }
+  }
+
+  void blankNameLeavesHeaderAsItWas_data() {
+    QTest::addColumn<int>("mode");
+    QTest::newRow("new") << 0;
+    QTest::newRow("change") << 1;
+  }
+  void blankNameLeavesHeaderAsItWas() {
+    QFETCH(int, mode);
+    TestEnvironment env;
+    writeLesson(env, 1, "Volcanoes", "Geography", 8, 2);
+    writeLesson(env, 3, "Highest", "Other", 4, 5);
+    CurrentLessonNumber = 1;
+    Snapshot shown{};
+    whenOverviewShows([&](TAskNewF* dialog) {
+      shown.header = CurrentLesson.header;
+      dialog->MaskEdit1->clear();
+      dialog->ComboCat->setEditText("Changed");
+      chooseColour(dialog->HTMLCombo1, 2);
+      QTest::mouseClick(dialog->AdvToolButton2, Qt::LeftButton);
+    });
+    QVERIFY(!AskLessonOverview(mode));
+    QCOMPARE(DialogText4, QString());
+    QVERIFY(shown == CurrentLesson.header);
+    QCOMPARE(QByteArray(CurrentLesson.header.Name), mode == 0 ? QByteArray("Highest") : QByteArray("Volcanoes"));
+    QCOMPARE(env.messages.size(), mode == 0 ? 1 : 0);
+  }
+
+  void unstorableTextRefused_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("character");
+    QTest::newRow("Greek in name") << "\u03a9 and ohms" << "Physics" << "Name not possible" << "\u03a9";
+    QTest::newRow("euro in name") << "Prices in \u20ac" << "" << "Name not possible" << "\u20ac";
+    QTest::newRow("emoji in name") << "Fun \U0001F600" << "" << "Name not possible" << "\U0001F600";
+    QTest::newRow("in category") << "Skiing" << "\u015cport" << "Category not possible" << "\u015c";
+  }
+  void unstorableTextRefused() {
+    QFETCH(QString, name);
+    QFETCH(QString, category);
+    QFETCH(QString, title);
+    QFETCH(QString, character);
+    TestEnvironment env;
+    writeLesson(env, 1, "Volcanoes", "Geography", 8);
+    CurrentLessonNumber = 1;
+    Snapshot shown{};
+    bool stayedOpen = false;
+    whenOverviewShows([&](TAskNewF* dialog) {
+      shown.header = CurrentLesson.header;
+      dialog->MaskEdit1->setText(name);
+      dialog->ComboCat->setEditText(category);
+      QTest::mouseClick(dialog->AdvToolButton2, Qt::LeftButton);
+      QVERIFY(dialog->isVisible());
+      QVERIFY(shown == CurrentLesson.header);
+      QCOMPARE(DialogText4, QStringLiteral("Volcanoes"));
+      QWidget* field = title.startsWith("Name") ? static_cast<QWidget*>(dialog->MaskEdit1) : dialog->ComboCat;
+      QVERIFY(dialog->focusWidget() == field || field->isAncestorOf(dialog->focusWidget()));
+      stayedOpen = true;
+      // Typed another way, it is taken.
+      dialog->MaskEdit1->setText("Ohms");
+      dialog->ComboCat->setEditText("Sport");
+      QTest::mouseClick(dialog->AdvToolButton2, Qt::LeftButton);
+    });
+    QVERIFY(AskLessonOverview(1));
+    QVERIFY(stayedOpen);
+    QCOMPARE(env.messages.size(), 1);
+    QCOMPARE(env.messages[0].instruction, title);
+    QVERIFY(env.messages[0].content.contains(QStringLiteral("'%1'").arg(character)));
+    QCOMPARE(env.messages[0].icon, 'E');
+    QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Ohms"));
+    QCOMPARE(QByteArray(CurrentLesson.header.Category), QByteArray("Sport"));
+  }
+
+  void categoriesInUseOffered() {
+    TestEnvironment env;
+    writeLesson(env, 1, "A", "Science", 0);
+    writeLesson(env, 2, "B", "", 0);
+    writeLesson(env, 3, "C", "Art", 0);
+    writeLesson(env, 4, "D", "Science", 0);
+    writeLesson(env, 5, "E", "art", 0);
+    DialogText3 = "Typed";
+    whenOverviewShows([](TAskNewF* dialog) {
+      QCOMPARE(comboItems(dialog->ComboCat), (QStringList{"Art", "Science", "art"}));
+      QCOMPARE(dialog->ComboCat->currentText(), QStringLiteral("Typed"));
+      // Picking one from the list fills the box.
+      dialog->ComboCat->setCurrentIndex(1);
+      QCOMPARE(dialog->ComboCat->currentText(), QStringLiteral("Science"));
+      dialog->MaskEdit1->setText("New");
+      QTest::mouseClick(dialog->AdvToolButton2, Qt::LeftButton);
+    });
+    QVERIFY(AskLessonOverview(0));
+    QCOMPARE(QByteArray(CurrentLesson.header.Category), QByteArray("Science"));
+  }
+
+  void colourFollowsTheList() {
+    TestEnvironment env;
+    DialogText4 = "Lesson";
+    whenOverviewShows([](TAskNewF* dialog) {
+      const QList<std::pair<int, QString>> choices = {{4, "#0000ff"}, {12, "#a80054"}, {1, "#000000"}, {0, "#800000"}};
+      for (const auto& [i, rgb] : choices) {
+        chooseColour(dialog->HTMLCombo1, i);
+        QCOMPARE(int(DialogColour), i);
+        QCOMPARE(dialog->MaskEdit1->palette().color(QPalette::Text).name(), rgb);
+        QCOMPARE(dialog->ComboCat->lineEdit()->palette().color(QPalette::Text),
+                 dialog->MaskEdit1->palette().color(QPalette::Text));
+      }
+      QTest::keyClick(dialog->HTMLCombo1, Qt::Key_Down);  // the keyboard counts too
+      QCOMPARE(int(DialogColour), 1);
+      QTest::mouseClick(dialog->AdvToolButton11, Qt::LeftButton);
+    });
+    QVERIFY(!AskLessonOverview(1));
+  }
+
+  void newModeLeavesHighestLessonInMemory() {
+    TestEnvironment env;
+    writeLesson(env, 1, "First", "", 0, 7);
+    writeLesson(env, 4, "Fourth", "", 0, 2);
+    CurrentLessonNumber = 1;
+    whenOverviewShows([](TAskNewF* dialog) { QTest::mouseClick(dialog->AdvToolButton11, Qt::LeftButton); });
+    QVERIFY(!AskLessonOverview(0));
+    QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Fourth"));
+    QCOMPARE(CurrentLesson.EntryCount, 2u);
+    QCOMPARE(CurrentLessonNumber, 1);
+  }
+};
+
+QTEST_MAIN(TestOverview)
+#include "test_overview.moc"
