@@ -4,3 +4,5 @@ TIntroF* IntroF = nullptr;
 TRunF* RunF = nullptr;
 TIQScreenF* IQScreenF = nullptr;
 TSetupF* SetupF = nullptr;
+
+void DestroySetupAndRunScreens() {}

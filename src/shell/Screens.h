@@ -11,3 +11,6 @@ extern TIntroF* IntroF;
 extern TRunF* RunF;
 extern TIQScreenF* IQScreenF;
 extern TSetupF* SetupF;
+
+// Closes down the Setup screen, if one is open, and the Run screen, clearing their pointers.
+void DestroySetupAndRunScreens();

@@ -28,8 +28,9 @@ int runMessage(const Message& message, QWidget* owner) {
 }
 
 QString desktopUrl(const QString& target) {
-  if (IsWebAddress(target) || target.startsWith(QLatin1String("mailto:")))
-    return QUrl::fromUserInput(target).toString();
+  // A mail link is taken as it stands (its body may end in a blank); a web address may lack its scheme.
+  if (target.startsWith(QLatin1String("mailto:"))) return QUrl(target, QUrl::TolerantMode).toString();
+  if (IsWebAddress(target)) return QUrl::fromUserInput(target).toString();
   return QUrl::fromLocalFile(target).toString();
 }
 
@@ -75,4 +76,18 @@ void exitProcess(int code) {
   std::exit(code);
 }
 
+}  // namespace platform
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+
+namespace platform {
+bool claimSingleInstance() {
+  const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUpper();
+  static QLockFile guard(QDir(QDir::tempPath()).filePath(name + QStringLiteral(".lock")));
+  guard.setStaleLockTime(0);  // only a guard whose process is gone is stale
+  return guard.tryLock(0);
+}
 }  // namespace platform

@@ -42,3 +42,9 @@ void exitProcess(int code);  // with the hook set, returns after calling it
 QString desktopUrl(const QString& target);
 QString helpFilePath();
 }  // namespace platform
+
+namespace platform {
+// True for the first running copy of Orvane. A later copy gets false while the first runs; a
+// guard left behind by a copy that crashed is taken over.
+bool claimSingleInstance();
+}  // namespace platform

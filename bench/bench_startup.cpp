@@ -1,0 +1,37 @@
+// From process start to the opening screen's first paint, beside a minimal Qt program that shows
+// one empty dialog of the same size (the floor). The lesson folder has 1000 empty slots to scan.
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+QString probe() { return QCoreApplication::applicationDirPath() + QStringLiteral("/orvane_startup_probe"); }
+
+void runProbe(benchmark::State& state, const QStringList& arguments) {
+  QTemporaryDir folder;
+  QDir(folder.path()).mkpath(QStringLiteral("Lessons"));
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("TMPDIR"), folder.path());  // its own single-instance guard
+  for (auto _ : state) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(probe(), QStringList(arguments).replaceInStrings(QStringLiteral("@folder"), folder.path()));
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+      state.SkipWithError("the probe did not start and quit");
+      return;
+    }
+    state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+  }
+}
+
+void BM_StartupToFirstPaint_Orvane(benchmark::State& state) { runProbe(state, {"orvane", "@folder"}); }
+BENCHMARK(BM_StartupToFirstPaint_Orvane)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_StartupToFirstPaint_Floor(benchmark::State& state) { runProbe(state, {"floor"}); }
+BENCHMARK(BM_StartupToFirstPaint_Floor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+}  // namespace

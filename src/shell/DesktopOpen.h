@@ -1,0 +1,7 @@
+// Hands a target (help file, web address, mail link) to the desktop, which opens it with the
+// program it associates with it. The caller never waits and is never told the outcome.
+#pragma once
+
+class QWidget;
+
+void OpenWithDesktop(QWidget* owner, const char* target);

@@ -1,0 +1,206 @@
+#include "TIntroF.h"
+
+#include "ClickLabel.h"
+#include "DesktopOpen.h"
+#include "ErrorHandler.h"
+#include "Hints.h"
+#include "IntroTexts.h"
+#include "MessageBox.h"
+#include "Screens.h"
+#include "TFinalF.h"
+#include "library/LessonOverview.h"
+#include "library/TAboutBox.h"
+#include "platform.h"
+#include "store/Configuration.h"
+#include "store/Rwfilesdef.h"
+
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+QLabel* htmlLabel(QWidget* parent, const char* name, const QString& html, const QRect& geometry) {
+  auto* label = new QLabel(html, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setTextFormat(Qt::RichText);
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setGeometry(geometry);
+  return label;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QRect& geometry,
+                    const QString& hint = QString()) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setGeometry(geometry);
+  b->setToolTip(hint);
+  return b;
+}
+
+// Captions are given with "\r\n" line breaks.
+QString caption(const char* text) { return QString::fromLatin1(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+}  // namespace
+
+TIntroF::TIntroF(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QString());
+  setFixedSize(592, 384);
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, QColor(0xF2, 0xF2, 0xF2));
+  setPalette(pal);
+  buildControls();
+  FormCreate();
+}
+
+TIntroF::~TIntroF() {
+  // FormDestroy: uncaught errors are no longer shown in Orvane's message dialog.
+  SetErrorHandlerInstalled(false);
+  if (MessageOwner() == this) SetMessageOwner(nullptr);
+}
+
+void TIntroF::buildControls() {
+  auto* title = new QLabel(QStringLiteral("Orvane"), this);
+  title->setObjectName(QStringLiteral("Label1"));
+  title->setGeometry(0, 0, 592, 44);
+  title->setIndent(16);
+  title->setStyleSheet(QStringLiteral("background: #0080C0; color: white; font-weight: bold; font-size: 20pt;"));
+
+  htmlLabel(this, "HTMLStaticText1", IntroWelcomeHtml(), QRect(16, 56, 414, 52));
+  auto* description = htmlLabel(this, "HTMLStaticText3", IntroDescriptionHtml(), QRect(16, 112, 414, 112));
+  QFont small = description->font();
+  small.setPointSizeF(small.pointSizeF() * 0.92);
+  description->setFont(small);
+
+  auto* links = htmlLabel(this, "HTMLStaticText4", IntroLinksHtml(), QRect(16, 300, 560, 36));
+  links->setFont(small);
+  links->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  connect(links, &QLabel::linkActivated, this, &TIntroF::HTMLStaticText4AnchorClick);
+
+  auto* picture = new QLabel(this);
+  picture->setObjectName(QStringLiteral("Image1"));
+  picture->setGeometry(446, 56, 130, 190);
+  picture->setPixmap(QIcon(QStringLiteral(":/art/intro-picture.svg")).pixmap(QSize(130, 190)));
+  picture->setScaledContents(true);
+
+  const QString linkStyle = QStringLiteral("color: #575757; text-decoration: underline;");
+  auto* about = new ClickLabel(QStringLiteral("About Orvane..."), this);
+  about->setObjectName(QStringLiteral("Label2"));
+  about->setGeometry(16, 350, 120, 20);
+  about->setStyleSheet(linkStyle);
+  about->setCursor(Qt::PointingHandCursor);
+  connect(about, &ClickLabel::clicked, this, &TIntroF::Label2Click);
+  auto* feedback = new ClickLabel(QStringLiteral("Send us your feedback"), this);
+  feedback->setObjectName(QStringLiteral("Label3"));
+  feedback->setGeometry(150, 350, 170, 20);
+  feedback->setStyleSheet(linkStyle);
+  feedback->setCursor(Qt::PointingHandCursor);
+  connect(feedback, &ClickLabel::clicked, this, &TIntroF::Label3Click);
+
+  const QString bigStyle = QStringLiteral("QPushButton { font-weight: bold; }");
+  auto* preload = button(this, "AdvToolButton1", caption("Pre-load / Create\r\na\r\nlesson sequence"),
+                         QRect(16, 228, 200, 62));
+  auto* run = button(this, "AdvToolButton2", caption("Run\r\na\r\nlesson sequence"), QRect(230, 228, 200, 62));
+  preload->setStyleSheet(bigStyle);
+  run->setStyleSheet(bigStyle);
+  connect(preload, &QPushButton::clicked, this, &TIntroF::AdvToolButton1Click);
+  connect(run, &QPushButton::clicked, this, &TIntroF::AdvToolButton2Click);
+  run->setEnabled(false);
+
+  auto* help = button(this, "AdvToolButton3", QStringLiteral("Help"), QRect(446, 346, 62, 26), QStringLiteral("Open the Help-file"));
+  auto* exit = button(this, "AdvToolButton9", QStringLiteral("Exit"), QRect(514, 346, 62, 26), QStringLiteral("Close Orvane"));
+  connect(help, &QPushButton::clicked, this, &TIntroF::AdvToolButton3Click);
+  connect(exit, &QPushButton::clicked, this, &TIntroF::AdvToolButton9Click);
+}
+
+void TIntroF::LMDOneInstance1Custom() {
+  ShowMessageBoxAnsi(
+      "Orvane is already running elsewhere on your system, and you cannot run Orvane again until the earlier "
+      "version has been closed.\n\nClick <OK> now to close this copy.",
+      "You are already running Orvane", "O", 'S', 1);
+}
+
+void TIntroF::FormCreate() {
+  SetLessonFolder();
+  SetMessageOwner(this);
+  InstallProblemReporter();
+  SetErrorHandlerInstalled(true);
+  SetHintColour();
+  SetHintTiming();
+}
+
+void TIntroF::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (shownOnce_) return;
+  shownOnce_ = true;
+  FormShow();
+}
+
+// Escape would close a dialog; the main window closes only by its close box or through Exit.
+void TIntroF::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) return event->ignore();
+  QDialog::keyPressEvent(event);
+}
+
+void TIntroF::FormShow() {
+  CheckLessonsExist();
+  CurrentLessonNumber = IniInteger("Lessons", "Selected", 'r', 0);
+}
+
+void TIntroF::CheckLessonsExist() {
+  ReportProblems = 0;
+  LessonsExist = AnyLessonExists();
+  findChild<QPushButton*>(QStringLiteral("AdvToolButton2"))->setEnabled(LessonsExist);
+  ReportProblems = 1;
+}
+
+bool TIntroF::CreateNewLesson() {
+  const int number = FirstFreeLessonNumber();
+  if (number == 0) {
+    ShowMessageBox(this,
+                   QStringLiteral("I'm sorry, but in this version of Orvane, there is a limit of %1 lessons.\n\n"
+                                  "Please visit our website for more details or an upgrade.")
+                       .arg(MaxLessons),
+                   QStringLiteral("Too many lessons"), "O", 'E', 1);
+    return false;
+  }
+  DialogText4.clear();
+  DialogText3.clear();
+  DialogColour = 0;
+  if (!AskLessonOverview(0)) return false;
+  CurrentLesson.EntryCount = 0;
+  CurrentLessonNumber = number;
+  WriteLesson(uint16_t(number));
+  return true;
+}
+
+void TIntroF::AdvToolButton1Click() {
+  if (!LessonsExist) CreateNewLesson();
+}
+
+void TIntroF::AdvToolButton2Click() { CheckLessonsExist(); }
+
+void TIntroF::AdvToolButton3Click() { OpenWithDesktop(this, ToAnsi(platform::helpFilePath())); }
+
+void TIntroF::AdvToolButton9Click() {
+  TFinalF finalScreen;
+  finalScreen.exec();
+}
+
+void TIntroF::Label2Click() {
+  TAboutBox about(this);
+  about.exec();
+}
+
+void TIntroF::Label3Click() {
+  if (ShowMessageBox(this, FeedbackInvitation(), QStringLiteral("Your Feedback"), "OC", 'X', 1) == 2) return;
+  OpenWithDesktop(this, ToAnsi(FeedbackMailLink()));
+}
+
+void TIntroF::HTMLStaticText4AnchorClick(const QString& target) {
+  OpenWithDesktop(this, target == QLatin1String("2") ? config::TextbookWebsite : config::MakerWebsite);
+}
+

@@ -1,0 +1,129 @@
+# Shared set-up for the end-to-end tests: a copy of the installation in a temporary folder, a
+# private Xvfb, a temporary HOME and TMPDIR, and a stand-in xdg-open that records what the desktop
+# was asked to open (one line per call in $OPENED).
+set -euo pipefail
+
+ORVANE_BUILT=$1
+WORK=$(mktemp -d)
+APP=$WORK/app
+OPENED=$WORK/opened.log
+XVFB_PID=""
+ORVANE_PID=""
+
+cleanup() {
+  [ -n "$ORVANE_PID" ] && kill "$ORVANE_PID" 2>/dev/null || true
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  echo "--- handed to the desktop:" >&2
+  cat "$OPENED" >&2
+  echo "--- Orvane's output:" >&2
+  cat "$WORK/orvane.log" >&2
+  echo "--- Xvfb's output:" >&2
+  cat "$WORK/xvfb.log" >&2
+  exit 1
+}
+
+mkdir -p "$APP/Lessons" "$WORK/home" "$WORK/tmp" "$WORK/stub" "$WORK/runtime"
+chmod 700 "$WORK/runtime"
+cp "$ORVANE_BUILT" "$APP/orvane"
+built_dir=$(dirname "$ORVANE_BUILT")
+cp -r "$built_dir/Help" "$built_dir/SampleFiles" "$APP/"
+: >"$OPENED"
+cat >"$WORK/stub/xdg-open" <<STUB
+#!/bin/sh
+printf '%s\n' "\$*" >>"$OPENED"
+STUB
+chmod +x "$WORK/stub/xdg-open"
+cp "$WORK/stub/xdg-open" "$WORK/stub/xdg-email"
+
+export PATH="$WORK/stub:$PATH" HOME="$WORK/home" TMPDIR="$WORK/tmp" XDG_RUNTIME_DIR="$WORK/runtime" QT_QPA_PLATFORM=xcb
+unset BROWSER DEFAULT_BROWSER XDG_CURRENT_DESKTOP KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID DESKTOP_SESSION \
+  XDG_SESSION_DESKTOP WAYLAND_DISPLAY 2>/dev/null || true
+
+# Xvfb picks a free display itself and tells us its number.
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+XVFB_PID=$!
+display=""
+for _ in $(seq 100); do
+  read -r -t 0.1 -u "$fd" display && break || true
+done
+[ -n "$display" ] || fail "Xvfb did not start"
+export DISPLAY=":$display"
+
+# Waits up to thirty seconds for a condition (CI machines can be busy).
+wait_for() {
+  for _ in $(seq 300); do
+    if eval "$1"; then return 0; fi
+    sleep 0.1
+  done
+  fail "timed out waiting for: ${2:-$1}"
+}
+
+start_orvane() {
+  "$APP/orvane" >"$WORK/orvane.log" 2>&1 &
+  ORVANE_PID=$!
+}
+
+# Visible top-level windows of a process with the given size ("592x384").
+window_of_size() {
+  local pid=$1 size=$2 w
+  for w in $(xdotool search --all --onlyvisible --pid "$pid" --name '.*' 2>/dev/null); do
+    if xdotool getwindowgeometry "$w" 2>/dev/null | grep -q "Geometry: $size"; then
+      echo "$w"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# A visible top-level window of a process other than the ones named after it (a message or a
+# dialog that has just opened above them).
+other_window() {
+  local pid=$1 w
+  shift
+  for w in $(xdotool search --all --onlyvisible --pid "$pid" --name '.*' 2>/dev/null); do
+    case " $* " in *" $w "*) continue ;; esac
+    xdotool getwindowgeometry "$w" 2>/dev/null | grep -q "Geometry: 1280x1024" && continue
+    echo "$w"
+    return 0
+  done
+  return 1
+}
+
+# Clicks at a point given relative to a window's top-left corner.
+click_at() {
+  local window=$1 x=$2 y=$3
+  xdotool mousemove --window "$window" "$x" "$y" click 1
+}
+
+press() {
+  local window=$1
+  shift
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  xdotool key "$@"
+}
+
+# Presses a key on a window until the window has gone: a window just mapped may not take keys yet.
+press_until_gone() {
+  local window=$1 key=$2
+  for _ in $(seq 50); do
+    xdotool getwindowgeometry "$window" >/dev/null 2>&1 || return 0
+    xdotool search --onlyvisible --name '.*' 2>/dev/null | grep -qx "$window" || return 0
+    press "$window" "$key" 2>/dev/null || true
+    sleep 0.2
+  done
+  fail "the window $window did not go away after $key"
+}
+
+# Asks a window to close, as its close box does.
+close_window() {
+  python3 "$(dirname "${BASH_SOURCE[0]}")/close_window.py" "$1"
+}
+
+settings_file() { echo "$APP/orvane.INI"; }

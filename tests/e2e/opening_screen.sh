@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The real program: start-up, a second copy, the desktop's targets, and the two ways out.
+source "$(dirname "$0")/lib.bash"
+
+start_orvane
+wait_for 'intro=$(window_of_size $ORVANE_PID 592x384)' "the opening screen"
+first=$ORVANE_PID
+
+# A second copy says so and ends with 1 after OK; the first goes on.
+"$APP/orvane" >"$WORK/second.log" 2>&1 &
+second=$!
+wait_for 'message=$(other_window $second)' "the already-running message"
+press_until_gone "$message" Return
+code=0
+wait "$second" || code=$?
+[ "$code" = 1 ] || fail "the second copy ended with $code, not 1"
+kill -0 "$first" || fail "the first copy did not survive the second"
+[ ! -e "$(settings_file)" ] || fail "the second copy wrote the settings file"
+
+# Help goes to the desktop as a local file.
+click_at "$intro" 477 359
+wait_for 'grep -q "Help/OrvaneHelp.html" "$OPENED"' "the help file handed to xdg-open"
+
+# The feedback invitation, answered with OK, hands a mail link to the desktop.
+click_at "$intro" 200 360
+wait_for 'message=$(other_window $first $intro)' "the feedback invitation"
+press_until_gone "$message" Return
+wait_for 'grep -q "^mailto:feedback@example.org" "$OPENED"' "the feedback mail"
+grep "^mailto:" "$OPENED" | python3 -c 'import sys, urllib.parse; t = urllib.parse.unquote(sys.stdin.read()); sys.exit(0 if "Subject=Orvane 2.0 - feedback" in t else 1)' ||
+  fail "the mail's subject: $(grep '^mailto:' "$OPENED")"
+
+# About's two links.
+click_at "$intro" 50 360
+wait_for 'about=$(other_window $first $intro)' "the About box"
+[ "$(xdotool getwindowname "$about")" = "About Orvane ..." ] || fail "the About box's caption: $(xdotool getwindowname "$about")"
+sleep 0.5  # let it paint before looking for its links
+links=$(python3 "$(dirname "$0")/find_colour.py" "$about" "#000080")
+[ "$(echo "$links" | wc -l)" = 2 ] || fail "expected two links in the About box, found: $links"
+for link in $links; do
+  click_at "$about" "${link%,*}" "${link#*,}"
+done
+wait_for 'grep -q "example.org/orvane" "$OPENED" && grep -q "example.net/teachers" "$OPENED"' "About's two links"
+press_until_gone "$about" Escape
+
+# Closing the opening screen's window ends Orvane without saving the selection.
+close_window "$intro"
+code=0
+wait "$first" || code=$?
+ORVANE_PID=""
+[ "$code" = 0 ] || fail "closing the window ended with $code"
+[ ! -e "$(settings_file)" ] || fail "closing the window wrote the settings file"
+
+# Exit, then a key on the end screen: ends with 0 and remembers the lesson.
+printf 'x%.0s' $(seq 200) >"$APP/Lessons/LES_004.VQL"
+printf '[Lessons]\nSelected=4\n' >"$(settings_file)"
+start_orvane
+wait_for 'intro=$(window_of_size $ORVANE_PID 592x384)' "the opening screen"
+click_at "$intro" 545 359
+wait_for 'final=$(window_of_size $ORVANE_PID 1280x1024)' "the end screen"
+press "$final" a
+code=0
+wait "$ORVANE_PID" || code=$?
+ORVANE_PID=""
+[ "$code" = 0 ] || fail "the end screen ended with $code"
+grep -q '^Selected=4$' "$(settings_file)" || fail "settings: $(cat "$(settings_file)")"
+
+# And the end screen's own Exit button, with no lesson selected.
+rm -f "$(settings_file)"
+start_orvane
+wait_for 'intro=$(window_of_size $ORVANE_PID 592x384)' "the opening screen"
+click_at "$intro" 545 359
+wait_for 'final=$(window_of_size $ORVANE_PID 1280x1024)' "the end screen"
+click_at "$final" 640 $((1024 - 38 + 18))
+code=0
+wait "$ORVANE_PID" || code=$?
+ORVANE_PID=""
+[ "$code" = 0 ] || fail "the Exit button ended with $code"
+grep -q '^Selected=0$' "$(settings_file)" || fail "settings: $(cat "$(settings_file)")"
+echo "opening screen: all checks passed"

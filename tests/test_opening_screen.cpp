@@ -1,0 +1,242 @@
+// The opening screen and the end screen, driven offscreen through the platform hooks.
+#include "support/TestEnvironment.h"
+#include "shell/ErrorHandler.h"
+#include "shell/Screens.h"
+#include "shell/TFinalF.h"
+#include "shell/TIntroF.h"
+#include "store/Rwfilesdef.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+
+namespace {
+QPushButton* button(QWidget* screen, const char* name) {
+  auto* b = screen->findChild<QPushButton*>(QString::fromLatin1(name));
+  if (!b) qFatal("no control %s", name);
+  return b;
+}
+}  // namespace
+
+class TestOpeningScreen : public QObject {
+  Q_OBJECT
+ private slots:
+  void looksAsGiven() {
+    TestEnvironment env;
+    TIntroF intro;
+    intro.show();
+    QCOMPARE(intro.size(), QSize(592, 384));
+    QCOMPARE(intro.windowTitle(), QString());
+    QCOMPARE(intro.palette().color(QPalette::Window), QColor(0xF2, 0xF2, 0xF2));
+    QCOMPARE(button(&intro, "AdvToolButton1")->text(), QStringLiteral("Pre-load / Create\na\nlesson sequence"));
+    QCOMPARE(button(&intro, "AdvToolButton2")->text(), QStringLiteral("Run\na\nlesson sequence"));
+    QCOMPARE(button(&intro, "AdvToolButton3")->toolTip(), QStringLiteral("Open the Help-file"));
+    QCOMPARE(button(&intro, "AdvToolButton9")->toolTip(), QStringLiteral("Close Orvane"));
+    QCOMPARE(intro.findChild<QLabel*>("Label1")->text(), QStringLiteral("Orvane"));
+    QCOMPARE(intro.findChild<QLabel*>("Label2")->text(), QStringLiteral("About Orvane..."));
+    QCOMPARE(intro.findChild<QLabel*>("Label3")->text(), QStringLiteral("Send us your feedback"));
+    QCOMPARE(intro.findChild<QLabel*>("Image1")->size(), QSize(130, 190));
+    QVERIFY(intro.findChild<QLabel*>("HTMLStaticText1")->text().startsWith(
+        "<B><FONT color=\"#0080C0\">Welcome to Orvane.</FONT></B><BR>This free software"));
+    // Every control lies inside the window, none on top of another.
+    const auto controls = intro.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* a : controls) {
+      QVERIFY2(intro.rect().contains(a->geometry()), qPrintable(a->objectName()));
+      for (QWidget* b : controls)
+        if (a != b) QVERIFY2(!a->geometry().intersects(b->geometry()), qPrintable(a->objectName() + " " + b->objectName()));
+    }
+  }
+
+  void runButtonFollowsLessons_data() {
+    QTest::addColumn<QList<int>>("lessons");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("none") << QList<int>{} << false;
+    QTest::newRow("only 1000") << QList<int>{1000} << true;
+    QTest::newRow("1") << QList<int>{1} << true;
+  }
+  void runButtonFollowsLessons() {
+    QFETCH(QList<int>, lessons);
+    QFETCH(bool, enabled);
+    TestEnvironment env;
+    for (int n : lessons) env.writeLesson(n, {"L", "", 0, {}});
+    TIntroF intro;
+    intro.show();
+    QCOMPARE(intro.LessonsExist, enabled);
+    QCOMPARE(button(&intro, "AdvToolButton2")->isEnabled(), enabled);
+    QCOMPARE(int(ReportProblems), 1);
+  }
+
+  void firstShowReadsTheSelection_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<int>("current");
+    QTest::newRow("no file") << QByteArray() << 0;
+    QTest::newRow("5") << QByteArray("[Lessons]\nSelected=5\n") << 5;
+    QTest::newRow("abc") << QByteArray("[Lessons]\nSelected=abc\n") << 0;
+  }
+  void firstShowReadsTheSelection() {
+    QFETCH(QByteArray, settings);
+    QFETCH(int, current);
+    TestEnvironment env;
+    if (!settings.isNull()) {
+      QFile file(SettingsFilePath());
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(settings);
+    }
+    CurrentLessonNumber = 77;
+    TIntroF intro;
+    intro.show();
+    QCOMPARE(CurrentLessonNumber, current);
+    // Only the first showing reads it.
+    CurrentLessonNumber = 9;
+    intro.hide();
+    intro.show();
+    QCOMPARE(CurrentLessonNumber, 9);
+  }
+
+  void tooManyLessons() {
+    TestEnvironment env;
+    for (int n = 1; n <= 1000; ++n) QFile(env.lessonPath(n)).open(QIODevice::WriteOnly);
+    TIntroF intro;
+    QVERIFY(!intro.CreateNewLesson());
+    QCOMPARE(env.messages.size(), 1);
+    QCOMPARE(env.messages[0].instruction, QStringLiteral("Too many lessons"));
+    QCOMPARE(env.messages[0].content,
+             QStringLiteral("I'm sorry, but in this version of Orvane, there is a limit of 1000 lessons.\n\n"
+                            "Please visit our website for more details or an upgrade."));
+    QCOMPARE(env.messages[0].icon, 'E');
+    QCOMPARE(env.alerts, 1);
+  }
+
+  void helpOpensTheHelpFile() {
+    TestEnvironment env;
+    TIntroF intro;
+    intro.show();
+    QTest::mouseClick(button(&intro, "AdvToolButton3"), Qt::LeftButton);
+    QCOMPARE(env.opened, QStringList{platform::helpFilePath()});
+    QVERIFY(env.messages.isEmpty());  // a missing help file is the desktop's affair
+  }
+
+  void links_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("1") << "1" << "https://www.example.org/orvane";
+    QTest::newRow("2") << "2" << "https://www.example.com/halvorine";
+    QTest::newRow("other") << "7" << "https://www.example.org/orvane";
+  }
+  void links() {
+    QFETCH(QString, target);
+    QFETCH(QString, address);
+    TestEnvironment env;
+    TIntroF intro;
+    emit intro.findChild<QLabel*>("HTMLStaticText4")->linkActivated(target);
+    QCOMPARE(env.opened, QStringList{address});
+  }
+
+  void feedback_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("mailed");
+    QTest::newRow("OK") << 1 << true;
+    QTest::newRow("Cancel") << 2 << false;
+  }
+  void feedback() {
+    QFETCH(int, answer);
+    QFETCH(bool, mailed);
+    TestEnvironment env;
+    env.answers << answer;
+    TIntroF intro;
+    intro.show();
+    QTest::mouseClick(intro.findChild<QLabel*>("Label3"), Qt::LeftButton);
+    QCOMPARE(env.messages.size(), 1);
+    QCOMPARE(env.messages[0].instruction, QStringLiteral("Your Feedback"));
+    QCOMPARE(env.messages[0].buttons, (QList<int>{1, 2}));
+    QVERIFY(env.messages[0].content.startsWith(
+        "We hope you enjoy using Orvane, and we are always happy to hear your thoughts, feedback, suggestions, "
+        "etc.\n\nTo send us an email now, click 'OK'.    We look forward to hearing from you - thank you.\n\n"));
+    QCOMPARE(env.opened.size(), mailed ? 1 : 0);
+    if (mailed) {
+      QCOMPARE(env.opened[0], QStringLiteral("mailto:feedback@example.org?Subject=Orvane 2.0 - feedback&Body=Dear "
+                                             "Orvane team, I have the following thoughts about your Orvane software: "));
+      // What the desktop finally gets is a valid address with the same subject.
+      const QUrl url(platform::desktopUrl(env.opened[0]));
+      QVERIFY(url.isValid());
+      QCOMPARE(url.scheme(), QStringLiteral("mailto"));
+      QVERIFY(url.query(QUrl::FullyDecoded).contains("Subject=Orvane 2.0 - feedback"));
+    }
+  }
+
+  void escapeDoesNotCloseTheMainWindow() {
+    TestEnvironment env;
+    TIntroF intro;
+    intro.show();
+    QTest::keyClick(&intro, Qt::Key_Escape);
+    QVERIFY(intro.isVisible());
+  }
+
+  void desktopAddresses_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("url");
+    QTest::newRow("www") << "www.example.org/page" << "http://www.example.org/page";
+    QTest::newRow("https") << "https://example.org/a b" << "https://example.org/a%20b";
+    QTest::newRow("file") << "/tmp/My Lesson/a.pdf" << "file:///tmp/My Lesson/a.pdf";
+  }
+  void desktopAddresses() {
+    QFETCH(QString, target);
+    QFETCH(QString, url);
+    QCOMPARE(QUrl(platform::desktopUrl(target)).toString(QUrl::FullyEncoded), QUrl(url).toString(QUrl::FullyEncoded));
+  }
+
+  void endScreenSavesTheSelection_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Exit button") << "button";
+    QTest::newRow("letter key") << "key A";
+    QTest::newRow("Escape") << "key Escape";
+    QTest::newRow("picture") << "picture";
+    QTest::newRow("strip") << "strip";
+    QTest::newRow("close box") << "close";
+  }
+  void endScreenSavesTheSelection() {
+    QFETCH(QString, how);
+    TestEnvironment env;
+    {
+      QFile file(SettingsFilePath());
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("[Other]\nKey=1\n");
+    }
+    CurrentLessonNumber = 37;
+    TFinalF screen;
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    if (how == "button") QTest::mouseClick(screen.findChild<QPushButton*>("AdvToolButtonExit"), Qt::LeftButton);
+    if (how == "key A") QTest::keyClick(&screen, Qt::Key_A);
+    if (how == "key Escape") QTest::keyClick(&screen, Qt::Key_Escape);
+    if (how == "picture") QTest::mouseClick(screen.findChild<QWidget*>("Image1"), Qt::LeftButton);
+    if (how == "strip") QTest::mouseClick(screen.findChild<QWidget*>("Panel1"), Qt::LeftButton, {}, QPoint(5, 5));
+    if (how == "close") screen.close();
+    QCOMPARE(env.exitCodes, QList<int>{0});
+    QSettings settings(SettingsFilePath(), QSettings::IniFormat);
+    QCOMPARE(settings.value("Lessons/Selected").toInt(), 37);
+    QCOMPARE(settings.value("Other/Key").toInt(), 1);
+  }
+
+  void endScreenCentresItsButton() {
+    TestEnvironment env;
+    TFinalF screen;
+    screen.setWindowState(Qt::WindowNoState);
+    screen.resize(1000, 700);
+    screen.show();
+    QTRY_COMPARE(screen.findChild<QPushButton*>("AdvToolButtonExit")->x(), 357);
+    QCOMPARE(screen.findChild<QPushButton*>("AdvToolButtonExit")->size(), QSize(287, 25));
+    QCOMPARE(screen.findChild<QWidget*>("Panel1")->height(), 38);
+  }
+};
+
+int main(int argc, char** argv) {
+  OrvaneApplication app(argc, argv);
+  TestOpeningScreen test;
+  return QTest::qExec(&test, argc, argv);
+}
+#include "test_opening_screen.moc"
