@@ -30,7 +30,7 @@ class TPlayListScreen : public QDialog {
   FilePreview Preview;
 
  public slots:
-  void FormShow();
+  virtual void FormShow();  // a screen adds its own set-up before the lesson is shown
   void FillPlayListGrid();
   void RefreshLessonBanner();
   void ShowCurrentLesson();

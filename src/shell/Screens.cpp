@@ -1,8 +1,16 @@
 #include "Screens.h"
 
+#include "editing/TSetupF.h"
+#include "running/TRunF.h"
+
 TIntroF* IntroF = nullptr;
 TRunF* RunF = nullptr;
 TIQScreenF* IQScreenF = nullptr;
 TSetupF* SetupF = nullptr;
 
-void DestroySetupAndRunScreens() {}
+void DestroySetupAndRunScreens() {
+  delete SetupF;  // its destructor clears SetupF
+  SetupF = nullptr;
+  delete RunF;
+  RunF = nullptr;
+}

@@ -9,15 +9,18 @@
 #include "MessageBox.h"
 #include "Screens.h"
 #include "TFinalF.h"
+#include "editing/TSetupF.h"
 #include "library/LessonOverview.h"
 #include "library/TAboutBox.h"
 #include "platform.h"
+#include "running/TRunF.h"
 #include "store/Configuration.h"
 #include "store/Rwfilesdef.h"
 
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -183,9 +186,19 @@ bool TIntroF::CreateNewLesson() {
 
 void TIntroF::AdvToolButton1Click() {
   if (!LessonsExist) CreateNewLesson();
+  // DestroySetupAndRunScreens deletes whatever SetupF names: the guarded pointer never deletes twice.
+  QPointer<TSetupF> setup = new TSetupF(this);
+  setup->exec();
+  delete setup;
+  // A lesson made or deleted there decides whether Run can be used, and whether the next
+  // Pre-load must first create a lesson.
+  CheckLessonsExist();
 }
 
-void TIntroF::AdvToolButton2Click() { CheckLessonsExist(); }
+void TIntroF::AdvToolButton2Click() {
+  CheckLessonsExist();
+  if (RunF) RunF->exec();
+}
 
 void TIntroF::AdvToolButton3Click() { OpenWithDesktop(this, ToAnsi(platform::helpFilePath())); }
 

@@ -1,0 +1,454 @@
+#include "TSetupF.h"
+
+#include "EntryRules.h"
+#include "library/TIQScreenF.h"
+#include "running/TRunF.h"
+#include "shell/DialogLook.h"
+#include "shell/MessageBox.h"
+#include "shell/Screens.h"
+#include "shell/TIntroF.h"
+#include "shell/platform.h"
+#include "store/Configuration.h"
+#include "store/LessonText.h"
+#include "store/Rwfilesdef.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHelpEvent>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QToolTip>
+
+namespace {
+const PlayListSetting SetupSetting{
+    {QColor(0xFF, 0xEF, 0xDF), 22, 226, 44},
+    {QSize(211, 159), true, false, false},
+    100,
+    "AdvToolButton10",
+    QStringLiteral("Change name, category or colour"),
+    QStringLiteral("Rename this Lesson, etc"),
+    QStringLiteral("Save & Close"),
+    true,
+};
+
+const QColor Background(0xE4, 0xE4, 0xE4);
+const QColor StripBlue(0x5C, 0x92, 0xDA);
+const QColor Ink(0x26, 0x5C, 0xA6);  // dark blue of the instructions
+
+// The open-file dialog's two filters. The first lists the types a lesson is usually made of;
+// the dialog matches them without regard to case.
+const QString FileFilter = QStringLiteral(
+    "Pictures & Documents (*.PPT *.JPEG *.JPG *.GIF *.BMP *.PNG *.XLS *.CSV *.DOC *.TXT *.PDF *.MOV *.AVI *.MPG "
+    "*.MPEG *.AVI *.HTM *.HTML);;All files (*.*)");
+
+// Captions are given with "\r\n" line breaks.
+QString caption(const char* text) {
+  return QString::fromLatin1(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// A one-line detail that may be longer than its place: drawn shortened with "...", and shown whole
+// as its hint. Its text stays whole.
+class DetailLabel : public QLabel {
+ public:
+  DetailLabel(Qt::TextElideMode mode, QWidget* parent) : QLabel(parent), mode_(mode) {
+    setTextFormat(Qt::PlainText);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(contentsRect(), int(alignment()),
+                     fontMetrics().elidedText(text(), mode_, contentsRect().width()));
+  }
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::ToolTip) return QLabel::event(event);
+    if (fontMetrics().horizontalAdvance(text()) > contentsRect().width())
+      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+    else
+      QToolTip::hideText();
+    return true;
+  }
+
+ private:
+  Qt::TextElideMode mode_;
+};
+
+QLabel* label(QWidget* parent, const char* name, const QString& text = QString()) {
+  auto* made = new QLabel(text, parent);
+  made->setObjectName(QLatin1String(name));
+  made->setTextFormat(Qt::PlainText);
+  return made;
+}
+
+// A step's label: white bold text on the blue strip.
+QLabel* stepStrip(QWidget* parent, const char* name, const char* text, QPoint at) {
+  QLabel* strip = label(parent, name, QLatin1String(text));
+  strip->setGeometry(QRect(at, QSize(58, 20)));
+  strip->setAlignment(Qt::AlignCenter);
+  SetBackground(strip, StripBlue);
+  SetTextColour(strip, Qt::white);
+  SetBold(strip);
+  return strip;
+}
+
+QLabel* instruction(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
+  QLabel* made = label(parent, name, text);
+  made->setGeometry(geometry);
+  made->setWordWrap(true);
+  made->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  SetTextColour(made, Ink);
+  SetBold(made);
+  return made;
+}
+
+// A command that stands out: bold, in the screen's blue.
+void emphasise(QPushButton* button, qreal pointSize = 0) {
+  SetBold(button, pointSize);
+  SetTextColour(button, Ink);
+}
+
+bool isLessonNumber(int32_t number) { return number >= 1 && number <= MaxLessons; }
+
+void writeCurrentLesson() {
+  if (isLessonNumber(CurrentLessonNumber)) WriteLesson(uint16_t(CurrentLessonNumber));
+}
+
+void refuse(EntryRefusal why, const QString& path, bool isAddress) {
+  QString title, content;
+  switch (why) {
+    case EntryRefusal::None:
+      return;
+    case EntryRefusal::LessonFull:
+      title = QStringLiteral("Lesson is full");
+      content = QStringLiteral(
+                    "This lesson already holds %1 items, which is as many as a lesson can hold, so nothing has "
+                    "been added.\n\nYou can delete an item that you no longer need, or click 'New lesson' to "
+                    "start another lesson for the rest.")
+                    .arg(MaxPlayEntries);
+      break;
+    case EntryRefusal::Unstorable:
+      if (isAddress) {
+        title = QStringLiteral("Website address not possible");
+        content = QStringLiteral(
+            "Sorry, but this website address cannot be added: it contains letters or signs that a lesson "
+            "cannot store (a lesson stores Western European letters only).\n\n'%1'\n\nPlease copy the address "
+            "again from your web browser's address bar, which usually gives it in a form that a lesson can "
+            "store.")
+                      .arg(path);
+      } else {
+        title = QStringLiteral("File name not possible");
+        content = QStringLiteral(
+            "Sorry, but the file '%1' cannot be added: its name, or the name of one of its folders, contains "
+            "letters or signs that a lesson cannot store (a lesson stores Western European letters only).\n\n"
+            "Please rename the file, or copy it to a folder with a plainer name, then click 'Browse' again.")
+                      .arg(path);
+      }
+      break;
+    case EntryRefusal::PathTooLong: {
+      const int longest = int(sizeof(PlayEntry::Path)) - 1;
+      if (isAddress) {
+        title = QStringLiteral("Website address too long");
+        content = QStringLiteral("Sorry, but this website address cannot be added: it is %1 characters long, and a "
+                                 "lesson can store at most %2.")
+                      .arg(QString::number(path.size()), QString::number(longest));
+      } else {
+        title = QStringLiteral("File name too long");
+        content = QStringLiteral(
+                      "Sorry, but the file '%1' cannot be added: its full name, with its folders, is %2 characters "
+                      "long, and a lesson can store at most %3.\n\nPlease copy the file to a folder with a shorter "
+                      "name, then click 'Browse' again.")
+                      .arg(path, QString::number(path.size()), QString::number(longest));
+      }
+      break;
+    }
+  }
+  ShowMessageBox(MessageOwner(), content, title, "O", 'E', 1);
+}
+
+QString webAddressPrompt() {
+  QString example = QLatin1String(config::WebsiteExample);
+  const QString withoutScheme = QString(example).remove(QRegularExpression(QStringLiteral("^[a-z]+://")));
+  return QStringLiteral("Type or paste the full 'URL' address of the website that you wish to add.\nFor example:\n") +
+         example + QStringLiteral("   or   ") + withoutScheme;
+}
+}  // namespace
+
+TSetupF::TSetupF(QWidget* owner) : TPlayListScreen(owner, SetupSetting) {
+  SetupF = this;
+  setObjectName(QStringLiteral("SetupF"));
+  setWindowTitle(QStringLiteral("Lesson Details   (Preload / Prepare / Create a lesson)"));
+
+  Label2 = label(this, "Label2", QStringLiteral("Setup"));
+  Label17 = label(this, "Label17", QStringLiteral("Orvane"));
+  Image1 = label(this, "Image1");
+  Label3 = stepStrip(this, "Label3", " Step 1 ", QPoint(14, 68));
+  Label4 = instruction(this, "Label4", QStringLiteral("Select a lesson:"), QRect(78, 64, 112, 28));
+  Label5 = stepStrip(this, "Label5", " Step 2 ", QPoint(14, 140));
+  Label6 = instruction(this, "Label6", QStringLiteral("Browse your hard-disc to find the files you want:"),
+                       QRect(78, 134, 198, 34));
+  Label8 = stepStrip(this, "Label8", " Step 3 ", QPoint(288, 140));
+  Label9 = instruction(this, "Label9", caption("Add file\r\nto lesson:"), QRect(288, 164, 84, 36));
+  Label10 = stepStrip(this, "Label10", " Step 4 ", QPoint(378, 462));
+
+  AdvToolButton2 = MakeCommandButton(this, "AdvToolButton2", QStringLiteral("Browse"),
+                                     QStringLiteral("Browse to find the files you want"));
+  AdvToolButton4 = MakeCommandButton(this, "AdvToolButton4", QStringLiteral("Add"),
+                                     QStringLiteral("Add file to this lesson"));
+  AdvToolButton14 = MakeCommandButton(this, "AdvToolButton14", caption("or add a\r\nwebsite"),
+                                      QStringLiteral("Instead of using 'Browse' you can enter a website URL here"));
+  AdvToolButton3 = MakeCommandButton(this, "AdvToolButton3", QStringLiteral("New lesson"),
+                                     QStringLiteral("Create a New Lesson"));
+  AdvToolButton12 = MakeCommandButton(this, "AdvToolButton12", QStringLiteral("Delete lesson"),
+                                      QStringLiteral("Delete this Lesson"));
+  AdvToolButton11 = MakeCommandButton(this, "AdvToolButton11", QStringLiteral("Save & Run"),
+                                      QStringLiteral("Save this lesson, then Run it"));
+
+  LMDFileOpenEdit1 = new QLineEdit(this);
+  LMDFileOpenEdit1->setObjectName(QStringLiteral("LMDFileOpenEdit1"));
+  LMDFileOpenEdit1->setFocusPolicy(Qt::NoFocus);
+  LMDFileOpenEdit1->hide();
+
+  QFrame* panel = Preview.PanelFILE;
+  Label11 = label(panel, "Label11", QStringLiteral("File Details"));
+  Bevel1 = new QFrame(panel);
+  Bevel1->setObjectName(QStringLiteral("Bevel1"));
+  Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+  Label12 = label(panel, "Label12", QStringLiteral("Name:"));
+  Label13 = label(panel, "Label13", QStringLiteral("Type:"));
+  Label14 = label(panel, "Label14", QStringLiteral("Size:"));
+  Label16 = label(panel, "Label16", QStringLiteral("Last modified:"));
+  Label18 = label(panel, "Label18", QStringLiteral("Picture:"));
+  Label19 = label(panel, "Label19", QStringLiteral("Notes:"));
+  LabelFILE = new DetailLabel(Qt::ElideMiddle, panel);  // the middle goes, the extension stays
+  LabelFILE->setObjectName(QStringLiteral("LabelFILE"));
+  LabelTYPE = new DetailLabel(Qt::ElideRight, panel);
+  LabelTYPE->setObjectName(QStringLiteral("LabelTYPE"));
+  LabelSIZE = label(panel, "LabelSIZE");
+  LabelMOD = new DetailLabel(Qt::ElideRight, panel);
+  LabelMOD->setObjectName(QStringLiteral("LabelMOD"));
+  LabelCOPY = label(panel, "LabelCOPY");
+  LabelCOPY->setWordWrap(true);
+  LabelCOPY->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  connect(AdvToolButton2, &QPushButton::clicked, this, &TSetupF::AdvToolButton2Click);
+  connect(LMDFileOpenEdit1, &QLineEdit::textChanged, this, &TSetupF::LMDFileOpenEdit1Change);
+  connect(AdvToolButton4, &QPushButton::clicked, this, &TSetupF::AdvToolButton4Click);
+  connect(AdvToolButton14, &QPushButton::clicked, this, &TSetupF::AdvToolButton14Click);
+  connect(AdvToolButton3, &QPushButton::clicked, this, &TSetupF::AdvToolButton3Click);
+  connect(AdvToolButton12, &QPushButton::clicked, this, &TSetupF::AdvToolButton12Click);
+  connect(AdvToolButton11, &QPushButton::clicked, this, &TSetupF::AdvToolButton11Click);
+  connect(HelpButton, &QPushButton::clicked, this, &TSetupF::AdvToolButton10Click);
+  connect(Grid1, &QTableWidget::cellClicked, this, &TSetupF::Grid1ClickCell);
+  highlightShown_ = Grid1->palette();
+
+  arrange();
+  arrangeFileDetails();
+}
+
+TSetupF::~TSetupF() {
+  if (SetupF == this) SetupF = nullptr;
+}
+
+void TSetupF::arrange() {
+  setFixedSize(758, 513);
+  CentreOnScreen(this);
+  SetBackground(this, Background);
+
+  Label2->setGeometry(14, 6, 96, 48);
+  SetBold(Label2, 26);
+  SetTextColour(Label2, Ink);
+  Label17->setGeometry(112, 6, 170, 48);
+  QFont title = Label17->font();
+  title.setPointSizeF(26);
+  Label17->setFont(title);
+  SetTextColour(Label17, StripBlue);
+  Image1->setGeometry(596, 4, 150, 56);
+  Image1->setPixmap(QIcon(QStringLiteral(":/art/setup-title.svg")).pixmap(Image1->size()));
+
+  // Step 1: the lesson.
+  HTMLName->setGeometry(192, 64, 364, 28);
+  SetBold(HTMLName, 11);
+  HTMLName->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  HTMLName->setAutoFillBackground(true);
+  HTMLName->setBackgroundRole(QPalette::Base);
+  HTMLName->setContentsMargins(6, 0, 6, 0);
+  HTMLName->setCursor(Qt::PointingHandCursor);
+  AdvToolButton13->setGeometry(562, 64, 84, 28);
+  AdvToolButton3->setGeometry(192, 98, 110, 26);
+  AdvToolButton12->setGeometry(308, 98, 110, 26);
+  AdvToolButton1->setGeometry(424, 98, 222, 26);
+
+  // Step 2: a file, with its details below.
+  AdvToolButton2->setGeometry(78, 170, 120, 28);
+  emphasise(AdvToolButton2);
+  Preview.PanelFILE->setGeometry(14, 204, 262, 303);
+
+  // Step 3: into the lesson.
+  AdvToolButton4->setGeometry(288, 204, 82, 40);
+  emphasise(AdvToolButton4, 11);
+  AdvToolButton14->setGeometry(288, 300, 82, 44);
+
+  // The play-list and its commands.
+  Label15->setGeometry(378, 140, 290, 18);
+  SetBold(Label15);
+  SetTextColour(Label15, Ink);
+  LabelTot->setGeometry(668, 140, 60, 18);
+  SetBold(LabelTot);
+  SetTextColour(LabelTot, Ink);
+  Grid1->setGeometry(378, 160, 312, 284);
+  AdvToolButton6->setGeometry(696, 160, 52, 26);
+  AdvToolButton7->setGeometry(696, 190, 52, 26);
+  AdvToolButton5->setGeometry(696, 230, 52, 26);
+  AdvToolButton8->setGeometry(696, 270, 52, 26);
+
+  // Step 4: save.
+  AdvToolButton11->setGeometry(442, 454, 124, 36);
+  emphasise(AdvToolButton11, 10);
+  HelpButton->setGeometry(572, 458, 58, 28);
+  AdvToolButton9->setGeometry(636, 458, 112, 28);
+}
+
+void TSetupF::arrangeFileDetails() {
+  QFrame* panel = Preview.PanelFILE;
+  panel->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
+  SetBackground(panel, QColor(0xF4, 0xF4, 0xF4));
+
+  Label11->setGeometry(8, 4, 246, 20);
+  SetBold(Label11);
+  SetTextColour(Label11, Ink);
+  Bevel1->setGeometry(8, 24, 246, 3);
+  const std::pair<QLabel*, QLabel*> rows[] = {
+      {Label12, LabelFILE}, {Label13, LabelTYPE}, {Label14, LabelSIZE}, {Label16, LabelMOD}};
+  int y = 30;
+  for (auto [caption, value] : rows) {
+    caption->setGeometry(8, y, 86, 17);
+    value->setGeometry(96, y, 158, 17);
+    y += 17;
+  }
+  Label18->setGeometry(8, y + 2, 86, 17);
+  Preview.Panel3->move((panel->width() - Preview.Panel3->width()) / 2, y + 20);
+  const int notes = Preview.Panel3->geometry().bottom() + 4;
+  Label19->setGeometry(8, notes, 86, 17);
+  LabelCOPY->setGeometry(96, notes, 158, panel->height() - notes - 2);
+  for (QLabel* caption : {Label12, Label13, Label14, Label16, Label18, Label19}) SetTextColour(caption, Ink);
+}
+
+void TSetupF::FormShow() {
+  LMDFileOpenEdit1->resize(1, 1);
+  Preview.ShowKindIcon(NoKind);
+  Preview.PlaceKindIcons(Preview.Panel3->pos() + QPoint(20, 3));
+  TPlayListScreen::FormShow();
+}
+
+void TSetupF::AdvToolButton2Click() {
+  LMDFileOpenEdit1->clear();
+  const QString chosen = platform::chooseFile(this, QStringLiteral("File to open"), FileFilter);
+  if (!chosen.isEmpty()) LMDFileOpenEdit1->setText(QDir::toNativeSeparators(chosen));
+}
+
+void TSetupF::LMDFileOpenEdit1Change() {
+  const QString file = LMDFileOpenEdit1->text();
+  LabelFILE->setText(QFileInfo(file).fileName());
+  Preview.ClassifyAndPreview(file, true);
+  // The details of a file no longer chosen are not left on show.
+  if (!CheckFileExists(file, false)) {
+    Preview.PanelFILE->hide();
+    return;
+  }
+  Preview.ShowFileDetails(file, FileDetailLabels{LabelTYPE, LabelSIZE, LabelMOD, LabelCOPY});
+}
+
+void TSetupF::appendEntry(const QString& title, const QString& path, bool isAddress) {
+  const EntryRefusal why = CheckNewEntry(path, CurrentLesson.EntryCount);
+  if (why != EntryRefusal::None) return refuse(why, path, isAddress);
+  PlayEntry& entry = CurrentLesson.entries[CurrentLesson.EntryCount];
+  SetField(entry.Title, title);
+  SetField(entry.Path, path);
+  ++CurrentLesson.EntryCount;
+}
+
+void TSetupF::AdvToolButton4Click() {
+  const QString file = LMDFileOpenEdit1->text();
+  if (CheckFileExists(file, true)) appendEntry(TitleForFile(file), file, false);
+  FillPlayListGrid();
+  Preview.PanelFILE->hide();
+}
+
+void TSetupF::AdvToolButton14Click() {
+  // A full lesson is said so before the teacher types an address for nothing.
+  if (CheckNewEntry(QString(), CurrentLesson.EntryCount) == EntryRefusal::LessonFull)
+    return refuse(EntryRefusal::LessonFull, QString(), true);
+  if (!IQScreenF) return;
+  DialogText1 = webAddressPrompt();
+  DialogText2 = QStringLiteral("Website URL:");
+  DialogText3 = QStringLiteral("Add a website");
+  DialogText4.clear();
+  DialogMaxLength = 500;
+  if (IQScreenF->exec() == 2) return;
+  const QString address = DialogText4;
+  appendEntry(TitleForAddress(address), address, true);
+  FillPlayListGrid();
+  Preview.PanelFILE->hide();
+}
+
+void TSetupF::AdvToolButton3Click() {
+  writeCurrentLesson();
+  if (IntroF) IntroF->CreateNewLesson();
+  ShowCurrentLesson();
+}
+
+void TSetupF::AdvToolButton12Click() {
+  if (!isLessonNumber(CurrentLessonNumber)) {
+    ShowMessageBox(MessageOwner(),
+                   QStringLiteral("There is no lesson to delete yet.\n\nClick 'New lesson' to create one."),
+                   QStringLiteral("No lesson to delete"), "O", 'I', 1);
+    return;
+  }
+  PlayAlert();
+  const QString name = FieldText(CurrentLesson.header.Name);
+  if (ShowMessageBox(MessageOwner(), QStringLiteral("Are you sure you wish to delete lesson '%1' ?").arg(name),
+                     QStringLiteral("About to Delete this Lesson ..."), "YN", 'Q', 1) == 7)
+    return;
+  const QString file = FromAnsi(LessonFilePath(CurrentLessonNumber).c_str());
+  // Gone already counts as deleted; a file that is still there after removal is reported.
+  if (!QFile::remove(file) && QFileInfo::exists(file)) {
+    ShowMessageBox(MessageOwner(),
+                   QStringLiteral("Sorry, but the lesson '%1' could not be deleted: its file\n\n%2\n\ncannot be "
+                                  "removed. It may be in use by another program, or the Lessons folder may not "
+                                  "allow changes.\n\nThe lesson is still here, as it was.")
+                       .arg(name, QDir::toNativeSeparators(file)),
+                   QStringLiteral("Lesson not deleted"), "O", 'S', 1);
+    return;
+  }
+  PlayAlert();
+  ShowMessageBox(MessageOwner(),
+                 QStringLiteral("This lesson has now been deleted.  Click OK to return to the opening screen."),
+                 QStringLiteral("Lesson Deleted"), "O", 'X', 1);
+  CurrentLessonNumber = 0;
+  done(7);
+}
+
+void TSetupF::AdvToolButton11Click() {
+  writeCurrentLesson();
+  if (IntroF) IntroF->CheckLessonsExist();
+  if (RunF) RunF->exec();
+  ShowCurrentLesson();
+}
+
+void TSetupF::AdvToolButton10Click() { ShowScreenHelp(); }
+
+void TSetupF::Grid1ClickCell(int, int) { Grid1->setPalette(highlightShown_); }
+
+void TSetupF::lessonShown() {
+  // Nothing looks selected until the teacher clicks a row.
+  QPalette colours = highlightShown_;
+  for (auto group : {QPalette::Active, QPalette::Inactive}) {
+    colours.setColor(group, QPalette::Highlight, colours.color(group, QPalette::Base));
+    colours.setColor(group, QPalette::HighlightedText, colours.color(group, QPalette::Text));
+  }
+  Grid1->setPalette(colours);
+}

@@ -1,0 +1,75 @@
+// The Setup screen: where a lesson is built before class, in four steps: choose or create the
+// lesson, browse for a file, add it (or a website address), and save, running it at once or not.
+#pragma once
+
+#include "PlayListScreen.h"
+
+#include <QPalette>
+
+class QLineEdit;
+
+class TSetupF : public TPlayListScreen {
+  Q_OBJECT
+ public:
+  explicit TSetupF(QWidget* owner);
+  ~TSetupF() override;
+
+  // Holds the full path of the file chosen with Browse, or nothing. Never seen: only its
+  // open-file dialog is used.
+  QLineEdit* LMDFileOpenEdit1;
+
+ public slots:
+  void FormShow() override;
+  void AdvToolButton2Click();    // Browse
+  void LMDFileOpenEdit1Change();
+  void AdvToolButton4Click();    // Add
+  void AdvToolButton14Click();   // or add a website
+  void AdvToolButton3Click();    // New lesson
+  void AdvToolButton12Click();   // Delete lesson
+  void AdvToolButton11Click();   // Save & Run
+  void AdvToolButton10Click();   // Help
+  void Grid1ClickCell(int ARow, int ACol);
+
+ protected:
+  void lessonShown() override;
+
+ private:
+  void arrange();
+  void arrangeFileDetails();
+  // Appends an entry unless the lesson cannot store it, which the teacher is told.
+  void appendEntry(const QString& title, const QString& path, bool isAddress);
+
+  QPalette highlightShown_;  // the grid's colours with the selected row highlighted
+
+  QLabel* Label2;   // "Setup"
+  QLabel* Label17;  // "Orvane"
+  QLabel* Image1;
+  QLabel* Label3;   // " Step 1 "
+  QLabel* Label4;   // "Select a lesson:"
+  QLabel* Label5;   // " Step 2 "
+  QLabel* Label6;   // "Browse your hard-disc ..."
+  QLabel* Label8;   // " Step 3 "
+  QLabel* Label9;   // "Add file to lesson:"
+  QLabel* Label10;  // " Step 4 "
+  QPushButton* AdvToolButton2;
+  QPushButton* AdvToolButton3;
+  QPushButton* AdvToolButton4;
+  QPushButton* AdvToolButton11;
+  QPushButton* AdvToolButton12;
+  QPushButton* AdvToolButton14;
+
+  // The "File Details" panel, on Preview.PanelFILE.
+  QLabel* Label11;  // "File Details"
+  QFrame* Bevel1;   // the line under it
+  QLabel* Label12;  // "Name:"
+  QLabel* Label13;  // "Type:"
+  QLabel* Label14;  // "Size:"
+  QLabel* Label16;  // "Last modified:"
+  QLabel* Label18;  // "Picture:"
+  QLabel* Label19;  // "Notes:"
+  QLabel* LabelFILE;
+  QLabel* LabelTYPE;
+  QLabel* LabelSIZE;
+  QLabel* LabelMOD;
+  QLabel* LabelCOPY;
+};

@@ -1,0 +1,220 @@
+// A teacher's whole road through Orvane, offscreen through the platform hooks: from no lessons at
+// all to a lesson built, played and remembered for the next start; and what leaving the Setup
+// screen by its close box or by "Save & Close" does to the lesson file.
+#include "support/LessonScreens.h"
+#include "support/WhenShown.h"
+#include "editing/TSetupF.h"
+#include "library/LessonOverview.h"
+#include "library/TIQScreenF.h"
+#include "running/TRunF.h"
+#include "shell/ErrorHandler.h"
+#include "shell/Screens.h"
+#include "shell/TFinalF.h"
+#include "shell/TIntroF.h"
+#include "store/Rwfilesdef.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+void click(QWidget* screen, const char* name) {
+  auto* button = screen->findChild<QPushButton*>(name);
+  QVERIFY2(button, name);
+  QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QTableWidget* gridOf(QWidget* screen) { return screen->findChild<QTableWidget*>("Grid1"); }
+
+void clickRow(QWidget* screen, int row) {
+  QTableWidget* grid = gridOf(screen);
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row - 1, 4)).center());
+}
+
+// The shown names of the grid's rows, in order.
+QStringList namesOf(QWidget* screen) {
+  QStringList names;
+  QTableWidget* grid = gridOf(screen);
+  for (int r = 0; r < grid->rowCount(); ++r) names << (grid->item(r, 4) ? grid->item(r, 4)->text() : QString());
+  return names;
+}
+
+int highlighted(QWidget* screen) {
+  const QModelIndexList rows = gridOf(screen)->selectionModel()->selectedRows();
+  return rows.size() == 1 ? rows[0].row() + 1 : 0;
+}
+
+QPushButton* runButton() { return IntroF->findChild<QPushButton*>("AdvToolButton2"); }
+}  // namespace
+
+class TestLessonRoad : public QObject {
+  Q_OBJECT
+ private slots:
+  void aTypicalLesson() {
+    TestEnvironment env;
+    const QString leaf = MakePicture(env, "Pictures/Leaf.png");
+    const QString notes = env.makeFile("Documents/Notes.pdf", 2000);
+    const QString extra = env.makeFile("Documents/Extra.txt");
+    const QString address = QStringLiteral("www.example.org/autumn");
+    const QStringList built = {"Leaf.png|" + leaf, "Notes.pdf|" + notes, address + "|" + address};
+
+    {
+      LongLivedScreens screens;
+      IntroF->show();
+      QVERIFY(!runButton()->isEnabled());
+
+      // Pre-load with no lesson yet: the overview dialog asks for the first one, then Setup opens.
+      bool named = false, builtUp = false;
+      WhenShown<TAskNewF>(IntroF, named, [](TAskNewF* overview) {
+        QTest::keyClicks(overview->MaskEdit1, "Autumn leaves");
+        QTest::keyClicks(overview->ComboCat, "Science");
+        QTest::mouseClick(overview->AdvToolButton2, Qt::LeftButton);
+      });
+      WhenShown<TSetupF>(IntroF, builtUp, [&](TSetupF* setup) {
+        QCOMPARE(CurrentLessonNumber, 1);
+        QVERIFY(setup->findChild<QLabel*>("HTMLName")->text().contains("Autumn leaves"));
+        QVERIFY(gridOf(setup)->isVisible());
+        QCOMPARE(gridOf(setup)->rowCount(), 0);
+
+        // Browse: a picture is shown with its details; Add puts it in the play-list.
+        env.chosenFiles << leaf;
+        click(setup, "AdvToolButton2");
+        QVERIFY(setup->findChild<QWidget*>("PanelFILE")->isVisible());
+        QVERIFY(!setup->findChild<QLabel*>("AdvOfficeImage1")->pixmap().isNull());
+        QCOMPARE(setup->findChild<QLabel*>("LabelFILE")->text(), QStringLiteral("Leaf.png"));
+        QCOMPARE(env.alerts, 1);
+        click(setup, "AdvToolButton4");
+
+        // A website through the input box.
+        bool asked = false;
+        WhenShown<TIQScreenF>(setup, asked, [&](TIQScreenF* box) {
+          QTest::keyClicks(box->MaskEdit1, address);
+          QTest::keyClick(box->MaskEdit1, Qt::Key_Return);
+        });
+        click(setup, "AdvToolButton14");
+        QVERIFY(asked);
+
+        for (const QString& file : {notes, extra}) {
+          env.chosenFiles << file;
+          click(setup, "AdvToolButton2");
+          click(setup, "AdvToolButton4");
+        }
+        QCOMPARE(namesOf(setup), (QStringList{"Leaf.png", address, "Notes.pdf", "Extra.txt"}));
+
+        // Up, then Delete (confirmed).
+        clickRow(setup, 3);
+        click(setup, "AdvToolButton6");
+        env.answers << 6;
+        clickRow(setup, 4);
+        click(setup, "AdvToolButton5");
+        QCOMPARE(namesOf(setup), (QStringList{"Leaf.png", "Notes.pdf", address}));
+
+        // Save & Run: the Run screen starts at entry 1 and Space plays the entries in order.
+        bool ran = false;
+        WhenShown<TRunF>(setup, ran, [&](TRunF* run) {
+          QCOMPARE(highlighted(run), 1);
+          QCOMPARE(run->NextRow, 1);
+          for (int press = 0; press < 4; ++press) QTest::keyClick(gridOf(run), Qt::Key_Space);
+          QCOMPARE(env.started, (QStringList{leaf, notes}));
+          QCOMPARE(env.opened, QStringList{address});
+          QCOMPARE(env.messageTitles().last(), QStringLiteral("End of Lesson"));
+          // A change made here is written by Close, and Setup shows the lesson as written.
+          clickRow(run, 3);
+          click(run, "AdvToolButton6");
+          click(run, "AdvToolButton9");
+        });
+        click(setup, "AdvToolButton11");
+        QVERIFY(ran);
+        QVERIFY(setup->isVisible());
+        QCOMPARE(namesOf(setup), (QStringList{"Leaf.png", address, "Notes.pdf"}));
+        click(setup, "AdvToolButton9");  // Save & Close
+      });
+      click(IntroF, "AdvToolButton1");
+      QVERIFY(named);
+      QVERIFY(builtUp);
+      QCOMPARE(SetupF, nullptr);
+      QCOMPARE(EntriesInFile(env.readBytes(1)), (QStringList{built[0], built[2], built[1]}));
+      QVERIFY(runButton()->isEnabled());
+
+      // Exit through the end screen: it remembers the lesson.
+      bool ended = false;
+      WhenShown<TFinalF>(IntroF, ended, [](TFinalF* end) { QTest::keyClick(end, Qt::Key_Space); });
+      click(IntroF, "AdvToolButton9");
+      QVERIFY(ended);
+      QCOMPARE(env.exitCodes, QList<int>{0});
+      QCOMPARE(RunF, nullptr);
+      QCOMPARE(QSettings(SettingsFilePath(), QSettings::IniFormat).value("Lessons/Selected").toInt(), 1);
+    }
+
+    // The next start, as a new process: it begins on that lesson.
+    ResetGlobals();
+    LongLivedScreens screens;
+    IntroF->show();
+    QCOMPARE(CurrentLessonNumber, 1);
+    QVERIFY(runButton()->isEnabled());
+    bool reopened = false;
+    WhenShown<TSetupF>(IntroF, reopened, [&](TSetupF* setup) {
+      QVERIFY(setup->findChild<QLabel*>("HTMLName")->text().contains("Autumn leaves"));
+      QCOMPARE(namesOf(setup), (QStringList{"Leaf.png", address, "Notes.pdf"}));
+      click(setup, "AdvToolButton9");
+    });
+    click(IntroF, "AdvToolButton1");
+    QVERIFY(reopened);
+    QCOMPARE(env.messageTitles(), (QStringList{"Delete Item ?", "End of Lesson"}));
+  }
+
+  // Up and Delete, then leaving: the close box loses them, "Save & Close" writes them.
+  void leavingSetup_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QStringList>("inFile");
+    QTest::newRow("close box") << "close box" << QStringList{"a.pdf", "b.pdf", "c.pdf"};
+    QTest::newRow("Save & Close") << "AdvToolButton9" << QStringList{"c.pdf", "b.pdf"};
+  }
+  void leavingSetup() {
+    QFETCH(QString, way);
+    QFETCH(QStringList, inFile);
+    TestEnvironment env;
+    LessonSpec lesson{"Week 2", "Maths", 1, {"a.pdf", "b.pdf", "c.pdf"}, {}};
+    for (const QString& title : lesson.titles) lesson.paths << env.makeFile("files/" + title);
+    env.writeLesson(1, lesson);
+    LongLivedScreens screens;
+    IntroF->show();
+    QCOMPARE(CurrentLessonNumber, 0);  // no settings file: the Setup screen falls back to lesson 1
+
+    bool edited = false;
+    WhenShown<TSetupF>(IntroF, edited, [&](TSetupF* setup) {
+      clickRow(setup, 3);
+      click(setup, "AdvToolButton6");
+      env.answers << 6;
+      clickRow(setup, 1);
+      click(setup, "AdvToolButton5");
+      QCOMPARE(namesOf(setup), (QStringList{"c.pdf", "b.pdf"}));
+      if (way == "close box")
+        setup->close();
+      else
+        click(setup, qPrintable(way));
+    });
+    click(IntroF, "AdvToolButton1");
+    QVERIFY(edited);
+    QStringList titles;
+    for (const QString& entry : EntriesInFile(env.readBytes(1))) titles << entry.section('|', 0, 0);
+    QCOMPARE(titles, inFile);
+
+    // The next visit shows the lesson as its file holds it.
+    bool looked = false;
+    WhenShown<TSetupF>(IntroF, looked, [&](TSetupF* setup) { QCOMPARE(namesOf(setup), inFile); });
+    click(IntroF, "AdvToolButton1");
+    QVERIFY(looked);
+  }
+};
+
+int main(int argc, char** argv) {
+  OrvaneApplication app(argc, argv);
+  TestLessonRoad test;
+  return QTest::qExec(&test, argc, argv);
+}
+#include "test_lesson_road.moc"

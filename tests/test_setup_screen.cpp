@@ -1,0 +1,547 @@
+// The Setup screen: its look, Browse with the file details, Add, the website command, New lesson,
+// Delete lesson, Save & Run, and what a lesson cannot store.
+#include "support/LessonScreens.h"
+#include "support/WhenShown.h"
+#include "editing/FileClassification.h"
+#include "editing/TSetupF.h"
+#include "library/LessonOverview.h"
+#include "library/TIQScreenF.h"
+#include "running/TRunF.h"
+#include "shell/ErrorHandler.h"
+#include "shell/Screens.h"
+#include "shell/TIntroF.h"
+#include "store/LessonText.h"
+#include "store/Rwfilesdef.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+// A Setup screen, not yet shown, in a fresh installation.
+struct Setup {
+  TestEnvironment env;
+  LongLivedScreens longLived;
+  TSetupF screen{IntroF};
+
+  void showLesson(int number, const LessonSpec& lesson) {
+    env.writeLesson(number, lesson);
+    CurrentLessonNumber = number;
+    screen.show();
+  }
+  QString picture(const QString& relativePath) { return MakePicture(env, relativePath); }
+  void click(const char* name) {
+    auto* button = screen.findChild<QPushButton*>(name);
+    QVERIFY2(button, name);
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+  void browse(const QString& path) {
+    env.chosenFiles << path;
+    click("AdvToolButton2");
+  }
+  QTableWidget* grid() { return screen.findChild<QTableWidget*>("Grid1"); }
+  QString cell(int row, int column) {
+    const QTableWidgetItem* item = grid()->item(row - 1, column);
+    return item ? item->text() : QString();
+  }
+  void clickRow(int row) {
+    const QRect cellRect = grid()->visualRect(grid()->model()->index(row - 1, 4));
+    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cellRect.center());
+  }
+  QWidget* widget(const char* name) { return screen.findChild<QWidget*>(name); }
+  QString text(const char* name) { return screen.findChild<QLabel*>(name)->text(); }
+  bool shown(const char* name) { return widget(name)->isVisibleTo(&screen); }
+  QString shownIcon() {
+    QStringList icons;
+    for (const char* name : {"ImageGeneral", "ImageAcrobat", "ImageExcel", "ImageWord", "ImagePower", "ImageHTML"})
+      if (shown(name)) icons << name;
+    return icons.join('+');
+  }
+};
+
+QString entryTitle(int index) { return FieldText(CurrentLesson.entries[index].Title); }
+QString entryPath(int index) { return FieldText(CurrentLesson.entries[index].Path); }
+
+// Types an answer into the input box and presses OK.
+void answerInputBox(Setup& setup, bool& acted, const QString& answer) {
+  WhenShown<TIQScreenF>(&setup.screen, acted, [answer](TIQScreenF* box) {
+    box->MaskEdit1->setText(answer);
+    QTest::mouseClick(box->AdvToolButton2, Qt::LeftButton);
+  });
+}
+
+// Visible controls that overlap, among the direct children of `parent`.
+QStringList overlapping(QWidget* parent) {
+  QStringList found;
+  const auto children = parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  for (QWidget* a : children) {
+    if (!a->isVisibleTo(parent)) continue;
+    if (!parent->rect().contains(a->geometry())) found << a->objectName() + " outside";
+    for (QWidget* b : children)
+      if (a < b && b->isVisibleTo(parent) && a->geometry().intersects(b->geometry()))
+        found << a->objectName() + " on " + b->objectName();
+  }
+  return found;
+}
+
+}  // namespace
+
+class TestSetupScreen : public QObject {
+  Q_OBJECT
+ private slots:
+  void controls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("browse") << "AdvToolButton2" << "Browse" << "Browse to find the files you want";
+    QTest::newRow("add") << "AdvToolButton4" << "Add" << "Add file to this lesson";
+    QTest::newRow("website") << "AdvToolButton14" << "or add a\nwebsite"
+                             << "Instead of using 'Browse' you can enter a website URL here";
+    QTest::newRow("new lesson") << "AdvToolButton3" << "New lesson" << "Create a New Lesson";
+    QTest::newRow("delete lesson") << "AdvToolButton12" << "Delete lesson" << "Delete this Lesson";
+    QTest::newRow("rename") << "AdvToolButton1" << "Change name, category or colour" << "Rename this Lesson, etc";
+    QTest::newRow("select") << "AdvToolButton13" << "Select" << "Select a lesson from your library";
+    QTest::newRow("save & run") << "AdvToolButton11" << "Save & Run" << "Save this lesson, then Run it";
+    QTest::newRow("help") << "AdvToolButton10" << "Help" << "Help";
+    QTest::newRow("save & close") << "AdvToolButton9" << "Save & Close" << "Close this screen";
+    QTest::newRow("up") << "AdvToolButton6" << "Up" << "Move item higher in list";
+    QTest::newRow("down") << "AdvToolButton7" << "Down" << "Move item lower in list";
+    QTest::newRow("delete") << "AdvToolButton5" << "Delete" << "Delete this item";
+    QTest::newRow("verify") << "AdvToolButton8" << "Verify" << "Check that all the files still exist";
+  }
+  void controls() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, hint);
+    Setup setup;
+    setup.showLesson(1, {"Week 1", "", 0, {}, {}});
+    auto* button = setup.screen.findChild<QPushButton*>(name);
+    QVERIFY(button);
+    QCOMPARE(button->text(), caption);
+    QCOMPARE(button->toolTip(), hint);
+    QVERIFY(button->isVisible());
+    // Every caption fits its button.
+    const QSize needed = button->fontMetrics().size(0, caption);
+    QVERIFY2(needed.width() + 8 <= button->width() && needed.height() <= button->height(), qPrintable(name));
+  }
+
+  void screenLook() {
+    Setup setup;
+    setup.showLesson(1, {"Week 1", "", 0, {"a.pdf"}, {"/gone/a.pdf"}});
+    TSetupF& screen = setup.screen;
+    QCOMPARE(screen.windowTitle(), QStringLiteral("Lesson Details   (Preload / Prepare / Create a lesson)"));
+    QCOMPARE(screen.size(), QSize(758, 513));
+    QCOMPARE(screen.minimumSize(), screen.maximumSize());
+    QCOMPARE(screen.palette().color(QPalette::Window), QColor(0xE4, 0xE4, 0xE4));
+    QCOMPARE(SetupF, &screen);
+    for (const char* strip : {"Label3", "Label5", "Label8", "Label10"}) {
+      auto* label = screen.findChild<QLabel*>(strip);
+      QVERIFY(QRegularExpression("^ Step [1-4] $").match(label->text()).hasMatch());
+      QCOMPARE(label->palette().color(QPalette::Window), QColor(0x5C, 0x92, 0xDA));
+      QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::white));
+      QVERIFY(label->font().bold());
+    }
+    const QStringList instructions = {"Select a lesson:", "Browse your hard-disc to find the files you want:",
+                                      "Add file\nto lesson:", "Play-List: File-names loaded for this Lesson:"};
+    for (const char* name : {"Label4", "Label6", "Label9", "Label15"}) {
+      auto* label = screen.findChild<QLabel*>(name);
+      QVERIFY2(instructions.contains(label->text()), name);
+      QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0x26, 0x5C, 0xA6));
+      QVERIFY(label->font().bold());
+    }
+    QCOMPARE(setup.text("Label2"), QStringLiteral("Setup"));
+    QCOMPARE(setup.text("Label17"), QStringLiteral("Orvane"));
+    QVERIFY(!screen.findChild<QLabel*>("Image1")->pixmap().isNull());
+    const QStringList details = {"File Details", "Name:", "Type:", "Size:", "Last modified:", "Picture:", "Notes:"};
+    QStringList found;
+    for (const char* name : {"Label11", "Label12", "Label13", "Label14", "Label16", "Label18", "Label19"})
+      found << setup.text(name);
+    QCOMPARE(found, details);
+    // The file box is never seen; the details wait for a file; nothing is selected.
+    QCOMPARE(screen.LMDFileOpenEdit1->size(), QSize(1, 1));
+    QVERIFY(!screen.LMDFileOpenEdit1->isVisible());
+    QVERIFY(!setup.shown("PanelFILE"));
+    QCOMPARE(setup.shownIcon(), QString());
+    QCOMPARE(screen.SelectedRow, -1);
+    QCOMPARE(setup.grid()->columnWidth(1), 22);
+    QCOMPARE(setup.grid()->columnWidth(4), 226);
+    QCOMPARE(screen.findChild<QLabel*>("AdvOfficeImage1")->size(), QSize(211, 159));
+    const QWidget* frame = setup.widget("Panel3");
+    QCOMPARE(setup.widget("ImageWord")->pos(), frame->pos() + QPoint(20, 3));
+    QCOMPARE(overlapping(&screen), QStringList());
+  }
+
+  // The selected row is drawn plainly until the teacher clicks one.
+  void highlightComesWithTheFirstClick() {
+    Setup setup;
+    setup.showLesson(1, {"L", "", 0, {"a.pdf", "b.pdf"}, {"/x/a.pdf", "/x/b.pdf"}});
+    const QPalette before = setup.grid()->palette();
+    QCOMPARE(before.color(QPalette::Active, QPalette::Highlight), before.color(QPalette::Active, QPalette::Base));
+    setup.clickRow(2);
+    QCOMPARE(setup.screen.SelectedRow, 2);
+    QCOMPARE(setup.grid()->palette().color(QPalette::Inactive, QPalette::Highlight), QColor(0xFF, 0xEF, 0xDF));
+    QCOMPARE(setup.grid()->palette().color(QPalette::Active, QPalette::HighlightedText), QColor(Qt::blue));
+  }
+
+  void browsePicture() {
+    Setup setup;
+    setup.showLesson(1, {"L", "", 0, {}, {}});
+    const QString path = setup.picture("Pictures/Leaf.png");
+    setup.browse(path);
+    QCOMPARE(setup.screen.LMDFileOpenEdit1->text(), path);
+    QVERIFY(setup.shown("PanelFILE"));
+    QCOMPARE(setup.text("LabelFILE"), QStringLiteral("Leaf.png"));
+    QVERIFY2(setup.text("LabelTYPE").contains("PNG"), qPrintable(setup.text("LabelTYPE")));
+    QCOMPARE(setup.text("LabelSIZE"), QStringLiteral("%1 bytes").arg(QFileInfo(path).size()));
+    QVERIFY(setup.text("LabelMOD").contains("   "));
+    auto* preview = setup.screen.findChild<QLabel*>("AdvOfficeImage1");
+    QVERIFY(preview->isVisibleTo(&setup.screen));
+    QCOMPARE(preview->pixmap().width(), 211);  // 48 x 32, scaled to fit 211 x 159
+    QVERIFY(preview->pixmap().height() <= 159);
+    QCOMPARE(setup.shownIcon(), QString());
+    QCOMPARE(setup.env.alerts, 1);
+    QVERIFY(setup.env.messages.isEmpty());
+    QCOMPARE(overlapping(setup.widget("PanelFILE")), QStringList());
+  }
+
+  void browseDocument_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("icon");
+    QTest::newRow("PDF") << "Fractions.pdf" << "ImageAcrobat";
+    QTest::newRow("spreadsheet") << "Weather.csv" << "ImageExcel";
+    QTest::newRow("text") << "ReadMe.txt" << "ImageGeneral";
+    QTest::newRow("presentation") << "Week1.pptx" << "ImagePower";
+  }
+  void browseDocument() {
+    QFETCH(QString, name);
+    QFETCH(QString, icon);
+    Setup setup;
+    setup.showLesson(1, {"L", "", 0, {}, {}});
+    // A picture first: the document that follows replaces its preview.
+    setup.browse(setup.picture("Leaf.png"));
+    const QString path = setup.env.makeFile("Documents/" + name, 1500);
+    setup.browse(path);
+    QVERIFY(setup.shown("PanelFILE"));
+    QCOMPARE(setup.text("LabelFILE"), name);
+    QCOMPARE(setup.text("LabelSIZE"), QStringLiteral("2 KB"));
+    QCOMPARE(setup.shownIcon(), icon);
+    QVERIFY(!setup.shown("Panel3"));
+    QVERIFY(!setup.shown("AdvOfficeImage1"));
+    QCOMPARE(setup.env.alerts, 2);
+    QCOMPARE(overlapping(setup.widget("PanelFILE")), QStringList());
+  }
+
+  // Cancelling the open-file dialog leaves nothing chosen; Add then finds no file.
+  void cancelledBrowseAndAddWithoutAFile() {
+    Setup setup;
+    setup.showLesson(1, {"L", "", 0, {}, {}});
+    setup.browse(setup.picture("Leaf.png"));
+    setup.click("AdvToolButton2");  // no file queued: cancelled
+    QCOMPARE(setup.screen.LMDFileOpenEdit1->text(), QString());
+    QVERIFY(!setup.shown("PanelFILE"));
+    const int alerts = setup.env.alerts;
+    setup.click("AdvToolButton4");
+    QCOMPARE(setup.env.messageTitles(), QStringList{"File not found"});
+    QVERIFY(setup.env.messages[0].content.startsWith("Sorry, but the file '' cannot be found."));
+    QCOMPARE(setup.env.alerts, alerts + 1);
+    QCOMPARE(CurrentLesson.EntryCount, 0u);
+    QCOMPARE(setup.text("LabelTot"), QStringLiteral("(0)"));
+  }
+
+  void addTwice_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("type");
+    QTest::newRow("presentation") << "Week1.pptx" << "Week1.pptx" << "PowerPoint";
+    const QString longName = "Autumn term, week one - " + QString(50, 'x') + ".pptx";
+    QTest::newRow("long name") << longName << longName.left(54) + "~.pptx" << "PowerPoint";
+  }
+  void addTwice() {
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    QFETCH(QString, type);
+    Setup setup;
+    setup.showLesson(1, {"L", "", 0, {"first.pdf"}, {"/x/first.pdf"}});
+    const QByteArray before = setup.env.readBytes(1);
+    const QString path = setup.env.makeFile("Docs/" + name);
+    setup.browse(path);
+    setup.click("AdvToolButton4");
+    QVERIFY(!setup.shown("PanelFILE"));
+    setup.click("AdvToolButton4");
+    QCOMPARE(CurrentLesson.EntryCount, 3u);
+    for (int i : {1, 2}) {
+      QCOMPARE(entryTitle(i), title);
+      QCOMPARE(entryPath(i), path);
+      QCOMPARE(setup.cell(i + 1, 1), QString::number(i + 1));
+      QCOMPARE(setup.cell(i + 1, 4), title);
+      QCOMPARE(setup.cell(i + 1, 5), type);
+    }
+    QCOMPARE(setup.text("LabelTot"), QStringLiteral("(3)"));
+    QVERIFY(setup.env.messages.isEmpty());
+    QCOMPARE(setup.env.readBytes(1), before);  // Add changes memory only
+  }
+
+  void website_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("type");
+    const QString eighty = "https://www.example.org/lessons/" + QString(48, 'w');
+    QTest::newRow("80 characters") << eighty << eighty.left(60) << "Web";
+    QTest::newRow("hello") << "hello" << "hello" << " ";
+  }
+  void website() {
+    QFETCH(QString, address);
+    QFETCH(QString, title);
+    QFETCH(QString, type);
+    Setup setup;
+    setup.showLesson(1, {"L", "", 0, {}, {}});
+    setup.browse(setup.picture("Leaf.png"));
+    bool asked = false;
+    WhenShown<TIQScreenF>(&setup.screen, asked, [address](TIQScreenF* box) {
+      QCOMPARE(box->windowTitle(), QStringLiteral("Add a website"));
+      QCOMPARE(box->Label1->text(),
+               QStringLiteral("Type or paste the full 'URL' address of the website that you wish to add.\nFor "
+                              "example:\nhttps://www.example.org/lesson-ideas   or   www.example.org/lesson-ideas"));
+      QCOMPARE(box->Label2->text(), QStringLiteral("Website URL:"));
+      QCOMPARE(box->MaskEdit1->text(), QString());
+      QCOMPARE(box->MaskEdit1->maxLength(), 500);
+      QTest::keyClicks(box->MaskEdit1, address);
+      QTest::mouseClick(box->AdvToolButton2, Qt::LeftButton);
+    });
+    setup.click("AdvToolButton14");
+    QVERIFY(asked);
+    QCOMPARE(CurrentLesson.EntryCount, 1u);
+    QCOMPARE(entryPath(0), address);
+    QCOMPARE(entryTitle(0), title);
+    QCOMPARE(setup.cell(1, 5), type);
+    QVERIFY(!setup.shown("PanelFILE"));
+
+    // Played on the Run screen: an address goes to the desktop, anything else must be a file.
+    bool ran = false;
+    WhenShown<TRunF>(&setup.screen, ran, [](TRunF* run) {
+      QTest::keyClick(run->findChild<QTableWidget*>("Grid1"), Qt::Key_Space);
+      QTest::mouseClick(run->findChild<QPushButton*>("AdvToolButton9"), Qt::LeftButton);
+    });
+    setup.click("AdvToolButton11");
+    QVERIFY(ran);
+    if (type == "Web") {
+      QCOMPARE(setup.env.opened, QStringList{address});
+      QVERIFY(setup.env.messages.isEmpty());
+    } else {
+      QVERIFY(setup.env.opened.isEmpty());
+      QVERIFY(setup.env.started.isEmpty());
+      QCOMPARE(setup.env.messageTitles(), QStringList{"File not found"});
+      QVERIFY(setup.env.messages[0].content.startsWith("Sorry, but the file 'hello' cannot be found."));
+    }
+  }
+
+  void websiteCancelled() {
+    Setup setup;
+    setup.showLesson(1, {"L", "", 0, {}, {}});
+    setup.browse(setup.picture("Leaf.png"));
+    bool asked = false;
+    WhenShown<TIQScreenF>(&setup.screen, asked, [](TIQScreenF* box) {
+      QTest::keyClicks(box->MaskEdit1, "www.example.org");
+      QTest::mouseClick(box->AdvToolButton11, Qt::LeftButton);
+    });
+    setup.click("AdvToolButton14");
+    QVERIFY(asked);
+    QCOMPARE(CurrentLesson.EntryCount, 0u);
+    QVERIFY(setup.shown("PanelFILE"));  // cancelling changes nothing on the screen
+  }
+
+  void newLesson_data() {
+    QTest::addColumn<bool>("lessonBefore");
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("confirmed") << true << true;
+    QTest::newRow("cancelled") << true << false;
+    QTest::newRow("first lesson of all") << false << true;
+  }
+  void newLesson() {
+    QFETCH(bool, lessonBefore);
+    QFETCH(bool, confirmed);
+    Setup setup;
+    if (lessonBefore) {
+      setup.showLesson(1, {"First", "", 0, {"a.pdf"}, {"/x/a.pdf"}});
+      // Not yet written: New lesson writes it before the new one is made.
+      setup.browse(setup.env.makeFile("b.pdf"));
+      setup.click("AdvToolButton4");
+    } else {
+      setup.screen.show();
+      QVERIFY(!setup.shown("Grid1"));
+      QCOMPARE(CurrentLessonNumber, 0);
+    }
+    bool asked = false;
+    WhenShown<TAskNewF>(&setup.screen, asked, [confirmed](TAskNewF* dialog) {
+      QCOMPARE(dialog->EditExisting, uint8_t(0));
+      QCOMPARE(dialog->MaskEdit1->text(), QString());
+      if (!confirmed) return QTest::mouseClick(dialog->AdvToolButton11, Qt::LeftButton);
+      QTest::keyClicks(dialog->MaskEdit1, "Second");
+      QTest::mouseClick(dialog->AdvToolButton2, Qt::LeftButton);
+    });
+    setup.click("AdvToolButton3");
+    QVERIFY(asked);
+    if (lessonBefore) QCOMPARE(EntriesInFile(setup.env.readBytes(1)).size(), 2);
+    if (confirmed) {
+      const int made = lessonBefore ? 2 : 1;
+      QCOMPARE(CurrentLessonNumber, made);
+      QVERIFY(setup.text("HTMLName").contains("Second"));
+      QCOMPARE(setup.grid()->rowCount(), 0);
+      QVERIFY(setup.shown("Grid1"));
+      QCOMPARE(setup.env.readBytes(made).size(), HeaderSize);
+      QVERIFY(setup.env.messages.isEmpty());
+    } else {
+      QCOMPARE(setup.env.messages.size(), 1);
+      QCOMPARE(setup.env.messages[0].content, QStringLiteral("A new lesson has not been added."));
+      QCOMPARE(CurrentLessonNumber, 1);
+      QVERIFY(setup.text("HTMLName").contains("First"));
+      QCOMPARE(setup.cell(2, 4), QStringLiteral("b.pdf"));
+      QVERIFY(!QFileInfo::exists(setup.env.lessonPath(2)));
+    }
+  }
+
+  void deleteLesson_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("removable");
+    QTest::newRow("No") << 7 << true;
+    QTest::newRow("Yes") << 6 << true;
+    QTest::newRow("Yes, but the file cannot be removed") << 6 << false;
+  }
+  void deleteLesson() {
+    QFETCH(int, answer);
+    QFETCH(bool, removable);
+    Setup setup;
+    setup.env.writeLesson(2, {"Other", "", 0, {}, {}});
+    setup.showLesson(1, {"Week 1", "", 0, {"a.pdf"}, {"/x/a.pdf"}});
+    const QString file = setup.env.lessonPath(1);
+    if (!removable) {
+      // Root may remove any file: a folder with something in it is what cannot be removed.
+      QVERIFY(QFile::remove(file));
+      QVERIFY(QDir().mkpath(file));
+      QFile inside(file + "/keep");
+      QVERIFY(inside.open(QIODevice::WriteOnly));
+    }
+    setup.env.answers << answer;
+    setup.click("AdvToolButton12");
+    const platform::Message& question = setup.env.messages.value(0);
+    QCOMPARE(question.instruction, QStringLiteral("About to Delete this Lesson ..."));
+    QCOMPARE(question.content, QStringLiteral("Are you sure you wish to delete lesson 'Week 1' ?"));
+    QCOMPARE(question.buttons, (QList<int>{6, 7}));
+    QCOMPARE(question.icon, 'Q');
+    if (answer == 7) {
+      QCOMPARE(setup.env.messages.size(), 1);
+      QCOMPARE(setup.env.alerts, 1);
+      QVERIFY(QFileInfo(file).isFile());
+      QVERIFY(setup.screen.isVisible());
+      QCOMPARE(CurrentLessonNumber, 1);
+    } else if (removable) {
+      QCOMPARE(setup.env.messageTitles(), (QStringList{"About to Delete this Lesson ...", "Lesson Deleted"}));
+      QCOMPARE(setup.env.messages[1].content,
+               QStringLiteral("This lesson has now been deleted.  Click OK to return to the opening screen."));
+      QCOMPARE(int(setup.env.messages[1].icon), 0);
+      QCOMPARE(setup.env.alerts, 2);
+      QVERIFY(!QFileInfo::exists(file));
+      QVERIFY(QFileInfo::exists(setup.env.lessonPath(2)));
+      QCOMPARE(CurrentLessonNumber, 0);
+      QVERIFY(!setup.screen.isVisible());
+      QCOMPARE(setup.screen.result(), 7);
+    } else {
+      QCOMPARE(setup.env.messageTitles(), (QStringList{"About to Delete this Lesson ...", "Lesson not deleted"}));
+      QVERIFY(setup.env.messages[1].content.contains("'Week 1' could not be deleted"));
+      QVERIFY(setup.env.messages[1].content.contains(QDir::toNativeSeparators(file)));
+      QCOMPARE(setup.env.messages[1].icon, 'S');
+      QCOMPARE(CurrentLessonNumber, 1);
+      QVERIFY(setup.screen.isVisible());
+      QCOMPARE(setup.cell(1, 4), QStringLiteral("a.pdf"));
+    }
+  }
+
+  // An empty lesson is saved as its header alone; the Run screen then opens on an empty play-list
+  // and the opening screen's Run button is enabled.
+  void saveAndRunAnEmptyLesson() {
+    Setup setup;
+    setup.showLesson(1, {"Week 1", "", 0, {"a.pdf", "b.pdf"}, {"/x/a.pdf", "/x/b.pdf"}});
+    QVERIFY(!IntroF->findChild<QPushButton*>("AdvToolButton2")->isEnabled());
+    for (int i = 0; i < 2; ++i) {
+      setup.clickRow(1);
+      setup.env.answers << 6;
+      setup.click("AdvToolButton5");
+    }
+    QCOMPARE(CurrentLesson.EntryCount, 0u);
+    bool ran = false;
+    int rowsShown = -1;
+    WhenShown<TRunF>(&setup.screen, ran, [&rowsShown](TRunF* run) {
+      rowsShown = run->findChild<QTableWidget*>("Grid1")->rowCount();
+      QVERIFY(run->findChild<QTableWidget*>("Grid1")->isVisible());
+      QTest::keyClick(run->findChild<QTableWidget*>("Grid1"), Qt::Key_Space);
+    });
+    setup.click("AdvToolButton11");
+    QVERIFY(ran);
+    QCOMPARE(rowsShown, 0);
+    QCOMPARE(setup.env.readBytes(1).size(), HeaderSize);
+    QVERIFY(IntroF->findChild<QPushButton*>("AdvToolButton2")->isEnabled());
+    QCOMPARE(setup.env.messages.size(), 2);  // the two questions; playing an empty lesson says nothing
+    QCOMPARE(setup.text("LabelTot"), QStringLiteral("(0)"));
+    QVERIFY(setup.screen.isVisible());
+  }
+
+  // What a lesson cannot store is refused with a message, and nothing is added.
+  void refusals_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("401st file") << "full file" << "Lesson is full";
+    QTest::newRow("401st website") << "full website" << "Lesson is full";
+    QTest::newRow("path too long") << "long path" << "File name too long";
+    QTest::newRow("file name not storable") << "unstorable file" << "File name not possible";
+    QTest::newRow("address not storable") << "unstorable website" << "Website address not possible";
+  }
+  void refusals() {
+    QFETCH(QString, how);
+    QFETCH(QString, title);
+    Setup setup;
+    LessonSpec lesson{"Big", "", 0, {}, {}};
+    if (how.startsWith("full"))
+      for (int i = 0; i < MaxPlayEntries; ++i) lesson.titles << QStringLiteral("e%1.pdf").arg(i);
+    setup.showLesson(1, lesson);
+    const uint32_t count = CurrentLesson.EntryCount;
+    bool asked = false;
+    if (how == "full file") {
+      setup.browse(setup.env.makeFile("a.pdf"));
+      setup.click("AdvToolButton4");
+    } else if (how == "full website") {
+      setup.click("AdvToolButton14");  // refused before the input box is shown
+    } else if (how == "long path") {
+      const QString folder = QString(200, 'f');
+      const QString path = setup.env.makeFile(folder + "/" + folder + "/" + QString(150, 'n') + ".pdf");
+      QVERIFY(QFileInfo::exists(path));
+      setup.browse(path);
+      setup.click("AdvToolButton4");
+    } else if (how == "unstorable file") {
+      const QString path = setup.env.makeFile(QStringLiteral("\u0141\u00f3d\u017a/plan.pdf"));
+      QVERIFY(QFileInfo::exists(path));
+      setup.browse(path);
+      QVERIFY(setup.shown("PanelFILE"));  // it can be looked at, just not added
+      setup.click("AdvToolButton4");
+    } else {
+      answerInputBox(setup, asked, QStringLiteral("https://\u4f8b\u3048.jp/"));
+      setup.click("AdvToolButton14");
+      QVERIFY(asked);
+    }
+    QCOMPARE(setup.env.messageTitles(), QStringList{title});
+    QCOMPARE(setup.env.messages[0].icon, 'E');
+    QVERIFY(!setup.env.messages[0].content.isEmpty());
+    QCOMPARE(CurrentLesson.EntryCount, count);
+    QCOMPARE(setup.grid()->rowCount(), int(count));
+    QCOMPARE(setup.env.readBytes(1).size(), HeaderSize + EntrySize * int(count));
+  }
+};
+
+int main(int argc, char** argv) {
+  OrvaneApplication app(argc, argv);
+  TestSetupScreen test;
+  return QTest::qExec(&test, argc, argv);
+}
+#include "test_setup_screen.moc"
