@@ -62,6 +62,12 @@ struct Setup {
   }
 };
 
+// A button's caption as shown: "&&" is a plain "&", a lone "&" marks a shortcut letter.
+QString shownCaption(const QPushButton* button) {
+  QString text = button->text();
+  return text.replace("&&", QChar(1)).remove('&').replace(QChar(1), '&');
+}
+
 QString entryTitle(int index) { return FieldText(CurrentLesson.entries[index].Title); }
 QString entryPath(int index) { return FieldText(CurrentLesson.entries[index].Path); }
 
@@ -120,7 +126,7 @@ class TestSetupScreen : public QObject {
     setup.showLesson(1, {"Week 1", "", 0, {}, {}});
     auto* button = setup.screen.findChild<QPushButton*>(name);
     QVERIFY(button);
-    QCOMPARE(button->text(), caption);
+    QCOMPARE(shownCaption(button), caption);
     QCOMPARE(button->toolTip(), hint);
     QVERIFY(button->isVisible());
     // Every caption fits its button.
@@ -172,6 +178,8 @@ class TestSetupScreen : public QObject {
     const QWidget* frame = setup.widget("Panel3");
     QCOMPARE(setup.widget("ImageWord")->pos(), frame->pos() + QPoint(20, 3));
     QCOMPARE(overlapping(&screen), QStringList());
+    setup.click("AdvToolButton10");
+    QCOMPARE(setup.env.helpContexts, QList<int>{100});
   }
 
   // The selected row is drawn plainly until the teacher clicks one.
@@ -457,6 +465,16 @@ class TestSetupScreen : public QObject {
       QVERIFY(setup.screen.isVisible());
       QCOMPARE(setup.cell(1, 4), QStringLiteral("a.pdf"));
     }
+  }
+
+  // With no lesson at all there is nothing to delete, and the teacher is told so.
+  void deleteWithoutALesson() {
+    Setup setup;
+    setup.screen.show();
+    QCOMPARE(CurrentLessonNumber, 0);
+    setup.click("AdvToolButton12");
+    QCOMPARE(setup.env.messageTitles(), QStringList{"No lesson to delete"});
+    QVERIFY(setup.screen.isVisible());
   }
 
   // An empty lesson is saved as its header alone; the Run screen then opens on an empty play-list

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QIcon>
 #include <QLineEdit>
@@ -30,7 +31,7 @@ const PlayListSetting SetupSetting{
     "AdvToolButton10",
     QStringLiteral("Change name, category or colour"),
     QStringLiteral("Rename this Lesson, etc"),
-    QStringLiteral("Save & Close"),
+    QStringLiteral("Save && Close"),  // "&&": a lone "&" would mark a shortcut letter
     true,
 };
 
@@ -170,7 +171,7 @@ void refuse(EntryRefusal why, const QString& path, bool isAddress) {
 }
 
 QString webAddressPrompt() {
-  QString example = QLatin1String(config::WebsiteExample);
+  const QString example = QLatin1String(config::WebsiteExample);
   const QString withoutScheme = QString(example).remove(QRegularExpression(QStringLiteral("^[a-z]+://")));
   return QStringLiteral("Type or paste the full 'URL' address of the website that you wish to add.\nFor example:\n") +
          example + QStringLiteral("   or   ") + withoutScheme;
@@ -204,7 +205,7 @@ TSetupF::TSetupF(QWidget* owner) : TPlayListScreen(owner, SetupSetting) {
                                      QStringLiteral("Create a New Lesson"));
   AdvToolButton12 = MakeCommandButton(this, "AdvToolButton12", QStringLiteral("Delete lesson"),
                                       QStringLiteral("Delete this Lesson"));
-  AdvToolButton11 = MakeCommandButton(this, "AdvToolButton11", QStringLiteral("Save & Run"),
+  AdvToolButton11 = MakeCommandButton(this, "AdvToolButton11", QStringLiteral("Save && Run"),
                                       QStringLiteral("Save this lesson, then Run it"));
 
   LMDFileOpenEdit1 = new QLineEdit(this);
@@ -258,13 +259,13 @@ void TSetupF::arrange() {
   CentreOnScreen(this);
   SetBackground(this, Background);
 
-  Label2->setGeometry(14, 6, 96, 48);
   SetBold(Label2, 26);
   SetTextColour(Label2, Ink);
-  Label17->setGeometry(112, 6, 170, 48);
+  Label2->setGeometry(14, 6, Label2->sizeHint().width(), 48);
   QFont title = Label17->font();
   title.setPointSizeF(26);
   Label17->setFont(title);
+  Label17->setGeometry(Label2->geometry().right() + 8, 6, Label17->sizeHint().width(), 48);
   SetTextColour(Label17, StripBlue);
   Image1->setGeometry(596, 4, 150, 56);
   Image1->setPixmap(QIcon(QStringLiteral(":/art/setup-title.svg")).pixmap(Image1->size()));
@@ -283,9 +284,9 @@ void TSetupF::arrange() {
   AdvToolButton1->setGeometry(424, 98, 222, 26);
 
   // Step 2: a file, with its details below.
-  AdvToolButton2->setGeometry(78, 170, 120, 28);
+  AdvToolButton2->setGeometry(78, 168, 120, 26);
   emphasise(AdvToolButton2);
-  Preview.PanelFILE->setGeometry(14, 204, 262, 303);
+  Preview.PanelFILE->setGeometry(14, 198, 262, 309);
 
   // Step 3: into the lesson.
   AdvToolButton4->setGeometry(288, 204, 82, 40);
@@ -293,13 +294,20 @@ void TSetupF::arrange() {
   AdvToolButton14->setGeometry(288, 300, 82, 44);
 
   // The play-list and its commands.
-  Label15->setGeometry(378, 140, 290, 18);
   SetBold(Label15);
   SetTextColour(Label15, Ink);
-  LabelTot->setGeometry(668, 140, 60, 18);
+  Label15->setGeometry(378, 140, Label15->sizeHint().width(), 18);
+  LabelTot->setGeometry(Label15->geometry().right() + 6, 140, 50, 18);
   SetBold(LabelTot);
   SetTextColour(LabelTot, Ink);
   Grid1->setGeometry(378, 160, 312, 284);
+  // The narrow columns of this screen's grid are made for a small font.
+  QFont small = Grid1->font();
+  small.setPointSizeF(8);
+  Grid1->setFont(small);
+  Grid1->horizontalHeader()->setFont(small);
+  // " No." is a little wider than its column: aligned right, only its leading blank is cut.
+  Grid1->horizontalHeaderItem(PlayListGrid::Number)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
   AdvToolButton6->setGeometry(696, 160, 52, 26);
   AdvToolButton7->setGeometry(696, 190, 52, 26);
   AdvToolButton5->setGeometry(696, 230, 52, 26);
@@ -316,24 +324,27 @@ void TSetupF::arrangeFileDetails() {
   QFrame* panel = Preview.PanelFILE;
   panel->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
   SetBackground(panel, QColor(0xF4, 0xF4, 0xF4));
+  // A small font: a date and time, or a long type description, fit beside their captions.
+  QFont small = panel->font();
+  small.setPointSizeF(8);
+  panel->setFont(small);
 
   Label11->setGeometry(8, 4, 246, 20);
-  SetBold(Label11);
+  SetBold(Label11, 9);
   SetTextColour(Label11, Ink);
   Bevel1->setGeometry(8, 24, 246, 3);
   const std::pair<QLabel*, QLabel*> rows[] = {
-      {Label12, LabelFILE}, {Label13, LabelTYPE}, {Label14, LabelSIZE}, {Label16, LabelMOD}};
-  int y = 30;
+      {Label12, LabelFILE}, {Label13, LabelTYPE}, {Label14, LabelSIZE}, {Label16, LabelMOD}, {Label18, nullptr}};
+  int y = 28;
   for (auto [caption, value] : rows) {
-    caption->setGeometry(8, y, 86, 17);
-    value->setGeometry(96, y, 158, 17);
-    y += 17;
+    caption->setGeometry(8, y, 82, 16);
+    if (value) value->setGeometry(92, y, 162, 16);
+    y += 16;
   }
-  Label18->setGeometry(8, y + 2, 86, 17);
-  Preview.Panel3->move((panel->width() - Preview.Panel3->width()) / 2, y + 20);
+  Preview.Panel3->move((panel->width() - Preview.Panel3->width()) / 2, y + 1);
   const int notes = Preview.Panel3->geometry().bottom() + 4;
-  Label19->setGeometry(8, notes, 86, 17);
-  LabelCOPY->setGeometry(96, notes, 158, panel->height() - notes - 2);
+  Label19->setGeometry(8, notes, 82, 16);
+  LabelCOPY->setGeometry(92, notes, 162, panel->height() - notes - 3);
   for (QLabel* caption : {Label12, Label13, Label14, Label16, Label18, Label19}) SetTextColour(caption, Ink);
 }
 
