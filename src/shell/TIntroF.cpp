@@ -11,6 +11,7 @@
 #include "library/LessonOverview.h"
 #include "library/TAboutBox.h"
 #include "platform.h"
+#include "running/TRunF.h"
 #include "store/Configuration.h"
 #include "store/Rwfilesdef.h"
 
@@ -181,7 +182,10 @@ void TIntroF::AdvToolButton1Click() {
   if (!LessonsExist) CreateNewLesson();
 }
 
-void TIntroF::AdvToolButton2Click() { CheckLessonsExist(); }
+void TIntroF::AdvToolButton2Click() {
+  CheckLessonsExist();
+  if (RunF) RunF->exec();
+}
 
 void TIntroF::AdvToolButton3Click() { OpenWithDesktop(this, ToAnsi(platform::helpFilePath())); }
 
