@@ -1,11 +1,11 @@
 #include "FilePreview.h"
 
-#include "ScreenParts.h"
 #include "shell/MessageBox.h"
 #include "store/Colours.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QImageReader>
 #include <QMimeDatabase>
 
@@ -39,8 +39,8 @@ FilePreview::FilePreview(QWidget* screen, const PreviewSetting& setting) : setti
     auto* icon = new QLabel(iconParent);
     icon->setObjectName(QLatin1String(IconNames[kind]));
     icon->resize(IconSize, IconSize);
-    icon->setPixmap(ArtPixmap(QStringLiteral(":/art/kind-%1.svg").arg(QLatin1String(IconArt[kind])),
-                              QSize(IconSize, IconSize), screen));
+    icon->setPixmap(QIcon(QStringLiteral(":/art/kind-%1.svg").arg(QLatin1String(IconArt[kind])))
+                        .pixmap(QSize(IconSize, IconSize)));
     icon->hide();
     KindIcons[kind] = icon;
   }

@@ -5,7 +5,8 @@
 
 #include "FilePreview.h"
 #include "PlayListGrid.h"
-#include "ScreenParts.h"
+#include "CommandButton.h"
+#include "shell/ClickLabel.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -6,6 +6,7 @@
 #include "store/Colours.h"
 #include "store/Globalsdef.h"
 
+#include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTextOption>
@@ -104,7 +105,7 @@ void TRunF::arrange() {
   Label17->setFont(sized(this, 26, false));
   colour(Label17, QColor(0x5C, 0x92, 0xDA));
   Image1->setGeometry(590, 6, 150, 56);
-  Image1->setPixmap(ArtPixmap(QStringLiteral(":/art/run-title.svg"), Image1->size(), this));
+  Image1->setPixmap(QIcon(QStringLiteral(":/art/run-title.svg")).pixmap(Image1->size()));
 
   Label7->setGeometry(16, 70, 64, 28);
   Label7->setFont(sized(this, 10, true));
