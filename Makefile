@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench fuzz clean
+.PHONY: deps configure build run test bench fuzz desktop clean
 
 deps:
 	@scripts/install-deps
@@ -30,6 +30,9 @@ fuzz: deps
 	@mkdir -p $(BUILD)-fuzz/corpus
 	@fuzz/make-seeds $(BUILD)-fuzz/corpus
 	@$(BUILD)-fuzz/fuzz/fuzz_lesson_file $(BUILD)-fuzz/corpus -max_len=245000 -max_total_time=$${FUZZ_SECONDS:-60}
+
+desktop: build
+	@scripts/install-desktop-entry
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz

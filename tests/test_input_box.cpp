@@ -1,6 +1,7 @@
 // The input box: values taken afresh on every showing, Enter as OK, and the refusal of an
 // empty answer.
 #include "support/TestEnvironment.h"
+#include "support/WhenModal.h"
 #include "library/TIQScreenF.h"
 #include "shell/Screens.h"
 
@@ -12,16 +13,6 @@
 #include <functional>
 
 namespace {
-// Runs `act` on the input box once it is up; closes it should a check fail.
-void whenInputBoxShows(std::function<void(TIQScreenF*)> act) {
-  QTimer::singleShot(0, [act] {
-    TIQScreenF* box = nullptr;
-    QTRY_VERIFY((box = qobject_cast<TIQScreenF*>(QApplication::activeModalWidget())) != nullptr);
-    act(box);
-    if (box->isVisible()) box->done(2);
-  });
-}
-
 void ask(const QString& prompt, const QString& label, const QString& caption, const QString& text, int length) {
   DialogText1 = prompt;
   DialogText2 = label;
@@ -62,7 +53,7 @@ class TestInputBox : public QObject {
   void everyShowingTakesItsOwnValues() {
     TestEnvironment env;
     ask("Type the address of the web page.", "Website URL:", "Add a website", "", 500);
-    whenInputBoxShows([](TIQScreenF* box) {
+    WhenModalShows<TIQScreenF>([](TIQScreenF* box) {
       QCOMPARE(box->windowTitle(), QStringLiteral("Add a website"));
       QCOMPARE(box->Label1->text(), QStringLiteral("Type the address of the web page."));
       QCOMPARE(box->Label2->text(), QStringLiteral("Website URL:"));
@@ -75,7 +66,7 @@ class TestInputBox : public QObject {
     QCOMPARE(DialogText4, QStringLiteral("www.example.org"));
 
     ask("Second prompt", "Second label", "Second caption", "abc", 5);
-    whenInputBoxShows([](TIQScreenF* box) {
+    WhenModalShows<TIQScreenF>([](TIQScreenF* box) {
       QCOMPARE(box->windowTitle(), QStringLiteral("Second caption"));
       QCOMPARE(box->Label1->text(), QStringLiteral("Second prompt"));
       QCOMPARE(box->Label2->text(), QStringLiteral("Second label"));
@@ -101,7 +92,7 @@ class TestInputBox : public QObject {
     TestEnvironment env;
     ask("Prompt", "Label", "Caption", "", 500);
     bool refused = false;
-    whenInputBoxShows([&](TIQScreenF* box) {
+    WhenModalShows<TIQScreenF>([&](TIQScreenF* box) {
       box->AdvToolButton11->setFocus();  // the refusal puts the focus back in the edit line
       if (how == "OK")
         QTest::mouseClick(box->AdvToolButton2, Qt::LeftButton);
@@ -142,7 +133,7 @@ class TestInputBox : public QObject {
     QFETCH(int, modifiers);
     TestEnvironment env;
     ask("Prompt", "Label", "Caption", "typed", 500);
-    whenInputBoxShows([&](TIQScreenF* box) {
+    WhenModalShows<TIQScreenF>([&](TIQScreenF* box) {
       QTest::keyClick(box->MaskEdit1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     });
     QCOMPARE(IQScreenF->exec(), 1);
@@ -153,7 +144,7 @@ class TestInputBox : public QObject {
   void spacesAreAnAnswer() {
     TestEnvironment env;
     ask("Prompt", "Label", "Caption", "", 500);
-    whenInputBoxShows([](TIQScreenF* box) {
+    WhenModalShows<TIQScreenF>([](TIQScreenF* box) {
       QTest::keyClicks(box->MaskEdit1, "   ");
       QTest::mouseClick(box->AdvToolButton2, Qt::LeftButton);
     });
@@ -171,7 +162,7 @@ class TestInputBox : public QObject {
     QFETCH(bool, escape);
     TestEnvironment env;
     ask("Prompt", "Label", "Caption", "", 500);
-    whenInputBoxShows([escape](TIQScreenF* box) {
+    WhenModalShows<TIQScreenF>([escape](TIQScreenF* box) {
       if (escape)
         QTest::keyClick(box->MaskEdit1, Qt::Key_Escape);
       else
@@ -185,7 +176,7 @@ class TestInputBox : public QObject {
   void cancelAfterRefusal() {
     TestEnvironment env;
     ask("Prompt", "Label", "Caption", "", 500);
-    whenInputBoxShows([](TIQScreenF* box) {
+    WhenModalShows<TIQScreenF>([](TIQScreenF* box) {
       QTest::mouseClick(box->AdvToolButton2, Qt::LeftButton);
       QVERIFY(box->isVisible());
       QTest::mouseClick(box->AdvToolButton11, Qt::LeftButton);

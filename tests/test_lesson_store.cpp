@@ -8,16 +8,6 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
-namespace {
-QByteArray headerBytes(const char* name, const char* category, int8_t colour) {
-  LessonHeader header{};
-  std::strcpy(header.Name, name);
-  std::strcpy(header.Category, category);
-  header.ColourIndex = colour;
-  return QByteArray(reinterpret_cast<const char*>(&header), sizeof header);
-}
-}  // namespace
-
 class TestLessonStore : public QObject {
   Q_OBJECT
  private slots:
@@ -57,7 +47,7 @@ class TestLessonStore : public QObject {
     // Memory already holds another lesson: a refused file must leave it alone.
     std::strcpy(CurrentLesson.header.Name, "Previous");
     CurrentLesson.EntryCount = 3;
-    QByteArray bytes = headerBytes("Fractions", "Maths", 2);
+    QByteArray bytes = HeaderBytes("Fractions", "Maths", 2);
     bytes.append(QByteArray(std::max(extraBytes, 0), 'e'));
     if (extraBytes < 0) bytes.chop(-extraBytes);
     env.writeBytes(5, bytes);
@@ -70,7 +60,7 @@ class TestLessonStore : public QObject {
 
   void moreThanMemoryHoldsIsRefused() {
     TestEnvironment env;
-    QByteArray bytes = headerBytes("Huge", "", 0);
+    QByteArray bytes = HeaderBytes("Huge", "", 0);
     bytes.append(QByteArray(401 * 600, 'e'));
     env.writeBytes(3, bytes);
     std::strcpy(CurrentLesson.header.Name, "Kept");
@@ -97,7 +87,7 @@ class TestLessonStore : public QObject {
     QFETCH(QByteArray, category);
     QFETCH(QByteArray, readCategory);
     TestEnvironment env;
-    env.writeBytes(1, headerBytes("L", category.constData(), int8_t(stored)));
+    env.writeBytes(1, HeaderBytes("L", category.constData(), int8_t(stored)));
     QVERIFY(ReadLesson(1, true));
     QCOMPARE(int(CurrentLesson.header.ColourIndex), read);
     QCOMPARE(QByteArray(CurrentLesson.header.Category), readCategory);

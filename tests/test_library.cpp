@@ -1,6 +1,7 @@
 // The library of lessons: grouping and order, categories in use, colours, opening and closing
 // categories, choosing a lesson, and what the scan leaves in memory.
 #include "support/TestEnvironment.h"
+#include "support/WhenModal.h"
 #include "library/LibraryGrid.h"
 #include "library/TListLessonsF.h"
 #include "store/Colours.h"
@@ -15,16 +16,6 @@
 #include <functional>
 
 namespace {
-// Runs `act` on the library once exec() has shown it; closes it should a check fail.
-void whenLibraryShows(std::function<void(TListLessonsF*)> act) {
-  QTimer::singleShot(0, [act] {
-    TListLessonsF* library = nullptr;
-    QTRY_VERIFY((library = qobject_cast<TListLessonsF*>(QApplication::activeModalWidget())) != nullptr);
-    act(library);
-    if (library->isVisible()) library->done(0);
-  });
-}
-
 // Each header row's text followed by the names under it, as the teacher reads the list.
 QStringList listed(QTreeWidget* grid) {
   QStringList lines;
@@ -263,7 +254,7 @@ class TestLibrary : public QObject {
     env.writeLesson(1000, {"Last slot", "Science", 0, {}, {}});
     env.writeLesson(2, {"Assembly", "", 0, {}, {}});
     TListLessonsF library;
-    whenLibraryShows([&](TListLessonsF* shown) {
+    WhenModalShows<TListLessonsF>([&](TListLessonsF* shown) {
       QTreeWidgetItem* item = lessonItem(shown->Grid1, name);
       QVERIFY(item);
       clickRow(shown->Grid1, item);
@@ -277,14 +268,14 @@ class TestLibrary : public QObject {
     env.writeLesson(3, {"Forces", "Science", 3, {}, {}});
     TListLessonsF library;
     library.SelectedLesson = 9;  // every showing starts afresh
-    whenLibraryShows([](TListLessonsF* shown) {
+    WhenModalShows<TListLessonsF>([](TListLessonsF* shown) {
       QCOMPARE(int(shown->SelectedLesson), 0);
       QTest::mouseClick(shown->AdvToolButton11, Qt::LeftButton);
     });
     QCOMPARE(library.exec(), 2);
     QCOMPARE(int(library.SelectedLesson), 0);
 
-    whenLibraryShows([](TListLessonsF* shown) { QTest::keyClick(shown, Qt::Key_Escape); });
+    WhenModalShows<TListLessonsF>([](TListLessonsF* shown) { QTest::keyClick(shown, Qt::Key_Escape); });
     QCOMPARE(library.exec(), 2);
   }
 

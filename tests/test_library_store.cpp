@@ -7,16 +7,6 @@
 #include <QtTest>
 #include <cstring>
 
-namespace {
-QByteArray headerBytes(const char* name, const char* category, int8_t colour) {
-  LessonHeader header{};
-  std::strcpy(header.Name, name);
-  std::strcpy(header.Category, category);
-  header.ColourIndex = colour;
-  return QByteArray(reinterpret_cast<const char*>(&header), sizeof header);
-}
-}  // namespace
-
 class TestLibraryStore : public QObject {
   Q_OBJECT
  private slots:
@@ -35,7 +25,7 @@ class TestLibraryStore : public QObject {
     QFETCH(bool, isLesson);
     TestEnvironment env;
     ReportProblems = 0;
-    QByteArray bytes = headerBytes("Circuits", "Physics", 4);
+    QByteArray bytes = HeaderBytes("Circuits", "Physics", 4);
     bytes.resize(size, 'e');
     env.writeBytes(7, bytes);
     LessonHeader header{};
@@ -82,7 +72,7 @@ class TestLibraryStore : public QObject {
     QFETCH(int, readColour);
     QFETCH(QByteArray, readCategory);
     TestEnvironment env;
-    env.writeBytes(3, headerBytes("Topic", category.constData(), static_cast<int8_t>(colour)));
+    env.writeBytes(3, HeaderBytes("Topic", category.constData(), static_cast<int8_t>(colour)));
     LessonHeader header{};
     QVERIFY(ReadLessonHeader(3, header));
     QCOMPARE(int(header.ColourIndex), readColour);
@@ -104,7 +94,7 @@ class TestLibraryStore : public QObject {
 
   void lessonInMemoryUntouched() {
     TestEnvironment env;
-    QByteArray bytes = headerBytes("On disk", "Disk", 3);
+    QByteArray bytes = HeaderBytes("On disk", "Disk", 3);
     bytes.append(QByteArray(600 * 2, 'e'));
     env.writeBytes(2, bytes);
     std::strcpy(CurrentLesson.header.Name, "In memory");

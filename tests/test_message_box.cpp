@@ -1,5 +1,6 @@
 // The message dialog: computed settings, the real dialog, the alert and the error handler.
 #include "support/TestEnvironment.h"
+#include "support/WhenModal.h"
 #include "shell/ErrorHandler.h"
 #include "shell/Hints.h"
 #include "shell/MessageBox.h"
@@ -15,17 +16,6 @@
 #include <stdexcept>
 
 namespace {
-// Runs `act` on the message dialog once it is up; fails the test if it never appears.
-void whenDialogShows(std::function<void(TaskDialog*)> act) {
-  QTimer::singleShot(0, [act] {
-    TaskDialog* dialog = nullptr;
-    QTRY_VERIFY((dialog = qobject_cast<TaskDialog*>(QApplication::activeModalWidget())) != nullptr);
-    act(dialog);
-    // A failed check must not leave the dialog open and the test hanging.
-    if (dialog->isVisible()) dialog->reject();
-  });
-}
-
 class Thrower : public QObject {
  public:
   bool event(QEvent* e) override {
@@ -118,7 +108,7 @@ class TestMessageBox : public QObject {
     platform::resetHooks();
     platform::hooks().playAlert = [] {};
     bool checked = false;
-    whenDialogShows([&](TaskDialog* dialog) {
+    WhenModalShows<TaskDialog>([&](TaskDialog* dialog) {
       QCOMPARE(dialog->windowTitle(), QStringLiteral(" "));
       QVERIFY(dialog->width() >= 500);
       auto* instruction = dialog->findChild<QLabel*>("MessageInstruction");
@@ -142,7 +132,7 @@ class TestMessageBox : public QObject {
 
   void realDialogWithoutTitleHasNoInstruction() {
     platform::resetHooks();
-    whenDialogShows([](TaskDialog* dialog) {
+    WhenModalShows<TaskDialog>([](TaskDialog* dialog) {
       QVERIFY(!dialog->findChild<QLabel*>("MessageInstruction"));
       QVERIFY(!dialog->findChild<QLabel*>("MessageIcon"));
       QVERIFY(dialog->width() >= 350);
@@ -164,13 +154,13 @@ class TestMessageBox : public QObject {
     QFETCH(QString, letters);
     QFETCH(int, answer);
     platform::resetHooks();
-    whenDialogShows([](TaskDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    WhenModalShows<TaskDialog>([](TaskDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
     QCOMPARE(ShowMessageBox(nullptr, "Question?", "Title", qPrintable(letters), 'X', 1), answer);
   }
 
   void closeBoxAnswersLikeEscape() {
     platform::resetHooks();
-    whenDialogShows([](TaskDialog* dialog) { dialog->close(); });
+    WhenModalShows<TaskDialog>([](TaskDialog* dialog) { dialog->close(); });
     QCOMPARE(ShowMessageBox(nullptr, "Question?", "Title", "YN", 'Q', 1), 7);
   }
 

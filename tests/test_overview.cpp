@@ -1,6 +1,7 @@
 // The lesson overview dialog and AskLessonOverview: both modes, OK, Cancel, a blank name, texts
 // a lesson cannot store, the colour list and the categories offered.
 #include "support/TestEnvironment.h"
+#include "support/WhenModal.h"
 #include "library/HtmlComboBox.h"
 #include "library/HtmlItemDelegate.h"
 #include "library/LessonOverview.h"
@@ -20,16 +21,6 @@
 #include <functional>
 
 namespace {
-// Runs `act` on the overview dialog once it is up; closes it should a check fail.
-void whenOverviewShows(std::function<void(TAskNewF*)> act) {
-  QTimer::singleShot(0, [act] {
-    TAskNewF* dialog = nullptr;
-    QTRY_VERIFY((dialog = qobject_cast<TAskNewF*>(QApplication::activeModalWidget())) != nullptr);
-    act(dialog);
-    if (dialog->isVisible()) dialog->done(2);
-  });
-}
-
 // Picks a colour the way the teacher does: open the list, click the item.
 void chooseColour(QComboBox* combo, int index) {
   combo->showPopup();
@@ -180,7 +171,7 @@ class TestOverview : public QObject {
     DialogText4 = "Rivers";
     DialogText3 = "Geography";
     DialogColour = 5;
-    whenOverviewShows([](TAskNewF* dialog) {
+    WhenModalShows<TAskNewF>([](TAskNewF* dialog) {
       QCOMPARE(dialog->MaskEdit1->text(), QStringLiteral("Rivers"));
       QCOMPARE(dialog->ComboCat->currentText(), QStringLiteral("Geography"));
       QCOMPARE(dialog->HTMLCombo1->currentIndex(), 5);
@@ -210,7 +201,7 @@ class TestOverview : public QObject {
     DialogText4 = "Something else";
     DialogText3 = "Elsewhere";
     DialogColour = 3;
-    whenOverviewShows([](TAskNewF* dialog) {
+    WhenModalShows<TAskNewF>([](TAskNewF* dialog) {
       QCOMPARE(dialog->MaskEdit1->text(), QStringLiteral("Volcanoes"));
       QCOMPARE(dialog->ComboCat->currentText(), QStringLiteral("Geography"));
       QCOMPARE(dialog->HTMLCombo1->currentIndex(), 8);
@@ -231,7 +222,7 @@ class TestOverview : public QObject {
     TestEnvironment env;
     writeLesson(env, 1, "Welcome", "", 0);
     CurrentLessonNumber = 1;
-    whenOverviewShows([](TAskNewF* dialog) {
+    WhenModalShows<TAskNewF>([](TAskNewF* dialog) {
       QCOMPARE(dialog->ComboCat->currentText(), QString());
       QTest::mouseClick(dialog->AdvToolButton2, Qt::LeftButton);
     });
@@ -248,7 +239,7 @@ class TestOverview : public QObject {
     TestEnvironment env;
     DialogText4 = "Lesson";
     DialogColour = 20;
-    whenOverviewShows([](TAskNewF* dialog) {
+    WhenModalShows<TAskNewF>([](TAskNewF* dialog) {
       QCOMPARE(dialog->HTMLCombo1->currentIndex(), -1);
       QCOMPARE(dialog->MaskEdit1->palette().color(QPalette::Text), QColor(0x80, 0x00, 0x00));
       QTest::mouseClick(dialog->AdvToolButton2, Qt::LeftButton);
@@ -262,7 +253,7 @@ class TestOverview : public QObject {
   void nameOfSpacesIsAName() {
     TestEnvironment env;
     DialogText4 = "   ";
-    whenOverviewShows([](TAskNewF* dialog) { QTest::mouseClick(dialog->AdvToolButton2, Qt::LeftButton); });
+    WhenModalShows<TAskNewF>([](TAskNewF* dialog) { QTest::mouseClick(dialog->AdvToolButton2, Qt::LeftButton); });
     QVERIFY(AskLessonOverview(0));
     QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("   "));
     QVERIFY(env.messages.isEmpty());
@@ -283,7 +274,7 @@ class TestOverview : public QObject {
     CurrentLessonNumber = 1;
     DialogText4 = "Volcanoes";
     Snapshot shown{};
-    whenOverviewShows([&](TAskNewF* dialog) {
+    WhenModalShows<TAskNewF>([&](TAskNewF* dialog) {
       shown.header = CurrentLesson.header;
       QTest::keyClicks(dialog->MaskEdit1, " and lava");
       chooseColour(dialog->HTMLCombo1, 6);
@@ -321,7 +312,7 @@ class TestOverview : public QObject {
     writeLesson(env, 3, "Highest", "Other", 4, 5);
     CurrentLessonNumber = 1;
     Snapshot shown{};
-    whenOverviewShows([&](TAskNewF* dialog) {
+    WhenModalShows<TAskNewF>([&](TAskNewF* dialog) {
       shown.header = CurrentLesson.header;
       dialog->MaskEdit1->clear();
       dialog->ComboCat->setEditText("Changed");
@@ -355,7 +346,7 @@ class TestOverview : public QObject {
     CurrentLessonNumber = 1;
     Snapshot shown{};
     bool stayedOpen = false;
-    whenOverviewShows([&](TAskNewF* dialog) {
+    WhenModalShows<TAskNewF>([&](TAskNewF* dialog) {
       shown.header = CurrentLesson.header;
       dialog->MaskEdit1->setText(name);
       dialog->ComboCat->setEditText(category);
@@ -389,7 +380,7 @@ class TestOverview : public QObject {
     writeLesson(env, 4, "D", "Science", 0);
     writeLesson(env, 5, "E", "art", 0);
     DialogText3 = "Typed";
-    whenOverviewShows([](TAskNewF* dialog) {
+    WhenModalShows<TAskNewF>([](TAskNewF* dialog) {
       QCOMPARE(comboItems(dialog->ComboCat), (QStringList{"Art", "Science", "art"}));
       QCOMPARE(dialog->ComboCat->currentText(), QStringLiteral("Typed"));
       // Picking one from the list fills the box.
@@ -405,7 +396,7 @@ class TestOverview : public QObject {
   void colourFollowsTheList() {
     TestEnvironment env;
     DialogText4 = "Lesson";
-    whenOverviewShows([](TAskNewF* dialog) {
+    WhenModalShows<TAskNewF>([](TAskNewF* dialog) {
       const QList<std::pair<int, QString>> choices = {{4, "#0000ff"}, {12, "#a80054"}, {1, "#000000"}, {0, "#800000"}};
       for (const auto& [i, rgb] : choices) {
         chooseColour(dialog->HTMLCombo1, i);
@@ -426,7 +417,7 @@ class TestOverview : public QObject {
     writeLesson(env, 1, "First", "", 0, 7);
     writeLesson(env, 4, "Fourth", "", 0, 2);
     CurrentLessonNumber = 1;
-    whenOverviewShows([](TAskNewF* dialog) { QTest::mouseClick(dialog->AdvToolButton11, Qt::LeftButton); });
+    WhenModalShows<TAskNewF>([](TAskNewF* dialog) { QTest::mouseClick(dialog->AdvToolButton11, Qt::LeftButton); });
     QVERIFY(!AskLessonOverview(0));
     QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Fourth"));
     QCOMPARE(CurrentLesson.EntryCount, 2u);

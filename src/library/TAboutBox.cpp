@@ -1,6 +1,6 @@
 #include "TAboutBox.h"
 
-#include "DialogLook.h"
+#include "shell/DialogLook.h"
 #include "shell/platform.h"
 #include "store/Colours.h"
 #include "store/Configuration.h"
@@ -52,7 +52,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   QFont nameFont(QStringLiteral("Verdana"), 16);
   nameFont.setBold(true);
   ProductName->setFont(nameFont);
-  ProductName->setStyleSheet(QStringLiteral("color: #0080C0;"));
+  SetTextColour(ProductName, QColor(0x00, 0x80, 0xC0));
 
   Version = new QLabel(QStringLiteral("Version ?.?"), Panel1);
   Version->setObjectName(QStringLiteral("Version"));

@@ -1,6 +1,6 @@
 #include "LessonOverview.h"
 
-#include "DialogLook.h"
+#include "shell/DialogLook.h"
 #include "HtmlComboBox.h"
 #include "TListLessonsF.h"
 #include "shell/MessageBox.h"
@@ -70,7 +70,7 @@ TAskNewF::TAskNewF(QWidget* parent) : QDialog(parent) {
   QFont small = Label4->font();
   small.setPointSizeF(small.pointSizeF() * 0.9);
   Label4->setFont(small);
-  Label4->setStyleSheet(QStringLiteral("color: #505050;"));
+  SetTextColour(Label4, QColor(0x50, 0x50, 0x50));
 
   Label5 = new QLabel(QStringLiteral("Colour:   (OPTIONAL)"), this);
   Label5->setObjectName(QStringLiteral("Label5"));

@@ -1,6 +1,6 @@
 #include "TIQScreenF.h"
 
-#include "DialogLook.h"
+#include "shell/DialogLook.h"
 #include "shell/MessageBox.h"
 #include "store/Globalsdef.h"
 
@@ -34,7 +34,7 @@ TIQScreenF::TIQScreenF(QWidget* parent) : QDialog(parent) {
   Label2->setObjectName(QStringLiteral("Label2"));
   Label2->setFont(tahoma());
   Label2->setTextFormat(Qt::PlainText);
-  Label2->setStyleSheet(QStringLiteral("color: #000080;"));
+  SetTextColour(Label2, QColor(0x00, 0x00, 0x80));
 
   MaskEdit1 = new QLineEdit(this);
   MaskEdit1->setObjectName(QStringLiteral("MaskEdit1"));

@@ -1,6 +1,6 @@
 #include "TListLessonsF.h"
 
-#include "DialogLook.h"
+#include "shell/DialogLook.h"
 #include "LibraryGrid.h"
 #include "LibraryScan.h"
 #include "store/Colours.h"
@@ -62,7 +62,7 @@ TListLessonsF::TListLessonsF(QWidget* parent) : QDialog(parent) {
                                      "You can open or close a category by clicking on it."),
                       this);
   Label2->setObjectName(QStringLiteral("Label2"));
-  Label2->setStyleSheet(QStringLiteral("color: #404040;"));
+  SetTextColour(Label2, QColor(0x40, 0x40, 0x40));
 
   AdvToolButton11 = new QPushButton(QStringLiteral("Close"), this);
   AdvToolButton11->setObjectName(QStringLiteral("AdvToolButton11"));

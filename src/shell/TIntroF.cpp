@@ -2,6 +2,7 @@
 
 #include "ClickLabel.h"
 #include "DesktopOpen.h"
+#include "DialogLook.h"
 #include "ErrorHandler.h"
 #include "Hints.h"
 #include "IntroTexts.h"
@@ -49,10 +50,9 @@ TIntroF::TIntroF(QWidget* parent) : QDialog(parent) {
   setFixedSize(592, 384);
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(0xF2, 0xF2, 0xF2));
-  setPalette(pal);
+  SetBackground(this, QColor(0xF2, 0xF2, 0xF2));
+  // The hint style goes in before the controls, so they are not polished twice.
+  SetHintTiming();
   buildControls();
   FormCreate();
 }
@@ -68,7 +68,9 @@ void TIntroF::buildControls() {
   title->setObjectName(QStringLiteral("Label1"));
   title->setGeometry(0, 0, 592, 44);
   title->setIndent(16);
-  title->setStyleSheet(QStringLiteral("background: #0080C0; color: white; font-weight: bold; font-size: 20pt;"));
+  SetBackground(title, QColor(0x00, 0x80, 0xC0));
+  SetTextColour(title, Qt::white);
+  SetBold(title, 20);
 
   htmlLabel(this, "HTMLStaticText1", IntroWelcomeHtml(), QRect(16, 56, 414, 52));
   auto* description = htmlLabel(this, "HTMLStaticText3", IntroDescriptionHtml(), QRect(16, 112, 414, 112));
@@ -87,26 +89,28 @@ void TIntroF::buildControls() {
   picture->setPixmap(QIcon(QStringLiteral(":/art/intro-picture.svg")).pixmap(QSize(130, 190)));
   picture->setScaledContents(true);
 
-  const QString linkStyle = QStringLiteral("color: #575757; text-decoration: underline;");
+  QFont underlined = font();
+  underlined.setUnderline(true);
   auto* about = new ClickLabel(QStringLiteral("About Orvane..."), this);
   about->setObjectName(QStringLiteral("Label2"));
   about->setGeometry(16, 350, 120, 20);
-  about->setStyleSheet(linkStyle);
+  about->setFont(underlined);
+  SetTextColour(about, QColor(0x57, 0x57, 0x57));
   about->setCursor(Qt::PointingHandCursor);
   connect(about, &ClickLabel::clicked, this, &TIntroF::Label2Click);
   auto* feedback = new ClickLabel(QStringLiteral("Send us your feedback"), this);
   feedback->setObjectName(QStringLiteral("Label3"));
   feedback->setGeometry(150, 350, 170, 20);
-  feedback->setStyleSheet(linkStyle);
+  feedback->setFont(underlined);
+  SetTextColour(feedback, QColor(0x57, 0x57, 0x57));
   feedback->setCursor(Qt::PointingHandCursor);
   connect(feedback, &ClickLabel::clicked, this, &TIntroF::Label3Click);
 
-  const QString bigStyle = QStringLiteral("QPushButton { font-weight: bold; }");
   auto* preload = button(this, "AdvToolButton1", caption("Pre-load / Create\r\na\r\nlesson sequence"),
                          QRect(16, 228, 200, 62));
   auto* run = button(this, "AdvToolButton2", caption("Run\r\na\r\nlesson sequence"), QRect(230, 228, 200, 62));
-  preload->setStyleSheet(bigStyle);
-  run->setStyleSheet(bigStyle);
+  SetBold(preload);
+  SetBold(run);
   connect(preload, &QPushButton::clicked, this, &TIntroF::AdvToolButton1Click);
   connect(run, &QPushButton::clicked, this, &TIntroF::AdvToolButton2Click);
   run->setEnabled(false);

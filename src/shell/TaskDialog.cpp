@@ -1,5 +1,7 @@
 #include "TaskDialog.h"
 
+#include "DialogLook.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -58,7 +60,7 @@ TaskDialog::TaskDialog(const platform::Message& message, QWidget* parent)
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.25);
     instruction->setFont(bold);
-    instruction->setStyleSheet(QStringLiteral("color: #1C3C8C;"));
+    SetTextColour(instruction, QColor(0x1C, 0x3C, 0x8C));
     texts->addWidget(instruction);
   }
   auto* content = new QLabel(message.content, this);

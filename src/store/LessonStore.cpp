@@ -125,15 +125,34 @@ bool CloseLessonFile() {
   return true;
 }
 
-bool ReadLesson(uint16_t number, bool withEntries) {
-  if (number == 0 || number > MaxLessons) return false;
+namespace {
+// Opens lesson `number` for reading and returns how many records it holds, or -1 when it is no
+// lesson: missing, shorter than a header, or with more records than memory holds (such a file is
+// refused whole, so a later save cannot cut it short). The file stays open on success.
+qint64 openLessonForReading(uint16_t number) {
+  if (number == 0 || number > MaxLessons) return -1;
   char baseName[16];
   std::snprintf(baseName, sizeof baseName, "LES_%03d", int(number));
-  bool result = OpenLessonFile(baseName, 'r') && LessonFileSize >= HeaderSize;
-  const qint64 count = result ? (LessonFileSize - HeaderSize) / EntrySize : 0;
-  // More records than memory holds: the file is refused whole, so a later save cannot cut it.
-  const bool tooLong = count > MaxPlayEntries;
-  if (result && withEntries && !tooLong) {
+  if (!OpenLessonFile(baseName, 'r')) return -1;
+  if (LessonFileSize < HeaderSize) {
+    CloseLessonFile();
+    return -1;
+  }
+  const qint64 count = (LessonFileSize - HeaderSize) / EntrySize;
+  if (count > MaxPlayEntries) {
+    CloseLessonFile();
+    if (ReportProblems == 1) ReportProblem(LessonFilePath(number).c_str(), 1);
+    return -1;
+  }
+  return count;
+}
+}  // namespace
+
+bool ReadLesson(uint16_t number, bool withEntries) {
+  if (number == 0 || number > MaxLessons) return false;
+  const qint64 count = openLessonForReading(number);
+  bool result = count >= 0;
+  if (result && withEntries) {
     // Read into a scratch copy, so that a short read leaves the lesson in memory whole.
     static LessonRecord scratch;
     const qint64 bytes = HeaderSize + count * EntrySize;
@@ -149,22 +168,13 @@ bool ReadLesson(uint16_t number, bool withEntries) {
     }
   }
   CloseLessonFile();
-  if (tooLong) {
-    result = false;
-    if (ReportProblems == 1) ReportProblem(LessonFilePath(number).c_str(), 1);
-  }
   if (withEntries) NormaliseLessonHeader(CurrentLesson.header);
   return result;
 }
 
 bool ReadLessonHeader(uint16_t number, LessonHeader& header) {
-  if (number == 0 || number > MaxLessons) return false;
-  char baseName[16];
-  std::snprintf(baseName, sizeof baseName, "LES_%03d", int(number));
-  bool result = OpenLessonFile(baseName, 'r') && LessonFileSize >= HeaderSize;
-  // The same files as ReadLesson refuses: one with more records than memory holds is no lesson.
-  const bool tooLong = result && (LessonFileSize - HeaderSize) / EntrySize > MaxPlayEntries;
-  if (result && !tooLong) {
+  bool result = openLessonForReading(number) >= 0;
+  if (result) {
     LessonHeader scratch;
     if (LessonFileHandle->read(reinterpret_cast<char*>(&scratch), HeaderSize) == HeaderSize) {
       NormaliseLessonHeader(scratch);
@@ -174,10 +184,6 @@ bool ReadLessonHeader(uint16_t number, LessonHeader& header) {
     }
   }
   CloseLessonFile();
-  if (tooLong) {
-    result = false;
-    if (ReportProblems == 1) ReportProblem(LessonFilePath(number).c_str(), 1);
-  }
   return result;
 }
 

@@ -10,6 +10,14 @@
 #include <QTest>
 #include <cstring>
 
+QByteArray HeaderBytes(const char* name, const char* category, int8_t colour) {
+  LessonHeader header{};
+  std::strncpy(header.Name, name, sizeof header.Name - 1);
+  std::strncpy(header.Category, category, sizeof header.Category - 1);
+  header.ColourIndex = colour;
+  return QByteArray(reinterpret_cast<const char*>(&header), sizeof header);
+}
+
 void ResetGlobals() {
   std::memset(&CurrentLesson, 0, sizeof CurrentLesson);
   CurrentLessonNumber = 0;

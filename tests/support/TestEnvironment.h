@@ -52,5 +52,8 @@ class TestEnvironment {
   std::unique_ptr<QTemporaryDir> dir_;
 };
 
+// The 200 bytes of a lesson header holding these texts, zero elsewhere.
+QByteArray HeaderBytes(const char* name, const char* category, int8_t colour);
+
 // Resets the shared globals to their start-up values.
 void ResetGlobals();

@@ -22,10 +22,23 @@ void SetBackground(QWidget* window, const QColor& colour) {
   window->setAutoFillBackground(true);
 }
 
+void SetTextColour(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  palette.setColor(QPalette::ButtonText, colour);
+  palette.setColor(QPalette::Text, colour);
+  widget->setPalette(palette);
+}
+
+void SetBold(QWidget* widget, qreal pointSize) {
+  QFont font = widget->font();
+  font.setBold(true);
+  if (pointSize > 0) font.setPointSizeF(pointSize);
+  widget->setFont(font);
+}
+
 void MakeOkButton(QPushButton* button) {
-  QFont bold = button->font();
-  bold.setBold(true);
-  button->setFont(bold);
+  SetBold(button);
   const QString tick = QStringLiteral(":/art/tick.svg");
   if (QFile::exists(tick)) button->setIcon(QIcon(tick));
 }
