@@ -1,6 +1,6 @@
 #include "TRunF.h"
 
-#include "library/DialogLook.h"
+#include "shell/DialogLook.h"
 #include "shell/MessageBox.h"
 #include "shell/platform.h"
 #include "store/Colours.h"
