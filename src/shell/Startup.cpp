@@ -3,6 +3,7 @@
 #include "Screens.h"
 #include "TIntroF.h"
 #include "library/TIQScreenF.h"
+#include "running/TRunF.h"
 #include "platform.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ bool StartOrvane() {
     return false;
   }
   IntroF = new TIntroF;
+  RunF = new TRunF(IntroF);
   IQScreenF = new TIQScreenF(IntroF);
   IntroF->show();
   return true;

@@ -12,6 +12,7 @@
 #include "library/LessonOverview.h"
 #include "library/TAboutBox.h"
 #include "platform.h"
+#include "running/TRunF.h"
 #include "store/Configuration.h"
 #include "store/Rwfilesdef.h"
 
@@ -185,7 +186,10 @@ void TIntroF::AdvToolButton1Click() {
   if (!LessonsExist) CreateNewLesson();
 }
 
-void TIntroF::AdvToolButton2Click() { CheckLessonsExist(); }
+void TIntroF::AdvToolButton2Click() {
+  CheckLessonsExist();
+  if (RunF) RunF->exec();
+}
 
 void TIntroF::AdvToolButton3Click() { OpenWithDesktop(this, ToAnsi(platform::helpFilePath())); }
 

@@ -12,7 +12,9 @@ ORVANE_PID=""
 
 cleanup() {
   [ -n "$ORVANE_PID" ] && kill "$ORVANE_PID" 2>/dev/null || true
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  # Xvfb removes its socket as it goes: waiting for it keeps it from removing the socket of the
+  # next test's Xvfb, which may already have taken the same display number.
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null || true
   rm -rf "$WORK"
 }
 trap cleanup EXIT

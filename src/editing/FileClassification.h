@@ -1,0 +1,30 @@
+// What Orvane works out from a file's name alone: its extension, kind icon, picture test and the
+// type text of the play-list. A play-list entry stores no kind, so this is asked every time.
+#pragma once
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+#include <cstdint>
+
+enum FileKind : uint8_t { General = 0, Acrobat, Excel, Word, Power, HTML, NoKind = 255 };
+constexpr int KindIconCount = 6;  // General .. HTML
+
+// The upper-cased extension without its dot; " " for a name without one (or ending in a dot).
+QString ExtensionOf(const QString& path);
+
+// JPG, JPEG, GIF, BMP, ICO, EMF, WMF and PNG are tried as pictures.
+bool IsPictureExtension(const QString& extension);
+
+// The kind icon of a document's extension; General for anything not listed.
+FileKind DocumentKindOf(const QString& extension);
+
+// The " Type" column's text for an entry's shown name: Web, Image, PowerPoint, Word, Excel, Text,
+// or the extension itself.
+QString PlayEntryTypeName(const QString& title);
+
+// "%d bytes" under 1000 bytes, else kilobytes of 1000 bytes, a half rounded up.
+QString FileSizeText(qint64 size);
+
+// The local short date and long time (no time at exactly midnight), with three blanks between them.
+QString DateTimeText(const QDateTime& when, const QLocale& locale = QLocale());

@@ -1,0 +1,89 @@
+#include "PlayListGrid.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+
+namespace {
+constexpr int HeaderHeight = 19, RowHeight = 17;
+}
+
+PlayListGrid::PlayListGrid(const GridLook& look, QWidget* parent) : QTableWidget(0, 6, parent) {
+  setObjectName(QStringLiteral("Grid1"));
+  setHorizontalHeaderLabels({".", " No.", ".path", ".spare", " Name", " Type"});
+  setEditTriggers(NoEditTriggers);
+  setSelectionBehavior(SelectRows);
+  setSelectionMode(SingleSelection);
+  setTabKeyNavigation(false);
+  setWordWrap(false);
+  setFocusPolicy(Qt::StrongFocus);
+
+  QHeaderView* header = horizontalHeader();
+  header->setFixedHeight(HeaderHeight);
+  header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  header->setSectionsClickable(false);
+  header->setHighlightSections(false);
+  header->setMinimumSectionSize(0);
+  header->setSectionResizeMode(QHeaderView::Fixed);
+  header->setStretchLastSection(true);
+  // The number column is narrow: its heading " No." only fits with the cells' own small padding.
+  header->setStyleSheet(QStringLiteral(
+      "QHeaderView::section { padding: 0px 1px; background: #F2F2F2; color: #202020;"
+      " border: none; border-right: 1px solid #C8C8C8; border-bottom: 1px solid #C8C8C8; }"));
+  for (int hidden : {0, 2, 3}) setColumnHidden(hidden, true);
+  setColumnWidth(Number, look.numberWidth);
+  setColumnWidth(Name, look.nameWidth);
+  setColumnWidth(Type, look.typeWidth);
+
+  verticalHeader()->hide();
+  verticalHeader()->setMinimumSectionSize(RowHeight);
+  verticalHeader()->setDefaultSectionSize(RowHeight);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+
+  // The selection looks the same whether or not the grid has the focus.
+  QPalette colours = palette();
+  for (auto group : {QPalette::Active, QPalette::Inactive}) {
+    colours.setColor(group, QPalette::Highlight, look.selectionColour);
+    colours.setColor(group, QPalette::HighlightedText, Qt::blue);
+  }
+  setPalette(colours);
+
+  connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow, int) {
+    if (row >= 0 && row != previousRow) emit rowEntered(row);
+  });
+}
+
+void PlayListGrid::SetCell(int tableRow, int column, const QString& text) {
+  if (tableRow < 0 || tableRow >= rowCount()) return;
+  if (QTableWidgetItem* cell = item(tableRow, column)) {
+    cell->setText(text);
+    return;
+  }
+  auto* cell = new QTableWidgetItem(text);
+  cell->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+  setItem(tableRow, column, cell);
+}
+
+QString PlayListGrid::CellText(int tableRow, int column) const {
+  const QTableWidgetItem* cell = item(tableRow, column);
+  return cell ? cell->text() : QString();
+}
+
+void PlayListGrid::SetCurrentRowQuietly(int tableRow) {
+  const QSignalBlocker quiet(this);
+  if (tableRow < 0 || tableRow >= rowCount()) {
+    setCurrentCell(-1, -1);
+    clearSelection();
+    return;
+  }
+  setCurrentCell(tableRow, currentColumn() > 0 ? currentColumn() : int(Number));
+  scrollTo(model()->index(tableRow, Number));
+}
+
+void PlayListGrid::mousePressEvent(QMouseEvent* event) {
+  const int before = currentRow();
+  QTableWidget::mousePressEvent(event);
+  // A click on the row that is already current moves nothing, but still means "this entry".
+  const int row = rowAt(event->position().toPoint().y());
+  if (row >= 0 && row == before && currentRow() == row) emit rowEntered(row);
+}

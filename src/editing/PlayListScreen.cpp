@@ -1,0 +1,308 @@
+#include "PlayListScreen.h"
+
+#include "library/LessonOverview.h"
+#include "library/TListLessonsF.h"
+#include "shell/MessageBox.h"
+#include "shell/platform.h"
+#include "store/Colours.h"
+#include "store/LessonText.h"
+#include "store/Rwfilesdef.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QKeyEvent>
+#include <utility>
+
+namespace {
+bool isLessonNumber(int32_t number) { return number >= 1 && number <= MaxLessons; }
+
+bool lessonExists(int32_t number) { return isLessonNumber(number) && ReadLesson(uint16_t(number), false); }
+
+bool readCurrentLesson() {
+  return isLessonNumber(CurrentLessonNumber) && ReadLesson(uint16_t(CurrentLessonNumber), true);
+}
+
+void writeCurrentLesson() {
+  if (isLessonNumber(CurrentLessonNumber)) WriteLesson(uint16_t(CurrentLessonNumber));
+}
+
+// Counts the lesson files, stopping at the second: the screens only need to know none, one or
+// more, and which comes first. The caller turns problem reports off around it.
+void TakeLessonCensus() {
+  FoundLessonCount = 0;
+  for (int n = 1; n <= MaxLessons && FoundLessonCount < 2; ++n)
+    if (ReadLesson(uint16_t(n), false)) FoundLessons[FoundLessonCount++] = n;
+}
+
+// Where Verify looks for a missing file: the shown name in the SampleFiles folder beside Orvane.
+// Only a plain file name is looked for there, and only a path that a lesson can store is used.
+QString sampleFileFor(const QString& title) {
+  if (title.isEmpty() || title.contains(QLatin1Char('/')) || title.contains(QLatin1Char('\\'))) return QString();
+  const QString candidate = ProgramFolder() + QStringLiteral("SampleFiles") + QDir::separator() + title;
+  if (!FitsAnsi(candidate) || candidate.size() >= int(sizeof(PlayEntry::Path))) return QString();
+  return CheckFileExists(candidate, false) ? candidate : QString();
+}
+
+void exchangeEntries(int a, int b) {
+  std::swap(CurrentLesson.entries[a].Title, CurrentLesson.entries[b].Title);
+  std::swap(CurrentLesson.entries[a].Path, CurrentLesson.entries[b].Path);
+}
+}  // namespace
+
+TPlayListScreen::TPlayListScreen(QWidget* parent, const PlayListSetting& setting)
+    : QDialog(parent), Preview(this, setting.preview), setting_(setting) {
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+
+  Grid1 = new PlayListGrid(setting.grid, this);
+  connect(Grid1, &PlayListGrid::rowEntered, this, [this](int tableRow) {
+    bool canSelect = true;
+    Grid1SelectCell(Grid1->currentColumn(), tableRow + 1, canSelect);
+  });
+
+  HTMLName = new ClickLabel(this);
+  HTMLName->setObjectName(QStringLiteral("HTMLName"));
+  HTMLName->setTextFormat(Qt::RichText);
+  HTMLName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  HTMLName->setWordWrap(false);
+  Label15 = new QLabel(QStringLiteral("Play-List: File-names loaded for this Lesson:"), this);
+  Label15->setObjectName(QStringLiteral("Label15"));
+  LabelTot = new QLabel(this);
+  LabelTot->setObjectName(QStringLiteral("LabelTot"));
+
+  AdvToolButton6 = MakeCommandButton(this, "AdvToolButton6", QStringLiteral("Up"), QStringLiteral("Move item higher in list"));
+  AdvToolButton7 = MakeCommandButton(this, "AdvToolButton7", QStringLiteral("Down"), QStringLiteral("Move item lower in list"));
+  AdvToolButton5 = MakeCommandButton(this, "AdvToolButton5", QStringLiteral("Delete"), QStringLiteral("Delete this item"));
+  AdvToolButton8 = MakeCommandButton(this, "AdvToolButton8", QStringLiteral("Verify"),
+                                     QStringLiteral("Check that all the files still exist"));
+  AdvToolButton13 = MakeCommandButton(this, "AdvToolButton13", QStringLiteral("Select"),
+                                      QStringLiteral("Select a lesson from your library"));
+  AdvToolButton1 = MakeCommandButton(this, "AdvToolButton1", setting.renameCaption, setting.renameHint);
+  AdvToolButton9 = MakeCommandButton(this, "AdvToolButton9", setting.closeCaption, QStringLiteral("Close this screen"));
+  HelpButton = MakeCommandButton(this, setting.helpButtonName, QStringLiteral("Help"), QStringLiteral("Help"));
+
+  connect(AdvToolButton6, &QPushButton::clicked, this, &TPlayListScreen::AdvToolButton6Click);
+  connect(AdvToolButton7, &QPushButton::clicked, this, &TPlayListScreen::AdvToolButton7Click);
+  connect(AdvToolButton5, &QPushButton::clicked, this, &TPlayListScreen::AdvToolButton5Click);
+  connect(AdvToolButton8, &QPushButton::clicked, this, &TPlayListScreen::AdvToolButton8Click);
+  connect(AdvToolButton13, &QPushButton::clicked, this, &TPlayListScreen::AdvToolButton13Click);
+  connect(HTMLName, &ClickLabel::clicked, this, &TPlayListScreen::AdvToolButton13Click);
+  connect(AdvToolButton1, &QPushButton::clicked, this, &TPlayListScreen::AdvToolButton1Click);
+  connect(AdvToolButton9, &QPushButton::clicked, this, &TPlayListScreen::AdvToolButton9Click);
+}
+
+void TPlayListScreen::FormShow() {
+  RefreshLessonBanner();
+  ShowCurrentLesson();
+}
+
+void TPlayListScreen::FillPlayListGrid() {
+  const int count = int(std::min<uint32_t>(CurrentLesson.EntryCount, MaxPlayEntries));
+  // Rows are written before surplus rows drop away, so that a highlight the grid moves up onto
+  // the new last row already shows that row's entry.
+  if (count > Grid1->rowCount()) Grid1->setRowCount(count);
+  for (int i = 0; i < count; ++i) {
+    const PlayEntry& entry = CurrentLesson.entries[i];
+    const QString title = FieldText(entry.Title);
+    Grid1->SetCell(i, PlayListGrid::Number, QString::number(i + 1));
+    Grid1->SetCell(i, PlayListGrid::PathColumn, FieldText(entry.Path));
+    Grid1->SetCell(i, PlayListGrid::Name, title);
+    Grid1->SetCell(i, PlayListGrid::Type, PlayEntryTypeName(title));
+  }
+  Grid1->setRowCount(count);
+  LabelTot->setText(QStringLiteral("(%1)").arg(count));
+}
+
+void TPlayListScreen::setBanner(const QString& text, const QColor& colour) {
+  // A name too long for the banner ends in "..." and is shown whole as its hint.
+  const QString shown = HTMLName->fontMetrics().elidedText(text, Qt::ElideRight, HTMLName->contentsRect().width());
+  HTMLName->setToolTip(shown == text ? QString() : text);
+  // Blanks in a name are shown as typed, not folded into one.
+  HTMLName->setText(QStringLiteral("<span style=\"color:%1; white-space:pre\">%2</span>")
+                        .arg(colour.name(), shown.toHtmlEscaped()));
+}
+
+void TPlayListScreen::RefreshLessonBanner() {
+  ReportProblems = 0;
+  const bool read = readCurrentLesson();
+  HTMLName->clear();
+  if (read)
+    setBanner(FieldText(CurrentLesson.header.Name), LessonColourOf(CurrentLesson.header.ColourIndex));
+  else
+    setBanner(QStringLiteral("-"), LessonColourOf(0));
+  TakeLessonCensus();
+  if (!lessonExists(CurrentLessonNumber) && FoundLessonCount > 0) CurrentLessonNumber = FoundLessons[0];
+  readCurrentLesson();
+  ReportProblems = 1;
+}
+
+void TPlayListScreen::ShowCurrentLesson() {
+  HTMLName->clear();
+  ReportProblems = 0;
+  TakeLessonCensus();
+  ReportProblems = 1;
+  if (FoundLessonCount == 0) {
+    CurrentLessonNumber = 0;
+    HTMLName->setText(QStringLiteral(" "));
+  } else {
+    if (FoundLessonCount == 1) CurrentLessonNumber = FoundLessons[0];
+    RefreshLessonBanner();
+  }
+  Grid1->setVisible(CurrentLessonNumber != 0);
+  Preview.Clear();
+  SelectedRow = -1;
+  // The new lesson starts with nothing highlighted: no row of the last one is carried over.
+  Grid1->SetCurrentRowQuietly(-1);
+  VerifyPlayList(false);
+  FillPlayListGrid();
+  lessonShown();
+}
+
+void TPlayListScreen::Grid1SelectCell(int, int ARow, bool& CanSelect) {
+  SelectedRow = ARow;
+  CanSelect = true;
+  rowChosen(ARow);
+}
+
+void TPlayListScreen::SelectPlayListRow(int row) {
+  Grid1->SetCurrentRowQuietly(row - 1);
+  SelectedRow = row;
+  rowChosen(row);
+  if (Grid1->isVisibleTo(this)) {
+    Grid1->viewport()->update();
+    Grid1->setFocus();
+  }
+}
+
+void TPlayListScreen::VerifyPlayList(bool report) {
+  if (CurrentLesson.EntryCount == 0) {
+    if (report)
+      ShowMessageBox(MessageOwner(),
+                     QStringLiteral("Your lesson is currently empty - click 'Browse' on the Setup screen, to find and "
+                                    "add a file."),
+                     QStringLiteral("Verification not needed"), "O", 'X', 1);
+    return;
+  }
+  bool allFound = true;
+  for (uint32_t i = 0; i < CurrentLesson.EntryCount; ++i) {
+    PlayEntry& entry = CurrentLesson.entries[i];
+    const QString path = FieldText(entry.Path);
+    if (IsWebAddress(path) || CheckFileExists(path, false)) continue;
+    const QString sample = sampleFileFor(FieldText(entry.Title));
+    if (!sample.isEmpty()) {
+      SetField(entry.Path, sample);
+    } else {
+      Grid1->SetCell(int(i), PlayListGrid::Number, QStringLiteral("*"));
+      allFound = false;
+    }
+  }
+  if (!report) return;
+  PlayAlert();
+  if (allFound)
+    ShowMessageBox(MessageOwner(),
+                   QStringLiteral("Your lesson has been successfully verified.  All files in this lesson exist."),
+                   QStringLiteral("Verification Successful"), "O", 'X', 1);
+  else
+    ShowMessageBox(MessageOwner(),
+                   QStringLiteral("WARNING !  Some files cannot be found.\nThese files are marked by an asterisk (*) "
+                                  "in the 'No.' column."),
+                   QStringLiteral("Verification Failed"), "O", 'S', 1);
+}
+
+void TPlayListScreen::AdvToolButton6Click() {
+  const int selected = SelectedRow, count = int(CurrentLesson.EntryCount);
+  if (count == 0 || selected < 2 || selected > count) return;
+  exchangeEntries(selected - 1, selected - 2);
+  FillPlayListGrid();
+  SelectPlayListRow(selected - 1);
+}
+
+void TPlayListScreen::AdvToolButton7Click() {
+  const int selected = SelectedRow, count = int(CurrentLesson.EntryCount);
+  if (count == 0 || selected < 1 || selected >= count) return;
+  exchangeEntries(selected, selected - 1);
+  FillPlayListGrid();
+  SelectPlayListRow(selected + 1);
+}
+
+void TPlayListScreen::AdvToolButton5Click() {
+  const int selected = SelectedRow, count = int(CurrentLesson.EntryCount);
+  if (count == 0 || selected < 1 || selected > count) return;
+  const QString title = FieldText(CurrentLesson.entries[selected - 1].Title);
+  if (ShowMessageBox(MessageOwner(),
+                     QStringLiteral("Are you sure you wish to remove '") + title +
+                         QStringLiteral("' from your Lesson ?"),
+                     QStringLiteral("Delete Item ?"), "YN", 'E', 1) == 7)
+    return;
+  for (int i = selected - 1; i <= count - 2; ++i) {
+    CopyField(CurrentLesson.entries[i].Title, CurrentLesson.entries[i + 1].Title);
+    CopyField(CurrentLesson.entries[i].Path, CurrentLesson.entries[i + 1].Path);
+  }
+  --CurrentLesson.EntryCount;
+  // When the highlighted row was the last one, the grid moves the highlight up and reports it;
+  // otherwise the highlight stays and the entry that moved up into it is the one highlighted.
+  const int highlighted = Grid1->currentRow();
+  FillPlayListGrid();
+  if (Grid1->currentRow() == highlighted || Grid1->currentRow() < 0) highlightedEntryReplaced();
+}
+
+void TPlayListScreen::AdvToolButton8Click() { VerifyPlayList(true); }
+
+void TPlayListScreen::AdvToolButton13Click() {
+  if (setting_.writesBeforeSwitching) writeCurrentLesson();
+  int chosen, lesson;
+  {
+    TListLessonsF library(this);
+    chosen = library.exec();
+    lesson = library.SelectedLesson;
+  }
+  if (chosen == 1) {
+    CurrentLessonNumber = lesson;
+    ShowCurrentLesson();
+    PlayAlert();
+  }
+  // The library's scan leaves some other lesson in memory.
+  readCurrentLesson();
+}
+
+void TPlayListScreen::AdvToolButton1Click() {
+  if (setting_.writesBeforeSwitching) writeCurrentLesson();
+  DialogText4 = FieldText(CurrentLesson.header.Name);
+  DialogText3 = FieldText(CurrentLesson.header.Category);
+  DialogColour = CurrentLesson.header.ColourIndex;
+  if (!AskLessonOverview(1)) return;
+  writeCurrentLesson();
+  RefreshLessonBanner();
+}
+
+void TPlayListScreen::AdvToolButton9Click() {
+  writeCurrentLesson();
+  done(1);
+}
+
+void TPlayListScreen::ShowScreenHelp() { platform::showHelp(setting_.helpContext); }
+
+void TPlayListScreen::FormCloseQuery(bool& CanClose) { CanClose = true; }
+
+void TPlayListScreen::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void TPlayListScreen::closeEvent(QCloseEvent* event) {
+  bool canClose = true;
+  FormCloseQuery(canClose);
+  if (!canClose) {
+    event->ignore();
+    return;
+  }
+  QDialog::closeEvent(event);
+}
+
+void TPlayListScreen::keyPressEvent(QKeyEvent* event) {
+  // Escape does not close the screen: a teacher dismissing a slide show must not lose the lesson.
+  if (event->key() == Qt::Key_Escape) return;
+  QDialog::keyPressEvent(event);
+}
+
+void TPlayListScreen::reject() { done(2); }

@@ -1,0 +1,242 @@
+#include "TRunF.h"
+
+#include "shell/DialogLook.h"
+#include "shell/MessageBox.h"
+#include "shell/platform.h"
+#include "store/Colours.h"
+#include "store/Globalsdef.h"
+
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTextOption>
+
+namespace {
+const PlayListSetting RunSetting{
+    {QColor(0xD9, 0xFF, 0xD9), 25, 305, 69},
+    {QSize(198, 146), false, true, true},
+    300,
+    "AdvToolButton3",
+    QStringLiteral("Rename lesson"),
+    QStringLiteral("Rename this Lesson"),
+    QStringLiteral("Close"),
+    false,
+};
+
+const QColor Background(0xE4, 0xE4, 0xE4);
+const QColor Ink(0x26, 0x5C, 0xA6);  // dark blue of the headings
+
+// The location line: a long path has no blanks to wrap at, so it wraps anywhere instead.
+class LocationLine : public ClickLabel {
+ public:
+  using ClickLabel::ClickLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    QTextOption option(alignment());
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(QRectF(contentsRect()), text(), option);
+  }
+};
+
+QFont sized(const QWidget* widget, qreal points, bool bold) {
+  QFont font = widget->font();
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+void colour(QWidget* widget, const QColor& ink) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, ink);
+  widget->setPalette(palette);
+}
+}  // namespace
+
+TRunF::TRunF(QWidget* owner) : TPlayListScreen(owner, RunSetting) {
+  setObjectName(QStringLiteral("RunF"));
+  setWindowTitle(QStringLiteral("Run (Teach) a Lesson"));
+
+  Label2 = new QLabel(QStringLiteral("Run"), this);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  Label17 = new QLabel(QStringLiteral("Orvane"), this);
+  Label17->setObjectName(QStringLiteral("Label17"));
+  Image1 = new QLabel(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Label7 = new ClickLabel(QStringLiteral("Lesson:"), this);
+  Label7->setObjectName(QStringLiteral("Label7"));
+  Label1 = new QLabel(QStringLiteral("You can change the lesson by clicking 'Select' and selecting a different one."), this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  LabelNAME = new LocationLine(this);
+  LabelNAME->setObjectName(QStringLiteral("LabelNAME"));
+  LabelNAME->setTextFormat(Qt::PlainText);
+  LabelNAME->setWordWrap(true);
+
+  AdvToolButton4 = MakeCommandButton(this, "AdvToolButton4", QStringLiteral("Play the next one"),
+                                     QStringLiteral("Play the next (ie: highlighted) file in the play-list"));
+  AdvToolButton2 = MakeCommandButton(this, "AdvToolButton2", QStringLiteral("Re-play"), QStringLiteral("Re-play the last item"));
+  AdvToolButton11 = MakeCommandButton(this, "AdvToolButton11", QStringLiteral("Re-start"),
+                                      QStringLiteral("Re-start from the top item"));
+
+  connect(AdvToolButton4, &QPushButton::clicked, this, &TRunF::AdvToolButton4Click);
+  connect(AdvToolButton2, &QPushButton::clicked, this, &TRunF::AdvToolButton2Click);
+  connect(AdvToolButton11, &QPushButton::clicked, this, &TRunF::AdvToolButton11Click);
+  connect(HelpButton, &QPushButton::clicked, this, &TRunF::AdvToolButton3Click);
+  connect(LabelNAME, &ClickLabel::clicked, this, &TRunF::LabelNAMEClick);
+  connect(Label7, &ClickLabel::clicked, this, &TRunF::AdvToolButton13Click);
+
+  // Space plays the next entry wherever the keyboard is; the grid still gets the key too.
+  Grid1->installEventFilter(this);
+  Grid1->setFocus();
+  arrange();
+}
+
+void TRunF::arrange() {
+  setFixedSize(756, 513);
+  CentreOnScreen(this);
+  SetBackground(this, Background);
+
+  Label2->setGeometry(16, 8, 76, 48);
+  Label2->setFont(sized(this, 26, true));
+  colour(Label2, Ink);
+  Label17->setGeometry(96, 8, 170, 48);
+  Label17->setFont(sized(this, 26, false));
+  colour(Label17, QColor(0x5C, 0x92, 0xDA));
+  Image1->setGeometry(590, 6, 150, 56);
+  Image1->setPixmap(QIcon(QStringLiteral(":/art/run-title.svg")).pixmap(Image1->size()));
+
+  Label7->setGeometry(16, 70, 64, 28);
+  Label7->setFont(sized(this, 10, true));
+  colour(Label7, Ink);
+  HTMLName->setGeometry(82, 70, 392, 28);
+  HTMLName->setFont(sized(this, 11, true));
+  HTMLName->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  HTMLName->setAutoFillBackground(true);
+  HTMLName->setBackgroundRole(QPalette::Base);
+  HTMLName->setContentsMargins(6, 0, 6, 0);
+  AdvToolButton13->setGeometry(482, 70, 84, 28);
+  AdvToolButton1->setGeometry(572, 70, 120, 28);
+  Label1->setGeometry(16, 102, 600, 18);
+  colour(Label1, QColor(0x55, 0x55, 0x55));
+
+  Label15->setGeometry(16, 128, 320, 18);
+  Label15->setFont(sized(this, 9, true));
+  colour(Label15, Ink);
+  LabelTot->setGeometry(336, 128, 60, 18);
+  LabelTot->setFont(sized(this, 9, true));
+  colour(LabelTot, Ink);
+  Grid1->setGeometry(16, 148, 424, 280);
+  AdvToolButton6->setGeometry(448, 148, 66, 28);
+  AdvToolButton7->setGeometry(448, 180, 66, 28);
+  AdvToolButton5->setGeometry(448, 224, 66, 28);
+  AdvToolButton8->setGeometry(448, 268, 66, 28);
+  LabelNAME->setGeometry(16, 434, 498, 36);
+
+  Preview.PanelFILE->setGeometry(530, 148, 212, 160);
+  Preview.Panel3->move(5, 5);
+  Preview.PlaceKindIcons(Preview.PanelFILE->pos() + QPoint(45, 3));
+
+  AdvToolButton4->setGeometry(530, 318, 212, 58);
+  AdvToolButton4->setFont(sized(this, 12, true));
+  AdvToolButton4->setStyleSheet(QStringLiteral(
+      "QPushButton { background: #D9FFD9; border: 1px solid #3C8C3C; border-radius: 4px; color: #1E5A1E; }"
+      "QPushButton:hover { background: #C4F5C4; } QPushButton:pressed { background: #A8E6A8; }"));
+  AdvToolButton2->setGeometry(530, 384, 104, 30);
+  AdvToolButton11->setGeometry(638, 384, 104, 30);
+  HelpButton->setGeometry(530, 474, 104, 30);
+  AdvToolButton9->setGeometry(638, 474, 104, 30);
+}
+
+bool TRunF::playable() const { return CurrentLessonNumber != 0 && shownEntries() > 0; }
+
+void TRunF::ShowSelectedEntry() {
+  if (SelectedRow < 1 || SelectedRow > shownEntries()) {
+    LabelNAME->setText(QStringLiteral(" "));
+    return;
+  }
+  const QString path = pathOfRow(SelectedRow);
+  LabelNAME->setText(QStringLiteral("File location = ") + path);
+  if (CheckFileExists(path, false) || IsWebAddress(path)) {
+    Preview.ClassifyAndPreview(path, true);
+    PlayAlert();
+  }
+}
+
+void TRunF::PlayNextEntry() {
+  if (CurrentLessonNumber == 0) return;
+  const int count = shownEntries();
+  if (NextRow < 1 || count == 0) return;
+  if (NextRow > count) {
+    ShowMessageBox(MessageOwner(),
+                   QStringLiteral("You have reached the end of the lesson.  To restart, click 'Re-start'."),
+                   QStringLiteral("End of Lesson"), "O", 'X', 1);
+    return;
+  }
+  const QString path = pathOfRow(NextRow);
+  if (IsWebAddress(path)) {
+    platform::openWithDesktop(path);
+  } else if (CheckFileExists(path, true)) {
+    platform::startFile(path);
+    if (Grid1->isVisibleTo(this)) Grid1->setFocus();
+  }
+  ++NextRow;
+  if (NextRow <= count) SelectPlayListRow(NextRow);
+}
+
+void TRunF::AdvToolButton4Click() { PlayNextEntry(); }
+
+void TRunF::AdvToolButton2Click() {
+  if (!playable()) return;
+  if (NextRow > 1) --NextRow;
+  SelectPlayListRow(NextRow);
+  PlayNextEntry();
+}
+
+void TRunF::AdvToolButton11Click() {
+  if (!playable()) return;
+  NextRow = 1;
+  SelectPlayListRow(1);
+  PlayNextEntry();
+}
+
+void TRunF::AdvToolButton3Click() { ShowScreenHelp(); }
+
+void TRunF::LabelNAMEClick() {
+  if (SelectedRow < 1 || SelectedRow > shownEntries()) return;
+  ShowMessageBox(MessageOwner(),
+                 QStringLiteral("This file is located here:\n\n") + pathOfRow(SelectedRow) +
+                     QStringLiteral("\n\nFile Type: ") + Grid1->CellText(SelectedRow - 1, PlayListGrid::Type),
+                 QStringLiteral("File Location"), "O", 'X', 1);
+}
+
+void TRunF::FormKeyDown(int key) {
+  if (key == Qt::Key_Space) PlayNextEntry();
+}
+
+void TRunF::rowChosen(int row) {
+  NextRow = row;
+  ShowSelectedEntry();
+}
+
+void TRunF::lessonShown() {
+  NextRow = 1;
+  if (playable())
+    SelectPlayListRow(1);
+  else
+    ShowSelectedEntry();
+}
+
+void TRunF::highlightedEntryReplaced() { ShowSelectedEntry(); }
+
+bool TRunF::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Grid1 && event->type() == QEvent::KeyPress)
+    FormKeyDown(static_cast<QKeyEvent*>(event)->key());
+  return TPlayListScreen::eventFilter(watched, event);
+}
+
+void TRunF::keyPressEvent(QKeyEvent* event) {
+  FormKeyDown(event->key());
+  TPlayListScreen::keyPressEvent(event);
+}

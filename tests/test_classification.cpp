@@ -1,0 +1,327 @@
+// What Orvane works out from a file's name, the kind icons, the picture preview and the file details.
+#include "support/TestEnvironment.h"
+#include "editing/FileClassification.h"
+#include "editing/FilePreview.h"
+#include "store/Colours.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(FileKind)
+
+namespace {
+const PreviewSetting SetupLike{QSize(211, 159), true, false, false};
+const PreviewSetting RunLike{QSize(198, 146), false, true, true};
+
+// The objectName of the one visible kind icon, "" when none is visible. On the Setup screen the
+// icons lie on the details panel, which that screen shows and hides itself.
+QString visibleIcon(const FilePreview& preview, const QWidget& within) {
+  QStringList shown;
+  for (const QLabel* icon : preview.KindIcons)
+    if (icon->isVisibleTo(&within)) shown << icon->objectName();
+  return shown.join(QLatin1Char('+'));
+}
+
+QString savePicture(const QString& path, QSize size, QColor colour, const char* format = nullptr) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(colour);
+  if (!image.save(path, format)) return QString();
+  return path;
+}
+}  // namespace
+
+class TestClassification : public QObject {
+  Q_OBJECT
+ private slots:
+  void names_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("picture");
+    QTest::addColumn<FileKind>("kind");
+    QTest::newRow("picture with folder") << "C:\\Pics\\Cat.PNG" << "PNG" << "Image" << true << General;
+    QTest::newRow("mixed case picture") << "x.JpEg" << "JPEG" << "Image" << true << General;
+    QTest::newRow("gif") << "anim.gif" << "GIF" << "Image" << true << General;
+    QTest::newRow("bmp") << "/pics/scan.bmp" << "BMP" << "Image" << true << General;
+    QTest::newRow("ico") << "favicon.ico" << "ICO" << "Image" << true << General;
+    QTest::newRow("emf") << "chart.emf" << "EMF" << "Image" << true << General;
+    QTest::newRow("wmf") << "chart.wmf" << "WMF" << "Image" << true << General;
+    QTest::newRow("jpg") << "holiday.jpg" << "JPG" << "Image" << true << General;
+    QTest::newRow("text") << "notes.txt" << "TXT" << "Text" << false << General;
+    QTest::newRow("rich text") << "letter.RTF" << "RTF" << "Text" << false << General;
+    QTest::newRow("csv") << "sheet.csv" << "CSV" << "Excel" << false << Excel;
+    QTest::newRow("xls") << "marks.xls" << "XLS" << "Excel" << false << Excel;
+    QTest::newRow("xlsx") << "marks.xlsx" << "XLSX" << "Excel" << false << Excel;
+    QTest::newRow("pdf") << "report.pdf" << "PDF" << "PDF" << false << Acrobat;
+    QTest::newRow("htm") << "page.htm" << "HTM" << "HTM" << false << HTML;
+    QTest::newRow("html") << "page.html" << "HTML" << "HTML" << false << HTML;
+    QTest::newRow("doc") << "essay.doc" << "DOC" << "Word" << false << Word;
+    QTest::newRow("docx") << "essay.docx" << "DOCX" << "Word" << false << Word;
+    QTest::newRow("ppt") << "slides.ppt" << "PPT" << "PowerPoint" << false << Power;
+    QTest::newRow("pptx") << "Lesson1.pptx" << "PPTX" << "PowerPoint" << false << Power;
+    QTest::newRow("mov") << "clip.mov" << "MOV" << "MOV" << false << General;
+    QTest::newRow("last extension") << "archive.tar.gz" << "GZ" << "GZ" << false << General;
+    QTest::newRow("no extension") << "README" << " " << " " << false << General;
+    QTest::newRow("ends in a dot") << "draft." << " " << " " << false << General;
+    QTest::newRow("dot in a folder only") << "/home/a.b/README" << " " << " " << false << General;
+    QTest::newRow("dot in a Windows folder only") << "C:\\My.Stuff\\notes" << " " << " " << false << General;
+    QTest::newRow("web address") << "http://www.example.org/page" << " " << "Web" << false << General;
+    QTest::newRow("web address of a picture") << "www.example.org/photo.jpg" << "JPG" << "Web" << true << General;
+    QTest::newRow("capital WWW is a file") << "WWW.example.org" << "ORG" << "ORG" << false << General;
+    QTest::newRow("empty") << "" << " " << " " << false << General;
+  }
+  void names() {
+    QFETCH(QString, name);
+    QFETCH(QString, extension);
+    QFETCH(QString, type);
+    QFETCH(bool, picture);
+    QFETCH(FileKind, kind);
+    QCOMPARE(ExtensionOf(name), extension);
+    QCOMPARE(PlayEntryTypeName(name), type);
+    QCOMPARE(IsPictureExtension(ExtensionOf(name)), picture);
+    QCOMPARE(DocumentKindOf(ExtensionOf(name)), kind);
+  }
+
+  // The icon that each screen shows for a file that is previewed (documents need not exist).
+  void kindIcons_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("setupIcon");
+    QTest::addColumn<QString>("runIcon");
+    QTest::newRow("pdf") << "report.pdf" << "ImageAcrobat" << "ImageAcrobat";
+    QTest::newRow("csv") << "sheet.csv" << "ImageExcel" << "ImageExcel";
+    QTest::newRow("docx") << "essay.docx" << "ImageWord" << "ImageWord";
+    QTest::newRow("pptx") << "Week1.pptx" << "ImagePower" << "ImagePower";
+    QTest::newRow("htm") << "page.htm" << "ImageHTML" << "ImageHTML";
+    QTest::newRow("text") << "notes.txt" << "ImageGeneral" << "ImageGeneral";
+    QTest::newRow("mov") << "clip.mov" << "ImageGeneral" << "ImageGeneral";
+    QTest::newRow("no extension") << "README" << "ImageGeneral" << "ImageGeneral";
+    QTest::newRow("missing picture") << "gone.png" << "ImageGeneral" << "ImageGeneral";
+    QTest::newRow("web address") << "http://www.example.org/" << "ImageGeneral" << "ImageHTML";
+    QTest::newRow("web address ending in .jpg") << "http://www.example.org/a.jpg" << "ImageGeneral" << "ImageHTML";
+    QTest::newRow("www address") << "www.example.org" << "ImageGeneral" << "ImageHTML";
+  }
+  void kindIcons() {
+    QFETCH(QString, name);
+    QFETCH(QString, setupIcon);
+    QFETCH(QString, runIcon);
+    TestEnvironment env;
+    const QString path = IsWebAddress(name) ? name : env.folder() + name;
+
+    QWidget setupScreen;
+    FilePreview setup(&setupScreen, SetupLike);
+    QVERIFY(!setup.ClassifyAndPreview(path, true));
+    QCOMPARE(visibleIcon(setup, *setup.PanelFILE), setupIcon);
+    QVERIFY(!setup.Panel3->isVisibleTo(setup.PanelFILE));
+    QVERIFY(!setup.AdvOfficeImage1->isVisibleTo(setup.PanelFILE));
+
+    QWidget runScreen;
+    FilePreview run(&runScreen, RunLike);
+    QVERIFY(!run.ClassifyAndPreview(path, true));
+    QCOMPARE(visibleIcon(run, runScreen), runIcon);
+    QVERIFY(!run.PanelFILE->isVisibleTo(&runScreen));
+    QCOMPARE(env.messages.size(), 0);
+  }
+
+  void iconsSitTogetherAndShowOneAtATime() {
+    QWidget screen;
+    FilePreview preview(&screen, RunLike);
+    preview.PlaceKindIcons(QPoint(575, 151));
+    for (int kind = General; kind <= HTML; ++kind) {
+      preview.ShowKindIcon(FileKind(kind));
+      for (int k = 0; k < KindIconCount; ++k) {
+        QCOMPARE(preview.KindIcons[k]->isVisibleTo(&screen), k == kind);
+        QCOMPARE(preview.KindIcons[k]->geometry(), QRect(575, 151, 128, 128));
+      }
+    }
+    preview.ShowKindIcon(NoKind);
+    QCOMPARE(visibleIcon(preview, screen), QString());
+    // On the Run screen the icons lie beside the picture panel, on the Setup screen inside it.
+    QCOMPARE(preview.KindIcons[0]->parentWidget(), &screen);
+    QWidget setupScreen;
+    FilePreview setup(&setupScreen, SetupLike);
+    QCOMPARE(setup.KindIcons[0]->parentWidget(), setup.PanelFILE);
+  }
+
+  void pictureIsPreviewedScaledIntoItsFrame_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("setupShown");
+    QTest::addColumn<QSize>("runShown");
+    QTest::newRow("wide png") << "Cat.PNG" << QSize(400, 200) << QSize(211, 105) << QSize(198, 99);
+    QTest::newRow("tall jpeg, mixed case") << "x.JpEg" << QSize(300, 600) << QSize(79, 159) << QSize(73, 146);
+    QTest::newRow("small bmp grows") << "dot.bmp" << QSize(20, 10) << QSize(211, 105) << QSize(198, 99);
+  }
+  void pictureIsPreviewedScaledIntoItsFrame() {
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QFETCH(QSize, setupShown);
+    QFETCH(QSize, runShown);
+    TestEnvironment env;
+    const QString path = savePicture(env.folder() + name, size, Qt::red,
+                                     name.endsWith("JpEg") ? "JPEG" : nullptr);
+    QVERIFY(!path.isEmpty());
+
+    QWidget setupScreen;
+    FilePreview setup(&setupScreen, SetupLike);
+    QVERIFY(setup.ClassifyAndPreview(path, true));
+    QCOMPARE(visibleIcon(setup, *setup.PanelFILE), QString());
+    QVERIFY(setup.Panel3->isVisibleTo(setup.PanelFILE));
+    QVERIFY(setup.AdvOfficeImage1->isVisibleTo(setup.PanelFILE));
+    QCOMPARE(setup.Panel3->text(), QString());
+    QCOMPARE(setup.PreviewedPath, path);
+    QCOMPARE(setup.AdvOfficeImage1->pixmap().size(), setupShown);
+    QCOMPARE(setup.AdvOfficeImage1->size(), QSize(211, 159));
+
+    QWidget runScreen;
+    FilePreview run(&runScreen, RunLike);
+    QVERIFY(run.ClassifyAndPreview(path, true));
+    QCOMPARE(visibleIcon(run, runScreen), QString());
+    QVERIFY(run.PanelFILE->isVisibleTo(&runScreen));
+    QCOMPARE(run.AdvOfficeImage1->pixmap().size(), runShown);
+    QCOMPARE(run.AdvOfficeImage1->size(), QSize(198, 146));
+    QCOMPARE(env.messages.size(), 0);
+  }
+
+  void samePictureIsNotLoadedTwice() {
+    TestEnvironment env;
+    const QString first = savePicture(env.folder() + "one.png", QSize(40, 40), Qt::red);
+    const QString second = savePicture(env.folder() + "two.png", QSize(40, 40), Qt::blue);
+    QWidget screen;
+    FilePreview preview(&screen, RunLike);
+    QVERIFY(preview.ClassifyAndPreview(first, true));
+    QCOMPARE(preview.AdvOfficeImage1->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
+    // The file changes behind Orvane's back: the picture already shown stays.
+    savePicture(first, QSize(40, 40), Qt::green);
+    QVERIFY(preview.ClassifyAndPreview(first, true));
+    QCOMPARE(preview.AdvOfficeImage1->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
+    QVERIFY(preview.ClassifyAndPreview(second, true));
+    QCOMPARE(preview.AdvOfficeImage1->pixmap().toImage().pixelColor(5, 5), QColor(Qt::blue));
+    QCOMPARE(preview.PreviewedPath, second);
+    // Once the preview is cleared (a lesson is shown), the first picture loads afresh.
+    preview.Clear();
+    QCOMPARE(preview.PreviewedPath, QString());
+    QVERIFY(preview.ClassifyAndPreview(first, true));
+    QCOMPARE(preview.AdvOfficeImage1->pixmap().toImage().pixelColor(5, 5), QColor(Qt::green));
+  }
+
+  void pictureWithoutPreviewIsOnlyClassified() {
+    QWidget screen;
+    FilePreview preview(&screen, SetupLike);
+    QVERIFY(preview.ClassifyAndPreview("/nowhere/Cat.PNG", false));
+    QCOMPARE(visibleIcon(preview, *preview.PanelFILE), QString());
+    QVERIFY(preview.Panel3->isVisibleTo(preview.PanelFILE));
+    QCOMPARE(preview.PreviewedPath, QString());
+    QCOMPARE(preview.Panel3->text(), QStringLiteral("(This file is not a picture)"));
+  }
+
+  void deletedPictureGetsTheGeneralIcon() {
+    TestEnvironment env;
+    const QString path = savePicture(env.folder() + "gone.png", QSize(40, 30), Qt::red);
+    QWidget screen;
+    FilePreview preview(&screen, RunLike);
+    QVERIFY(preview.ClassifyAndPreview(path, true));
+    QVERIFY(QFile::remove(path));
+    QVERIFY(!preview.ClassifyAndPreview(path, true));
+    QCOMPARE(visibleIcon(preview, screen), QStringLiteral("ImageGeneral"));
+    QVERIFY(!preview.PanelFILE->isVisibleTo(&screen));
+  }
+
+  void damagedPictureIsReportedAndOrvaneGoesOn() {
+    TestEnvironment env;
+    const QString broken = env.makeFile("broken.png", 300);
+    const QString good = savePicture(env.folder() + "good.png", QSize(40, 30), Qt::red);
+    QWidget screen;
+    FilePreview preview(&screen, RunLike);
+    QVERIFY(preview.ClassifyAndPreview(broken, true));
+    QCOMPARE(env.messages.size(), 1);
+    QCOMPARE(env.messages[0].instruction, QStringLiteral("Picture not shown"));
+    QVERIFY(!env.messages[0].content.trimmed().isEmpty());
+    QCOMPARE(env.messages[0].buttons, QList<int>{1});
+    QCOMPARE(int(env.messages[0].icon), 0);
+    QCOMPARE(preview.PreviewedPath, broken);
+    QVERIFY(preview.PanelFILE->isVisibleTo(&screen));
+    QVERIFY(preview.AdvOfficeImage1->pixmap().isNull());
+    // The same damaged picture again is not loaded again, so it is not reported twice.
+    QVERIFY(preview.ClassifyAndPreview(broken, true));
+    QCOMPARE(env.messages.size(), 1);
+    QVERIFY(preview.ClassifyAndPreview(good, true));
+    QVERIFY(!preview.AdvOfficeImage1->pixmap().isNull());
+    QCOMPARE(env.messages.size(), 1);
+  }
+
+  void checkFileExists() {
+    TestEnvironment env;
+    const QString file = env.makeFile("here.txt");
+    QVERIFY(CheckFileExists(file, true));
+    QVERIFY(!CheckFileExists(env.folder() + "gone.txt", false));
+    QVERIFY(!CheckFileExists(env.lessonFolder(), false));  // a folder is not a file
+    QCOMPARE(env.messages.size(), 0);
+    QCOMPARE(env.alerts, 0);
+
+    const QString missing = env.folder() + "100% gone.txt";
+    QVERIFY(!CheckFileExists(missing, true));
+    QCOMPARE(env.alerts, 1);
+    QCOMPARE(env.messages.size(), 1);
+    QCOMPARE(env.messages[0].instruction, QStringLiteral("File not found"));
+    QCOMPARE(env.messages[0].content,
+             QStringLiteral("Sorry, but the file '") + missing +
+                 "' cannot be found.\n\nIt may have been moved or deleted or renamed, since you pre-loaded this "
+                 "lesson .. or you may now be on a different computer ?");
+    QCOMPARE(env.messages[0].buttons, QList<int>{1});
+    QCOMPARE(int(env.messages[0].icon), 0);
+  }
+
+  void fileDetails_data() {
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("sizeText");
+    QTest::newRow("empty") << qint64(0) << "0 bytes";
+    QTest::newRow("999") << qint64(999) << "999 bytes";
+    QTest::newRow("1000") << qint64(1000) << "1 KB";
+    QTest::newRow("1499") << qint64(1499) << "1 KB";
+    QTest::newRow("1500") << qint64(1500) << "2 KB";
+    QTest::newRow("2499") << qint64(2499) << "2 KB";
+  }
+  void fileDetails() {
+    QFETCH(qint64, size);
+    QFETCH(QString, sizeText);
+    TestEnvironment env;
+    const QString file = env.makeFile("notes.txt", size);
+    QWidget screen;
+    FilePreview preview(&screen, SetupLike);
+    QLabel type, sizeLabel, modified, notes;
+    preview.ShowFileDetails(file, {&type, &sizeLabel, &modified, &notes});
+    QCOMPARE(sizeLabel.text(), sizeText);
+    QVERIFY(type.text().contains("text", Qt::CaseInsensitive));
+    QVERIFY(modified.text().contains(QString::number(QDate::currentDate().year() % 100)));
+    QVERIFY(modified.text().contains("   "));
+    QCOMPARE(notes.text(), QStringLiteral("\n"));
+    QCOMPARE(env.alerts, 1);
+    QVERIFY(preview.PanelFILE->isVisibleTo(&screen));
+  }
+
+  void fileDetailsOfAMissingFileChangeNothing() {
+    TestEnvironment env;
+    QWidget screen;
+    FilePreview preview(&screen, SetupLike);
+    QLabel type("old"), size("old"), modified("old"), notes("old");
+    preview.ShowFileDetails(env.folder() + "gone.txt", {&type, &size, &modified, &notes});
+    for (QLabel* label : {&type, &size, &modified, &notes}) QCOMPARE(label->text(), QStringLiteral("old"));
+    QCOMPARE(env.alerts, 0);
+    QVERIFY(!preview.PanelFILE->isVisibleTo(&screen));
+  }
+
+  void dateAndTimeHaveThreeBlanksBetween() {
+    const QLocale british(QLocale::English, QLocale::UnitedKingdom);
+    const QString text = DateTimeText(QDateTime(QDate(2016, 11, 5), QTime(14, 2, 33)), british);
+    QVERIFY2(text.startsWith("05/11/2016   14:02:33"), qPrintable(text));
+    QCOMPARE(text.count("   "), 1);
+    // At exactly midnight the platform's text has no time part, and is shown whole.
+    QCOMPARE(DateTimeText(QDateTime(QDate(2016, 11, 5), QTime(0, 0)), british), QStringLiteral("05/11/2016"));
+  }
+};
+
+QTEST_MAIN(TestClassification)
+#include "test_classification.moc"

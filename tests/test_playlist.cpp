@@ -1,0 +1,494 @@
+// The play-list part shared by the Setup and Run screens: the grid, the banner and census, Up,
+// Down, Delete, Verify, Select, Rename, Close. Driven through the Run screen and through a
+// screen with the Setup screen's setting.
+#include "support/TestEnvironment.h"
+#include "support/WhenModal.h"
+#include "editing/PlayListScreen.h"
+#include "library/LibraryGrid.h"
+#include "library/LessonOverview.h"
+#include "library/TListLessonsF.h"
+#include "running/TRunF.h"
+#include "store/LessonText.h"
+#include "store/Rwfilesdef.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+const PlayListSetting SetupLike{
+    {QColor(0xFF, 0xEF, 0xDF), 22, 226, 44},
+    {QSize(211, 159), true, false, false},
+    100,
+    "AdvToolButton10",
+    QStringLiteral("Change name, category or colour"),
+    QStringLiteral("Rename this Lesson, etc"),
+    QStringLiteral("Save & Close"),
+    true,
+};
+
+// The shared part alone, with the Setup screen's setting: it writes before switching lessons.
+class SetupLikeScreen : public TPlayListScreen {
+ public:
+  SetupLikeScreen() : TPlayListScreen(nullptr, SetupLike) {
+    resize(760, 520);
+    HTMLName->setGeometry(100, 60, 400, 28);
+    Grid1->setGeometry(300, 150, 340, 300);
+  }
+};
+
+std::unique_ptr<TPlayListScreen> shownScreen(bool setupScreen) {
+  std::unique_ptr<TPlayListScreen> screen;
+  if (setupScreen)
+    screen = std::make_unique<SetupLikeScreen>();
+  else
+    screen = std::make_unique<TRunF>(nullptr);
+  screen->show();
+  return screen;
+}
+
+QTableWidget* gridOf(QWidget* screen) { return screen->findChild<QTableWidget*>("Grid1"); }
+
+void click(QWidget* screen, const char* name) {
+  auto* button = screen->findChild<QPushButton*>(name);
+  QVERIFY2(button, name);
+  QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void clickRow(QWidget* screen, int row) {
+  QTableWidget* grid = gridOf(screen);
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row - 1, 4)).center());
+}
+
+QString column(QWidget* screen, int tableColumn) {
+  QStringList texts;
+  QTableWidget* grid = gridOf(screen);
+  for (int r = 0; r < grid->rowCount(); ++r) texts << (grid->item(r, tableColumn) ? grid->item(r, tableColumn)->text() : "");
+  return texts.join(',');
+}
+
+QString titlesInMemory() {
+  QStringList titles;
+  for (uint32_t i = 0; i < CurrentLesson.EntryCount; ++i) titles << FieldText(CurrentLesson.entries[i].Title);
+  return titles.join(',');
+}
+
+QString banner(QWidget* screen) { return screen->findChild<QLabel*>("HTMLName")->text(); }
+
+LessonSpec lettersLesson(TestEnvironment& env, int count, const QString& name = "Letters") {
+  LessonSpec spec{name, "", 0, {}, {}};
+  for (int i = 0; i < count; ++i) {
+    const QString title = QString(QChar('a' + i)) + ".pdf";
+    spec.titles << title;
+    spec.paths << env.makeFile("files/" + title);
+  }
+  return spec;
+}
+}  // namespace
+
+class TestPlayList : public QObject {
+  Q_OBJECT
+ private slots:
+  void gridLook() {
+    TestEnvironment env;
+    LessonSpec lesson{"Mixed", "", 0, {"Week1.pptx", "100% sure.txt", "caf\u00e9.docx", "http://www.example.org/x"},
+                      {env.makeFile("Week1.pptx"), env.makeFile("100% sure.txt"), env.makeFile("caf\u00e9.docx"),
+                       "http://www.example.org/x"}};
+    env.writeLesson(1, lesson);
+    CurrentLessonNumber = 1;
+    SetupLikeScreen screen;
+    screen.show();
+    QTableWidget* grid = gridOf(&screen);
+    QStringList headers;
+    for (int c = 0; c < grid->columnCount(); ++c) headers << grid->horizontalHeaderItem(c)->text();
+    QCOMPARE(headers, (QStringList{".", " No.", ".path", ".spare", " Name", " Type"}));
+    QCOMPARE(grid->horizontalHeader()->height(), 19);
+    QCOMPARE(grid->rowHeight(0), 17);
+    for (int hidden : {0, 2, 3}) QCOMPARE(grid->columnWidth(hidden), 0);
+    QCOMPARE(grid->columnWidth(1), 22);
+    QCOMPARE(grid->columnWidth(4), 226);
+    QCOMPARE(grid->selectionBehavior(), QAbstractItemView::SelectRows);
+    QCOMPARE(grid->palette().color(QPalette::Active, QPalette::Highlight), QColor(0xFF, 0xEF, 0xDF));
+    QCOMPARE(column(&screen, 1), QStringLiteral("1,2,3,4"));
+    QCOMPARE(column(&screen, 2), QStringList(lesson.paths).join(','));
+    QCOMPARE(column(&screen, 4), QStringLiteral("Week1.pptx,100% sure.txt,caf\u00e9.docx,http://www.example.org/x"));
+    QCOMPARE(column(&screen, 5), QStringLiteral("PowerPoint,Text,Word,Web"));
+    QCOMPARE(column(&screen, 0), QStringLiteral(",,,"));
+    QCOMPARE(screen.findChild<QLabel*>("LabelTot")->text(), QStringLiteral("(4)"));
+    // Nothing is highlighted on a screen that does not play.
+    QCOMPARE(screen.SelectedRow, -1);
+    QCOMPARE(grid->selectionModel()->selectedRows().size(), 0);
+    screen.ShowScreenHelp();
+    QCOMPARE(env.helpContexts, QList<int>{100});
+    QCOMPARE(screen.findChild<QPushButton*>("AdvToolButton1")->toolTip(), QStringLiteral("Rename this Lesson, etc"));
+  }
+
+  void upDownDelete_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("row");  // 0: nothing selected
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<int>("selectedAfter");
+    QTest::newRow("up on row 3 of 5") << "AdvToolButton6" << 5 << 3 << "a,c,b,d,e" << 2;
+    QTest::newRow("down on row 3 of 5") << "AdvToolButton7" << 5 << 3 << "a,b,d,c,e" << 4;
+    QTest::newRow("up on the first row") << "AdvToolButton6" << 5 << 1 << "a,b,c,d,e" << 1;
+    QTest::newRow("down on the last row") << "AdvToolButton7" << 5 << 5 << "a,b,c,d,e" << 5;
+    QTest::newRow("up with nothing selected") << "AdvToolButton6" << 5 << 0 << "a,b,c,d,e" << -1;
+    QTest::newRow("down with nothing selected") << "AdvToolButton7" << 5 << 0 << "a,b,c,d,e" << -1;
+    QTest::newRow("delete with nothing selected") << "AdvToolButton5" << 5 << 0 << "a,b,c,d,e" << -1;
+    QTest::newRow("delete row 2 of 3") << "AdvToolButton5" << 3 << 2 << "a,c" << 2;
+    QTest::newRow("delete the last row") << "AdvToolButton5" << 3 << 3 << "a,b" << 2;
+    QTest::newRow("delete the only entry") << "AdvToolButton5" << 1 << 1 << "" << 1;
+  }
+  void upDownDelete() {
+    QFETCH(QString, command);
+    QFETCH(int, count);
+    QFETCH(int, row);
+    QFETCH(QString, order);
+    QFETCH(int, selectedAfter);
+    TestEnvironment env;
+    env.writeLesson(1, lettersLesson(env, count));
+    CurrentLessonNumber = 1;
+    SetupLikeScreen screen;
+    screen.show();
+    // Bytes beside the texts belong to their slot and do not move with them.
+    for (int i = 0; i < count; ++i) CurrentLesson.entries[i].Reserved[0] = char('A' + i);
+    if (row > 0) clickRow(&screen, row);
+    const bool deleting = command == "AdvToolButton5" && row > 0;
+    if (deleting) env.answers << 6;
+    click(&screen, qPrintable(command));
+    QCOMPARE(env.messages.size(), deleting ? 1 : 0);
+    QCOMPARE(titlesInMemory(), QString(order).replace(",", ".pdf,") + (order.isEmpty() ? "" : ".pdf"));
+    QCOMPARE(column(&screen, 4), titlesInMemory());
+    QCOMPARE(screen.findChild<QLabel*>("LabelTot")->text(), QStringLiteral("(%1)").arg(CurrentLesson.EntryCount));
+    QCOMPARE(screen.SelectedRow, selectedAfter);
+    for (uint32_t i = 0; i < CurrentLesson.EntryCount; ++i) {
+      QCOMPARE(CurrentLesson.entries[i].Reserved[0], char('A' + i));
+      const QString title = FieldText(CurrentLesson.entries[i].Title);
+      QVERIFY(FieldText(CurrentLesson.entries[i].Path).endsWith(title));
+    }
+    // Editing changes memory only.
+    QCOMPARE(env.readBytes(1).size(), 200 + 600 * count);
+  }
+
+  void deleteAsksFirst() {
+    TestEnvironment env;
+    env.writeLesson(1, LessonSpec{"L", "", 0, {"50% off.pdf", "b.pdf"}, {"/x/50% off.pdf", "/x/b.pdf"}});
+    CurrentLessonNumber = 1;
+    SetupLikeScreen screen;
+    screen.show();
+    clickRow(&screen, 1);
+    env.answers << 7;
+    click(&screen, "AdvToolButton5");
+    QCOMPARE(env.messages.size(), 1);
+    const platform::Message& question = env.messages[0];
+    QCOMPARE(question.instruction, QStringLiteral("Delete Item ?"));
+    QCOMPARE(question.content, QStringLiteral("Are you sure you wish to remove '50% off.pdf' from your Lesson ?"));
+    QCOMPARE(question.buttons, (QList<int>{6, 7}));
+    QCOMPARE(question.icon, 'E');
+    QCOMPARE(env.alerts, 1);
+    QCOMPARE(titlesInMemory(), QStringLiteral("50% off.pdf,b.pdf"));
+  }
+
+  void afterTheLastEntryIsGoneNothingMoves() {
+    TestEnvironment env;
+    env.writeLesson(1, lettersLesson(env, 1));
+    CurrentLessonNumber = 1;
+    SetupLikeScreen screen;
+    screen.show();
+    clickRow(&screen, 1);
+    env.answers << 6;
+    click(&screen, "AdvToolButton5");
+    QCOMPARE(gridOf(&screen)->rowCount(), 0);
+    QCOMPARE(screen.SelectedRow, 1);  // kept, but checked against the count by every command
+    for (const char* command : {"AdvToolButton6", "AdvToolButton7", "AdvToolButton5"}) click(&screen, command);
+    QCOMPARE(env.messages.size(), 1);
+    QCOMPARE(CurrentLesson.EntryCount, 0u);
+  }
+
+  // Verify through the Run screen: it relocates to the sample files, marks the missing, and
+  // leaves the play position alone.
+  void verifyRelocatesAndMarks() {
+    TestEnvironment env;
+    const QString sample = env.makeFile("SampleFiles/graph.png");
+    const QString present = env.makeFile("files/here.pdf");
+    const QStringList paths = {present, "C:\\Old\\graph.png", "/old/lost.pdf", "http://unreachable.invalid/x.pdf"};
+    env.writeLesson(1, LessonSpec{"V", "", 0, {"here.pdf", "graph.png", "lost.pdf", "http://unreachable.invalid/x.pdf"}, paths});
+    CurrentLessonNumber = 1;
+    TRunF screen(nullptr);
+    screen.show();
+    // The silent verification when the lesson is shown relocated, and left no mark.
+    QCOMPARE(FieldText(CurrentLesson.entries[1].Path), sample);
+    QCOMPARE(column(&screen, 1), QStringLiteral("1,2,3,4"));
+    QCOMPARE(env.messages.size(), 0);
+    clickRow(&screen, 3);
+    const int alerts = env.alerts;
+
+    click(&screen, "AdvToolButton8");
+    QCOMPARE(column(&screen, 1), QStringLiteral("1,2,*,4"));
+    QCOMPARE(env.messageTitles(), QStringList{"Verification Failed"});
+    QCOMPARE(env.messages[0].content, QStringLiteral("WARNING !  Some files cannot be found.\nThese files are marked by "
+                                                     "an asterisk (*) in the 'No.' column."));
+    QCOMPARE(env.messages[0].icon, 'S');
+    QCOMPARE(env.alerts, alerts + 2);  // Verify's own, and the error kind's
+    QCOMPARE(screen.NextRow, 3);
+    QCOMPARE(screen.SelectedRow, 3);
+    // The marks stay until the next refill, which shows the numbers again.
+    screen.FillPlayListGrid();
+    QCOMPARE(column(&screen, 1), QStringLiteral("1,2,3,4"));
+  }
+
+  void verifyReports_data() {
+    QTest::addColumn<bool>("empty");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<int>("alerts");
+    QTest::newRow("all found") << false << "Verification Successful"
+                               << "Your lesson has been successfully verified.  All files in this lesson exist." << 1;
+    QTest::newRow("empty lesson") << true << "Verification not needed"
+                                  << "Your lesson is currently empty - click 'Browse' on the Setup screen, to find "
+                                     "and add a file."
+                                  << 0;
+  }
+  void verifyReports() {
+    QFETCH(bool, empty);
+    QFETCH(QString, title);
+    QFETCH(QString, content);
+    QFETCH(int, alerts);
+    TestEnvironment env;
+    const QString sample = env.makeFile("SampleFiles/leaf.png");
+    env.writeLesson(1, empty ? LessonSpec{"E", "", 0, {}, {}}
+                             : LessonSpec{"F", "", 0, {"leaf.png", "www.example.org"}, {"/gone/leaf.png", "www.example.org"}});
+    CurrentLessonNumber = 1;
+    SetupLikeScreen screen;
+    screen.show();
+    screen.VerifyPlayList(true);
+    QCOMPARE(env.messageTitles(), QStringList{title});
+    QCOMPARE(env.messages[0].content, content);
+    QCOMPARE(int(env.messages[0].icon), 0);
+    QCOMPARE(env.alerts, alerts);
+  }
+
+  void census_data() {
+    QTest::addColumn<QList<int>>("lessons");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("found");
+    QTest::newRow("vanished, lessons 4 and 9") << QList<int>{4, 9} << 7 << 4 << 2;
+    QTest::newRow("current kept") << QList<int>{4, 9} << 9 << 9 << 2;
+    QTest::newRow("no current, one lesson") << QList<int>{6} << 0 << 6 << 1;
+    QTest::newRow("counting stops at two") << QList<int>{1, 2, 3} << 3 << 3 << 2;
+    QTest::newRow("the last slot") << QList<int>{1000} << 5 << 1000 << 1;
+  }
+  void census() {
+    QFETCH(QList<int>, lessons);
+    QFETCH(int, current);
+    QFETCH(int, shown);
+    QFETCH(int, found);
+    TestEnvironment env;
+    for (int n : lessons) env.writeLesson(n, LessonSpec{QStringLiteral("Lesson %1").arg(n), "", n % 13, {"a.pdf"}, {}});
+    CurrentLessonNumber = current;
+    TRunF screen(nullptr);
+    screen.show();
+    QCOMPARE(CurrentLessonNumber, shown);
+    QCOMPARE(int(FoundLessonCount), found);
+    QCOMPARE(FoundLessons[0], lessons[0]);
+    QVERIFY(banner(&screen).contains(QStringLiteral(">Lesson %1<").arg(shown)));
+    QCOMPARE(FieldText(CurrentLesson.header.Name), QStringLiteral("Lesson %1").arg(shown));
+    QVERIFY(gridOf(&screen)->isVisible());
+    QCOMPARE(env.messages.size(), 0);  // empty slots are never reported
+  }
+
+  void vanishedLessonIsReplacedWhenShownAgain() {
+    TestEnvironment env;
+    env.writeLesson(4, lettersLesson(env, 2, "Four"));
+    env.writeLesson(9, lettersLesson(env, 3, "Nine"));
+    CurrentLessonNumber = 9;
+    TRunF screen(nullptr);
+    screen.show();
+    QCOMPARE(gridOf(&screen)->rowCount(), 3);
+    screen.hide();
+    QVERIFY(QFile::remove(env.lessonPath(9)));
+    screen.show();
+    QCOMPARE(CurrentLessonNumber, 4);
+    QVERIFY(banner(&screen).contains(">Four<"));
+    QCOMPARE(gridOf(&screen)->rowCount(), 2);
+    QCOMPARE(env.messages.size(), 0);
+  }
+
+  void bannerTexts() {
+    TestEnvironment env;
+    env.writeLesson(2, LessonSpec{"Tom & <Jerry>", "", 8, {}, {}});
+    CurrentLessonNumber = 2;
+    TRunF screen(nullptr);
+    screen.show();
+    QVERIFY(banner(&screen).contains("Tom &amp; &lt;Jerry&gt;"));
+    QVERIFY(banner(&screen).contains("#a65300"));
+    QCOMPARE(screen.findChild<QLabel*>("HTMLName")->toolTip(), QString());
+    // A name too long for the banner is cut with "..." and shown whole in the hint.
+    const QString longName = QString("Autumn leaves ").repeated(7).left(100);
+    env.writeLesson(2, LessonSpec{longName, "", 8, {}, {}});
+    screen.RefreshLessonBanner();
+    QVERIFY(banner(&screen).contains(QChar(0x2026)));
+    QVERIFY(!banner(&screen).contains(longName));
+    QCOMPARE(screen.findChild<QLabel*>("HTMLName")->toolTip(), longName);
+    // The current lesson cannot be read: "-" in maroon, and the first lesson found takes its place.
+    CurrentLessonNumber = 3;
+    screen.RefreshLessonBanner();
+    QVERIFY(banner(&screen).contains(">-<"));
+    QVERIFY(banner(&screen).contains("#800000"));
+    QCOMPARE(CurrentLessonNumber, 2);
+    // No lesson at all: a blank banner and no grid.
+    QVERIFY(QFile::remove(env.lessonPath(2)));
+    screen.ShowCurrentLesson();
+    QCOMPARE(banner(&screen), QStringLiteral(" "));
+    QCOMPARE(CurrentLessonNumber, 0);
+    QVERIFY(!gridOf(&screen)->isVisible());
+    QCOMPARE(env.messages.size(), 0);
+  }
+
+  void closeWritesAndCloseBoxDiscards() {
+    TestEnvironment env;
+    env.writeLesson(1, lettersLesson(env, 3));
+    const QByteArray before = env.readBytes(1);
+    CurrentLessonNumber = 1;
+    TRunF screen(nullptr);
+    screen.show();
+    clickRow(&screen, 1);
+    env.answers << 6;
+    click(&screen, "AdvToolButton5");
+    QTest::keyClick(&screen, Qt::Key_Escape);
+    QVERIFY(screen.isVisible());
+    screen.close();
+    QVERIFY(!screen.isVisible());
+    QCOMPARE(screen.result(), 2);
+    QCOMPARE(env.readBytes(1), before);
+
+    screen.show();
+    QCOMPARE(gridOf(&screen)->rowCount(), 3);
+    clickRow(&screen, 1);
+    env.answers << 6;
+    click(&screen, "AdvToolButton5");
+    click(&screen, "AdvToolButton9");
+    QVERIFY(!screen.isVisible());
+    QCOMPARE(screen.result(), 1);
+    QCOMPARE(env.readBytes(1).size(), 200 + 2 * 600);
+    ReadLesson(1, true);
+    QCOMPARE(titlesInMemory(), QStringLiteral("b.pdf,c.pdf"));
+  }
+
+  // The library closed without a choice: the current lesson stays, read again from its file
+  // (the Run screen drops its unsaved edits; the Setup screen saved them first).
+  void selectWithoutAChoice_data() {
+    QTest::addColumn<bool>("setupScreen");
+    QTest::addColumn<QString>("titlesAfter");
+    QTest::newRow("run") << false << "a.pdf,b.pdf,c.pdf";
+    QTest::newRow("setup") << true << "b.pdf,c.pdf";
+  }
+  void selectWithoutAChoice() {
+    QFETCH(bool, setupScreen);
+    QFETCH(QString, titlesAfter);
+    TestEnvironment env;
+    env.writeLesson(1, lettersLesson(env, 3, "First"));
+    env.writeLesson(3, lettersLesson(env, 1, "Third"));
+    CurrentLessonNumber = 1;
+    const std::unique_ptr<TPlayListScreen> screen = shownScreen(setupScreen);
+    clickRow(screen.get(), 1);
+    env.answers << 6;
+    click(screen.get(), "AdvToolButton5");
+    bool acted = false;
+    WhenModalShows<TListLessonsF>([&acted](TListLessonsF* library) {
+      acted = true;
+      QCOMPARE(library->Grid1->topLevelItemCount(), 1);
+      QTest::mouseClick(library->AdvToolButton11, Qt::LeftButton);
+    });
+    click(screen.get(), "AdvToolButton13");
+    QVERIFY(acted);
+    QCOMPARE(CurrentLessonNumber, 1);
+    QCOMPARE(FieldText(CurrentLesson.header.Name), QStringLiteral("First"));
+    QCOMPARE(titlesInMemory(), titlesAfter);
+    ReadLesson(1, true);
+    QCOMPARE(titlesInMemory(), titlesAfter);
+    QVERIFY(banner(screen.get()).contains(">First<"));
+  }
+
+  void selectAnotherLesson() {
+    TestEnvironment env;
+    env.writeLesson(1, lettersLesson(env, 3, "First"));
+    env.writeLesson(3, lettersLesson(env, 2, "Third"));
+    CurrentLessonNumber = 1;
+    TRunF screen(nullptr);
+    screen.show();
+    clickRow(&screen, 3);
+    const int alerts = env.alerts;
+    bool acted = false;
+    WhenModalShows<TListLessonsF>([&acted](TListLessonsF* library) {
+      acted = true;
+      QTreeWidgetItem* category = library->Grid1->topLevelItem(0);
+      for (int i = 0; i < category->childCount(); ++i)
+        if (category->child(i)->text(LibraryGrid::NumberColumn) == "3") library->Grid1ClickCell(category->child(i), 0);
+    });
+    // A click on the banner opens the library as "Select" does.
+    QTest::mouseClick(screen.findChild<QLabel*>("HTMLName"), Qt::LeftButton);
+    QVERIFY(acted);
+    QCOMPARE(CurrentLessonNumber, 3);
+    QVERIFY(banner(&screen).contains(">Third<"));
+    QCOMPARE(FieldText(CurrentLesson.header.Name), QStringLiteral("Third"));
+    QCOMPARE(gridOf(&screen)->rowCount(), 2);
+    QCOMPARE(screen.NextRow, 1);
+    QCOMPARE(screen.SelectedRow, 1);
+    QCOMPARE(env.alerts, alerts + 2);  // the new lesson's first entry, and the choice itself
+  }
+
+  void labelLessonOpensTheLibrary() {
+    TestEnvironment env;
+    env.writeLesson(1, lettersLesson(env, 1));
+    CurrentLessonNumber = 1;
+    TRunF screen(nullptr);
+    screen.show();
+    bool acted = false;
+    WhenModalShows<TListLessonsF>([&acted](TListLessonsF* library) {
+      acted = true;
+      QTest::mouseClick(library->AdvToolButton11, Qt::LeftButton);
+    });
+    QTest::mouseClick(screen.findChild<QLabel*>("Label7"), Qt::LeftButton);
+    QVERIFY(acted);
+  }
+
+  void rename_data() {
+    QTest::addColumn<bool>("setupScreen");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<QString>("nameInFile");
+    QTest::newRow("run, confirmed") << false << true << "Renamed";
+    QTest::newRow("run, cancelled") << false << false << "First";
+    QTest::newRow("setup, confirmed") << true << true << "Renamed";
+  }
+  void rename() {
+    QFETCH(bool, setupScreen);
+    QFETCH(bool, confirm);
+    QFETCH(QString, nameInFile);
+    TestEnvironment env;
+    env.writeLesson(1, lettersLesson(env, 2, "First"));
+    CurrentLessonNumber = 1;
+    const std::unique_ptr<TPlayListScreen> screen = shownScreen(setupScreen);
+    bool acted = false;
+    WhenModalShows<TAskNewF>([&acted, confirm](TAskNewF* dialog) {
+      acted = true;
+      QCOMPARE(dialog->MaskEdit1->text(), QStringLiteral("First"));
+      dialog->MaskEdit1->setText("Renamed");
+      QTest::mouseClick(confirm ? dialog->AdvToolButton2 : dialog->AdvToolButton11, Qt::LeftButton);
+    });
+    click(screen.get(), "AdvToolButton1");
+    QVERIFY(acted);
+    ReadLesson(1, true);
+    QCOMPARE(FieldText(CurrentLesson.header.Name), nameInFile);
+    QVERIFY(banner(screen.get()).contains(">" + nameInFile + "<"));
+    QCOMPARE(CurrentLesson.EntryCount, 2u);
+  }
+};
+
+QTEST_MAIN(TestPlayList)
+#include "test_playlist.moc"

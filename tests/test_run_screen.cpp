@@ -1,0 +1,453 @@
+// The Run screen: its controls, the play position through every command, the location line,
+// the alert and the keyboard.
+#include "support/TestEnvironment.h"
+#include "running/TRunF.h"
+#include "store/Colours.h"
+#include "store/Rwfilesdef.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+// A lesson of the given entries: a plain name becomes a file in the temporary folder, a name
+// starting with '!' an entry whose file is missing, a web address an entry as typed.
+LessonSpec lessonOf(TestEnvironment& env, const QStringList& names) {
+  LessonSpec spec{QStringLiteral("Week 1"), QStringLiteral("Science"), 2, {}, {}};
+  for (QString name : names) {
+    if (IsWebAddress(name)) {
+      spec.titles << name.left(60);
+      spec.paths << name;
+      continue;
+    }
+    const bool missing = name.startsWith(QLatin1Char('!'));
+    if (missing) name.remove(0, 1);
+    spec.titles << name;
+    spec.paths << (missing ? env.folder() + "gone/" + name : env.makeFile("files/" + name));
+  }
+  return spec;
+}
+
+QStringList numbered(int count) {
+  QStringList names;
+  for (int i = 1; i <= count; ++i) names << QStringLiteral("item%1.pdf").arg(i);
+  return names;
+}
+
+// True when something is drawn: our artwork loaded, not a blank of the right size.
+bool drawn(const QPixmap& pixmap) {
+  const QImage image = pixmap.toImage();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(image.pixel(x, y)) > 0) return true;
+  return false;
+}
+
+QTableWidget* gridOf(QWidget* screen) { return screen->findChild<QTableWidget*>("Grid1"); }
+
+QPushButton* button(QWidget* screen, const char* name) {
+  auto* found = screen->findChild<QPushButton*>(name);
+  if (!found) qWarning("no button %s", name);
+  return found;
+}
+
+void click(QWidget* screen, const char* name) { QTest::mouseClick(button(screen, name), Qt::LeftButton); }
+
+// The one highlighted entry row (from 1), 0 when none.
+int highlighted(QWidget* screen) {
+  const QModelIndexList rows = gridOf(screen)->selectionModel()->selectedRows();
+  if (rows.size() != 1 || gridOf(screen)->currentRow() != rows[0].row()) return 0;
+  return rows[0].row() + 1;
+}
+
+void clickRow(QWidget* screen, int row) {
+  QTableWidget* grid = gridOf(screen);
+  const QRect cell = grid->visualRect(grid->model()->index(row - 1, 4));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+void space(QWidget* screen) { QTest::keyClick(gridOf(screen), Qt::Key_Space); }
+
+QString locationLine(QWidget* screen) { return screen->findChild<QLabel*>("LabelNAME")->text(); }
+
+QString shownIcon(QWidget* screen) {
+  QStringList shown;
+  for (const char* name : {"ImageGeneral", "ImageAcrobat", "ImageExcel", "ImageWord", "ImagePower", "ImageHTML"})
+    if (screen->findChild<QLabel*>(name)->isVisibleTo(screen)) shown << name;
+  return shown.join('+');
+}
+
+// The Run screen shown on lesson 1 made of `names`.
+struct Running {
+  TestEnvironment env;
+  QStringList paths;
+  TRunF screen{nullptr};
+
+  explicit Running(const QStringList& names) {
+    const LessonSpec lesson = lessonOf(env, names);
+    paths = lesson.paths;
+    env.writeLesson(1, lesson);
+    CurrentLessonNumber = 1;
+    screen.show();
+  }
+};
+}  // namespace
+
+class TestRunScreen : public QObject {
+  Q_OBJECT
+ private slots:
+  void controls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("play") << "AdvToolButton4" << "Play the next one" << "Play the next (ie: highlighted) file in the play-list";
+    QTest::newRow("re-play") << "AdvToolButton2" << "Re-play" << "Re-play the last item";
+    QTest::newRow("re-start") << "AdvToolButton11" << "Re-start" << "Re-start from the top item";
+    QTest::newRow("help") << "AdvToolButton3" << "Help" << "Help";
+    QTest::newRow("close") << "AdvToolButton9" << "Close" << "Close this screen";
+    QTest::newRow("delete") << "AdvToolButton5" << "Delete" << "Delete this item";
+    QTest::newRow("up") << "AdvToolButton6" << "Up" << "Move item higher in list";
+    QTest::newRow("down") << "AdvToolButton7" << "Down" << "Move item lower in list";
+    QTest::newRow("verify") << "AdvToolButton8" << "Verify" << "Check that all the files still exist";
+    QTest::newRow("select") << "AdvToolButton13" << "Select" << "Select a lesson from your library";
+    QTest::newRow("rename") << "AdvToolButton1" << "Rename lesson" << "Rename this Lesson";
+  }
+  void controls() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, hint);
+    Running run({"a.pdf"});
+    auto* found = run.screen.findChild<QPushButton*>(name);
+    QVERIFY(found);
+    QCOMPARE(found->text(), caption);
+    QCOMPARE(found->toolTip(), hint);
+    QCOMPARE(found->focusPolicy(), Qt::NoFocus);
+    QVERIFY(found->isVisible());
+    QVERIFY(run.screen.rect().contains(found->geometry()));
+  }
+
+  void screen() {
+    Running run({"a.pdf", "b.png"});
+    QCOMPARE(run.screen.windowTitle(), QStringLiteral("Run (Teach) a Lesson"));
+    QCOMPARE(run.screen.size(), QSize(756, 513));
+    QCOMPARE(run.screen.minimumSize(), run.screen.maximumSize());
+    const QStringList texts = {"Lesson:", "You can change the lesson by clicking 'Select' and selecting a different one.",
+                               "Play-List: File-names loaded for this Lesson:", "Run", "Orvane"};
+    for (const char* name : {"Label7", "Label1", "Label15", "Label2", "Label17"}) {
+      auto* label = run.screen.findChild<QLabel*>(name);
+      QVERIFY2(label, name);
+      QVERIFY(texts.contains(label->text()));
+      QVERIFY(run.screen.rect().contains(label->geometry()));
+    }
+    QCOMPARE(run.screen.findChild<QLabel*>("LabelTot")->text(), QStringLiteral("(2)"));
+    QVERIFY(drawn(run.screen.findChild<QLabel*>("Image1")->pixmap()));
+    for (const char* icon : {"ImageGeneral", "ImageAcrobat", "ImageExcel", "ImageWord", "ImagePower", "ImageHTML"})
+      QVERIFY2(drawn(run.screen.findChild<QLabel*>(icon)->pixmap()), icon);
+    QCOMPARE(run.screen.focusWidget(), gridOf(&run.screen));
+    QTableWidget* grid = gridOf(&run.screen);
+    QCOMPARE(grid->columnCount(), 6);
+    for (int column : {0, 2, 3}) QCOMPARE(grid->columnWidth(column), 0);
+    QCOMPARE(grid->columnWidth(1), 25);
+    QCOMPARE(grid->columnWidth(4), 305);
+    QVERIFY(grid->columnWidth(5) >= 69);
+    QCOMPARE(grid->palette().color(QPalette::Inactive, QPalette::Highlight), QColor(0xD9, 0xFF, 0xD9));
+    QCOMPARE(grid->palette().color(QPalette::Active, QPalette::HighlightedText), QColor(Qt::blue));
+    // The kind icons sit 45 pixels right of and 3 below the picture panel's corner.
+    const QWidget* panel = run.screen.findChild<QWidget*>("PanelFILE");
+    QCOMPARE(run.screen.findChild<QLabel*>("ImageAcrobat")->pos(), panel->pos() + QPoint(45, 3));
+    QCOMPARE(run.screen.findChild<QLabel*>("AdvOfficeImage1")->size(), QSize(198, 146));
+  }
+
+  // Three files: three presses open them in order, the fourth says the lesson has ended.
+  void playToTheEnd() {
+    Running run({"one.pptx", "two.docx", "three.xlsx"});
+    QCOMPARE(highlighted(&run.screen), 1);
+    QCOMPARE(run.screen.NextRow, 1);
+    QCOMPARE(run.env.alerts, 1);
+    for (int press = 1; press <= 3; ++press) {
+      space(&run.screen);
+      QCOMPARE(run.env.started, run.paths.mid(0, press));
+      QCOMPARE(highlighted(&run.screen), std::min(press + 1, 3));
+      QCOMPARE(run.screen.NextRow, press + 1);
+    }
+    QCOMPARE(run.env.alerts, 3);  // onto entries 2 and 3; nothing on the last play
+    space(&run.screen);
+    QCOMPARE(run.env.started.size(), 3);
+    QCOMPARE(run.env.messages.size(), 1);
+    QCOMPARE(run.env.messages[0].instruction, QStringLiteral("End of Lesson"));
+    QCOMPARE(run.env.messages[0].content,
+             QStringLiteral("You have reached the end of the lesson.  To restart, click 'Re-start'."));
+    QCOMPARE(run.env.messages[0].buttons, QList<int>{1});
+    QCOMPARE(int(run.env.messages[0].icon), 0);
+    QCOMPARE(highlighted(&run.screen), 3);
+    QCOMPARE(run.screen.NextRow, 4);
+    QVERIFY(run.env.opened.isEmpty());
+  }
+
+  void replayAndRestart_data() {
+    QTest::addColumn<int>("playsFirst");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("opens");
+    QTest::addColumn<int>("nextRow");
+    QTest::addColumn<int>("highlight");
+    QTest::newRow("re-play before anything was played") << 0 << "AdvToolButton2" << 1 << 2 << 2;
+    QTest::newRow("re-play in the middle") << 2 << "AdvToolButton2" << 2 << 3 << 3;
+    QTest::newRow("re-play after the end") << 3 << "AdvToolButton2" << 3 << 4 << 3;
+    QTest::newRow("re-start in the middle") << 2 << "AdvToolButton11" << 1 << 2 << 2;
+    QTest::newRow("re-start after the end") << 3 << "AdvToolButton11" << 1 << 2 << 2;
+  }
+  void replayAndRestart() {
+    QFETCH(int, playsFirst);
+    QFETCH(QString, command);
+    QFETCH(int, opens);
+    QFETCH(int, nextRow);
+    QFETCH(int, highlight);
+    Running run({"one.pdf", "two.pdf", "three.pdf"});
+    for (int i = 0; i < playsFirst; ++i) click(&run.screen, "AdvToolButton4");
+    run.env.started.clear();
+    click(&run.screen, qPrintable(command));
+    QCOMPARE(run.env.started, QStringList{run.paths[opens - 1]});
+    QCOMPARE(run.screen.NextRow, nextRow);
+    QCOMPARE(highlighted(&run.screen), highlight);
+    QCOMPARE(run.env.messages.size(), 0);
+  }
+
+  void clickThenPlay() {
+    Running run(numbered(8));
+    clickRow(&run.screen, 5);
+    QCOMPARE(run.screen.SelectedRow, 5);
+    QCOMPARE(run.screen.NextRow, 5);
+    QCOMPARE(locationLine(&run.screen), QStringLiteral("File location = ") + run.paths[4]);
+    click(&run.screen, "AdvToolButton4");
+    QCOMPARE(run.env.started, QStringList{run.paths[4]});
+    QCOMPARE(highlighted(&run.screen), 6);
+    QCOMPARE(run.screen.NextRow, 6);
+  }
+
+  // After the end the last entry stays highlighted; clicking it again makes it the next to play.
+  void clickOnTheHighlightedRowAfterTheEnd() {
+    Running run({"one.pdf", "two.pdf"});
+    space(&run.screen);
+    space(&run.screen);
+    QCOMPARE(run.screen.NextRow, 3);
+    clickRow(&run.screen, 2);
+    QCOMPARE(run.screen.NextRow, 2);
+    run.env.started.clear();
+    space(&run.screen);
+    QCOMPARE(run.env.started, QStringList{run.paths[1]});
+  }
+
+  void arrowKeysMoveTheNextEntry() {
+    Running run(numbered(4));
+    QTest::keyClick(gridOf(&run.screen), Qt::Key_Down);
+    QTest::keyClick(gridOf(&run.screen), Qt::Key_Down);
+    QCOMPARE(highlighted(&run.screen), 3);
+    QCOMPARE(run.screen.NextRow, 3);
+    QTest::keyClick(gridOf(&run.screen), Qt::Key_Up);
+    QCOMPARE(run.screen.SelectedRow, 2);
+    space(&run.screen);
+    QCOMPARE(run.env.started, QStringList{run.paths[1]});
+    QCOMPARE(run.env.alerts, 5);  // shown, three arrow moves, the move after the play
+  }
+
+  void missingFileIsWarnedAndSkipped() {
+    Running run({"one.pdf", "!two.pdf", "three.pdf"});
+    space(&run.screen);
+    QCOMPARE(highlighted(&run.screen), 2);
+    QCOMPARE(run.env.alerts, 1);  // no alert for the move onto a missing file
+    QCOMPARE(locationLine(&run.screen), QStringLiteral("File location = ") + run.paths[1]);
+    space(&run.screen);
+    QCOMPARE(run.env.started, QStringList{run.paths[0]});
+    QCOMPARE(run.env.messageTitles(), QStringList{"File not found"});
+    QVERIFY(run.env.messages[0].content.contains("'" + run.paths[1] + "'"));
+    QCOMPARE(run.env.alerts, 3);  // the warning's, then the move onto entry 3
+    QCOMPARE(highlighted(&run.screen), 3);
+    space(&run.screen);
+    QCOMPARE(run.env.started, (QStringList{run.paths[0], run.paths[2]}));
+  }
+
+  void emptyLessonDoesNothing() {
+    Running run({});
+    QCOMPARE(highlighted(&run.screen), 0);
+    QCOMPARE(run.screen.findChild<QLabel*>("LabelTot")->text(), QStringLiteral("(0)"));
+    QVERIFY(gridOf(&run.screen)->isVisible());
+    space(&run.screen);
+    for (const char* command : {"AdvToolButton4", "AdvToolButton2", "AdvToolButton11"}) click(&run.screen, command);
+    QTest::mouseClick(run.screen.findChild<QLabel*>("LabelNAME"), Qt::LeftButton);
+    QCOMPARE(run.env.messages.size(), 0);
+    QVERIFY(run.env.started.isEmpty());
+    QVERIFY(run.env.opened.isEmpty());
+    QCOMPARE(run.env.alerts, 0);
+    QCOMPARE(locationLine(&run.screen), QStringLiteral(" "));
+  }
+
+  void noLessonDoesNothing() {
+    TestEnvironment env;
+    // Something still in memory from before; but no lesson file exists.
+    env.writeLesson(1, lessonOf(env, {"one.pdf"}));
+    CurrentLessonNumber = 1;
+    ReadLesson(1, true);
+    QVERIFY(QFile::remove(env.lessonPath(1)));
+    TRunF screen(nullptr);
+    screen.show();
+    QCOMPARE(CurrentLessonNumber, 0);
+    QVERIFY(!gridOf(&screen)->isVisible());
+    QCOMPARE(screen.findChild<QLabel*>("HTMLName")->text(), QStringLiteral(" "));
+    space(&screen);
+    QTest::keyClick(&screen, Qt::Key_Space);
+    for (const char* command : {"AdvToolButton4", "AdvToolButton2", "AdvToolButton11"}) click(&screen, command);
+    QCOMPARE(env.messages.size(), 0);
+    QVERIFY(env.started.isEmpty());
+    QCOMPARE(env.alerts, 0);
+  }
+
+  void deleteTheHighlightedRow_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("highlightAfter");
+    QTest::addColumn<int>("playsEntry");  // the former entry number played next
+    QTest::newRow("middle row") << 2 << 2 << 3;
+    QTest::newRow("last row") << 5 << 4 << 4;
+  }
+  void deleteTheHighlightedRow() {
+    QFETCH(int, row);
+    QFETCH(int, highlightAfter);
+    QFETCH(int, playsEntry);
+    Running run(numbered(5));
+    clickRow(&run.screen, row);
+    const int alerts = run.env.alerts;
+    run.env.answers << 6;
+    click(&run.screen, "AdvToolButton5");
+    QCOMPARE(run.env.messageTitles(), QStringList{"Delete Item ?"});
+    QCOMPARE(gridOf(&run.screen)->rowCount(), 4);
+    QCOMPARE(highlighted(&run.screen), highlightAfter);
+    QCOMPARE(run.screen.SelectedRow, highlightAfter);
+    QCOMPARE(run.screen.NextRow, highlightAfter);
+    // The confirmation's own alert, then one for the entry now highlighted.
+    QCOMPARE(run.env.alerts, alerts + 2);
+    QCOMPARE(locationLine(&run.screen), QStringLiteral("File location = ") + run.paths[playsEntry - 1]);
+    click(&run.screen, "AdvToolButton4");
+    QCOMPARE(run.env.started, QStringList{run.paths[playsEntry - 1]});
+  }
+
+  void deleteTheOnlyEntry() {
+    Running run({"only.pdf"});
+    run.env.answers << 6;
+    click(&run.screen, "AdvToolButton5");
+    QCOMPARE(gridOf(&run.screen)->rowCount(), 0);
+    QCOMPARE(locationLine(&run.screen), QStringLiteral(" "));
+    click(&run.screen, "AdvToolButton4");
+    QVERIFY(run.env.started.isEmpty());
+    QCOMPARE(run.env.messages.size(), 1);
+  }
+
+  void upAndDownMoveTheHighlightedEntry_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("movedTo");
+    QTest::newRow("up") << "AdvToolButton6" << 3 << 2;
+    QTest::newRow("down") << "AdvToolButton7" << 3 << 4;
+  }
+  void upAndDownMoveTheHighlightedEntry() {
+    QFETCH(QString, command);
+    QFETCH(int, row);
+    QFETCH(int, movedTo);
+    Running run(numbered(5));
+    clickRow(&run.screen, row);
+    const int alerts = run.env.alerts;
+    click(&run.screen, qPrintable(command));
+    QCOMPARE(highlighted(&run.screen), movedTo);
+    QCOMPARE(run.screen.SelectedRow, movedTo);
+    QCOMPARE(run.screen.NextRow, movedTo);
+    QCOMPARE(run.env.alerts, alerts + 1);
+    QCOMPARE(gridOf(&run.screen)->item(movedTo - 1, 4)->text(), QStringLiteral("item%1.pdf").arg(row));
+    click(&run.screen, "AdvToolButton4");
+    QCOMPARE(run.env.started, QStringList{run.paths[row - 1]});
+  }
+
+  // A lesson shown after another one was played to its end starts at entry 1, with one alert.
+  void newLessonStartsAtEntryOne() {
+    Running run(numbered(10));
+    for (int i = 0; i < 10; ++i) space(&run.screen);
+    QCOMPARE(run.screen.NextRow, 11);
+    run.screen.hide();
+    run.env.writeLesson(2, lessonOf(run.env, {"a.pdf", "b.pdf", "c.pdf", "d.pdf"}));
+    CurrentLessonNumber = 2;
+    const int alerts = run.env.alerts;
+    run.screen.show();
+    QCOMPARE(gridOf(&run.screen)->rowCount(), 4);
+    QCOMPARE(highlighted(&run.screen), 1);
+    QCOMPARE(run.screen.SelectedRow, 1);
+    QCOMPARE(run.screen.NextRow, 1);
+    QCOMPARE(run.env.alerts, alerts + 1);
+  }
+
+  void webAddressOpensWithoutExistenceTest() {
+    Running run({"http://www.example.org/lesson", "www.example.org/photo.jpg"});
+    QCOMPARE(locationLine(&run.screen), QStringLiteral("File location = http://www.example.org/lesson"));
+    QCOMPARE(shownIcon(&run.screen), QStringLiteral("ImageHTML"));
+    QCOMPARE(run.env.alerts, 1);
+    space(&run.screen);
+    QCOMPARE(shownIcon(&run.screen), QStringLiteral("ImageHTML"));  // also for an address ending in .jpg
+    QCOMPARE(run.env.alerts, 2);
+    space(&run.screen);
+    QCOMPARE(run.env.opened, (QStringList{"http://www.example.org/lesson", "www.example.org/photo.jpg"}));
+    QVERIFY(run.env.started.isEmpty());
+    QCOMPARE(run.env.messages.size(), 0);
+  }
+
+  void pictureAndDocumentAreShown() {
+    TestEnvironment env;
+    QDir().mkpath(env.folder() + "files");
+    const QString picture = env.folder() + "files/leaf.png";
+    QImage image(300, 200, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QVERIFY(image.save(picture));
+    LessonSpec lesson{"Leaves", "", 0, {"leaf.png", "notes.docx"}, {picture, env.makeFile("files/notes.docx")}};
+    env.writeLesson(1, lesson);
+    CurrentLessonNumber = 1;
+    TRunF screen(nullptr);
+    screen.show();
+    auto* panel = screen.findChild<QWidget*>("PanelFILE");
+    QVERIFY(panel->isVisible());
+    QCOMPARE(shownIcon(&screen), QString());
+    QCOMPARE(screen.Preview.PreviewedPath, picture);
+    QCOMPARE(screen.findChild<QLabel*>("AdvOfficeImage1")->pixmap().size(), QSize(198, 132));
+    QTest::keyClick(gridOf(&screen), Qt::Key_Down);
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(shownIcon(&screen), QStringLiteral("ImageWord"));
+  }
+
+  void fileLocationMessage() {
+    Running run({"one.pdf", "two.pptx"});
+    clickRow(&run.screen, 2);
+    QTest::mouseClick(run.screen.findChild<QLabel*>("LabelNAME"), Qt::LeftButton);
+    QCOMPARE(run.env.messageTitles(), QStringList{"File Location"});
+    QCOMPARE(run.env.messages[0].content,
+             QStringLiteral("This file is located here:\n\n") + run.paths[1] + "\n\nFile Type: PowerPoint");
+    QCOMPARE(int(run.env.messages[0].icon), 0);
+  }
+
+  // Space plays once, whether the grid or the screen receives it, and the grid still sees it.
+  void spaceKey() {
+    Running run({"one.pdf", "two.pdf", "three.pdf"});
+    space(&run.screen);
+    QCOMPARE(run.env.started.size(), 1);
+    QTest::keyClick(&run.screen, Qt::Key_Space);
+    QCOMPARE(run.env.started, run.paths.mid(0, 2));
+    QCOMPARE(highlighted(&run.screen), 3);
+    QTest::keyClick(gridOf(&run.screen), Qt::Key_A);
+    QCOMPARE(run.env.started.size(), 2);
+    QCOMPARE(highlighted(&run.screen), 3);
+  }
+
+  void helpAtContext300() {
+    Running run({"one.pdf"});
+    click(&run.screen, "AdvToolButton3");
+    QCOMPARE(run.env.helpContexts, QList<int>{300});
+  }
+};
+
+QTEST_MAIN(TestRunScreen)
+#include "test_run_screen.moc"
