@@ -1,5 +1,7 @@
 // From process start to the opening screen's first paint, beside a minimal Qt program that shows
-// one empty dialog of the same size (the floor). The lesson folder has 1000 empty slots to scan.
+// one empty dialog of the same size (the floor), and the same dialog with one line of text (which
+// pays for loading the font database, as every screen with text does). The lesson folder has 1000
+// empty slots to scan.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -34,4 +36,7 @@ BENCHMARK(BM_StartupToFirstPaint_Orvane)->UseManualTime()->Unit(benchmark::kMill
 
 void BM_StartupToFirstPaint_Floor(benchmark::State& state) { runProbe(state, {"floor"}); }
 BENCHMARK(BM_StartupToFirstPaint_Floor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_StartupToFirstPaint_FloorWithText(benchmark::State& state) { runProbe(state, {"floor-text"}); }
+BENCHMARK(BM_StartupToFirstPaint_FloorWithText)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 }  // namespace

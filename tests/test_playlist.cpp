@@ -2,6 +2,7 @@
 // Down, Delete, Verify, Select, Rename, Close. Driven through the Run screen and through a
 // screen with the Setup screen's setting.
 #include "support/TestEnvironment.h"
+#include "support/WhenModal.h"
 #include "editing/PlayListScreen.h"
 #include "library/LibraryGrid.h"
 #include "library/LessonOverview.h"
@@ -15,7 +16,6 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableWidget>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -39,19 +39,6 @@ class SetupLikeScreen : public TPlayListScreen {
     Grid1->setGeometry(300, 150, 340, 300);
   }
 };
-
-// Runs `act` on the modal dialog of type Dialog once it is up; fails the test if it never
-// appears, and never leaves it open.
-template <class Dialog>
-void whenShown(bool& acted, std::function<void(Dialog*)> act) {
-  QTimer::singleShot(0, [&acted, act] {
-    Dialog* dialog = nullptr;
-    QTRY_VERIFY((dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) != nullptr);
-    acted = true;
-    act(dialog);
-    if (dialog->isVisible()) static_cast<QDialog*>(dialog)->reject();
-  });
-}
 
 std::unique_ptr<TPlayListScreen> shownScreen(bool setupScreen) {
   std::unique_ptr<TPlayListScreen> screen;
@@ -413,7 +400,8 @@ class TestPlayList : public QObject {
     env.answers << 6;
     click(screen.get(), "AdvToolButton5");
     bool acted = false;
-    whenShown<TListLessonsF>(acted, [](TListLessonsF* library) {
+    WhenModalShows<TListLessonsF>([&acted](TListLessonsF* library) {
+      acted = true;
       QCOMPARE(library->Grid1->topLevelItemCount(), 1);
       QTest::mouseClick(library->AdvToolButton11, Qt::LeftButton);
     });
@@ -437,7 +425,8 @@ class TestPlayList : public QObject {
     clickRow(&screen, 3);
     const int alerts = env.alerts;
     bool acted = false;
-    whenShown<TListLessonsF>(acted, [](TListLessonsF* library) {
+    WhenModalShows<TListLessonsF>([&acted](TListLessonsF* library) {
+      acted = true;
       QTreeWidgetItem* category = library->Grid1->topLevelItem(0);
       for (int i = 0; i < category->childCount(); ++i)
         if (category->child(i)->text(LibraryGrid::NumberColumn) == "3") library->Grid1ClickCell(category->child(i), 0);
@@ -461,7 +450,10 @@ class TestPlayList : public QObject {
     TRunF screen(nullptr);
     screen.show();
     bool acted = false;
-    whenShown<TListLessonsF>(acted, [](TListLessonsF* library) { QTest::mouseClick(library->AdvToolButton11, Qt::LeftButton); });
+    WhenModalShows<TListLessonsF>([&acted](TListLessonsF* library) {
+      acted = true;
+      QTest::mouseClick(library->AdvToolButton11, Qt::LeftButton);
+    });
     QTest::mouseClick(screen.findChild<QLabel*>("Label7"), Qt::LeftButton);
     QVERIFY(acted);
   }
@@ -483,7 +475,8 @@ class TestPlayList : public QObject {
     CurrentLessonNumber = 1;
     const std::unique_ptr<TPlayListScreen> screen = shownScreen(setupScreen);
     bool acted = false;
-    whenShown<TAskNewF>(acted, [confirm](TAskNewF* dialog) {
+    WhenModalShows<TAskNewF>([&acted, confirm](TAskNewF* dialog) {
+      acted = true;
       QCOMPARE(dialog->MaskEdit1->text(), QStringLiteral("First"));
       dialog->MaskEdit1->setText("Renamed");
       QTest::mouseClick(confirm ? dialog->AdvToolButton2 : dialog->AdvToolButton11, Qt::LeftButton);

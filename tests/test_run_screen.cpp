@@ -143,8 +143,12 @@ class TestRunScreen : public QObject {
     }
     QCOMPARE(run.screen.findChild<QLabel*>("LabelTot")->text(), QStringLiteral("(2)"));
     QVERIFY(drawn(run.screen.findChild<QLabel*>("Image1")->pixmap()));
-    for (const char* icon : {"ImageGeneral", "ImageAcrobat", "ImageExcel", "ImageWord", "ImagePower", "ImageHTML"})
-      QVERIFY2(drawn(run.screen.findChild<QLabel*>(icon)->pixmap()), icon);
+    // Each kind icon is drawn once it is shown.
+    const char* icons[] = {"ImageGeneral", "ImageAcrobat", "ImageExcel", "ImageWord", "ImagePower", "ImageHTML"};
+    for (int kind = 0; kind < KindIconCount; ++kind) {
+      run.screen.Preview.ShowKindIcon(FileKind(kind));
+      QVERIFY2(drawn(run.screen.findChild<QLabel*>(icons[kind])->pixmap()), icons[kind]);
+    }
     QCOMPARE(run.screen.focusWidget(), gridOf(&run.screen));
     QTableWidget* grid = gridOf(&run.screen);
     QCOMPARE(grid->columnCount(), 6);

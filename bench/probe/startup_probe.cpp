@@ -1,6 +1,7 @@
 // Starts up and quits at the first paint of its window, for timing whole process start-ups.
 //   startup_probe orvane <folder>: Orvane's own start-up, the program placed in <folder>
 //   startup_probe floor: a minimal Qt program showing one empty dialog of the same size
+//   startup_probe floor-text: the same dialog with one line of text, which loads the fonts
 #include "shell/ErrorHandler.h"
 #include "shell/Screens.h"
 #include "shell/Startup.h"
@@ -9,6 +10,7 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QLabel>
 #include <QTimer>
 #include <cstring>
 
@@ -36,6 +38,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QDialog dialog;
   dialog.setFixedSize(592, 384);
+  if (argc >= 2 && std::strcmp(argv[1], "floor-text") == 0) new QLabel(QStringLiteral("Welcome to Orvane."), &dialog);
   dialog.installEventFilter(new QuitOnPaint(&app));
   dialog.show();
   return app.exec();

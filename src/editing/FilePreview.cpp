@@ -1,11 +1,11 @@
 #include "FilePreview.h"
 
+#include "shell/Artwork.h"
 #include "shell/MessageBox.h"
 #include "store/Colours.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QIcon>
 #include <QImageReader>
 #include <QMimeDatabase>
 
@@ -36,11 +36,9 @@ FilePreview::FilePreview(QWidget* screen, const PreviewSetting& setting) : setti
 
   QWidget* iconParent = setting.iconsOnPanel ? static_cast<QWidget*>(PanelFILE) : screen;
   for (int kind = 0; kind < KindIconCount; ++kind) {
-    auto* icon = new QLabel(iconParent);
+    auto* icon = new ArtLabel(QStringLiteral("kind-%1").arg(QLatin1String(IconArt[kind])), iconParent);
     icon->setObjectName(QLatin1String(IconNames[kind]));
     icon->resize(IconSize, IconSize);
-    icon->setPixmap(QIcon(QStringLiteral(":/art/kind-%1.svg").arg(QLatin1String(IconArt[kind])))
-                        .pixmap(QSize(IconSize, IconSize)));
     icon->hide();
     KindIcons[kind] = icon;
   }

@@ -1,11 +1,11 @@
 #include "TAboutBox.h"
 
+#include "shell/Artwork.h"
 #include "shell/DialogLook.h"
 #include "shell/platform.h"
 #include "store/Colours.h"
 #include "store/Configuration.h"
 
-#include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -44,8 +44,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
   ProgramIcon->setFixedSize(72, 72);
   ProgramIcon->setAlignment(Qt::AlignCenter);
-  const QString iconPath = QStringLiteral(":/art/orvane-icon.svg");
-  if (QFile::exists(iconPath)) ProgramIcon->setPixmap(QIcon(iconPath).pixmap(64, 64));
+  ProgramIcon->setPixmap(ArtPixmap(QStringLiteral("orvane-icon"), QSize(64, 64)));
 
   ProductName = new QLabel(QStringLiteral("Orvane"), Panel1);
   ProductName->setObjectName(QStringLiteral("ProductName"));

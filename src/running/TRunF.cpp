@@ -1,12 +1,13 @@
 #include "TRunF.h"
 
+#include "shell/Artwork.h"
+
 #include "shell/DialogLook.h"
 #include "shell/MessageBox.h"
 #include "shell/platform.h"
 #include "store/Colours.h"
 #include "store/Globalsdef.h"
 
-#include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTextOption>
@@ -63,7 +64,7 @@ TRunF::TRunF(QWidget* owner) : TPlayListScreen(owner, RunSetting) {
   Label2->setObjectName(QStringLiteral("Label2"));
   Label17 = new QLabel(QStringLiteral("Orvane"), this);
   Label17->setObjectName(QStringLiteral("Label17"));
-  Image1 = new QLabel(this);
+  Image1 = new ArtLabel(QStringLiteral("run-title"), this);
   Image1->setObjectName(QStringLiteral("Image1"));
   Label7 = new ClickLabel(QStringLiteral("Lesson:"), this);
   Label7->setObjectName(QStringLiteral("Label7"));
@@ -105,7 +106,6 @@ void TRunF::arrange() {
   Label17->setFont(sized(this, 26, false));
   colour(Label17, QColor(0x5C, 0x92, 0xDA));
   Image1->setGeometry(590, 6, 150, 56);
-  Image1->setPixmap(QIcon(QStringLiteral(":/art/run-title.svg")).pixmap(Image1->size()));
 
   Label7->setGeometry(16, 70, 64, 28);
   Label7->setFont(sized(this, 10, true));

@@ -1,6 +1,7 @@
 #include "DialogLook.h"
 
-#include <QFile>
+#include "Artwork.h"
+
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPushButton>
@@ -39,6 +40,5 @@ void SetBold(QWidget* widget, qreal pointSize) {
 
 void MakeOkButton(QPushButton* button) {
   SetBold(button);
-  const QString tick = QStringLiteral(":/art/tick.svg");
-  if (QFile::exists(tick)) button->setIcon(QIcon(tick));
+  button->setIcon(QIcon(ArtPixmap(QStringLiteral("tick"), QSize(16, 16))));
 }

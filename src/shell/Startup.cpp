@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "Artwork.h"
 #include "Screens.h"
 #include "TIntroF.h"
 #include "library/TIQScreenF.h"
@@ -13,7 +14,7 @@ bool StartOrvane() {
   QApplication::processEvents();
   // The application's title; no display name, which Qt would append to every window's caption.
   QApplication::setApplicationName(QStringLiteral("Orvane"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/orvane-icon.svg")));
+  QApplication::setWindowIcon(QIcon(ArtPixmap(QStringLiteral("orvane-icon"), QSize(64, 64))));
   if (!platform::claimSingleInstance()) {
     TIntroF::LMDOneInstance1Custom();
     return false;

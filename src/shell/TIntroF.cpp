@@ -1,5 +1,6 @@
 #include "TIntroF.h"
 
+#include "Artwork.h"
 #include "ClickLabel.h"
 #include "DesktopOpen.h"
 #include "DialogLook.h"
@@ -17,7 +18,6 @@
 #include "store/Configuration.h"
 #include "store/Rwfilesdef.h"
 
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -85,11 +85,9 @@ void TIntroF::buildControls() {
   links->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   connect(links, &QLabel::linkActivated, this, &TIntroF::HTMLStaticText4AnchorClick);
 
-  auto* picture = new QLabel(this);
+  auto* picture = new ArtLabel(QStringLiteral("intro-picture"), this);
   picture->setObjectName(QStringLiteral("Image1"));
   picture->setGeometry(446, 56, 130, 190);
-  picture->setPixmap(QIcon(QStringLiteral(":/art/intro-picture.svg")).pixmap(QSize(130, 190)));
-  picture->setScaledContents(true);
 
   QFont underlined = font();
   underlined.setUnderline(true);

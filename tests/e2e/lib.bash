@@ -67,6 +67,8 @@ wait_for() {
   fail "timed out waiting for: ${2:-$1}"
 }
 
+wait_for 'xdpyinfo >/dev/null 2>&1' "the X display $DISPLAY to take connections"
+
 start_orvane() {
   "$APP/orvane" >"$WORK/orvane.log" 2>&1 &
   ORVANE_PID=$!
