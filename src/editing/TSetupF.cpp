@@ -3,6 +3,7 @@
 #include "EntryRules.h"
 #include "library/TIQScreenF.h"
 #include "running/TRunF.h"
+#include "shell/Artwork.h"
 #include "shell/DialogLook.h"
 #include "shell/MessageBox.h"
 #include "shell/Screens.h"
@@ -17,7 +18,6 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QHelpEvent>
-#include <QIcon>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpression>
@@ -185,7 +185,8 @@ TSetupF::TSetupF(QWidget* owner) : TPlayListScreen(owner, SetupSetting) {
 
   Label2 = label(this, "Label2", QStringLiteral("Setup"));
   Label17 = label(this, "Label17", QStringLiteral("Orvane"));
-  Image1 = label(this, "Image1");
+  Image1 = new ArtLabel(QStringLiteral("setup-title"), this);
+  Image1->setObjectName(QStringLiteral("Image1"));
   Label3 = stepStrip(this, "Label3", " Step 1 ", QPoint(14, 68));
   Label4 = instruction(this, "Label4", QStringLiteral("Select a lesson:"), QRect(78, 64, 112, 28));
   Label5 = stepStrip(this, "Label5", " Step 2 ", QPoint(14, 140));
@@ -268,7 +269,6 @@ void TSetupF::arrange() {
   Label17->setGeometry(Label2->geometry().right() + 8, 6, Label17->sizeHint().width(), 48);
   SetTextColour(Label17, StripBlue);
   Image1->setGeometry(596, 4, 150, 56);
-  Image1->setPixmap(QIcon(QStringLiteral(":/art/setup-title.svg")).pixmap(Image1->size()));
 
   // Step 1: the lesson.
   HTMLName->setGeometry(192, 64, 364, 28);
