@@ -47,9 +47,10 @@ export PATH="$WORK/stub:$PATH" HOME="$WORK/home" TMPDIR="$WORK/tmp" XDG_RUNTIME_
 unset BROWSER DEFAULT_BROWSER XDG_CURRENT_DESKTOP KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID DESKTOP_SESSION \
   XDG_SESSION_DESKTOP WAYLAND_DISPLAY 2>/dev/null || true
 
-# Xvfb picks a free display itself and tells us its number.
+# Xvfb picks a free display itself and tells us its number. Without -noreset it would reset each
+# time its last client leaves, refusing connections for a moment: a program started just then fails.
 exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
 XVFB_PID=$!
 display=""
 for _ in $(seq 100); do
