@@ -2,7 +2,7 @@
 // all to a lesson built, played and remembered for the next start; and what leaving the Setup
 // screen by its close box or by "Save & Close" does to the lesson file.
 #include "support/LessonScreens.h"
-#include "support/WhenShown.h"
+#include "support/WhenModal.h"
 #include "editing/TSetupF.h"
 #include "library/LessonOverview.h"
 #include "library/TIQScreenF.h"

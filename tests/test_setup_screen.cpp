@@ -1,7 +1,7 @@
 // The Setup screen: its look, Browse with the file details, Add, the website command, New lesson,
 // Delete lesson, Save & Run, and what a lesson cannot store.
 #include "support/LessonScreens.h"
-#include "support/WhenShown.h"
+#include "support/WhenModal.h"
 #include "editing/FileClassification.h"
 #include "editing/TSetupF.h"
 #include "library/LessonOverview.h"
