@@ -37,12 +37,9 @@ uint16_t TrimmedLength(const char* text) {
 void TrimTrailingBlanks(char* text) { text[TrimmedLength(text)] = '\0'; }
 
 QString FromAnsi(const char* text) {
-  QString result;
-  const std::size_t length = std::strlen(text);
-  result.reserve(static_cast<qsizetype>(length));
-  for (std::size_t i = 0; i < length; ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    result.append(byte >= 0x80 && byte <= 0x9F ? QChar(Cp1252High[byte - 0x80]) : QChar(byte));
-  }
+  // Latin-1 gives every byte its own code point; only 0x80..0x9F differ in Windows-1252.
+  QString result = QString::fromLatin1(text);
+  for (QChar& c : result)
+    if (c.unicode() >= 0x80 && c.unicode() <= 0x9F) c = QChar(Cp1252High[c.unicode() - 0x80]);
   return result;
 }
