@@ -178,7 +178,7 @@ class TestLessonRoad : public QObject {
     QFETCH(QString, way);
     QFETCH(QStringList, inFile);
     TestEnvironment env;
-    LessonSpec lesson{"Week 2", "Maths", 1, {"a.pdf", "b.pdf", "c.pdf"}, {}};
+    LessonContent lesson{"Week 2", "Maths", 1, {"a.pdf", "b.pdf", "c.pdf"}, {}};
     for (const QString& title : lesson.titles) lesson.paths << env.makeFile("files/" + title);
     env.writeLesson(1, lesson);
     LongLivedScreens screens;

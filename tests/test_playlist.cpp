@@ -78,14 +78,14 @@ QString titlesInMemory() {
 
 QString banner(QWidget* screen) { return screen->findChild<QLabel*>("HTMLName")->text(); }
 
-LessonSpec lettersLesson(TestEnvironment& env, int count, const QString& name = "Letters") {
-  LessonSpec spec{name, "", 0, {}, {}};
+LessonContent lettersLesson(TestEnvironment& env, int count, const QString& name = "Letters") {
+  LessonContent lesson{name, "", 0, {}, {}};
   for (int i = 0; i < count; ++i) {
     const QString title = QString(QChar('a' + i)) + ".pdf";
-    spec.titles << title;
-    spec.paths << env.makeFile("files/" + title);
+    lesson.titles << title;
+    lesson.paths << env.makeFile("files/" + title);
   }
-  return spec;
+  return lesson;
 }
 }  // namespace
 
@@ -94,7 +94,7 @@ class TestPlayList : public QObject {
  private slots:
   void gridLook() {
     TestEnvironment env;
-    LessonSpec lesson{"Mixed", "", 0, {"Week1.pptx", "100% sure.txt", "caf\u00e9.docx", "http://www.example.org/x"},
+    LessonContent lesson{"Mixed", "", 0, {"Week1.pptx", "100% sure.txt", "caf\u00e9.docx", "http://www.example.org/x"},
                       {env.makeFile("Week1.pptx"), env.makeFile("100% sure.txt"), env.makeFile("caf\u00e9.docx"),
                        "http://www.example.org/x"}};
     env.writeLesson(1, lesson);
@@ -176,7 +176,7 @@ class TestPlayList : public QObject {
 
   void deleteAsksFirst() {
     TestEnvironment env;
-    env.writeLesson(1, LessonSpec{"L", "", 0, {"50% off.pdf", "b.pdf"}, {"/x/50% off.pdf", "/x/b.pdf"}});
+    env.writeLesson(1, LessonContent{"L", "", 0, {"50% off.pdf", "b.pdf"}, {"/x/50% off.pdf", "/x/b.pdf"}});
     CurrentLessonNumber = 1;
     SetupLikeScreen screen;
     screen.show();
@@ -216,7 +216,7 @@ class TestPlayList : public QObject {
     const QString sample = env.makeFile("SampleFiles/graph.png");
     const QString present = env.makeFile("files/here.pdf");
     const QStringList paths = {present, "C:\\Old\\graph.png", "/old/lost.pdf", "http://unreachable.invalid/x.pdf"};
-    env.writeLesson(1, LessonSpec{"V", "", 0, {"here.pdf", "graph.png", "lost.pdf", "http://unreachable.invalid/x.pdf"}, paths});
+    env.writeLesson(1, LessonContent{"V", "", 0, {"here.pdf", "graph.png", "lost.pdf", "http://unreachable.invalid/x.pdf"}, paths});
     CurrentLessonNumber = 1;
     TRunF screen(nullptr);
     screen.show();
@@ -260,8 +260,8 @@ class TestPlayList : public QObject {
     QFETCH(int, alerts);
     TestEnvironment env;
     const QString sample = env.makeFile("SampleFiles/leaf.png");
-    env.writeLesson(1, empty ? LessonSpec{"E", "", 0, {}, {}}
-                             : LessonSpec{"F", "", 0, {"leaf.png", "www.example.org"}, {"/gone/leaf.png", "www.example.org"}});
+    env.writeLesson(1, empty ? LessonContent{"E", "", 0, {}, {}}
+                             : LessonContent{"F", "", 0, {"leaf.png", "www.example.org"}, {"/gone/leaf.png", "www.example.org"}});
     CurrentLessonNumber = 1;
     SetupLikeScreen screen;
     screen.show();
@@ -289,7 +289,7 @@ class TestPlayList : public QObject {
     QFETCH(int, shown);
     QFETCH(int, found);
     TestEnvironment env;
-    for (int n : lessons) env.writeLesson(n, LessonSpec{QStringLiteral("Lesson %1").arg(n), "", n % 13, {"a.pdf"}, {}});
+    for (int n : lessons) env.writeLesson(n, LessonContent{QStringLiteral("Lesson %1").arg(n), "", n % 13, {"a.pdf"}, {}});
     CurrentLessonNumber = current;
     TRunF screen(nullptr);
     screen.show();
@@ -321,7 +321,7 @@ class TestPlayList : public QObject {
 
   void bannerTexts() {
     TestEnvironment env;
-    env.writeLesson(2, LessonSpec{"Tom & <Jerry>", "", 8, {}, {}});
+    env.writeLesson(2, LessonContent{"Tom & <Jerry>", "", 8, {}, {}});
     CurrentLessonNumber = 2;
     TRunF screen(nullptr);
     screen.show();
@@ -330,7 +330,7 @@ class TestPlayList : public QObject {
     QCOMPARE(screen.findChild<QLabel*>("HTMLName")->toolTip(), QString());
     // A name too long for the banner is cut with "..." and shown whole in the hint.
     const QString longName = QString("Autumn leaves ").repeated(7).left(100);
-    env.writeLesson(2, LessonSpec{longName, "", 8, {}, {}});
+    env.writeLesson(2, LessonContent{longName, "", 8, {}, {}});
     screen.RefreshLessonBanner();
     QVERIFY(banner(&screen).contains(QChar(0x2026)));
     QVERIFY(!banner(&screen).contains(longName));

@@ -14,20 +14,20 @@
 namespace {
 // A lesson of the given entries: a plain name becomes a file in the temporary folder, a name
 // starting with '!' an entry whose file is missing, a web address an entry as typed.
-LessonSpec lessonOf(TestEnvironment& env, const QStringList& names) {
-  LessonSpec spec{QStringLiteral("Week 1"), QStringLiteral("Science"), 2, {}, {}};
+LessonContent lessonOf(TestEnvironment& env, const QStringList& names) {
+  LessonContent lesson{QStringLiteral("Week 1"), QStringLiteral("Science"), 2, {}, {}};
   for (QString name : names) {
     if (IsWebAddress(name)) {
-      spec.titles << name.left(60);
-      spec.paths << name;
+      lesson.titles << name.left(60);
+      lesson.paths << name;
       continue;
     }
     const bool missing = name.startsWith(QLatin1Char('!'));
     if (missing) name.remove(0, 1);
-    spec.titles << name;
-    spec.paths << (missing ? env.folder() + "gone/" + name : env.makeFile("files/" + name));
+    lesson.titles << name;
+    lesson.paths << (missing ? env.folder() + "gone/" + name : env.makeFile("files/" + name));
   }
-  return spec;
+  return lesson;
 }
 
 QStringList numbered(int count) {
@@ -86,7 +86,7 @@ struct Running {
   TRunF screen{nullptr};
 
   explicit Running(const QStringList& names) {
-    const LessonSpec lesson = lessonOf(env, names);
+    const LessonContent lesson = lessonOf(env, names);
     paths = lesson.paths;
     env.writeLesson(1, lesson);
     CurrentLessonNumber = 1;
@@ -408,7 +408,7 @@ class TestRunScreen : public QObject {
     QImage image(300, 200, QImage::Format_RGB32);
     image.fill(Qt::darkGreen);
     QVERIFY(image.save(picture));
-    LessonSpec lesson{"Leaves", "", 0, {"leaf.png", "notes.docx"}, {picture, env.makeFile("files/notes.docx")}};
+    LessonContent lesson{"Leaves", "", 0, {"leaf.png", "notes.docx"}, {picture, env.makeFile("files/notes.docx")}};
     env.writeLesson(1, lesson);
     CurrentLessonNumber = 1;
     TRunF screen(nullptr);

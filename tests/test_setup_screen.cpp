@@ -27,7 +27,7 @@ struct Setup {
   LongLivedScreens longLived;
   TSetupF screen{IntroF};
 
-  void showLesson(int number, const LessonSpec& lesson) {
+  void showLesson(int number, const LessonContent& lesson) {
     env.writeLesson(number, lesson);
     CurrentLessonNumber = number;
     screen.show();
@@ -520,7 +520,7 @@ class TestSetupScreen : public QObject {
     QFETCH(QString, how);
     QFETCH(QString, title);
     Setup setup;
-    LessonSpec lesson{"Big", "", 0, {}, {}};
+    LessonContent lesson{"Big", "", 0, {}, {}};
     if (how.startsWith("full"))
       for (int i = 0; i < MaxPlayEntries; ++i) lesson.titles << QStringLiteral("e%1.pdf").arg(i);
     setup.showLesson(1, lesson);

@@ -72,7 +72,7 @@ QString TestEnvironment::lessonFolder() const { return QDir(dir_->path()).filePa
 
 QString TestEnvironment::lessonPath(int number) const { return QString::fromLocal8Bit(LessonFilePath(number).c_str()); }
 
-void TestEnvironment::writeLesson(int number, const LessonSpec& lesson) {
+void TestEnvironment::writeLesson(int number, const LessonContent& lesson) {
   LessonHeader header{};
   SetField(header.Name, lesson.name);
   SetField(header.Category, lesson.category);

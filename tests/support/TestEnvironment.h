@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-struct LessonSpec {
+struct LessonContent {
   QString name;
   QString category;
   int colour = 0;
@@ -30,7 +30,7 @@ class TestEnvironment {
   QString lessonPath(int number) const;
 
   // Makes a lesson file the way Orvane writes one.
-  void writeLesson(int number, const LessonSpec& lesson);
+  void writeLesson(int number, const LessonContent& lesson);
   void writeBytes(int number, const QByteArray& bytes);
   QByteArray readBytes(int number) const;
   // A file of the given name and size in the temporary folder; returns its full path.
