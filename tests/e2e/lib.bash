@@ -132,3 +132,14 @@ close_window() {
 }
 
 settings_file() { echo "$APP/orvane.INI"; }
+
+# Exit on the opening screen, then a key on the end screen: Orvane must end with 0.
+exit_through_end_screen() {
+  local intro=$1 final code=0
+  click_at "$intro" 545 359
+  wait_for 'final=$(window_of_size $ORVANE_PID 1280x1024)' "the end screen"
+  press "$final" a
+  wait "$ORVANE_PID" || code=$?
+  ORVANE_PID=""
+  [ "$code" = 0 ] || fail "the end screen ended with $code"
+}

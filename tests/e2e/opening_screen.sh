@@ -55,13 +55,7 @@ printf 'x%.0s' $(seq 200) >"$APP/Lessons/LES_004.VQL"
 printf '[Lessons]\nSelected=4\n' >"$(settings_file)"
 start_orvane
 wait_for 'intro=$(window_of_size $ORVANE_PID 592x384)' "the opening screen"
-click_at "$intro" 545 359
-wait_for 'final=$(window_of_size $ORVANE_PID 1280x1024)' "the end screen"
-press "$final" a
-code=0
-wait "$ORVANE_PID" || code=$?
-ORVANE_PID=""
-[ "$code" = 0 ] || fail "the end screen ended with $code"
+exit_through_end_screen "$intro"
 grep -q '^Selected=4$' "$(settings_file)" || fail "settings: $(cat "$(settings_file)")"
 
 # And the end screen's own Exit button, with no lesson selected.

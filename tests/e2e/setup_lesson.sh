@@ -46,13 +46,7 @@ click_at "$run" 690 488
 wait_for '! xdotool search --onlyvisible --pid $ORVANE_PID --name ".*" 2>/dev/null | grep -qx "$run"' "the Run screen to close"
 click_at "$setup" 692 472
 wait_for '! xdotool search --onlyvisible --pid $ORVANE_PID --name ".*" 2>/dev/null | grep -qx "$setup"' "the Setup screen to close"
-click_at "$intro" 545 359
-wait_for 'final=$(window_of_size $ORVANE_PID 1280x1024)' "the end screen"
-press "$final" a
-code=0
-wait "$ORVANE_PID" || code=$?
-ORVANE_PID=""
-[ "$code" = 0 ] || fail "the end screen ended with $code"
+exit_through_end_screen "$intro"
 grep -q '^Selected=1$' "$(settings_file)" || fail "settings: $(cat "$(settings_file)")"
 [ "$(stat -c %s "$lesson")" = 800 ] || fail "the lesson file holds $(stat -c %s "$lesson") bytes after the road"
 echo "setup lesson: all checks passed"
