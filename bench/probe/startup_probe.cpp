@@ -11,16 +11,22 @@
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
-#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
+// Lets the window paint itself once, then ends the process there: what is timed is the way to the
+// first picture on screen, not what a program does afterwards or on its way out.
 class QuitOnPaint : public QObject {
  public:
   using QObject::QObject;
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    return false;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint) return false;
+    watched->removeEventFilter(this);
+    QCoreApplication::sendEvent(watched, event);
+    std::fflush(nullptr);
+    std::_Exit(0);
   }
 };
 }  // namespace
@@ -31,9 +37,7 @@ int main(int argc, char** argv) {
     SetProgramPath(QDir(QString::fromLocal8Bit(argv[2])).filePath(QStringLiteral("orvane")));
     if (!StartOrvane()) return 1;
     IntroF->installEventFilter(new QuitOnPaint(&app));
-    const int code = app.exec();
-    StopOrvane();
-    return code;
+    return app.exec();
   }
   QApplication app(argc, argv);
   QDialog dialog;

@@ -4,11 +4,40 @@
 #include "Screens.h"
 #include "TIntroF.h"
 #include "library/TIQScreenF.h"
-#include "running/TRunF.h"
 #include "platform.h"
+#include "running/TRunF.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
+#include <QTimer>
+
+namespace {
+constexpr int LatestCreationMs = 500;
+
+void createRunAndInputScreens() {
+  if (!IntroF || RunF) return;
+  RunF = new TRunF(IntroF);
+  IQScreenF = new TIQScreenF(IntroF);
+}
+
+// The Run screen and the input box live for the whole run, but are made just after the opening
+// screen's first paint, so that the teacher sees Orvane sooner; no command can reach them before.
+class AfterFirstPaint : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] {
+        createRunAndInputScreens();
+        deleteLater();
+      });
+    }
+    return false;
+  }
+};
+}  // namespace
 
 bool StartOrvane() {
   QApplication::processEvents();
@@ -20,8 +49,9 @@ bool StartOrvane() {
     return false;
   }
   IntroF = new TIntroF;
-  RunF = new TRunF(IntroF);
-  IQScreenF = new TIQScreenF(IntroF);
+  IntroF->installEventFilter(new AfterFirstPaint(IntroF));
+  // Should the window not be painted soon (a desktop that starts it minimised), they are made anyway.
+  QTimer::singleShot(LatestCreationMs, IntroF, createRunAndInputScreens);
   IntroF->show();
   return true;
 }
