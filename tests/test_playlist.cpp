@@ -4,6 +4,7 @@
 #include "support/TestEnvironment.h"
 #include "support/WhenModal.h"
 #include "editing/PlayListScreen.h"
+#include "editing/TSetupF.h"
 #include "library/LibraryGrid.h"
 #include "library/LessonOverview.h"
 #include "library/TListLessonsF.h"
@@ -19,21 +20,10 @@
 #include <QtTest>
 
 namespace {
-const PlayListSetting SetupLike{
-    {QColor(0xFF, 0xEF, 0xDF), 22, 226, 44},
-    {QSize(211, 159), true, false, false},
-    100,
-    "AdvToolButton10",
-    QStringLiteral("Change name, category or colour"),
-    QStringLiteral("Rename this Lesson, etc"),
-    QStringLiteral("Save & Close"),
-    true,
-};
-
 // The shared part alone, with the Setup screen's setting: it writes before switching lessons.
 class SetupLikeScreen : public TPlayListScreen {
  public:
-  SetupLikeScreen() : TPlayListScreen(nullptr, SetupLike) {
+  SetupLikeScreen() : TPlayListScreen(nullptr, SetupSetting) {
     resize(760, 520);
     HTMLName->setGeometry(100, 60, 400, 28);
     Grid1->setGeometry(300, 150, 340, 300);

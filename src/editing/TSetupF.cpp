@@ -23,7 +23,6 @@
 #include <QRegularExpression>
 #include <QToolTip>
 
-namespace {
 const PlayListSetting SetupSetting{
     {QColor(0xFF, 0xEF, 0xDF), 22, 226, 44},
     {QSize(211, 159), true, false, false},
@@ -35,6 +34,7 @@ const PlayListSetting SetupSetting{
     true,
 };
 
+namespace {
 const QColor Background(0xE4, 0xE4, 0xE4);
 const QColor StripBlue(0x5C, 0x92, 0xDA);
 const QColor Ink(0x26, 0x5C, 0xA6);  // dark blue of the instructions

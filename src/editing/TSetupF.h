@@ -8,6 +8,9 @@
 
 class QLineEdit;
 
+// The Setup screen's side of the shared play-list: its colours, widths, help and captions.
+extern const PlayListSetting SetupSetting;
+
 class TSetupF : public TPlayListScreen {
   Q_OBJECT
  public:
