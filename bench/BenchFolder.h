@@ -29,7 +29,7 @@ class BenchFolder {
       entry->Title[60] = 0;
       entry->Path[524] = 0;
     }
-    QFile file(QString::fromLocal8Bit(LessonFilePath(number).c_str()));
+    QFile file(LessonFilePath(number));
     file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     file.write(bytes);
   }

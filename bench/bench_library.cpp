@@ -43,7 +43,7 @@ BENCHMARK(BM_ReadLessonHeaders_FullFolder)->Unit(benchmark::kMillisecond);
 void BM_RawHeaderFread_FullFolder(benchmark::State& state) {
   fullFolder();
   std::vector<std::string> paths;
-  for (int n = 1; n <= MaxLessons; ++n) paths.push_back(LessonFilePath(n));
+  for (int n = 1; n <= MaxLessons; ++n) paths.push_back(QFile::encodeName(LessonFilePath(n)).toStdString());
   char header[HeaderSize];
   for (auto _ : state)
     for (const auto& path : paths) {

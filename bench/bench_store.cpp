@@ -18,7 +18,7 @@ BENCHMARK(BM_ReadLesson400);
 void BM_RawFread400(benchmark::State& state) {
   BenchFolder folder;
   folder.writeLesson(1, 400);
-  const std::string path = LessonFilePath(1);
+  const std::string path = QFile::encodeName(LessonFilePath(1)).toStdString();
   static char buffer[HeaderSize + 400 * EntrySize];
   for (auto _ : state) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
@@ -42,7 +42,7 @@ BENCHMARK(BM_WriteLesson400);
 void BM_RawFwriteAndRename400(benchmark::State& state) {
   BenchFolder folder;
   folder.writeLesson(1, 400);
-  const std::string path = LessonFilePath(1), temporary = path + ".new";
+  const std::string path = QFile::encodeName(LessonFilePath(1)).toStdString(), temporary = path + ".new";
   static char buffer[HeaderSize + 400 * EntrySize];
   for (auto _ : state) {
     std::FILE* f = std::fopen(temporary.c_str(), "wb");
@@ -71,7 +71,7 @@ BENCHMARK(BM_FirstFreeLessonNumber_FullFolder);
 void BM_RawStat1000(benchmark::State& state) {
   BenchFolder folder;
   std::vector<std::string> names;
-  for (int n = 1; n <= MaxLessons; ++n) names.push_back(LessonFilePath(n));
+  for (int n = 1; n <= MaxLessons; ++n) names.push_back(QFile::encodeName(LessonFilePath(n)).toStdString());
   struct stat info;
   for (auto _ : state)
     for (const auto& name : names) benchmark::DoNotOptimize(::stat(name.c_str(), &info));

@@ -64,7 +64,9 @@ class TestEntryRules : public QObject {
     QTest::newRow("525 characters") << "/" + QString(520, 'p') + ".pdf" << 0 << tooLong;
     QTest::newRow("Latin-1 letters") << "/home/Fran\u00e7oise/\u00e9t\u00e9 \u00ff.pdf" << 0 << none;
     QTest::newRow("Polish letter") << "/home/\u0141\u00f3d\u017a.pdf" << 0 << unstorable;
-    QTest::newRow("euro sign") << "/home/\u20ac.xls" << 0 << unstorable;
+    QTest::newRow("Windows-1252 signs") << "/home/Teacher\u2019s notes \u2013 \u20ac prices.xls" << 0 << none;
+    QTest::newRow("C1 control character") << "/home/a\u0080b.xls" << 0 << unstorable;
+    QTest::newRow("arrow") << "/home/\u2192.xls" << 0 << unstorable;
     QTest::newRow("emoji in an address") << "https://example.org/\U0001F600" << 0 << unstorable;
     QTest::newRow("full comes first") << "/home/\u0141.pdf" << 400 << full;
     QTest::newRow("unstorable before too long") << "/" + QString(600, QChar(0x0416)) << 0 << unstorable;

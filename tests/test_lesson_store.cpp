@@ -24,7 +24,7 @@ class TestLessonStore : public QObject {
     QFETCH(QString, fileName);
     TestEnvironment env;
     QCOMPARE(env.lessonPath(number), QDir::toNativeSeparators(env.lessonFolder() + "/" + fileName));
-    QVERIFY(QString::fromLocal8Bit(LessonFolder.c_str()).endsWith(QDir::separator() + QStringLiteral("Lessons")));
+    QVERIFY(LessonFolder.endsWith(QDir::separator() + QStringLiteral("Lessons")));
   }
 
   void entryCountFromSize_data() {

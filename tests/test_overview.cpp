@@ -332,7 +332,7 @@ class TestOverview : public QObject {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("character");
     QTest::newRow("Greek in name") << "\u03a9 and ohms" << "Physics" << "Name not possible" << "\u03a9";
-    QTest::newRow("euro in name") << "Prices in \u20ac" << "" << "Name not possible" << "\u20ac";
+    QTest::newRow("arrow in name") << "Cause \u2192 effect" << "" << "Name not possible" << "\u2192";
     QTest::newRow("emoji in name") << "Fun \U0001F600" << "" << "Name not possible" << "\U0001F600";
     QTest::newRow("in category") << "Skiing" << "\u015cport" << "Category not possible" << "\u015c";
   }
@@ -370,6 +370,22 @@ class TestOverview : public QObject {
     QCOMPARE(env.messages[0].icon, 'E');
     QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Ohms"));
     QCOMPARE(QByteArray(CurrentLesson.header.Category), QByteArray("Sport"));
+  }
+
+  // What a lesson shows of Windows-1252 it can store again: the signs at 0x80..0x9F are their bytes.
+  void windows1252SignsStored() {
+    TestEnvironment env;
+    env.writeBytes(1, HeaderBytes("Fractions \x96 week 1", "Maths", 0));
+    CurrentLessonNumber = 1;
+    WhenModalShows<TAskNewF>([&](TAskNewF* dialog) {
+      QCOMPARE(dialog->MaskEdit1->text(), QStringLiteral("Fractions \u2013 week 1"));
+      dialog->ComboCat->setEditText(QStringLiteral("Teacher\u2019s \u20ac"));
+      QTest::mouseClick(dialog->AdvToolButton2, Qt::LeftButton);
+    });
+    QVERIFY(AskLessonOverview(1));
+    QVERIFY(env.messages.isEmpty());
+    QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Fractions \x96 week 1"));
+    QCOMPARE(QByteArray(CurrentLesson.header.Category), QByteArray("Teacher\x92s \x80"));
   }
 
   void categoriesInUseOffered() {

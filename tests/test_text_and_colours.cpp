@@ -18,6 +18,9 @@ class TestTextAndColours : public QObject {
     QTest::newRow("ascii") << QStringLiteral("Week 1.pptx") << QByteArray("Week 1.pptx");
     QTest::newRow("e acute") << QStringLiteral("\u00e9") << QByteArray("\xe9");
     QTest::newRow("L stroke keeps its low byte") << QStringLiteral("\u0141") << QByteArray("\x41");
+    QTest::newRow("euro") << QStringLiteral("\u20ac5") << QByteArray("\x80" "5");
+    QTest::newRow("quotes and dash") << QStringLiteral("\u201cA\u201d \u2013 B\u2019s") << QByteArray("\x93" "A\x94 \x96 B\x92s");
+    QTest::newRow("unused byte 0x81") << QStringLiteral("\u0081") << QByteArray("\x81");
     QTest::newRow("percent") << QStringLiteral("100%s") << QByteArray("100%s");
   }
   void toAnsi() {
@@ -64,9 +67,30 @@ class TestTextAndColours : public QObject {
     QCOMPARE(QByteArray(buffer), text.left(length));
   }
 
+  // Every byte that a lesson file can hold reads as a character that is stored as that byte again.
+  void everyByteComesBack() {
+    for (int byte = 1; byte <= 0xFF; ++byte) {
+      const char text[2] = {char(byte), 0};
+      const QString shown = FromAnsi(text);
+      QVERIFY2(FitsAnsi(shown), qPrintable(QString::number(byte, 16)));
+      QCOMPARE(QByteArray(ToAnsi(shown)), QByteArray(text));
+    }
+  }
+
+  void fitsAnsi_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("firstUnstorable");
+    QTest::newRow("Latin-1") << QStringLiteral("Caf\u00e9 \u00ff") << -1;
+    QTest::newRow("euro and quotes") << QStringLiteral("\u20ac \u2018x\u2019 \u2026") << -1;
+    QTest::newRow("C1 control not in Windows-1252") << QStringLiteral("ab\u0080") << 2;
+    QTest::newRow("L stroke") << QStringLiteral("\u0141") << 0;
+    QTest::newRow("emoji") << QStringLiteral("x\U0001F600") << 1;
+  }
   void fitsAnsi() {
-    QVERIFY(FitsAnsi(QStringLiteral("Caf\u00e9 \u00ff")));
-    QVERIFY(!FitsAnsi(QStringLiteral("\u20ac")));
+    QFETCH(QString, text);
+    QFETCH(int, firstUnstorable);
+    QCOMPARE(int(FirstUnstorable(text)), firstUnstorable);
+    QCOMPARE(FitsAnsi(text), firstUnstorable < 0);
   }
 
   void colours_data() {
@@ -160,21 +184,41 @@ class TestTextAndColours : public QObject {
     QCOMPARE(IniInteger("Lessons", "Selected", 'r', 99), value);
   }
 
-  void settingsWriteKeepsOtherKeys() {
+  // Writing the one value changes its own line and leaves every other byte as it was, whatever
+  // another program or the teacher put there.
+  void settingsWriteChangesOneLine_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("value replaced")
+        << QByteArray("; Orvane's settings\n[Window]\nFolder=C:\\Users\\Teacher\\Lessons\nRecent=a.ppt,b.ppt\n"
+                      "Last file=x y.doc\n\n[Lessons]\nSelected=3\nOther=x\n")
+        << QByteArray("; Orvane's settings\n[Window]\nFolder=C:\\Users\\Teacher\\Lessons\nRecent=a.ppt,b.ppt\n"
+                      "Last file=x y.doc\n\n[Lessons]\nSelected=37\nOther=x\n");
+    QTest::newRow("key spelt otherwise, blanks kept")
+        << QByteArray("[lessons]\r\n  selected = 3\r\n") << QByteArray("[lessons]\r\n  selected =37\r\n");
+    QTest::newRow("key added after the section's last line")
+        << QByteArray("[Lessons]\nOther=x\n\n[Next]\nA=1\n") << QByteArray("[Lessons]\nOther=x\nSelected=37\n\n[Next]\nA=1\n");
+    QTest::newRow("section added, Windows line ends")
+        << QByteArray("[Window]\r\nLeft=10\r\n") << QByteArray("[Window]\r\nLeft=10\r\n[Lessons]\r\nSelected=37\r\n");
+    QTest::newRow("no line end at the end")
+        << QByteArray("[Lessons]\nSelected=1") << QByteArray("[Lessons]\nSelected=37");
+    QTest::newRow("commented key is not the key")
+        << QByteArray("[Lessons]\n;Selected=5\n") << QByteArray("[Lessons]\n;Selected=5\nSelected=37\n");
+  }
+  void settingsWriteChangesOneLine() {
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
     TestEnvironment env;
     {
       QFile file(SettingsFilePath());
       QVERIFY(file.open(QIODevice::WriteOnly));
-      file.write("[Window]\nLeft=10\n\n[Lessons]\nSelected=3\nOther=x\n");
+      file.write(before);
     }
     QCOMPARE(IniInteger("Lessons", "Selected", 'w', 37), 0);
-    QCOMPARE(IniInteger("Lessons", "Selected", 'r', 0), 37);
-    QSettings check(SettingsFilePath(), QSettings::IniFormat);
-    QCOMPARE(check.value("Window/Left").toInt(), 10);
-    QCOMPARE(check.value("Lessons/Other").toString(), QStringLiteral("x"));
     QFile file(SettingsFilePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.readAll().contains("[Lessons]\nOther=x\nSelected=37"));
+    QCOMPARE(file.readAll(), after);
+    QCOMPARE(IniInteger("Lessons", "Selected", 'r', 0), 37);
   }
 
   void upperCaseWIsARead() {

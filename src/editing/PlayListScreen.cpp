@@ -239,8 +239,12 @@ void TPlayListScreen::AdvToolButton5Click() {
     CopyField(CurrentLesson.entries[i].Path, CurrentLesson.entries[i + 1].Path);
   }
   --CurrentLesson.EntryCount;
-  // When the highlighted row was the last one, the grid moves the highlight up and reports it;
-  // otherwise the highlight stays and the entry that moved up into it is the one highlighted.
+  RefillKeepingHighlight();
+}
+
+void TPlayListScreen::RefillKeepingHighlight() {
+  // When the highlighted row is past the new last one, the grid moves the highlight up and
+  // reports it; otherwise the highlight stays and the entry now in its row is the one highlighted.
   const int highlighted = Grid1->currentRow();
   FillPlayListGrid();
   if (Grid1->currentRow() == highlighted || Grid1->currentRow() < 0) highlightedEntryReplaced();
@@ -261,8 +265,10 @@ void TPlayListScreen::AdvToolButton13Click() {
     ShowCurrentLesson();
     PlayAlert();
   }
-  // The library's scan leaves some other lesson in memory.
-  readCurrentLesson();
+  // The library's scan leaves some other lesson in memory: the current one is read again, and
+  // shown as read, so that the list on screen is what Close will save.
+  // (A chosen lesson was shown just now, from its file.)
+  if (readCurrentLesson() && chosen != 1) ShowReadLesson();
 }
 
 void TPlayListScreen::AdvToolButton1Click() {
@@ -270,9 +276,28 @@ void TPlayListScreen::AdvToolButton1Click() {
   DialogText4 = FieldText(CurrentLesson.header.Name);
   DialogText3 = FieldText(CurrentLesson.header.Category);
   DialogColour = CurrentLesson.header.ColourIndex;
-  if (!AskLessonOverview(1)) return;
-  writeCurrentLesson();
-  RefreshLessonBanner();
+  const bool confirmed = AskLessonOverview(1);
+  // The dialog has read the lesson again from its file, whatever the answer: the list shows it.
+  if (confirmed) {
+    writeCurrentLesson();
+    RefreshLessonBanner();
+  }
+  ShowReadLesson();
+}
+
+bool TPlayListScreen::gridShowsLesson() const {
+  if (shownEntries() != int(CurrentLesson.EntryCount)) return false;
+  for (int i = 0; i < shownEntries(); ++i) {
+    const PlayEntry& entry = CurrentLesson.entries[i];
+    if (Grid1->CellText(i, PlayListGrid::Name) != FieldText(entry.Title) ||
+        Grid1->CellText(i, PlayListGrid::PathColumn) != FieldText(entry.Path))
+      return false;
+  }
+  return true;
+}
+
+void TPlayListScreen::ShowReadLesson() {
+  if (!gridShowsLesson()) RefillKeepingHighlight();
 }
 
 void TPlayListScreen::AdvToolButton9Click() {

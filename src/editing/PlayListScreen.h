@@ -38,6 +38,10 @@ class TPlayListScreen : public QDialog {
   void Grid1SelectCell(int ACol, int ARow, bool& CanSelect);
   void SelectPlayListRow(int row);
   void VerifyPlayList(bool report);
+  // Fills the grid again from the lesson in memory, keeping the highlighted row where it can.
+  void RefillKeepingHighlight();
+  // After the lesson in memory was read again from its file: the grid shows it, if it differs.
+  void ShowReadLesson();
   void AdvToolButton6Click();   // Up
   void AdvToolButton7Click();   // Down
   void AdvToolButton5Click();   // Delete
@@ -82,6 +86,7 @@ class TPlayListScreen : public QDialog {
 
  private:
   void setBanner(const QString& text, const QColor& colour);
+  bool gridShowsLesson() const;
 
   PlayListSetting setting_;
 };

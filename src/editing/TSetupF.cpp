@@ -382,7 +382,18 @@ void TSetupF::appendEntry(const QString& title, const QString& path, bool isAddr
   ++CurrentLesson.EntryCount;
 }
 
+bool TSetupF::refuseWithoutLesson() {
+  if (isLessonNumber(CurrentLessonNumber)) return false;
+  ShowMessageBox(MessageOwner(),
+                 QStringLiteral("Please create or select a lesson first: nothing has been added, because there is "
+                                "no lesson to add it to.\n\nClick 'New lesson' to create a lesson, or 'Select' to "
+                                "choose one from your library, then add the file or website again."),
+                 QStringLiteral("No lesson to add to"), "O", 'E', 1);
+  return true;
+}
+
 void TSetupF::AdvToolButton4Click() {
+  if (refuseWithoutLesson()) return;
   const QString file = LMDFileOpenEdit1->text();
   if (CheckFileExists(file, true)) appendEntry(TitleForFile(file), file, false);
   FillPlayListGrid();
@@ -390,6 +401,7 @@ void TSetupF::AdvToolButton4Click() {
 }
 
 void TSetupF::AdvToolButton14Click() {
+  if (refuseWithoutLesson()) return;
   // A full lesson is said so before the teacher types an address for nothing.
   if (CheckNewEntry(QString(), CurrentLesson.EntryCount) == EntryRefusal::LessonFull)
     return refuse(EntryRefusal::LessonFull, QString(), true);
@@ -424,7 +436,7 @@ void TSetupF::AdvToolButton12Click() {
   if (ShowMessageBox(MessageOwner(), QStringLiteral("Are you sure you wish to delete lesson '%1' ?").arg(name),
                      QStringLiteral("About to Delete this Lesson ..."), "YN", 'Q', 1) == 7)
     return;
-  const QString file = FromAnsi(LessonFilePath(CurrentLessonNumber).c_str());
+  const QString file = LessonFilePath(CurrentLessonNumber);
   // Gone already counts as deleted; a file that is still there after removal is reported.
   if (!QFile::remove(file) && QFileInfo::exists(file)) {
     ShowMessageBox(MessageOwner(),

@@ -41,6 +41,8 @@ class TSetupF : public TPlayListScreen {
   void arrangeFileDetails();
   // Appends an entry unless the lesson cannot store it, which the teacher is told.
   void appendEntry(const QString& title, const QString& path, bool isAddress);
+  // With no current lesson nothing can be added: says so and returns true.
+  bool refuseWithoutLesson();
 
   QPalette highlightShown_;  // the grid's colours with the selected row highlighted
 

@@ -30,11 +30,9 @@ QFont tahomaBold() {
 
 // The first character that cannot be stored as one byte, a surrogate pair kept whole.
 QString firstUnstorable(const QString& text) {
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i].unicode() <= 0xFF) continue;
-    return text.mid(i, text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1);
-  }
-  return QString();
+  const qsizetype i = FirstUnstorable(text);
+  if (i < 0) return QString();
+  return text.mid(i, text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1);
 }
 }  // namespace
 

@@ -130,6 +130,9 @@ void TIntroF::LMDOneInstance1Custom() {
 
 void TIntroF::FormCreate() {
   SetLessonFolder();
+  // Saves killed part-way (a crash, a power cut) leave temporary copies; one written in the last
+  // minutes may belong to a save still running on another computer that shares the folder.
+  RemoveLeftoverSaveFiles(QDateTime::currentDateTime().addSecs(-LeftoverSaveFileAgeSeconds));
   SetMessageOwner(this);
   InstallProblemReporter();
   SetErrorHandlerInstalled(true);

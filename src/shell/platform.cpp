@@ -82,11 +82,15 @@ void exitProcess(int code) {
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QStandardPaths>
 
 namespace platform {
 bool claimSingleInstance() {
   const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUpper();
-  static QLockFile guard(QDir(QDir::tempPath()).filePath(name + QStringLiteral(".lock")));
+  // One copy per user and desktop session: each user's runtime folder is their own, so one
+  // user's Orvane (or the lock of one that crashed) never keeps another user out.
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  static QLockFile guard(QDir(folder.isEmpty() ? QDir::tempPath() : folder).filePath(name + QStringLiteral(".lock")));
   guard.setStaleLockTime(0);  // only a guard whose process is gone is stale
   return guard.tryLock(0);
 }

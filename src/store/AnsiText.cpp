@@ -17,13 +17,24 @@ constexpr char16_t Cp1252High[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 }  // namespace
 
+int AnsiByteOf(char16_t unit) {
+  if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) return unit;
+  for (int i = 0; i < 32; ++i)
+    if (Cp1252High[i] == unit) return 0x80 + i;
+  return -1;
+}
+
 const char* ToAnsi(const QString& text) {
   ringIndex = (ringIndex + 1) % RingSize;
   char* out = ring[ringIndex];
   // A buffer holds 4999 characters; longer texts are cut there (callers refuse such texts earlier).
   const qsizetype length = std::min<qsizetype>(text.size(), RingBufferBytes - 1);
   const QChar* units = text.constData();
-  for (qsizetype i = 0; i < length; ++i) out[i] = static_cast<char>(units[i].unicode() & 0xFF);
+  for (qsizetype i = 0; i < length; ++i) {
+    // What Windows-1252 cannot hold keeps its low byte; input refuses such text before it gets here.
+    const int byte = AnsiByteOf(units[i].unicode());
+    out[i] = static_cast<char>(byte >= 0 ? byte : units[i].unicode() & 0xFF);
+  }
   out[length] = '\0';
   return out;
 }

@@ -4,7 +4,7 @@
 LessonRecord CurrentLesson{};
 int32_t CurrentLessonNumber = 0;
 uint8_t ReportProblems = 1;
-std::string LessonFolder;
+QString LessonFolder;
 QString DialogText1, DialogText2, DialogText3, DialogText4;
 int32_t DialogMaxLength = 0;
 int8_t DialogColour = 0;

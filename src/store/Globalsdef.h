@@ -43,7 +43,7 @@ static_assert(offsetof(LessonRecord, entries) == HeaderSize,
 extern LessonRecord CurrentLesson;  // CurrentLesson.header, .entries[i], .EntryCount
 extern int32_t CurrentLessonNumber;
 extern uint8_t ReportProblems;
-extern std::string LessonFolder;  // 8-bit text
+extern QString LessonFolder;  // full text: where Orvane lives is not limited to 8 bits
 extern QString DialogText1, DialogText2, DialogText3, DialogText4;
 extern int32_t DialogMaxLength;
 extern int8_t DialogColour;
@@ -52,8 +52,10 @@ extern uint16_t CategoryCount;
 extern uint16_t FoundLessonCount;
 extern int32_t FoundLessons[MaxLessons];
 
-// 8-bit text: one byte per character, the low byte of each UTF-16 unit.
+// 8-bit text is Windows-1252 both ways, one byte per character.
 const char* ToAnsi(const QString& text);
+// The Windows-1252 byte of a UTF-16 unit, or -1 when Windows-1252 cannot hold it.
+int AnsiByteOf(char16_t unit);
 uint16_t TrimmedLength(const char* text);
 void TrimTrailingBlanks(char* text);
 QString FromAnsi(const char* text);  // widening through Windows-1252

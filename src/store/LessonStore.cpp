@@ -1,10 +1,14 @@
 // Moves lessons between the lesson folder and CurrentLesson.
 #include "Rwfilesdef.h"
 
+#include "DiskWrite.h"
+
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QtGlobal>
 #include <cstring>
@@ -19,14 +23,9 @@ ProblemReporter problemReporter;
 std::unique_ptr<QFileDevice> LessonFileHandle;
 bool writeFailed = false;
 
-constexpr char Separator =
-#ifdef Q_OS_WIN
-    '\\';
-#else
-    '/';
-#endif
-
-QString localPath(const char* ansiPath) { return FromAnsi(ansiPath); }
+QString lessonFileName(const char* baseName) {
+  return LessonFolder + QDir::separator() + QString::fromLatin1(baseName) + QStringLiteral(".VQL");
+}
 
 // A damaged file may hold a text field with no terminator: it is cut to the field's width
 // so that no later reader runs past it.
@@ -67,12 +66,12 @@ QString SettingsFilePath() {
   return QDir::toNativeSeparators(info.absolutePath() + QLatin1Char('/') + name + QStringLiteral(".INI"));
 }
 
-void SetLessonFolder() { LessonFolder = std::string(ToAnsi(ProgramFolder())) + "Lessons"; }
+void SetLessonFolder() { LessonFolder = ProgramFolder() + QStringLiteral("Lessons"); }
 
-std::string LessonFilePath(int number) {
+QString LessonFilePath(int number) {
   char baseName[16];
   std::snprintf(baseName, sizeof baseName, "LES_%03d", number);
-  return LessonFolder + Separator + baseName + ".VQL";
+  return lessonFileName(baseName);
 }
 
 int32_t FileLength(const QFileDevice& file) {
@@ -81,27 +80,29 @@ int32_t FileLength(const QFileDevice& file) {
 
 bool OpenLessonFile(const char* baseName, char mode) {
   LessonFileSize = 0;
-  const std::string path = LessonFolder + Separator + baseName + ".VQL";
+  const QString path = lessonFileName(baseName);
   // Only one lesson file is open at a time; a second open is refused, never allowed to drop
   // the handle of the first.
   if (LessonFileHandle) {
-    if (ReportProblems == 1) ReportProblem(path.c_str(), 2);
+    if (ReportProblems == 1) ReportProblem(path, 2);
     return false;
   }
   std::unique_ptr<QFileDevice> file;
   bool opened;
   if (mode == 'C' || mode == 'c') {
-    auto saveFile = std::make_unique<QSaveFile>(localPath(path.c_str()));
-    opened = saveFile->open(QIODevice::WriteOnly);
+    auto saveFile = std::make_unique<QSaveFile>(path);
+    // Unbuffered, so that a full disk or a size limit fails the write itself, where it is seen,
+    // instead of a buffer flush inside commit() that would still replace the old file.
+    opened = saveFile->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     file = std::move(saveFile);
   } else {
-    auto readFile = std::make_unique<QFile>(localPath(path.c_str()));
+    auto readFile = std::make_unique<QFile>(path);
     // A folder of that name is not a lesson file.
     opened = !QFileInfo(readFile->fileName()).isDir() && readFile->open(QIODevice::ReadOnly);
     file = std::move(readFile);
   }
   if (!opened) {
-    if (ReportProblems == 1) ReportProblem(path.c_str(), 1);
+    if (ReportProblems == 1) ReportProblem(path, 1);
     return false;
   }
   LessonFileHandle = std::move(file);
@@ -141,7 +142,7 @@ qint64 openLessonForReading(uint16_t number) {
   const qint64 count = (LessonFileSize - HeaderSize) / EntrySize;
   if (count > MaxPlayEntries) {
     CloseLessonFile();
-    if (ReportProblems == 1) ReportProblem(LessonFilePath(number).c_str(), 1);
+    if (ReportProblems == 1) ReportProblem(LessonFilePath(number), 1);
     return -1;
   }
   return count;
@@ -194,12 +195,15 @@ void WriteLesson(uint16_t number) {
   if (!OpenLessonFile(baseName, 'c')) return;
   const uint32_t count = std::min<uint32_t>(CurrentLesson.EntryCount, MaxPlayEntries);
   const qint64 bytes = HeaderSize + qint64(count) * EntrySize;
-  if (LessonFileHandle->write(reinterpret_cast<const char*>(&CurrentLesson), bytes) != bytes) writeFailed = true;
-  if (!CloseLessonFile() && ReportProblems == 1) ReportProblem(LessonFilePath(number).c_str(), 1);
+  // Any failure leaves the old lesson file whole: the new one is never put in its place.
+  if (!WriteToDisk(*LessonFileHandle, reinterpret_cast<const char*>(&CurrentLesson), bytes)) writeFailed = true;
+  if (!CloseLessonFile() && ReportProblems == 1) ReportProblem(LessonFilePath(number), 1);
 }
 
-void ReportProblem(const char* subject, uint16_t number) {
-  QString content = QStringLiteral("Orvane cannot open file '%1' - there may be a problem.").arg(FromAnsi(subject));
+void ReportProblem(const char* subject, uint16_t number) { ReportProblem(FromAnsi(subject), number); }
+
+void ReportProblem(const QString& subject, uint16_t number) {
+  QString content = QStringLiteral("Orvane cannot open file '%1' - there may be a problem.").arg(subject);
   const QString title = QStringLiteral("Problem %1: CAN'T FIND FILE").arg(number);
   LessonFileSize = 0;
   content += QStringLiteral("\nPlease make a note of this problem & contact the ");
@@ -210,9 +214,7 @@ void ReportProblem(const char* subject, uint16_t number) {
     qWarning("%s: %s", qUtf8Printable(title), qUtf8Printable(content));
 }
 
-static bool lessonFileExists(int number) {
-  return QFileInfo::exists(localPath(LessonFilePath(number).c_str()));
-}
+static bool lessonFileExists(int number) { return QFileInfo::exists(LessonFilePath(number)); }
 
 bool AnyLessonExists() {
   for (int n = 1; n <= MaxLessons; ++n)
@@ -224,4 +226,16 @@ int FirstFreeLessonNumber() {
   for (int n = 1; n <= MaxLessons; ++n)
     if (!lessonFileExists(n)) return n;
   return 0;
+}
+
+int RemoveLeftoverSaveFiles(const QDateTime& olderThan) {
+  // A save writes "LES_nnn.VQL" to "LES_nnn.VQL.XXXXXX" first; a save that was killed leaves it.
+  static const QRegularExpression leftover(QStringLiteral("^LES_\\d{3}\\.VQL\\.[A-Za-z0-9]{6}$"));
+  const QDir folder(LessonFolder);
+  int removed = 0;
+  for (const QFileInfo& file : folder.entryInfoList({QStringLiteral("LES_*.VQL.*")}, QDir::Files | QDir::Hidden)) {
+    if (!leftover.match(file.fileName()).hasMatch() || file.lastModified() >= olderThan) continue;
+    if (QFile::remove(file.absoluteFilePath())) ++removed;
+  }
+  return removed;
 }

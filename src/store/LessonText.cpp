@@ -1,7 +1,9 @@
 #include "LessonText.h"
 
-bool FitsAnsi(const QString& text) {
-  for (QChar c : text)
-    if (c.unicode() > 0xFF) return false;
-  return true;
+qsizetype FirstUnstorable(const QString& text) {
+  for (qsizetype i = 0; i < text.size(); ++i)
+    if (AnsiByteOf(text[i].unicode()) < 0) return i;
+  return -1;
 }
+
+bool FitsAnsi(const QString& text) { return FirstUnstorable(text) < 0; }

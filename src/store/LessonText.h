@@ -6,8 +6,10 @@
 #include <QString>
 #include <cstring>
 
-// True when every character of the text can be stored as one byte (U+0000..U+00FF).
+// True when a lesson can store every character of the text (Windows-1252).
 bool FitsAnsi(const QString& text);
+// The index of the first character that a lesson cannot store, or -1 when there is none.
+qsizetype FirstUnstorable(const QString& text);
 
 // Writes text and its terminator into a field; bytes after the terminator stay as they were.
 // The caller has made sure the text fits (at most N - 1 characters).

@@ -3,6 +3,7 @@
 
 #include "Globalsdef.h"
 
+#include <QDateTime>
 #include <QFileDevice>
 #include <QString>
 #include <functional>
@@ -28,9 +29,15 @@ bool OpenLessonFile(const char* baseName, char mode);
 int32_t FileLength(const QFileDevice& file);
 bool CloseLessonFile();
 void ReportProblem(const char* subject, uint16_t number);
+void ReportProblem(const QString& subject, uint16_t number);
 
-// The full path of lesson n's file, as 8-bit text.
-std::string LessonFilePath(int number);
+// The full path of lesson n's file.
+QString LessonFilePath(int number);
+// Removes the temporary files that killed saves left in the lesson folder, when last written
+// before `olderThan` (a save still running, perhaps on another computer sharing the folder, keeps
+// its file). Returns how many were removed.
+int RemoveLeftoverSaveFiles(const QDateTime& olderThan);
+constexpr int LeftoverSaveFileAgeSeconds = 5 * 60;  // what start-up takes as surely left over
 // The settings file: the executable's path with its extension replaced by ".INI".
 QString SettingsFilePath();
 

@@ -70,7 +70,7 @@ QString TestEnvironment::folder() const { return ProgramFolder(); }
 
 QString TestEnvironment::lessonFolder() const { return QDir(dir_->path()).filePath(QStringLiteral("Lessons")); }
 
-QString TestEnvironment::lessonPath(int number) const { return QString::fromLocal8Bit(LessonFilePath(number).c_str()); }
+QString TestEnvironment::lessonPath(int number) const { return LessonFilePath(number); }
 
 void TestEnvironment::writeLesson(int number, const LessonContent& lesson) {
   LessonHeader header{};
