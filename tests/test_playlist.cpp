@@ -1,6 +1,7 @@
 // The play-list part shared by the Setup and Run screens: the grid, the banner and census, Up,
 // Down, Delete, Verify, Select, Rename, Close. Driven through the Run screen and through a
 // screen with the Setup screen's setting.
+#include "support/LessonScreens.h"
 #include "support/TestEnvironment.h"
 #include "support/WhenModal.h"
 #include "editing/PlayListScreen.h"
@@ -403,6 +404,54 @@ class TestPlayList : public QObject {
     ReadLesson(1, true);
     QCOMPARE(titlesInMemory(), titlesAfter);
     QVERIFY(banner(screen.get()).contains(">First<"));
+  }
+
+  // Whatever reads the lesson again from its file, the list on screen is the lesson in memory,
+  // and Close saves exactly what the list shows.
+  void listShowsWhatCloseSaves_data() {
+    QTest::addColumn<bool>("setupScreen");
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QString>("titlesShown");
+    QTest::newRow("run, Select closed without a choice") << false << QByteArray("select") << "a.pdf,b.pdf,c.pdf";
+    QTest::newRow("run, Rename confirmed") << false << QByteArray("rename") << "a.pdf,b.pdf,c.pdf";
+    QTest::newRow("run, Rename cancelled") << false << QByteArray("cancelled rename") << "a.pdf,b.pdf,c.pdf";
+    QTest::newRow("setup, Select closed without a choice") << true << QByteArray("select") << "b.pdf,c.pdf";
+    QTest::newRow("setup, Rename confirmed") << true << QByteArray("rename") << "b.pdf,c.pdf";
+  }
+  void listShowsWhatCloseSaves() {
+    QFETCH(bool, setupScreen);
+    QFETCH(QByteArray, command);
+    QFETCH(QString, titlesShown);
+    TestEnvironment env;
+    env.writeLesson(1, lettersLesson(env, 3, "First"));
+    CurrentLessonNumber = 1;
+    const std::unique_ptr<TPlayListScreen> screen = shownScreen(setupScreen);
+    clickRow(screen.get(), 1);
+    env.answers << 6;
+    click(screen.get(), "AdvToolButton5");
+    QCOMPARE(column(screen.get(), PlayListGrid::Name), QStringLiteral("b.pdf,c.pdf"));
+    bool acted = false;
+    if (command == "select") {
+      WhenModalShows<TListLessonsF>([&acted](TListLessonsF* library) {
+        acted = true;
+        QTest::mouseClick(library->AdvToolButton11, Qt::LeftButton);
+      });
+      click(screen.get(), "AdvToolButton13");
+    } else {
+      const bool confirm = command == "rename";
+      WhenModalShows<TAskNewF>([&acted, confirm](TAskNewF* dialog) {
+        acted = true;
+        QTest::mouseClick(confirm ? dialog->AdvToolButton2 : dialog->AdvToolButton11, Qt::LeftButton);
+      });
+      click(screen.get(), "AdvToolButton1");
+    }
+    QVERIFY(acted);
+    QCOMPARE(column(screen.get(), PlayListGrid::Name), titlesShown);
+    QCOMPARE(titlesInMemory(), titlesShown);
+    click(screen.get(), "AdvToolButton9");
+    QStringList saved;
+    for (const QString& entry : EntriesInFile(env.readBytes(1))) saved << entry.section('|', 0, 0);
+    QCOMPARE(saved.join(','), titlesShown);
   }
 
   void selectAnotherLesson() {

@@ -477,6 +477,43 @@ class TestSetupScreen : public QObject {
     QVERIFY(setup.screen.isVisible());
   }
 
+  // With no current lesson, Add and the website command add nothing and say how to go on; nothing
+  // is counted, nothing carries over to the next showing, and a lesson made afterwards starts empty.
+  void nothingAddedWithoutALesson_data() {
+    QTest::addColumn<QByteArray>("how");
+    QTest::newRow("no lesson file at all") << QByteArray("none");
+    QTest::newRow("the only lesson file is empty") << QByteArray("empty file");
+  }
+  void nothingAddedWithoutALesson() {
+    QFETCH(QByteArray, how);
+    Setup setup;
+    if (how == "empty file") setup.env.writeBytes(3, QByteArray());
+    CurrentLessonNumber = 3;
+    setup.screen.show();
+    QCOMPARE(CurrentLessonNumber, 0);
+    setup.browse(setup.env.makeFile("a.pdf"));
+    setup.click("AdvToolButton4");
+    setup.click("AdvToolButton14");
+    QCOMPARE(setup.env.messageTitles(), (QStringList{"No lesson to add to", "No lesson to add to"}));
+    QVERIFY(setup.env.messages[0].content.startsWith("Please create or select a lesson first"));
+    QCOMPARE(setup.env.messages[0].icon, 'E');
+    QCOMPARE(CurrentLesson.EntryCount, 0u);
+    QCOMPARE(setup.text("LabelTot"), QStringLiteral("(0)"));
+
+    bool asked = false;
+    WhenShown<TAskNewF>(&setup.screen, asked, [](TAskNewF* dialog) {
+      QTest::keyClicks(dialog->MaskEdit1, "Rivers");
+      QTest::mouseClick(dialog->AdvToolButton2, Qt::LeftButton);
+    });
+    setup.click("AdvToolButton3");
+    QVERIFY(asked);
+    QCOMPARE(setup.grid()->rowCount(), 0);
+    setup.click("AdvToolButton4");
+    QCOMPARE(setup.grid()->rowCount(), 1);
+    setup.click("AdvToolButton9");
+    QCOMPARE(EntriesInFile(setup.env.readBytes(CurrentLessonNumber)).size(), 1);
+  }
+
   // An empty lesson is saved as its header alone; the Run screen then opens on an empty play-list
   // and the opening screen's Run button is enabled.
   void saveAndRunAnEmptyLesson() {

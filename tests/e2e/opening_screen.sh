@@ -2,9 +2,16 @@
 # The real program: start-up, a second copy, the desktop's targets, and the two ways out.
 source "$(dirname "$0")/lib.bash"
 
+# What saves killed long ago left goes at start-up; what a save still running may own stays.
+printf 'x' >"$APP/Lessons/LES_001.VQL.Ab12Cd"
+touch -d '-10 minutes' "$APP/Lessons/LES_001.VQL.Ab12Cd"
+printf 'x' >"$APP/Lessons/LES_002.VQL.Xy34Zw"
+
 start_orvane
 wait_for 'intro=$(window_of_size $ORVANE_PID 592x384)' "the opening screen"
 first=$ORVANE_PID
+[ ! -e "$APP/Lessons/LES_001.VQL.Ab12Cd" ] || fail "an old leftover of a killed save is still there"
+[ -e "$APP/Lessons/LES_002.VQL.Xy34Zw" ] || fail "a save's fresh temporary file was removed"
 
 # A second copy says so and ends with 1 after OK; the first goes on.
 "$APP/orvane" >"$WORK/second.log" 2>&1 &
@@ -16,6 +23,19 @@ wait "$second" || code=$?
 [ "$code" = 1 ] || fail "the second copy ended with $code, not 1"
 kill -0 "$first" || fail "the first copy did not survive the second"
 [ ! -e "$(settings_file)" ] || fail "the second copy wrote the settings file"
+
+# One copy per user: the guard lives in this user's runtime folder, and a user of their own
+# (another runtime folder) starts a copy of their own; after that copy crashes, it starts again.
+[ -e "$XDG_RUNTIME_DIR/ORVANE.lock" ] || fail "no guard in the user's runtime folder"
+mkdir -m 700 "$WORK/runtime-other"
+for attempt in first "after a crash"; do
+  XDG_RUNTIME_DIR="$WORK/runtime-other" "$APP/orvane" >"$WORK/other-user.log" 2>&1 &
+  other=$!
+  wait_for 'window_of_size $other 592x384 >/dev/null' "another user's opening screen ($attempt)"
+  kill -KILL "$other"
+  wait "$other" 2>/dev/null || true
+done
+kill -0 "$first" || fail "the first copy did not survive the other user's"
 
 # Help goes to the desktop as a local file.
 click_at "$intro" 477 359

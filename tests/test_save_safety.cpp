@@ -1,0 +1,231 @@
+// A lesson survives whatever happens while it is saved: a full disk, a file-size limit, a save
+// killed part-way, and a lesson folder whose path is not 8-bit text.
+#include "support/TestEnvironment.h"
+#include "store/LessonText.h"
+#include "store/Rwfilesdef.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+// Puts a lesson of `count` entries named after `name` into memory, and returns its file image.
+QByteArray makeLesson(const char* name, int count) {
+  std::memset(&CurrentLesson, 0, sizeof CurrentLesson);
+  SetField(CurrentLesson.header.Name, QString::fromLatin1(name));
+  for (int i = 0; i < count; ++i) {
+    SetField(CurrentLesson.entries[i].Title, QStringLiteral("%1 entry %2.pptx").arg(QLatin1String(name)).arg(i + 1));
+    SetField(CurrentLesson.entries[i].Path, QStringLiteral("/home/teacher/%1/entry %2.pptx").arg(QLatin1String(name)).arg(i + 1));
+  }
+  CurrentLesson.EntryCount = uint32_t(count);
+  return QByteArray(reinterpret_cast<const char*>(&CurrentLesson), HeaderSize + count * EntrySize);
+}
+
+// The lesson folder's files that are not lessons: what killed or failed saves left behind.
+QStringList leftovers(const QString& folder) {
+  QStringList names = QDir(folder).entryList({QStringLiteral("LES_*")}, QDir::Files | QDir::Hidden);
+  names.removeIf([](const QString& name) { return name.endsWith(QLatin1String(".VQL")); });
+  return names;
+}
+
+// A small file system mounted on a folder for one test, unmounted when the test ends.
+class SmallDisk {
+ public:
+  explicit SmallDisk(const QString& folder) : folder_(folder) {
+    mounted_ = QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                                           QStringLiteral("-o"), QStringLiteral("size=1m"),
+                                                           QStringLiteral("orvane-test"), folder}) == 0;
+  }
+  ~SmallDisk() {
+    if (mounted_) QProcess::execute(QStringLiteral("umount"), {folder_});
+  }
+  bool mounted() const { return mounted_; }
+
+  // Fills what space is left with a file of its own.
+  void fill() const {
+    QFile filler(QDir(folder_).filePath(QStringLiteral("filler")));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
+    const QByteArray block(4096, 'f');
+    while (filler.write(block) == block.size()) {
+    }
+    // The last pages of a tmpfs may still take a few bytes.
+    while (filler.write("f", 1) == 1) {
+    }
+  }
+
+ private:
+  QString folder_;
+  bool mounted_ = false;
+};
+}  // namespace
+
+class TestSaveSafety : public QObject {
+  Q_OBJECT
+ private slots:
+  void fullDiskKeepsTheOldLesson_data() {
+    QTest::addColumn<int>("entries");
+    QTest::newRow("3 entries, within a write buffer") << 3;
+    QTest::newRow("400 entries") << 400;
+  }
+  void fullDiskKeepsTheOldLesson() {
+    QFETCH(int, entries);
+    TestEnvironment env;
+    SmallDisk disk(env.lessonFolder());
+    if (!disk.mounted()) QSKIP("mounting a small tmpfs was refused here (it needs root); CI runs as root");
+    const QByteArray old = makeLesson("Old", entries);
+    WriteLesson(1);
+    QCOMPARE(env.readBytes(1), old);
+    disk.fill();
+
+    makeLesson("New", entries);
+    WriteLesson(1);
+    QCOMPARE(env.readBytes(1), old);
+    QCOMPARE(leftovers(env.lessonFolder()), QStringList());
+    QCOMPARE(env.messageTitles(), QStringList{QStringLiteral("Problem 1: CAN'T FIND FILE")});
+    QVERIFY(env.messages[0].content.contains(env.lessonPath(1)));
+  }
+
+  // A file-size limit smaller than the lesson: the save fails part-way in a child process, which
+  // reports whether the store said so.
+  void sizeLimitKeepsTheOldLesson_data() {
+    QTest::addColumn<int>("entries");
+    QTest::newRow("3 entries, within a write buffer") << 3;
+    QTest::newRow("400 entries") << 400;
+  }
+  void sizeLimitKeepsTheOldLesson() {
+    QFETCH(int, entries);
+    TestEnvironment env;
+    const QByteArray old = makeLesson("Old", entries);
+    WriteLesson(1);
+    QCOMPARE(env.readBytes(1), old);
+
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{1000, 1000};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      bool reported = false;
+      SetProblemReporter([&](const QString&, const QString& title) { reported = title.startsWith("Problem 1"); });
+      makeLesson("New", entries);
+      WriteLesson(1);
+      _exit(reported ? 0 : 3);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);  // 3: the failed save was not reported
+    QCOMPARE(env.readBytes(1), old);
+    QCOMPARE(leftovers(env.lessonFolder()), QStringList());
+  }
+
+  // Saves killed at random moments: the lesson file is always one whole lesson, and the next
+  // start removes every temporary file that the killed saves left.
+  void killedSavesNeverTearALesson() {
+    TestEnvironment env;
+    const QByteArray large = makeLesson("Large", 400);
+    const QByteArray small = makeLesson("Small", 7);
+    WriteLesson(1);
+    QRandomGenerator random(20261212);
+    const int kills = 300;
+    for (int k = 0; k < kills; ++k) {
+      const pid_t child = fork();
+      QVERIFY(child >= 0);
+      if (child == 0) {
+        SetProblemReporter([](const QString&, const QString&) { _exit(4); });
+        for (int i = 0;; ++i) {
+          makeLesson(i % 2 ? "Small" : "Large", i % 2 ? 7 : 400);
+          WriteLesson(1);
+        }
+      }
+      usleep(random.bounded(200, 6000));
+      kill(child, SIGKILL);
+      int status = 0;
+      QCOMPARE(waitpid(child, &status, 0), child);
+      QVERIFY2(WIFSIGNALED(status), "the saving process stopped by itself: a save failed");
+      const QByteArray file = env.readBytes(1);
+      QVERIFY2(file == large || file == small, qPrintable(QStringLiteral("torn after kill %1: %2 bytes").arg(k).arg(file.size())));
+    }
+
+    // The next start, some minutes later: every leftover is old enough to be surely abandoned.
+    const QStringList left = leftovers(env.lessonFolder());
+    qInfo("%lld of %d killed saves left a temporary file", qlonglong(left.size()), kills);
+    const QDateTime earlier = QDateTime::currentDateTime().addSecs(-2 * LeftoverSaveFileAgeSeconds);
+    for (const QString& name : left) {
+      QFile file(QDir(env.lessonFolder()).filePath(name));
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QVERIFY(file.setFileTime(earlier, QFileDevice::FileModificationTime));
+    }
+    RemoveLeftoverSaveFiles(QDateTime::currentDateTime().addSecs(-LeftoverSaveFileAgeSeconds));
+    QCOMPARE(leftovers(env.lessonFolder()), QStringList());
+    const QByteArray file = env.readBytes(1);
+    QVERIFY(file == large || file == small);
+  }
+
+  void onlyOldLeftoversRemoved_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("ageSeconds");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("old leftover") << "LES_001.VQL.aB3dE9" << 600 << true;
+    QTest::newRow("leftover of a save still running") << "LES_002.VQL.Xy12zz" << 30 << false;
+    QTest::newRow("the teacher's own copy") << "LES_003.VQL.bak" << 600 << false;
+    QTest::newRow("no lesson's name") << "NOTES.VQL.aB3dE9" << 600 << false;
+    QTest::newRow("a lesson itself") << "LES_004.VQL" << 600 << false;
+  }
+  void onlyOldLeftoversRemoved() {
+    QFETCH(QString, name);
+    QFETCH(int, ageSeconds);
+    QFETCH(bool, removed);
+    TestEnvironment env;
+    const QString path = QDir(env.lessonFolder()).filePath(name);
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(QByteArray(200, 'x'));
+      QVERIFY(file.flush());
+      QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+    }
+    QCOMPARE(RemoveLeftoverSaveFiles(QDateTime::currentDateTime().addSecs(-LeftoverSaveFileAgeSeconds)), removed ? 1 : 0);
+    QCOMPARE(QFile::exists(path), !removed);
+  }
+
+  // Orvane in a folder whose name is not 8-bit text: the lesson folder, its files, the reports
+  // and the settings file keep the name whole.
+  void programFolderNameKeptWhole() {
+    TestEnvironment env;
+    const QString folder = QDir(env.folder()).filePath(QStringLiteral("\u0141ukasz \u6559\u5ba4"));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/Lessons")));
+    SetProgramPath(folder + QStringLiteral("/orvane"));
+    SetLessonFolder();
+    QCOMPARE(LessonFolder, QDir::toNativeSeparators(folder + QStringLiteral("/Lessons")));
+
+    const QByteArray image = makeLesson("Poles", 2);
+    WriteLesson(3);
+    QFile written(folder + QStringLiteral("/Lessons/LES_003.VQL"));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), image);
+    std::memset(&CurrentLesson, 0, sizeof CurrentLesson);
+    QVERIFY(ReadLesson(3, true));
+    QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Poles"));
+    QCOMPARE(FirstFreeLessonNumber(), 1);
+    QVERIFY(AnyLessonExists());
+
+    QVERIFY(!ReadLesson(12, true));
+    QCOMPARE(env.messages.size(), 1);
+    QVERIFY(env.messages[0].content.contains(QDir::toNativeSeparators(folder + QStringLiteral("/Lessons/LES_012.VQL"))));
+
+    IniInteger("Lessons", "Selected", 'w', 3);
+    QVERIFY(QFile::exists(folder + QStringLiteral("/orvane.INI")));
+    QCOMPARE(IniInteger("Lessons", "Selected", 'r', 0), 3);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestSaveSafety)
+#include "test_save_safety.moc"
