@@ -174,6 +174,7 @@ class TestSaveSafety : public QObject {
     QTest::addColumn<int>("ageSeconds");
     QTest::addColumn<bool>("removed");
     QTest::newRow("old leftover") << "LES_001.VQL.aB3dE9" << 600 << true;
+    QTest::newRow("old leftover of lesson 1000") << "LES_1000.VQL.Qw3rTy" << 600 << true;
     QTest::newRow("leftover of a save still running") << "LES_002.VQL.Xy12zz" << 30 << false;
     QTest::newRow("the teacher's own copy") << "LES_003.VQL.bak" << 600 << false;
     QTest::newRow("no lesson's name") << "NOTES.VQL.aB3dE9" << 600 << false;

@@ -200,8 +200,6 @@ void WriteLesson(uint16_t number) {
   if (!CloseLessonFile() && ReportProblems == 1) ReportProblem(LessonFilePath(number), 1);
 }
 
-void ReportProblem(const char* subject, uint16_t number) { ReportProblem(FromAnsi(subject), number); }
-
 void ReportProblem(const QString& subject, uint16_t number) {
   QString content = QStringLiteral("Orvane cannot open file '%1' - there may be a problem.").arg(subject);
   const QString title = QStringLiteral("Problem %1: CAN'T FIND FILE").arg(number);
@@ -230,7 +228,7 @@ int FirstFreeLessonNumber() {
 
 int RemoveLeftoverSaveFiles(const QDateTime& olderThan) {
   // A save writes "LES_nnn.VQL" to "LES_nnn.VQL.XXXXXX" first; a save that was killed leaves it.
-  static const QRegularExpression leftover(QStringLiteral("^LES_\\d{3}\\.VQL\\.[A-Za-z0-9]{6}$"));
+  static const QRegularExpression leftover(QStringLiteral("^LES_\\d{3,4}\\.VQL\\.[A-Za-z0-9]{6}$"));
   const QDir folder(LessonFolder);
   int removed = 0;
   for (const QFileInfo& file : folder.entryInfoList({QStringLiteral("LES_*.VQL.*")}, QDir::Files | QDir::Hidden)) {

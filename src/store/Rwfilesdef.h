@@ -28,7 +28,6 @@ extern int32_t LessonFileSize;
 bool OpenLessonFile(const char* baseName, char mode);
 int32_t FileLength(const QFileDevice& file);
 bool CloseLessonFile();
-void ReportProblem(const char* subject, uint16_t number);
 void ReportProblem(const QString& subject, uint16_t number);
 
 // The full path of lesson n's file.
