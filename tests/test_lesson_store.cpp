@@ -1,7 +1,7 @@
 // The lesson file format and the store: sizes, normalisation, round trips, slots and reports.
 #include "support/TestEnvironment.h"
-#include "store/LessonText.h"
-#include "store/Rwfilesdef.h"
+#include "LessonText.h"
+#include "Rwfilesdef.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 // The opening screen and the end screen, driven offscreen through the platform hooks.
 #include "support/TestEnvironment.h"
-#include "shell/ErrorHandler.h"
-#include "shell/Screens.h"
-#include "shell/TFinalF.h"
-#include "shell/TIntroF.h"
-#include "store/Rwfilesdef.h"
+#include "ErrorHandler.h"
+#include "Screens.h"
+#include "TFinalF.h"
+#include "TIntroF.h"
+#include "Rwfilesdef.h"
 
 #include <QFile>
 #include <QLabel>

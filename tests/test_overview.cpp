@@ -2,12 +2,12 @@
 // a lesson cannot store, the colour list and the categories offered.
 #include "support/TestEnvironment.h"
 #include "support/WhenModal.h"
-#include "library/HtmlComboBox.h"
-#include "library/HtmlItemDelegate.h"
-#include "library/LessonOverview.h"
-#include "library/LibraryGrid.h"
-#include "library/TListLessonsF.h"
-#include "store/Rwfilesdef.h"
+#include "HtmlComboBox.h"
+#include "HtmlItemDelegate.h"
+#include "TAskNewF.h"
+#include "LibraryGrid.h"
+#include "TListLessonsF.h"
+#include "Rwfilesdef.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

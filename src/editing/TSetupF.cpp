@@ -1,17 +1,17 @@
 #include "TSetupF.h"
 
 #include "EntryRules.h"
-#include "library/TIQScreenF.h"
-#include "running/TRunF.h"
-#include "shell/Artwork.h"
-#include "shell/DialogLook.h"
-#include "shell/MessageBox.h"
-#include "shell/Screens.h"
-#include "shell/TIntroF.h"
-#include "shell/platform.h"
-#include "store/Configuration.h"
-#include "store/LessonText.h"
-#include "store/Rwfilesdef.h"
+#include "TIQScreenF.h"
+#include "TRunF.h"
+#include "Artwork.h"
+#include "DialogLook.h"
+#include "MessageBox.h"
+#include "Screens.h"
+#include "TIntroF.h"
+#include "platform.h"
+#include "Configuration.h"
+#include "LessonText.h"
+#include "Rwfilesdef.h"
 
 #include <QDir>
 #include <QFile>

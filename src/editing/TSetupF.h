@@ -2,7 +2,7 @@
 // lesson, browse for a file, add it (or a website address), and save, running it at once or not.
 #pragma once
 
-#include "PlayListScreen.h"
+#include "TPlayListScreen.h"
 
 #include <QPalette>
 

@@ -1,7 +1,7 @@
-#include "LessonOverview.h"
+#include "TAskNewF.h"
 
-#include "shell/MessageBox.h"
-#include "store/Globalsdef.h"
+#include "MessageBox.h"
+#include "Globalsdef.h"
 
 bool AskLessonOverview(int mode) {
   int result;

@@ -1,8 +1,8 @@
 #include "TIQScreenF.h"
 
-#include "shell/DialogLook.h"
-#include "shell/MessageBox.h"
-#include "store/Globalsdef.h"
+#include "DialogLook.h"
+#include "MessageBox.h"
+#include "Globalsdef.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

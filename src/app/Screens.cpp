@@ -1,7 +1,7 @@
 #include "Screens.h"
 
-#include "editing/TSetupF.h"
-#include "running/TRunF.h"
+#include "TSetupF.h"
+#include "TRunF.h"
 
 TIntroF* IntroF = nullptr;
 TRunF* RunF = nullptr;

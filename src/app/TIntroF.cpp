@@ -10,13 +10,13 @@
 #include "MessageBox.h"
 #include "Screens.h"
 #include "TFinalF.h"
-#include "editing/TSetupF.h"
-#include "library/LessonOverview.h"
-#include "library/TAboutBox.h"
+#include "TSetupF.h"
+#include "TAskNewF.h"
+#include "TAboutBox.h"
 #include "platform.h"
-#include "running/TRunF.h"
-#include "store/Configuration.h"
-#include "store/Rwfilesdef.h"
+#include "TRunF.h"
+#include "Configuration.h"
+#include "Rwfilesdef.h"
 
 #include <QKeyEvent>
 #include <QLabel>
