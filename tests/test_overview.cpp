@@ -1,9 +1,10 @@
-// The lesson overview dialog and AskLessonOverview: both modes, OK, Cancel, a blank name, texts
-// a lesson cannot store, the colour list and the categories offered.
+// The lesson overview dialog, AskLessonOverview and CreateNewLesson: both modes, OK, Cancel, a
+// blank name, texts a lesson cannot store, the colour list, the categories offered, a full library.
 #include "support/TestEnvironment.h"
 #include "support/WhenModal.h"
 #include "HtmlComboBox.h"
 #include "HtmlItemDelegate.h"
+#include "LessonOverview.h"
 #include "TAskNewF.h"
 #include "LibraryGrid.h"
 #include "TListLessonsF.h"
@@ -11,6 +12,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -422,6 +424,19 @@ class TestOverview : public QObject {
     QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Fourth"));
     QCOMPARE(CurrentLesson.EntryCount, 2u);
     QCOMPARE(CurrentLessonNumber, 1);
+  }
+
+  void tooManyLessons() {
+    TestEnvironment env;
+    for (int n = 1; n <= 1000; ++n) QFile(env.lessonPath(n)).open(QIODevice::WriteOnly);
+    QVERIFY(!CreateNewLesson(nullptr));
+    QCOMPARE(env.messages.size(), 1);
+    QCOMPARE(env.messages[0].instruction, QStringLiteral("Too many lessons"));
+    QCOMPARE(env.messages[0].content,
+             QStringLiteral("I'm sorry, but in this version of Orvane, there is a limit of 1000 lessons.\n\n"
+                            "Please visit our website for more details or an upgrade."));
+    QCOMPARE(env.messages[0].icon, 'E');
+    QCOMPARE(env.alerts, 1);
   }
 };
 

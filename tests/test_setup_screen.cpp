@@ -27,6 +27,7 @@ struct Setup {
   LongLivedScreens longLived;
   TSetupF screen{IntroF};
 
+  Setup() { ConnectSetupScreen(&screen); }
   void showLesson(int number, const LessonContent& lesson) {
     env.writeLesson(number, lesson);
     CurrentLessonNumber = number;

@@ -1,16 +1,17 @@
-// The screens that live for the whole run, and the Setup screen while it is open
-// (it sets SetupF when created and clears it when destroyed).
+// The screens that live for the whole run (the input box, IQScreenF, lives in its own header),
+// and the connections through which the screens below ask for what lies above them.
 #pragma once
 
 class TIntroF;
 class TRunF;
-class TIQScreenF;
 class TSetupF;
 
 extern TIntroF* IntroF;
 extern TRunF* RunF;
-extern TIQScreenF* IQScreenF;
-extern TSetupF* SetupF;
 
 // Closes down the Setup screen, if one is open, and the Run screen, clearing their pointers.
 void DestroySetupAndRunScreens();
+
+// Connects a Setup screen to the opening screen and the Run screen: Save & Run brings up the Run
+// screen, after the opening screen has looked again whether any lesson exists.
+void ConnectSetupScreen(TSetupF* setup);

@@ -11,7 +11,7 @@
 #include "Screens.h"
 #include "TFinalF.h"
 #include "TSetupF.h"
-#include "TAskNewF.h"
+#include "LessonOverview.h"
 #include "TAboutBox.h"
 #include "platform.h"
 #include "TRunF.h"
@@ -162,30 +162,11 @@ void TIntroF::CheckLessonsExist() {
   ReportProblems = 1;
 }
 
-bool TIntroF::CreateNewLesson() {
-  const int number = FirstFreeLessonNumber();
-  if (number == 0) {
-    ShowMessageBox(this,
-                   QStringLiteral("I'm sorry, but in this version of Orvane, there is a limit of %1 lessons.\n\n"
-                                  "Please visit our website for more details or an upgrade.")
-                       .arg(MaxLessons),
-                   QStringLiteral("Too many lessons"), "O", 'E', 1);
-    return false;
-  }
-  DialogText4.clear();
-  DialogText3.clear();
-  DialogColour = 0;
-  if (!AskLessonOverview(0)) return false;
-  CurrentLesson.EntryCount = 0;
-  CurrentLessonNumber = number;
-  WriteLesson(uint16_t(number));
-  return true;
-}
-
 void TIntroF::AdvToolButton1Click() {
-  if (!LessonsExist) CreateNewLesson();
+  if (!LessonsExist) CreateNewLesson(this);
   // DestroySetupAndRunScreens deletes whatever SetupF names: the guarded pointer never deletes twice.
   QPointer<TSetupF> setup = new TSetupF(this);
+  ConnectSetupScreen(setup);
   setup->exec();
   delete setup;
   // A lesson made or deleted there decides whether Run can be used, and whether the next

@@ -1,13 +1,11 @@
 #include "TSetupF.h"
 
-#include "EntryRules.h"
-#include "TIQScreenF.h"
-#include "TRunF.h"
 #include "Artwork.h"
 #include "DialogLook.h"
+#include "EntryRules.h"
+#include "LessonOverview.h"
 #include "MessageBox.h"
-#include "Screens.h"
-#include "TIntroF.h"
+#include "TIQScreenF.h"
 #include "platform.h"
 #include "Configuration.h"
 #include "LessonText.h"
@@ -22,6 +20,8 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QToolTip>
+
+TSetupF* SetupF = nullptr;
 
 const PlayListSetting SetupSetting{
     {QColor(0xFF, 0xEF, 0xDF), 22, 226, 44},
@@ -408,7 +408,7 @@ void TSetupF::AdvToolButton14Click() {
 
 void TSetupF::AdvToolButton3Click() {
   writeCurrentLesson();
-  if (IntroF) IntroF->CreateNewLesson();
+  CreateNewLesson(MessageOwner());
   ShowCurrentLesson();
 }
 
@@ -445,8 +445,8 @@ void TSetupF::AdvToolButton12Click() {
 
 void TSetupF::AdvToolButton11Click() {
   writeCurrentLesson();
-  if (IntroF) IntroF->CheckLessonsExist();
-  if (RunF) RunF->exec();
+  emit lessonsMayHaveChanged();
+  emit runRequested();
   ShowCurrentLesson();
 }
 

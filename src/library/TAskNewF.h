@@ -10,10 +10,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// Shows the overview dialog (mode 0 for a new lesson, 1 to change the current one); true when
-// the teacher confirmed a name. On true the current lesson's header holds the answers.
-bool AskLessonOverview(int mode);
-
 class TAskNewF : public QDialog {
   Q_OBJECT
  public:

@@ -16,6 +16,8 @@ namespace {
 QFont tahoma() { return QFont(QStringLiteral("Tahoma"), 9); }
 }  // namespace
 
+TIQScreenF* IQScreenF = nullptr;
+
 TIQScreenF::TIQScreenF(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TIQScreenF"));
   // No border icons: the box is left by OK or Cancel.

@@ -1,6 +1,6 @@
 #include "TPlayListScreen.h"
 
-#include "TAskNewF.h"
+#include "LessonOverview.h"
 #include "TListLessonsF.h"
 #include "MessageBox.h"
 #include "platform.h"
