@@ -1,7 +1,7 @@
 // The About box: its texts, the version, and the two links handed to the desktop.
 #include "support/TestEnvironment.h"
-#include "library/TAboutBox.h"
-#include "store/Configuration.h"
+#include "TAboutBox.h"
+#include "Configuration.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -2,8 +2,8 @@
 // empty answer.
 #include "support/TestEnvironment.h"
 #include "support/WhenModal.h"
-#include "library/TIQScreenF.h"
-#include "shell/Screens.h"
+#include "TIQScreenF.h"
+#include "Screens.h"
 
 #include <QLabel>
 #include <QLineEdit>

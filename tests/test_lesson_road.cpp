@@ -3,15 +3,15 @@
 // screen by its close box or by "Save & Close" does to the lesson file.
 #include "support/LessonScreens.h"
 #include "support/WhenModal.h"
-#include "editing/TSetupF.h"
-#include "library/LessonOverview.h"
-#include "library/TIQScreenF.h"
-#include "running/TRunF.h"
-#include "shell/ErrorHandler.h"
-#include "shell/Screens.h"
-#include "shell/TFinalF.h"
-#include "shell/TIntroF.h"
-#include "store/Rwfilesdef.h"
+#include "TSetupF.h"
+#include "TAskNewF.h"
+#include "TIQScreenF.h"
+#include "TRunF.h"
+#include "ErrorHandler.h"
+#include "Screens.h"
+#include "TFinalF.h"
+#include "TIntroF.h"
+#include "Rwfilesdef.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -2,10 +2,10 @@
 // categories, choosing a lesson, and what the scan leaves in memory.
 #include "support/TestEnvironment.h"
 #include "support/WhenModal.h"
-#include "library/LibraryGrid.h"
-#include "library/TListLessonsF.h"
-#include "store/Colours.h"
-#include "store/Rwfilesdef.h"
+#include "LibraryGrid.h"
+#include "TListLessonsF.h"
+#include "Colours.h"
+#include "Rwfilesdef.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,11 +1,11 @@
 // The message dialog: computed settings, the real dialog, the alert and the error handler.
 #include "support/TestEnvironment.h"
 #include "support/WhenModal.h"
-#include "shell/ErrorHandler.h"
-#include "shell/Hints.h"
-#include "shell/MessageBox.h"
-#include "shell/TaskDialog.h"
-#include "store/Colours.h"
+#include "ErrorHandler.h"
+#include "Hints.h"
+#include "MessageBox.h"
+#include "TaskDialog.h"
+#include "Colours.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,10 +1,10 @@
 // The opening screen and the end screen, driven offscreen through the platform hooks.
 #include "support/TestEnvironment.h"
-#include "shell/ErrorHandler.h"
-#include "shell/Screens.h"
-#include "shell/TFinalF.h"
-#include "shell/TIntroF.h"
-#include "store/Rwfilesdef.h"
+#include "ErrorHandler.h"
+#include "Screens.h"
+#include "TFinalF.h"
+#include "TIntroF.h"
+#include "Rwfilesdef.h"
 
 #include <QFile>
 #include <QLabel>
@@ -62,7 +62,7 @@ class TestOpeningScreen : public QObject {
     QFETCH(QList<int>, lessons);
     QFETCH(bool, enabled);
     TestEnvironment env;
-    for (int n : lessons) env.writeLesson(n, {"L", "", 0, {}});
+    for (int n : lessons) env.writeLesson(n, {"L", "", 0, {}, {}});
     TIntroF intro;
     intro.show();
     QCOMPARE(intro.LessonsExist, enabled);
@@ -95,20 +95,6 @@ class TestOpeningScreen : public QObject {
     intro.hide();
     intro.show();
     QCOMPARE(CurrentLessonNumber, 9);
-  }
-
-  void tooManyLessons() {
-    TestEnvironment env;
-    for (int n = 1; n <= 1000; ++n) QFile(env.lessonPath(n)).open(QIODevice::WriteOnly);
-    TIntroF intro;
-    QVERIFY(!intro.CreateNewLesson());
-    QCOMPARE(env.messages.size(), 1);
-    QCOMPARE(env.messages[0].instruction, QStringLiteral("Too many lessons"));
-    QCOMPARE(env.messages[0].content,
-             QStringLiteral("I'm sorry, but in this version of Orvane, there is a limit of 1000 lessons.\n\n"
-                            "Please visit our website for more details or an upgrade."));
-    QCOMPARE(env.messages[0].icon, 'E');
-    QCOMPARE(env.alerts, 1);
   }
 
   void helpOpensTheHelpFile() {

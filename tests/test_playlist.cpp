@@ -4,14 +4,14 @@
 #include "support/LessonScreens.h"
 #include "support/TestEnvironment.h"
 #include "support/WhenModal.h"
-#include "editing/PlayListScreen.h"
-#include "editing/TSetupF.h"
-#include "library/LibraryGrid.h"
-#include "library/LessonOverview.h"
-#include "library/TListLessonsF.h"
-#include "running/TRunF.h"
-#include "store/LessonText.h"
-#include "store/Rwfilesdef.h"
+#include "TPlayListScreen.h"
+#include "TSetupF.h"
+#include "LibraryGrid.h"
+#include "TAskNewF.h"
+#include "TListLessonsF.h"
+#include "TRunF.h"
+#include "LessonText.h"
+#include "Rwfilesdef.h"
 
 #include <QDir>
 #include <QFile>

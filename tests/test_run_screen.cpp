@@ -1,9 +1,9 @@
 // The Run screen: its controls, the play position through every command, the location line,
 // the alert and the keyboard.
 #include "support/TestEnvironment.h"
-#include "running/TRunF.h"
-#include "store/Colours.h"
-#include "store/Rwfilesdef.h"
+#include "TRunF.h"
+#include "Colours.h"
+#include "Rwfilesdef.h"
 
 #include <QFile>
 #include <QImage>

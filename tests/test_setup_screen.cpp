@@ -2,16 +2,16 @@
 // Delete lesson, Save & Run, and what a lesson cannot store.
 #include "support/LessonScreens.h"
 #include "support/WhenModal.h"
-#include "editing/FileClassification.h"
-#include "editing/TSetupF.h"
-#include "library/LessonOverview.h"
-#include "library/TIQScreenF.h"
-#include "running/TRunF.h"
-#include "shell/ErrorHandler.h"
-#include "shell/Screens.h"
-#include "shell/TIntroF.h"
-#include "store/LessonText.h"
-#include "store/Rwfilesdef.h"
+#include "FileClassification.h"
+#include "TSetupF.h"
+#include "TAskNewF.h"
+#include "TIQScreenF.h"
+#include "TRunF.h"
+#include "ErrorHandler.h"
+#include "Screens.h"
+#include "TIntroF.h"
+#include "LessonText.h"
+#include "Rwfilesdef.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,6 +27,7 @@ struct Setup {
   LongLivedScreens longLived;
   TSetupF screen{IntroF};
 
+  Setup() { ConnectSetupScreen(&screen); }
   void showLesson(int number, const LessonContent& lesson) {
     env.writeLesson(number, lesson);
     CurrentLessonNumber = number;

@@ -1,17 +1,15 @@
 #include "TSetupF.h"
 
+#include "Artwork.h"
+#include "DialogLook.h"
 #include "EntryRules.h"
-#include "library/TIQScreenF.h"
-#include "running/TRunF.h"
-#include "shell/Artwork.h"
-#include "shell/DialogLook.h"
-#include "shell/MessageBox.h"
-#include "shell/Screens.h"
-#include "shell/TIntroF.h"
-#include "shell/platform.h"
-#include "store/Configuration.h"
-#include "store/LessonText.h"
-#include "store/Rwfilesdef.h"
+#include "LessonOverview.h"
+#include "MessageBox.h"
+#include "TIQScreenF.h"
+#include "platform.h"
+#include "Configuration.h"
+#include "LessonText.h"
+#include "Rwfilesdef.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +20,8 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QToolTip>
+
+TSetupF* SetupF = nullptr;
 
 const PlayListSetting SetupSetting{
     {QColor(0xFF, 0xEF, 0xDF), 22, 226, 44},
@@ -420,7 +420,7 @@ void TSetupF::AdvToolButton14Click() {
 
 void TSetupF::AdvToolButton3Click() {
   writeCurrentLesson();
-  if (IntroF) IntroF->CreateNewLesson();
+  CreateNewLesson(MessageOwner());
   ShowCurrentLesson();
 }
 
@@ -457,8 +457,8 @@ void TSetupF::AdvToolButton12Click() {
 
 void TSetupF::AdvToolButton11Click() {
   writeCurrentLesson();
-  if (IntroF) IntroF->CheckLessonsExist();
-  if (RunF) RunF->exec();
+  emit lessonsMayHaveChanged();
+  emit runRequested();
   ShowCurrentLesson();
 }
 

@@ -1,7 +1,8 @@
 #include "LessonOverview.h"
 
-#include "shell/MessageBox.h"
-#include "store/Globalsdef.h"
+#include "MessageBox.h"
+#include "Rwfilesdef.h"
+#include "TAskNewF.h"
 
 bool AskLessonOverview(int mode) {
   int result;
@@ -15,4 +16,24 @@ bool AskLessonOverview(int mode) {
   if (mode == 0) ShowMessageBox(MessageOwner(), QStringLiteral("A new lesson has not been added."), QStringLiteral(" "),
                                 "O", 'X', 1);
   return false;
+}
+
+bool CreateNewLesson(QWidget* owner) {
+  const int number = FirstFreeLessonNumber();
+  if (number == 0) {
+    ShowMessageBox(owner,
+                   QStringLiteral("I'm sorry, but in this version of Orvane, there is a limit of %1 lessons.\n\n"
+                                  "Please visit our website for more details or an upgrade.")
+                       .arg(MaxLessons),
+                   QStringLiteral("Too many lessons"), "O", 'E', 1);
+    return false;
+  }
+  DialogText4.clear();
+  DialogText3.clear();
+  DialogColour = 0;
+  if (!AskLessonOverview(0)) return false;
+  CurrentLesson.EntryCount = 0;
+  CurrentLessonNumber = number;
+  WriteLesson(uint16_t(number));
+  return true;
 }

@@ -1,10 +1,10 @@
 #include "TAboutBox.h"
 
-#include "shell/Artwork.h"
-#include "shell/DialogLook.h"
-#include "shell/platform.h"
-#include "store/Colours.h"
-#include "store/Configuration.h"
+#include "Artwork.h"
+#include "DialogLook.h"
+#include "platform.h"
+#include "Colours.h"
+#include "Configuration.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

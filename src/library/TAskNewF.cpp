@@ -1,13 +1,13 @@
-#include "LessonOverview.h"
+#include "TAskNewF.h"
 
-#include "shell/DialogLook.h"
+#include "DialogLook.h"
 #include "HtmlComboBox.h"
 #include "TListLessonsF.h"
-#include "shell/MessageBox.h"
-#include "store/Colours.h"
-#include "store/Globalsdef.h"
-#include "store/LessonText.h"
-#include "store/Rwfilesdef.h"
+#include "MessageBox.h"
+#include "Colours.h"
+#include "Globalsdef.h"
+#include "LessonText.h"
+#include "Rwfilesdef.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
 #include "TIQScreenF.h"
 
-#include "shell/DialogLook.h"
-#include "shell/MessageBox.h"
-#include "store/Globalsdef.h"
+#include "DialogLook.h"
+#include "MessageBox.h"
+#include "Globalsdef.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -15,6 +15,8 @@
 namespace {
 QFont tahoma() { return QFont(QStringLiteral("Tahoma"), 9); }
 }  // namespace
+
+TIQScreenF* IQScreenF = nullptr;
 
 TIQScreenF::TIQScreenF(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TIQScreenF"));

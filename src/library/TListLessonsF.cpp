@@ -1,10 +1,10 @@
 #include "TListLessonsF.h"
 
-#include "shell/DialogLook.h"
+#include "DialogLook.h"
 #include "LibraryGrid.h"
 #include "LibraryScan.h"
-#include "store/Colours.h"
-#include "store/Globalsdef.h"
+#include "Colours.h"
+#include "Globalsdef.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,12 +1,12 @@
 #include "TRunF.h"
 
-#include "shell/Artwork.h"
+#include "Artwork.h"
 
-#include "shell/DialogLook.h"
-#include "shell/MessageBox.h"
-#include "shell/platform.h"
-#include "store/Colours.h"
-#include "store/Globalsdef.h"
+#include "DialogLook.h"
+#include "MessageBox.h"
+#include "platform.h"
+#include "Colours.h"
+#include "Globalsdef.h"
 
 #include <QKeyEvent>
 #include <QPainter>

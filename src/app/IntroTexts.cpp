@@ -1,7 +1,7 @@
 #include "IntroTexts.h"
 
-#include "store/Colours.h"
-#include "store/Configuration.h"
+#include "Colours.h"
+#include "Configuration.h"
 
 namespace {
 // A website address shown with its name part in navy.

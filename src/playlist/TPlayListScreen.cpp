@@ -1,12 +1,12 @@
-#include "PlayListScreen.h"
+#include "TPlayListScreen.h"
 
-#include "library/LessonOverview.h"
-#include "library/TListLessonsF.h"
-#include "shell/MessageBox.h"
-#include "shell/platform.h"
-#include "store/Colours.h"
-#include "store/LessonText.h"
-#include "store/Rwfilesdef.h"
+#include "LessonOverview.h"
+#include "TListLessonsF.h"
+#include "MessageBox.h"
+#include "platform.h"
+#include "Colours.h"
+#include "LessonText.h"
+#include "Rwfilesdef.h"
 
 #include <QCloseEvent>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "FilePreview.h"
 
-#include "shell/Artwork.h"
-#include "shell/MessageBox.h"
-#include "store/Colours.h"
+#include "Artwork.h"
+#include "MessageBox.h"
+#include "Colours.h"
 
 #include <QFile>
 #include <QFileInfo>

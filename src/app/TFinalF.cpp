@@ -2,7 +2,7 @@
 
 #include "Screens.h"
 #include "platform.h"
-#include "store/Rwfilesdef.h"
+#include "Rwfilesdef.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 #include "ErrorHandler.h"
 
 #include "MessageBox.h"
-#include "store/Configuration.h"
-#include "store/Globalsdef.h"
+#include "Configuration.h"
+#include "Globalsdef.h"
 
 #include <exception>
 

@@ -1,6 +1,6 @@
 #include "Hints.h"
 
-#include "store/Colours.h"
+#include "Colours.h"
 
 #include <QApplication>
 #include <QHelpEvent>
