@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench fuzz desktop clean
+.PHONY: deps configure build run test check-format bench fuzz-build fuzz desktop clean
 
 deps:
 	@scripts/install-deps
@@ -16,19 +16,26 @@ build: configure
 run: build
 	@scripts/run-orvane $(BUILD)/bin/orvane
 
-test: build
+# Every test, then the fuzz target built with clang and run once over its seeds, so that it cannot rot.
+test: build fuzz-build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@$(BUILD)-fuzz/fuzz/fuzz_lesson_file -runs=0 $(BUILD)-fuzz/corpus
+
+check-format:
+	@scripts/check-format
 
 bench: deps
-	@cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DORVANE_BENCH=ON >/dev/null
+	@cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(BUILD)-bench -j $(JOBS) --target orvane_bench
 	@$(BUILD)-bench/bench/orvane_bench
 
-fuzz: deps
+fuzz-build: deps
 	@cmake -S . -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_FUZZ=ON >/dev/null
 	@cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_lesson_file
 	@mkdir -p $(BUILD)-fuzz/corpus
 	@fuzz/make-seeds $(BUILD)-fuzz/corpus
+
+fuzz: fuzz-build
 	@$(BUILD)-fuzz/fuzz/fuzz_lesson_file $(BUILD)-fuzz/corpus -max_len=245000 -max_total_time=$${FUZZ_SECONDS:-60}
 
 desktop: build

@@ -1,8 +1,8 @@
 // A temporary installation for benchmarks, with lesson files made directly on disk.
 #pragma once
 
-#include "store/Globalsdef.h"
-#include "store/Rwfilesdef.h"
+#include "Globalsdef.h"
+#include "Rwfilesdef.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The library's scan of a full lesson folder (1000 lessons of 400 entries, about 240 MB) beside
 // reading only the 1000 headers, and beside reading every lesson whole.
 #include "BenchFolder.h"
-#include "library/TListLessonsF.h"
+#include "TListLessonsF.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // The About box: its texts, the version, and the two links handed to the desktop.
 #include "support/TestEnvironment.h"
-#include "library/TAboutBox.h"
-#include "store/Configuration.h"
+#include "TAboutBox.h"
+#include "Configuration.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -77,7 +77,7 @@ class TestAbout : public QObject {
     TestEnvironment env;
     TAboutBox about;
     QTimer::singleShot(0, [&about] { QTest::mouseClick(about.findChild<QPushButton*>("AdvToolButton3"), Qt::LeftButton); });
-    QCOMPARE(about.exec(), 1);
+    QCOMPARE(about.exec(), platform::ModalOk);
     QTimer::singleShot(0, [&about] { about.close(); });
     about.exec();
     QVERIFY(!about.isVisible());

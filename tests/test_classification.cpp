@@ -1,8 +1,8 @@
 // What Orvane works out from a file's name, the kind icons, the picture preview and the file details.
 #include "support/TestEnvironment.h"
-#include "editing/FileClassification.h"
-#include "editing/FilePreview.h"
-#include "store/Colours.h"
+#include "FileClassification.h"
+#include "FilePreview.h"
+#include "Colours.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // What a lesson can store of a new entry: the shown name of a long file name, and the refusals.
-#include "editing/EntryRules.h"
-#include "editing/FileClassification.h"
+#include "EntryRules.h"
+#include "FileClassification.h"
 
 #include <QDir>
 #include <QtTest>

@@ -1,7 +1,7 @@
 // The lesson file format and the store: sizes, normalisation, round trips, slots and reports.
 #include "support/TestEnvironment.h"
-#include "store/LessonText.h"
-#include "store/Rwfilesdef.h"
+#include "LessonText.h"
+#include "Rwfilesdef.h"
 
 #include <QDir>
 #include <QFile>
@@ -149,7 +149,7 @@ class TestLessonStore : public QObject {
 
   void writeCountsEntries() {
     TestEnvironment env;
-    env.writeLesson(1, {"Five", "", 0, {"a", "b", "c", "d", "e"}});
+    env.writeLesson(1, {"Five", "", 0, {"a", "b", "c", "d", "e"}, {}});
     QVERIFY(ReadLesson(1, true));
     CurrentLesson.EntryCount -= 1;
     WriteLesson(1);
@@ -177,7 +177,7 @@ class TestLessonStore : public QObject {
 
   void existenceTestLeavesMemoryAlone() {
     TestEnvironment env;
-    env.writeLesson(3, {"Other", "X", 4, {"x"}});
+    env.writeLesson(3, {"Other", "X", 4, {"x"}, {}});
     std::strcpy(CurrentLesson.header.Name, "Mine");
     CurrentLesson.EntryCount = 7;
     QVERIFY(ReadLesson(3, false));
@@ -207,7 +207,7 @@ class TestLessonStore : public QObject {
 
   void secondOpenIsRefused() {
     TestEnvironment env;
-    env.writeLesson(1, {"A", "", 0, {}});
+    env.writeLesson(1, {"A", "", 0, {}, {}});
     QVERIFY(OpenLessonFile("LES_001", 'r'));
     QVERIFY(!OpenLessonFile("LES_001", 'r'));
     QCOMPARE(env.messageTitles(), QStringList{"Problem 2: CAN'T FIND FILE"});
@@ -229,7 +229,7 @@ class TestLessonStore : public QObject {
 
   void lessonPathThatIsAFolderIsReported() {
     TestEnvironment env;
-    env.writeLesson(1, {"Original", "", 0, {"one", "two"}});
+    env.writeLesson(1, {"Original", "", 0, {"one", "two"}, {}});
     QVERIFY(ReadLesson(1, true));
     std::strcpy(CurrentLesson.header.Name, "Changed");
     QFile::remove(env.lessonPath(1));

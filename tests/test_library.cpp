@@ -2,10 +2,10 @@
 // categories, choosing a lesson, and what the scan leaves in memory.
 #include "support/TestEnvironment.h"
 #include "support/WhenModal.h"
-#include "library/LibraryGrid.h"
-#include "library/TListLessonsF.h"
-#include "store/Colours.h"
-#include "store/Rwfilesdef.h"
+#include "LibraryGrid.h"
+#include "TListLessonsF.h"
+#include "Colours.h"
+#include "Rwfilesdef.h"
 
 #include <QDir>
 #include <QLabel>
@@ -259,7 +259,7 @@ class TestLibrary : public QObject {
       QVERIFY(item);
       clickRow(shown->Grid1, item);
     });
-    QCOMPARE(library.exec(), 1);
+    QCOMPARE(library.exec(), platform::ModalOk);
     QCOMPARE(int(library.SelectedLesson), number);
   }
 
@@ -272,11 +272,11 @@ class TestLibrary : public QObject {
       QCOMPARE(int(shown->SelectedLesson), 0);
       QTest::mouseClick(shown->AdvToolButton11, Qt::LeftButton);
     });
-    QCOMPARE(library.exec(), 2);
+    QCOMPARE(library.exec(), platform::ModalCancel);
     QCOMPARE(int(library.SelectedLesson), 0);
 
     WhenModalShows<TListLessonsF>([](TListLessonsF* shown) { QTest::keyClick(shown, Qt::Key_Escape); });
-    QCOMPARE(library.exec(), 2);
+    QCOMPARE(library.exec(), platform::ModalCancel);
   }
 
   void everyShowingStartsOpenAndRescans() {

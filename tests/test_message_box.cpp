@@ -1,11 +1,11 @@
 // The message dialog: computed settings, the real dialog, the alert and the error handler.
 #include "support/TestEnvironment.h"
 #include "support/WhenModal.h"
-#include "shell/ErrorHandler.h"
-#include "shell/Hints.h"
-#include "shell/MessageBox.h"
-#include "shell/TaskDialog.h"
-#include "store/Colours.h"
+#include "ErrorHandler.h"
+#include "Hints.h"
+#include "MessageBox.h"
+#include "TaskDialog.h"
+#include "Colours.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -75,7 +75,7 @@ class TestMessageBox : public QObject {
     QFETCH(char, icon);
     QFETCH(int, alerts);
     TestEnvironment env;
-    env.answers << 1;
+    env.answers << platform::ModalOk;
     QCOMPARE(ShowMessageBox(nullptr, "content", "title", "O", kind, 1), 1);
     QCOMPARE(env.messages.size(), 1);
     QCOMPARE(env.messages[0].icon, icon);

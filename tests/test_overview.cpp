@@ -1,16 +1,18 @@
-// The lesson overview dialog and AskLessonOverview: both modes, OK, Cancel, a blank name, texts
-// a lesson cannot store, the colour list and the categories offered.
+// The lesson overview dialog, AskLessonOverview and CreateNewLesson: both modes, OK, Cancel, a
+// blank name, texts a lesson cannot store, the colour list, the categories offered, a full library.
 #include "support/TestEnvironment.h"
 #include "support/WhenModal.h"
-#include "library/HtmlComboBox.h"
-#include "library/HtmlItemDelegate.h"
-#include "library/LessonOverview.h"
-#include "library/LibraryGrid.h"
-#include "library/TListLessonsF.h"
-#include "store/Rwfilesdef.h"
+#include "HtmlComboBox.h"
+#include "HtmlItemDelegate.h"
+#include "LessonOverview.h"
+#include "TAskNewF.h"
+#include "LibraryGrid.h"
+#include "TListLessonsF.h"
+#include "Rwfilesdef.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -438,6 +440,19 @@ class TestOverview : public QObject {
     QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Fourth"));
     QCOMPARE(CurrentLesson.EntryCount, 2u);
     QCOMPARE(CurrentLessonNumber, 1);
+  }
+
+  void tooManyLessons() {
+    TestEnvironment env;
+    for (int n = 1; n <= 1000; ++n) QFile(env.lessonPath(n)).open(QIODevice::WriteOnly);
+    QVERIFY(!CreateNewLesson(nullptr));
+    QCOMPARE(env.messages.size(), 1);
+    QCOMPARE(env.messages[0].instruction, QStringLiteral("Too many lessons"));
+    QCOMPARE(env.messages[0].content,
+             QStringLiteral("I'm sorry, but in this version of Orvane, there is a limit of 1000 lessons.\n\n"
+                            "Please visit our website for more details or an upgrade."));
+    QCOMPARE(env.messages[0].icon, 'E');
+    QCOMPARE(env.alerts, 1);
   }
 };
 

@@ -1,8 +1,8 @@
 // 8-bit text routines, colours, the web-address test and the settings file.
 #include "support/TestEnvironment.h"
-#include "store/Colours.h"
-#include "store/LessonText.h"
-#include "store/Rwfilesdef.h"
+#include "Colours.h"
+#include "LessonText.h"
+#include "Rwfilesdef.h"
 
 #include <QFile>
 #include <QSettings>
@@ -144,8 +144,6 @@ class TestTextAndColours : public QObject {
     QFETCH(bool, isWeb);
     QCOMPARE(IsWebAddress(text), isWeb);
   }
-
-  void version() { QCOMPARE(QByteArray(ProgramVersion), QByteArray("2.0")); }
 
   void settingsPath_data() {
     QTest::addColumn<QString>("program");

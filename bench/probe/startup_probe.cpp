@@ -2,11 +2,11 @@
 //   startup_probe orvane <folder>: Orvane's own start-up, the program placed in <folder>
 //   startup_probe floor: a minimal Qt program showing one empty dialog of the same size
 //   startup_probe floor-text: the same dialog with one line of text, which loads the fonts
-#include "shell/ErrorHandler.h"
-#include "shell/Screens.h"
-#include "shell/Startup.h"
-#include "shell/TIntroF.h"
-#include "store/Rwfilesdef.h"
+#include "ErrorHandler.h"
+#include "Screens.h"
+#include "Startup.h"
+#include "TIntroF.h"
+#include "Rwfilesdef.h"
 
 #include <QDialog>
 #include <QDir>

@@ -1,6 +1,6 @@
 // Orvane: one copy at a time; the opening screen is the main window.
-#include "shell/ErrorHandler.h"
-#include "shell/Startup.h"
+#include "ErrorHandler.h"
+#include "Startup.h"
 
 #include <QMessageBox>
 #include <exception>

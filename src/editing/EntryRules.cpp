@@ -1,7 +1,7 @@
 #include "EntryRules.h"
 
-#include "store/Globalsdef.h"
-#include "store/LessonText.h"
+#include "Globalsdef.h"
+#include "LessonText.h"
 
 #include <QFileInfo>
 

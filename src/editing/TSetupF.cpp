@@ -1,17 +1,15 @@
 #include "TSetupF.h"
 
+#include "Artwork.h"
+#include "DialogLook.h"
 #include "EntryRules.h"
-#include "library/TIQScreenF.h"
-#include "running/TRunF.h"
-#include "shell/Artwork.h"
-#include "shell/DialogLook.h"
-#include "shell/MessageBox.h"
-#include "shell/Screens.h"
-#include "shell/TIntroF.h"
-#include "shell/platform.h"
-#include "store/Configuration.h"
-#include "store/LessonText.h"
-#include "store/Rwfilesdef.h"
+#include "LessonOverview.h"
+#include "MessageBox.h"
+#include "TIQScreenF.h"
+#include "platform.h"
+#include "Configuration.h"
+#include "LessonText.h"
+#include "Rwfilesdef.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +20,8 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QToolTip>
+
+TSetupF* SetupF = nullptr;
 
 const PlayListSetting SetupSetting{
     {QColor(0xFF, 0xEF, 0xDF), 22, 226, 44},
@@ -167,7 +167,8 @@ void refuse(EntryRefusal why, const QString& path, bool isAddress) {
       break;
     }
   }
-  ShowMessageBox(MessageOwner(), content, title, "O", 'E', 1);
+  ShowMessageBox(MessageOwner(), content, title, platform::ButtonsOk, platform::KindWarning,
+                 platform::ModalOk);
 }
 
 QString webAddressPrompt() {
@@ -388,7 +389,7 @@ bool TSetupF::refuseWithoutLesson() {
                  QStringLiteral("Please create or select a lesson first: nothing has been added, because there is "
                                 "no lesson to add it to.\n\nClick 'New lesson' to create a lesson, or 'Select' to "
                                 "choose one from your library, then add the file or website again."),
-                 QStringLiteral("No lesson to add to"), "O", 'E', 1);
+                 QStringLiteral("No lesson to add to"), platform::ButtonsOk, platform::KindWarning, platform::ModalOk);
   return true;
 }
 
@@ -411,7 +412,7 @@ void TSetupF::AdvToolButton14Click() {
   DialogText3 = QStringLiteral("Add a website");
   DialogText4.clear();
   DialogMaxLength = 500;
-  if (IQScreenF->exec() == 2) return;
+  if (IQScreenF->exec() == platform::ModalCancel) return;
   const QString address = DialogText4;
   appendEntry(TitleForAddress(address), address, true);
   FillPlayListGrid();
@@ -420,7 +421,7 @@ void TSetupF::AdvToolButton14Click() {
 
 void TSetupF::AdvToolButton3Click() {
   writeCurrentLesson();
-  if (IntroF) IntroF->CreateNewLesson();
+  CreateNewLesson(MessageOwner());
   ShowCurrentLesson();
 }
 
@@ -428,37 +429,42 @@ void TSetupF::AdvToolButton12Click() {
   if (!isLessonNumber(CurrentLessonNumber)) {
     ShowMessageBox(MessageOwner(),
                    QStringLiteral("There is no lesson to delete yet.\n\nClick 'New lesson' to create one."),
-                   QStringLiteral("No lesson to delete"), "O", 'I', 1);
+                   QStringLiteral("No lesson to delete"), platform::ButtonsOk, platform::KindInformation,
+                   platform::ModalOk);
     return;
   }
   PlayAlert();
   const QString name = FieldText(CurrentLesson.header.Name);
-  if (ShowMessageBox(MessageOwner(), QStringLiteral("Are you sure you wish to delete lesson '%1' ?").arg(name),
-                     QStringLiteral("About to Delete this Lesson ..."), "YN", 'Q', 1) == 7)
+  if (ShowMessageBox(MessageOwner(),
+                     QStringLiteral("Are you sure you wish to delete lesson '%1' ?").arg(name),
+                     QStringLiteral("About to Delete this Lesson ..."), platform::ButtonsYesNo,
+                     platform::KindQuestion, platform::ModalOk) == platform::ModalNo)
     return;
   const QString file = LessonFilePath(CurrentLessonNumber);
   // Gone already counts as deleted; a file that is still there after removal is reported.
   if (!QFile::remove(file) && QFileInfo::exists(file)) {
-    ShowMessageBox(MessageOwner(),
-                   QStringLiteral("Sorry, but the lesson '%1' could not be deleted: its file\n\n%2\n\ncannot be "
-                                  "removed. It may be in use by another program, or the Lessons folder may not "
-                                  "allow changes.\n\nThe lesson is still here, as it was.")
-                       .arg(name, QDir::toNativeSeparators(file)),
-                   QStringLiteral("Lesson not deleted"), "O", 'S', 1);
+    ShowMessageBox(
+        MessageOwner(),
+        QStringLiteral("Sorry, but the lesson '%1' could not be deleted: its file\n\n%2\n\ncannot be "
+                       "removed. It may be in use by another program, or the Lessons folder may not "
+                       "allow changes.\n\nThe lesson is still here, as it was.")
+            .arg(name, QDir::toNativeSeparators(file)),
+        QStringLiteral("Lesson not deleted"), platform::ButtonsOk, platform::KindError, platform::ModalOk);
     return;
   }
   PlayAlert();
-  ShowMessageBox(MessageOwner(),
-                 QStringLiteral("This lesson has now been deleted.  Click OK to return to the opening screen."),
-                 QStringLiteral("Lesson Deleted"), "O", 'X', 1);
+  ShowMessageBox(
+      MessageOwner(),
+      QStringLiteral("This lesson has now been deleted.  Click OK to return to the opening screen."),
+      QStringLiteral("Lesson Deleted"), platform::ButtonsOk, platform::KindPlain, platform::ModalOk);
   CurrentLessonNumber = 0;
-  done(7);
+  done(platform::ModalNo);
 }
 
 void TSetupF::AdvToolButton11Click() {
   writeCurrentLesson();
-  if (IntroF) IntroF->CheckLessonsExist();
-  if (RunF) RunF->exec();
+  emit lessonsMayHaveChanged();
+  emit runRequested();
   ShowCurrentLesson();
 }
 

@@ -2,7 +2,7 @@
 // lesson, browse for a file, add it (or a website address), and save, running it at once or not.
 #pragma once
 
-#include "PlayListScreen.h"
+#include "TPlayListScreen.h"
 
 #include <QPalette>
 
@@ -10,6 +10,9 @@ class QLineEdit;
 
 // The Setup screen's side of the shared play-list: its colours, widths, help and captions.
 extern const PlayListSetting SetupSetting;
+
+// What the Setup screen needs from the screens above it, it asks for through its signals, which
+// start-up connects.
 
 class TSetupF : public TPlayListScreen {
   Q_OBJECT
@@ -32,6 +35,13 @@ class TSetupF : public TPlayListScreen {
   void AdvToolButton11Click();   // Save & Run
   void AdvToolButton10Click();   // Help
   void Grid1ClickCell(int ARow, int ACol);
+
+ signals:
+  // A lesson has been saved or deleted: whether any lesson exists may have changed.
+  void lessonsMayHaveChanged();
+  // Save & Run: the lesson is saved and the Run screen is wanted; it has closed again when the
+  // signal returns.
+  void runRequested();
 
  protected:
   void lessonShown() override;
@@ -78,3 +88,6 @@ class TSetupF : public TPlayListScreen {
   QLabel* LabelMOD;
   QLabel* LabelCOPY;
 };
+
+// The Setup screen while it is open: set when it is made, cleared when it is destroyed.
+extern TSetupF* SetupF;

@@ -1,6 +1,6 @@
 #include "HtmlItemDelegate.h"
 
-#include "store/Colours.h"
+#include "Colours.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>

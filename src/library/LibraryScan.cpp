@@ -1,7 +1,7 @@
 #include "LibraryScan.h"
 
-#include "store/Globalsdef.h"
-#include "store/Rwfilesdef.h"
+#include "Globalsdef.h"
+#include "Rwfilesdef.h"
 
 #include <algorithm>
 #include <cstring>

@@ -37,3 +37,6 @@ class TIQScreenF : public QDialog {
   void reject() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+// The input box, made at start-up and kept for the whole run.
+extern TIQScreenF* IQScreenF;

@@ -1,7 +1,7 @@
 // The Run screen: a lesson is taught from here, one entry after another.
 #pragma once
 
-#include "editing/PlayListScreen.h"
+#include "TPlayListScreen.h"
 
 #include <cstdint>
 

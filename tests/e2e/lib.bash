@@ -4,6 +4,7 @@
 set -euo pipefail
 
 ORVANE_BUILT=$1
+E2E=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 WORK=$(mktemp -d)
 APP=$WORK/app
 OPENED=$WORK/opened.log
@@ -126,9 +127,30 @@ press_until_gone() {
   fail "the window $window did not go away after $key"
 }
 
+# Gives a window the keyboard and waits until it has it: keys sent before then would be lost.
+focus() {
+  local window=$1
+  wait_for 'xdotool windowfocus "$window" 2>/dev/null; [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]' \
+    "the keyboard focus on window $window"
+}
+
+# The colour painted at a point of a window, as #RRGGBB.
+colour_at() {
+  local window=$1 x=$2 y=$3
+  import -window "$window" -depth 8 ppm:- 2>/dev/null | convert - -crop "1x1+$x+$y" -depth 8 txt:- 2>/dev/null |
+    grep -o '#[0-9A-F]\{6\}' | head -n 1
+}
+
 # Asks a window to close, as its close box does.
 close_window() {
-  python3 "$(dirname "${BASH_SOURCE[0]}")/close_window.py" "$1"
+  python3 "$E2E/close_window.py" "$1"
+}
+
+# Writes lesson n into the lesson folder; the other arguments are lesson_file.py's.
+write_lesson() {
+  local number=$1
+  shift
+  python3 "$E2E/lesson_file.py" "$APP/Lessons/$(printf 'LES_%03d.VQL' "$number")" "$@"
 }
 
 settings_file() { echo "$APP/orvane.INI"; }

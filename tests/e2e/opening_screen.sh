@@ -53,9 +53,9 @@ grep "^mailto:" "$OPENED" | python3 -c 'import sys, urllib.parse; t = urllib.par
 click_at "$intro" 50 360
 wait_for 'about=$(other_window $first $intro)' "the About box"
 [ "$(xdotool getwindowname "$about")" = "About Orvane ..." ] || fail "the About box's caption: $(xdotool getwindowname "$about")"
-sleep 0.5  # let it paint before looking for its links
-links=$(python3 "$(dirname "$0")/find_colour.py" "$about" "#000080")
-[ "$(echo "$links" | wc -l)" = 2 ] || fail "expected two links in the About box, found: $links"
+# The links are found in the box's picture, once both are painted.
+wait_for 'links=$(python3 "$E2E/find_colour.py" "$about" "#000080") && [ "$(echo "$links" | wc -l)" = 2 ]' \
+  "two links painted in the About box"
 for link in $links; do
   click_at "$about" "${link%,*}" "${link#*,}"
 done
@@ -71,7 +71,7 @@ ORVANE_PID=""
 [ ! -e "$(settings_file)" ] || fail "closing the window wrote the settings file"
 
 # Exit, then a key on the end screen: ends with 0 and remembers the lesson.
-printf 'x%.0s' $(seq 200) >"$APP/Lessons/LES_004.VQL"
+write_lesson 4 "Fourth"
 printf '[Lessons]\nSelected=4\n' >"$(settings_file)"
 start_orvane
 wait_for 'intro=$(window_of_size $ORVANE_PID 592x384)' "the opening screen"

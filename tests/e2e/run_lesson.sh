@@ -9,20 +9,6 @@ printf 'slides' >"$FILES/Week1 slides.pptx"
 printf 'sheet' >"$FILES/marks.xlsx"
 printf 'notes' >"$FILES/notes.pdf"
 
-# Lesson n as Orvane stores it: a 200-byte header, then 600 bytes for each entry.
-write_lesson() {
-  python3 - "$APP/Lessons/$(printf 'LES_%03d.VQL' "$1")" "${@:2}" <<'PY'
-import sys
-path, name, *paths = sys.argv[1:]
-def field(text, width):
-    data = text.encode("latin-1")
-    return data + bytes(width - len(data))
-header = bytes(12) + field(name, 101) + field("", 41) + bytes([2]) + bytes(45)
-entries = b"".join(bytes(14) + field(p.rsplit("/", 1)[-1][:60], 61) + field(p, 525) for p in paths)
-open(path, "wb").write(header + entries)
-PY
-}
-
 file_url() { python3 -c 'import pathlib, sys; print(pathlib.Path(sys.argv[1]).as_uri())' "$1"; }
 
 opened_count() { wc -l <"$OPENED"; }
@@ -48,8 +34,8 @@ quit_orvane() {
   [ "$code" = 0 ] || fail "Orvane ended with $code"
 }
 
-write_lesson 1 "Three files" "$FILES/Week1 slides.pptx" "$FILES/marks.xlsx" "$FILES/notes.pdf"
-write_lesson 2 "A website" "www.example.org/autumn"
+write_lesson 1 "Three files" --colour 2 "$FILES/Week1 slides.pptx" "$FILES/marks.xlsx" "$FILES/notes.pdf"
+write_lesson 2 "A website" --colour 2 "www.example.org/autumn"
 
 open_run_screen 1
 for n in 1 2 3; do
@@ -67,8 +53,10 @@ wait_for 'message=$(other_window $ORVANE_PID $intro $run)' "the End of Lesson me
 message_width=$(xdotool getwindowgeometry "$message" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
 [ "$message_width" -ge 500 ] || fail "the message is $message_width wide, not the width of End of Lesson's text"
 press_until_gone "$message" Return
-sleep 0.5
-[ "$(opened_count)" = 3 ] || fail "something more than the three files was opened"
+# Help reaches the desktop after anything the fourth press might have opened.
+click_at "$run" 582 489
+wait_for 'grep -q "OrvaneHelp.html" "$OPENED"' "the help file handed to xdg-open"
+[ "$(grep -v "OrvaneHelp.html" "$OPENED")" = "$expected" ] || fail "something more than the three files was opened"
 quit_orvane
 
 # A web address is opened as an http address, with no existence test and no message.
@@ -77,7 +65,10 @@ open_run_screen 2
 press "$run" space
 wait_for '[ "$(opened_count)" -ge 1 ]' "the web address handed to xdg-open"
 [ "$(cat "$OPENED")" = "http://www.example.org/autumn" ] || fail "the web address was opened as: $(cat "$OPENED")"
-sleep 0.5
+# A message would be modal and keep Help from reaching the desktop.
+click_at "$run" 582 489
+wait_for 'grep -q "OrvaneHelp.html" "$OPENED" || other_window $ORVANE_PID $intro $run >/dev/null' \
+  "the help file handed to xdg-open"
 if extra=$(other_window $ORVANE_PID $intro $run); then fail "a message came up for the web address ($extra)"; fi
 quit_orvane
 echo "run lesson: all checks passed"

@@ -13,8 +13,7 @@ wait_for 'intro=$(window_of_size $ORVANE_PID 592x384)' "the opening screen"
 # Pre-load with no lesson: the overview dialog first, then the Setup screen.
 click_at "$intro" 116 259
 wait_for 'overview=$(window_of_size $ORVANE_PID 500x245)' "the lesson overview dialog"
-sleep 0.3
-xdotool windowfocus --sync "$overview"
+focus "$overview"
 xdotool type --delay 20 "First lesson"
 click_at "$overview" 340 218
 wait_for 'setup=$(window_of_size $ORVANE_PID 758x513)' "the Setup screen"
@@ -26,13 +25,13 @@ wait_for 'setup=$(window_of_size $ORVANE_PID 758x513)' "the Setup screen"
 click_at "$setup" 138 181
 wait_for 'chooser=$(other_window $ORVANE_PID $intro $setup)' "the open-file dialog"
 [ "$(xdotool getwindowname "$chooser")" = "File to open" ] || fail "the dialog's caption: $(xdotool getwindowname "$chooser")"
-sleep 0.3
-xdotool windowfocus --sync "$chooser"
+focus "$chooser"
 xdotool type --delay 10 "$picture"
 press_until_gone "$chooser" Return
 
-# Add, then Save & Run: the Run screen, where Space hands the picture to the desktop.
-sleep 0.3
+# Once the chosen file's details are painted (the panel's own grey), Add, then Save & Run: the
+# Run screen, where Space hands the picture to the desktop.
+wait_for '[ "$(colour_at "$setup" 20 500)" = "#F4F4F4" ]' "the chosen file's details"
 click_at "$setup" 329 224
 click_at "$setup" 504 472
 wait_for 'run=$(window_of_size $ORVANE_PID 756x513)' "the Run screen"

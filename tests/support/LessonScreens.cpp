@@ -1,10 +1,10 @@
 #include "LessonScreens.h"
 
-#include "library/TIQScreenF.h"
-#include "running/TRunF.h"
-#include "shell/Screens.h"
-#include "shell/TIntroF.h"
-#include "store/LessonText.h"
+#include "TIQScreenF.h"
+#include "TRunF.h"
+#include "Screens.h"
+#include "TIntroF.h"
+#include "LessonText.h"
 
 #include <QImage>
 #include <cstring>

@@ -1,8 +1,8 @@
 #include "TestEnvironment.h"
 
-#include "shell/MessageBox.h"
-#include "store/LessonText.h"
-#include "store/Rwfilesdef.h"
+#include "MessageBox.h"
+#include "LessonText.h"
+#include "Rwfilesdef.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 // temporary folder, the shared globals reset, and the platform hooks recording what they are asked.
 #pragma once
 
-#include "shell/platform.h"
-#include "store/Globalsdef.h"
+#include "platform.h"
+#include "Globalsdef.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "FileClassification.h"
 
-#include "store/Colours.h"
+#include "Colours.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #include "platform.h"
 
 #include "TaskDialog.h"
-#include "store/Colours.h"
-#include "store/Rwfilesdef.h"
+#include "Colours.h"
+#include "Rwfilesdef.h"
 
 #include <QApplication>
 #include <QDesktopServices>

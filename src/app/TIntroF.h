@@ -21,7 +21,6 @@ class TIntroF : public QDialog {
   void FormCreate();
   void FormShow();
   void CheckLessonsExist();
-  bool CreateNewLesson();
   void AdvToolButton1Click();  // Pre-load / Create
   void AdvToolButton2Click();  // Run
   void AdvToolButton3Click();  // Help

@@ -3,9 +3,9 @@
 #include "Artwork.h"
 #include "Screens.h"
 #include "TIntroF.h"
-#include "library/TIQScreenF.h"
+#include "TIQScreenF.h"
 #include "platform.h"
-#include "running/TRunF.h"
+#include "TRunF.h"
 
 #include <QApplication>
 #include <QEvent>

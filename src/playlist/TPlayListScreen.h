@@ -6,7 +6,7 @@
 #include "FilePreview.h"
 #include "PlayListGrid.h"
 #include "CommandButton.h"
-#include "shell/ClickLabel.h"
+#include "ClickLabel.h"
 
 #include <QDialog>
 #include <QLabel>

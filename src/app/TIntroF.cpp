@@ -10,13 +10,13 @@
 #include "MessageBox.h"
 #include "Screens.h"
 #include "TFinalF.h"
-#include "editing/TSetupF.h"
-#include "library/LessonOverview.h"
-#include "library/TAboutBox.h"
+#include "TSetupF.h"
+#include "LessonOverview.h"
+#include "TAboutBox.h"
 #include "platform.h"
-#include "running/TRunF.h"
-#include "store/Configuration.h"
-#include "store/Rwfilesdef.h"
+#include "TRunF.h"
+#include "Configuration.h"
+#include "Rwfilesdef.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -125,7 +125,7 @@ void TIntroF::LMDOneInstance1Custom() {
   ShowMessageBoxAnsi(
       "Orvane is already running elsewhere on your system, and you cannot run Orvane again until the earlier "
       "version has been closed.\n\nClick <OK> now to close this copy.",
-      "You are already running Orvane", "O", 'S', 1);
+      "You are already running Orvane", platform::ButtonsOk, platform::KindError, platform::ModalOk);
 }
 
 void TIntroF::FormCreate() {
@@ -165,30 +165,11 @@ void TIntroF::CheckLessonsExist() {
   ReportProblems = 1;
 }
 
-bool TIntroF::CreateNewLesson() {
-  const int number = FirstFreeLessonNumber();
-  if (number == 0) {
-    ShowMessageBox(this,
-                   QStringLiteral("I'm sorry, but in this version of Orvane, there is a limit of %1 lessons.\n\n"
-                                  "Please visit our website for more details or an upgrade.")
-                       .arg(MaxLessons),
-                   QStringLiteral("Too many lessons"), "O", 'E', 1);
-    return false;
-  }
-  DialogText4.clear();
-  DialogText3.clear();
-  DialogColour = 0;
-  if (!AskLessonOverview(0)) return false;
-  CurrentLesson.EntryCount = 0;
-  CurrentLessonNumber = number;
-  WriteLesson(uint16_t(number));
-  return true;
-}
-
 void TIntroF::AdvToolButton1Click() {
-  if (!LessonsExist) CreateNewLesson();
+  if (!LessonsExist) CreateNewLesson(this);
   // DestroySetupAndRunScreens deletes whatever SetupF names: the guarded pointer never deletes twice.
   QPointer<TSetupF> setup = new TSetupF(this);
+  ConnectSetupScreen(setup);
   setup->exec();
   delete setup;
   // A lesson made or deleted there decides whether Run can be used, and whether the next
@@ -214,7 +195,9 @@ void TIntroF::Label2Click() {
 }
 
 void TIntroF::Label3Click() {
-  if (ShowMessageBox(this, FeedbackInvitation(), QStringLiteral("Your Feedback"), "OC", 'X', 1) == 2) return;
+  if (ShowMessageBox(this, FeedbackInvitation(), QStringLiteral("Your Feedback"), platform::ButtonsOkCancel,
+                     platform::KindPlain, platform::ModalOk) == platform::ModalCancel)
+    return;
   OpenWithDesktop(this, ToAnsi(FeedbackMailLink()));
 }
 
