@@ -16,10 +16,10 @@ build: configure
 run: build
 	@scripts/run-orvane $(BUILD)/bin/orvane
 
-# Every test, then the fuzz target built with clang and run once over its seeds, so that it cannot rot.
+# The fuzz target built with clang and run once over its seeds, so that it cannot rot; then every test.
 test: build fuzz-build
-	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	@$(BUILD)-fuzz/fuzz/fuzz_lesson_file -runs=0 $(BUILD)-fuzz/corpus
+	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 check-format:
 	@scripts/check-format

@@ -77,7 +77,7 @@ class TestAbout : public QObject {
     TestEnvironment env;
     TAboutBox about;
     QTimer::singleShot(0, [&about] { QTest::mouseClick(about.findChild<QPushButton*>("AdvToolButton3"), Qt::LeftButton); });
-    QCOMPARE(about.exec(), 1);
+    QCOMPARE(about.exec(), platform::ModalOk);
     QTimer::singleShot(0, [&about] { about.close(); });
     about.exec();
     QVERIFY(!about.isVisible());

@@ -62,7 +62,7 @@ class TestInputBox : public QObject {
       QTest::keyClicks(box->MaskEdit1, "www.example.org");
       QTest::mouseClick(box->AdvToolButton2, Qt::LeftButton);
     });
-    QCOMPARE(IQScreenF->exec(), 1);
+    QCOMPARE(IQScreenF->exec(), platform::ModalOk);
     QCOMPARE(DialogText4, QStringLiteral("www.example.org"));
 
     ask("Second prompt", "Second label", "Second caption", "abc", 5);
@@ -77,7 +77,7 @@ class TestInputBox : public QObject {
       QCOMPARE(box->MaskEdit1->text(), QStringLiteral("abcde"));
       QTest::mouseClick(box->AdvToolButton2, Qt::LeftButton);
     });
-    QCOMPARE(IQScreenF->exec(), 1);
+    QCOMPARE(IQScreenF->exec(), platform::ModalOk);
     QCOMPARE(DialogText4, QStringLiteral("abcde"));
     QCOMPARE(DialogText3, QStringLiteral("Second caption"));  // the box changes only the answer
   }
@@ -113,7 +113,7 @@ class TestInputBox : public QObject {
       QTest::keyClicks(box->MaskEdit1, "www.example.org");
       QTest::mouseClick(box->AdvToolButton2, Qt::LeftButton);
     });
-    QCOMPARE(IQScreenF->exec(), 1);
+    QCOMPARE(IQScreenF->exec(), platform::ModalOk);
     QVERIFY(refused);
     QCOMPARE(DialogText4, QStringLiteral("www.example.org"));
     QCOMPARE(env.messages.size(), 1);
@@ -136,7 +136,7 @@ class TestInputBox : public QObject {
     WhenModalShows<TIQScreenF>([&](TIQScreenF* box) {
       QTest::keyClick(box->MaskEdit1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     });
-    QCOMPARE(IQScreenF->exec(), 1);
+    QCOMPARE(IQScreenF->exec(), platform::ModalOk);
     QCOMPARE(DialogText4, QStringLiteral("typed"));
     QVERIFY(env.messages.isEmpty());
   }
@@ -148,7 +148,7 @@ class TestInputBox : public QObject {
       QTest::keyClicks(box->MaskEdit1, "   ");
       QTest::mouseClick(box->AdvToolButton2, Qt::LeftButton);
     });
-    QCOMPARE(IQScreenF->exec(), 1);
+    QCOMPARE(IQScreenF->exec(), platform::ModalOk);
     QCOMPARE(DialogText4, QStringLiteral("   "));
     QVERIFY(env.messages.isEmpty());
   }
@@ -168,7 +168,7 @@ class TestInputBox : public QObject {
       else
         QTest::mouseClick(box->AdvToolButton11, Qt::LeftButton);
     });
-    QCOMPARE(IQScreenF->exec(), 2);
+    QCOMPARE(IQScreenF->exec(), platform::ModalCancel);
     QVERIFY(env.messages.isEmpty());
     QCOMPARE(env.alerts, 0);
   }
@@ -181,7 +181,7 @@ class TestInputBox : public QObject {
       QVERIFY(box->isVisible());
       QTest::mouseClick(box->AdvToolButton11, Qt::LeftButton);
     });
-    QCOMPARE(IQScreenF->exec(), 2);
+    QCOMPARE(IQScreenF->exec(), platform::ModalCancel);
     QCOMPARE(env.messages.size(), 1);
   }
 };

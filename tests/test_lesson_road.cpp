@@ -1,17 +1,18 @@
 // A teacher's whole road through Orvane, offscreen through the platform hooks: from no lessons at
 // all to a lesson built, played and remembered for the next start; and what leaving the Setup
 // screen by its close box or by "Save & Close" does to the lesson file.
+#include "ErrorHandler.h"
+#include "Rwfilesdef.h"
+#include "Screens.h"
+#include "TAskNewF.h"
+#include "TFinalF.h"
+#include "TIQScreenF.h"
+#include "TIntroF.h"
+#include "TRunF.h"
+#include "TSetupF.h"
+#include "support/Controls.h"
 #include "support/LessonScreens.h"
 #include "support/WhenModal.h"
-#include "TSetupF.h"
-#include "TAskNewF.h"
-#include "TIQScreenF.h"
-#include "TRunF.h"
-#include "ErrorHandler.h"
-#include "Screens.h"
-#include "TFinalF.h"
-#include "TIntroF.h"
-#include "Rwfilesdef.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -22,30 +23,12 @@
 #include <QtTest>
 
 namespace {
-void click(QWidget* screen, const char* name) {
-  auto* button = screen->findChild<QPushButton*>(name);
-  QVERIFY2(button, name);
-  QTest::mouseClick(button, Qt::LeftButton);
-}
-
-QTableWidget* gridOf(QWidget* screen) { return screen->findChild<QTableWidget*>("Grid1"); }
-
-void clickRow(QWidget* screen, int row) {
-  QTableWidget* grid = gridOf(screen);
-  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row - 1, 4)).center());
-}
-
 // The shown names of the grid's rows, in order.
 QStringList namesOf(QWidget* screen) {
   QStringList names;
-  QTableWidget* grid = gridOf(screen);
+  QTableWidget* grid = GridOf(screen);
   for (int r = 0; r < grid->rowCount(); ++r) names << (grid->item(r, 4) ? grid->item(r, 4)->text() : QString());
   return names;
-}
-
-int highlighted(QWidget* screen) {
-  const QModelIndexList rows = gridOf(screen)->selectionModel()->selectedRows();
-  return rows.size() == 1 ? rows[0].row() + 1 : 0;
 }
 
 QPushButton* runButton() { return IntroF->findChild<QPushButton*>("AdvToolButton2"); }
@@ -77,17 +60,17 @@ class TestLessonRoad : public QObject {
       WhenShown<TSetupF>(IntroF, builtUp, [&](TSetupF* setup) {
         QCOMPARE(CurrentLessonNumber, 1);
         QVERIFY(setup->findChild<QLabel*>("HTMLName")->text().contains("Autumn leaves"));
-        QVERIFY(gridOf(setup)->isVisible());
-        QCOMPARE(gridOf(setup)->rowCount(), 0);
+        QVERIFY(GridOf(setup)->isVisible());
+        QCOMPARE(GridOf(setup)->rowCount(), 0);
 
         // Browse: a picture is shown with its details; Add puts it in the play-list.
         env.chosenFiles << leaf;
-        click(setup, "AdvToolButton2");
+        Click(setup, "AdvToolButton2");
         QVERIFY(setup->findChild<QWidget*>("PanelFILE")->isVisible());
         QVERIFY(!setup->findChild<QLabel*>("AdvOfficeImage1")->pixmap().isNull());
         QCOMPARE(setup->findChild<QLabel*>("LabelFILE")->text(), QStringLiteral("Leaf.png"));
         QCOMPARE(env.alerts, 1);
-        click(setup, "AdvToolButton4");
+        Click(setup, "AdvToolButton4");
 
         // A website through the input box.
         bool asked = false;
@@ -95,45 +78,45 @@ class TestLessonRoad : public QObject {
           QTest::keyClicks(box->MaskEdit1, address);
           QTest::keyClick(box->MaskEdit1, Qt::Key_Return);
         });
-        click(setup, "AdvToolButton14");
+        Click(setup, "AdvToolButton14");
         QVERIFY(asked);
 
         for (const QString& file : {notes, extra}) {
           env.chosenFiles << file;
-          click(setup, "AdvToolButton2");
-          click(setup, "AdvToolButton4");
+          Click(setup, "AdvToolButton2");
+          Click(setup, "AdvToolButton4");
         }
         QCOMPARE(namesOf(setup), (QStringList{"Leaf.png", address, "Notes.pdf", "Extra.txt"}));
 
         // Up, then Delete (confirmed).
-        clickRow(setup, 3);
-        click(setup, "AdvToolButton6");
-        env.answers << 6;
-        clickRow(setup, 4);
-        click(setup, "AdvToolButton5");
+        ClickRow(setup, 3);
+        Click(setup, "AdvToolButton6");
+        env.answers << platform::ModalYes;
+        ClickRow(setup, 4);
+        Click(setup, "AdvToolButton5");
         QCOMPARE(namesOf(setup), (QStringList{"Leaf.png", "Notes.pdf", address}));
 
         // Save & Run: the Run screen starts at entry 1 and Space plays the entries in order.
         bool ran = false;
         WhenShown<TRunF>(setup, ran, [&](TRunF* run) {
-          QCOMPARE(highlighted(run), 1);
+          QCOMPARE(Highlighted(run), 1);
           QCOMPARE(run->NextRow, 1);
-          for (int press = 0; press < 4; ++press) QTest::keyClick(gridOf(run), Qt::Key_Space);
+          for (int press = 0; press < 4; ++press) QTest::keyClick(GridOf(run), Qt::Key_Space);
           QCOMPARE(env.started, (QStringList{leaf, notes}));
           QCOMPARE(env.opened, QStringList{address});
           QCOMPARE(env.messageTitles().last(), QStringLiteral("End of Lesson"));
           // A change made here is written by Close, and Setup shows the lesson as written.
-          clickRow(run, 3);
-          click(run, "AdvToolButton6");
-          click(run, "AdvToolButton9");
+          ClickRow(run, 3);
+          Click(run, "AdvToolButton6");
+          Click(run, "AdvToolButton9");
         });
-        click(setup, "AdvToolButton11");
+        Click(setup, "AdvToolButton11");
         QVERIFY(ran);
         QVERIFY(setup->isVisible());
         QCOMPARE(namesOf(setup), (QStringList{"Leaf.png", address, "Notes.pdf"}));
-        click(setup, "AdvToolButton9");  // Save & Close
+        Click(setup, "AdvToolButton9");  // Save & Close
       });
-      click(IntroF, "AdvToolButton1");
+      Click(IntroF, "AdvToolButton1");
       QVERIFY(named);
       QVERIFY(builtUp);
       QCOMPARE(SetupF, nullptr);
@@ -143,7 +126,7 @@ class TestLessonRoad : public QObject {
       // Exit through the end screen: it remembers the lesson.
       bool ended = false;
       WhenShown<TFinalF>(IntroF, ended, [](TFinalF* end) { QTest::keyClick(end, Qt::Key_Space); });
-      click(IntroF, "AdvToolButton9");
+      Click(IntroF, "AdvToolButton9");
       QVERIFY(ended);
       QCOMPARE(env.exitCodes, QList<int>{0});
       QCOMPARE(RunF, nullptr);
@@ -160,9 +143,9 @@ class TestLessonRoad : public QObject {
     WhenShown<TSetupF>(IntroF, reopened, [&](TSetupF* setup) {
       QVERIFY(setup->findChild<QLabel*>("HTMLName")->text().contains("Autumn leaves"));
       QCOMPARE(namesOf(setup), (QStringList{"Leaf.png", address, "Notes.pdf"}));
-      click(setup, "AdvToolButton9");
+      Click(setup, "AdvToolButton9");
     });
-    click(IntroF, "AdvToolButton1");
+    Click(IntroF, "AdvToolButton1");
     QVERIFY(reopened);
     QCOMPARE(env.messageTitles(), (QStringList{"Delete Item ?", "End of Lesson"}));
   }
@@ -187,18 +170,18 @@ class TestLessonRoad : public QObject {
 
     bool edited = false;
     WhenShown<TSetupF>(IntroF, edited, [&](TSetupF* setup) {
-      clickRow(setup, 3);
-      click(setup, "AdvToolButton6");
-      env.answers << 6;
-      clickRow(setup, 1);
-      click(setup, "AdvToolButton5");
+      ClickRow(setup, 3);
+      Click(setup, "AdvToolButton6");
+      env.answers << platform::ModalYes;
+      ClickRow(setup, 1);
+      Click(setup, "AdvToolButton5");
       QCOMPARE(namesOf(setup), (QStringList{"c.pdf", "b.pdf"}));
       if (way == "close box")
         setup->close();
       else
-        click(setup, qPrintable(way));
+        Click(setup, qPrintable(way));
     });
-    click(IntroF, "AdvToolButton1");
+    Click(IntroF, "AdvToolButton1");
     QVERIFY(edited);
     QStringList titles;
     for (const QString& entry : EntriesInFile(env.readBytes(1))) titles << entry.section('|', 0, 0);
@@ -207,7 +190,7 @@ class TestLessonRoad : public QObject {
     // The next visit shows the lesson as its file holds it.
     bool looked = false;
     WhenShown<TSetupF>(IntroF, looked, [&](TSetupF* setup) { QCOMPARE(namesOf(setup), inFile); });
-    click(IntroF, "AdvToolButton1");
+    Click(IntroF, "AdvToolButton1");
     QVERIFY(looked);
   }
 };

@@ -259,7 +259,7 @@ class TestLibrary : public QObject {
       QVERIFY(item);
       clickRow(shown->Grid1, item);
     });
-    QCOMPARE(library.exec(), 1);
+    QCOMPARE(library.exec(), platform::ModalOk);
     QCOMPARE(int(library.SelectedLesson), number);
   }
 
@@ -272,11 +272,11 @@ class TestLibrary : public QObject {
       QCOMPARE(int(shown->SelectedLesson), 0);
       QTest::mouseClick(shown->AdvToolButton11, Qt::LeftButton);
     });
-    QCOMPARE(library.exec(), 2);
+    QCOMPARE(library.exec(), platform::ModalCancel);
     QCOMPARE(int(library.SelectedLesson), 0);
 
     WhenModalShows<TListLessonsF>([](TListLessonsF* shown) { QTest::keyClick(shown, Qt::Key_Escape); });
-    QCOMPARE(library.exec(), 2);
+    QCOMPARE(library.exec(), platform::ModalCancel);
   }
 
   void everyShowingStartsOpenAndRescans() {

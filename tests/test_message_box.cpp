@@ -75,7 +75,7 @@ class TestMessageBox : public QObject {
     QFETCH(char, icon);
     QFETCH(int, alerts);
     TestEnvironment env;
-    env.answers << 1;
+    env.answers << platform::ModalOk;
     QCOMPARE(ShowMessageBox(nullptr, "content", "title", "O", kind, 1), 1);
     QCOMPARE(env.messages.size(), 1);
     QCOMPARE(env.messages[0].icon, icon);

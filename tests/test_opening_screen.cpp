@@ -1,10 +1,11 @@
 // The opening screen and the end screen, driven offscreen through the platform hooks.
-#include "support/TestEnvironment.h"
 #include "ErrorHandler.h"
+#include "Rwfilesdef.h"
 #include "Screens.h"
 #include "TFinalF.h"
 #include "TIntroF.h"
-#include "Rwfilesdef.h"
+#include "support/Controls.h"
+#include "support/TestEnvironment.h"
 
 #include <QFile>
 #include <QLabel>
@@ -13,14 +14,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
-
-namespace {
-QPushButton* button(QWidget* screen, const char* name) {
-  auto* b = screen->findChild<QPushButton*>(QString::fromLatin1(name));
-  if (!b) qFatal("no control %s", name);
-  return b;
-}
-}  // namespace
 
 class TestOpeningScreen : public QObject {
   Q_OBJECT
@@ -32,10 +25,11 @@ class TestOpeningScreen : public QObject {
     QCOMPARE(intro.size(), QSize(592, 384));
     QCOMPARE(intro.windowTitle(), QString());
     QCOMPARE(intro.palette().color(QPalette::Window), QColor(0xF2, 0xF2, 0xF2));
-    QCOMPARE(button(&intro, "AdvToolButton1")->text(), QStringLiteral("Pre-load / Create\na\nlesson sequence"));
-    QCOMPARE(button(&intro, "AdvToolButton2")->text(), QStringLiteral("Run\na\nlesson sequence"));
-    QCOMPARE(button(&intro, "AdvToolButton3")->toolTip(), QStringLiteral("Open the Help-file"));
-    QCOMPARE(button(&intro, "AdvToolButton9")->toolTip(), QStringLiteral("Close Orvane"));
+    QCOMPARE(ButtonOf(&intro, "AdvToolButton1")->text(),
+             QStringLiteral("Pre-load / Create\na\nlesson sequence"));
+    QCOMPARE(ButtonOf(&intro, "AdvToolButton2")->text(), QStringLiteral("Run\na\nlesson sequence"));
+    QCOMPARE(ButtonOf(&intro, "AdvToolButton3")->toolTip(), QStringLiteral("Open the Help-file"));
+    QCOMPARE(ButtonOf(&intro, "AdvToolButton9")->toolTip(), QStringLiteral("Close Orvane"));
     QCOMPARE(intro.findChild<QLabel*>("Label1")->text(), QStringLiteral("Orvane"));
     QCOMPARE(intro.findChild<QLabel*>("Label2")->text(), QStringLiteral("About Orvane..."));
     QCOMPARE(intro.findChild<QLabel*>("Label3")->text(), QStringLiteral("Send us your feedback"));
@@ -66,7 +60,7 @@ class TestOpeningScreen : public QObject {
     TIntroF intro;
     intro.show();
     QCOMPARE(intro.LessonsExist, enabled);
-    QCOMPARE(button(&intro, "AdvToolButton2")->isEnabled(), enabled);
+    QCOMPARE(ButtonOf(&intro, "AdvToolButton2")->isEnabled(), enabled);
     QCOMPARE(int(ReportProblems), 1);
   }
 
@@ -101,7 +95,7 @@ class TestOpeningScreen : public QObject {
     TestEnvironment env;
     TIntroF intro;
     intro.show();
-    QTest::mouseClick(button(&intro, "AdvToolButton3"), Qt::LeftButton);
+    QTest::mouseClick(ButtonOf(&intro, "AdvToolButton3"), Qt::LeftButton);
     QCOMPARE(env.opened, QStringList{platform::helpFilePath()});
     QVERIFY(env.messages.isEmpty());  // a missing help file is the desktop's affair
   }

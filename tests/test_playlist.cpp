@@ -1,17 +1,18 @@
 // The play-list part shared by the Setup and Run screens: the grid, the banner and census, Up,
 // Down, Delete, Verify, Select, Rename, Close. Driven through the Run screen and through a
 // screen with the Setup screen's setting.
+#include "LessonText.h"
+#include "LibraryGrid.h"
+#include "Rwfilesdef.h"
+#include "TAskNewF.h"
+#include "TListLessonsF.h"
+#include "TPlayListScreen.h"
+#include "TRunF.h"
+#include "TSetupF.h"
+#include "support/Controls.h"
 #include "support/LessonScreens.h"
 #include "support/TestEnvironment.h"
 #include "support/WhenModal.h"
-#include "TPlayListScreen.h"
-#include "TSetupF.h"
-#include "LibraryGrid.h"
-#include "TAskNewF.h"
-#include "TListLessonsF.h"
-#include "TRunF.h"
-#include "LessonText.h"
-#include "Rwfilesdef.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,22 +42,9 @@ std::unique_ptr<TPlayListScreen> shownScreen(bool setupScreen) {
   return screen;
 }
 
-QTableWidget* gridOf(QWidget* screen) { return screen->findChild<QTableWidget*>("Grid1"); }
-
-void click(QWidget* screen, const char* name) {
-  auto* button = screen->findChild<QPushButton*>(name);
-  QVERIFY2(button, name);
-  QTest::mouseClick(button, Qt::LeftButton);
-}
-
-void clickRow(QWidget* screen, int row) {
-  QTableWidget* grid = gridOf(screen);
-  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row - 1, 4)).center());
-}
-
 QString column(QWidget* screen, int tableColumn) {
   QStringList texts;
-  QTableWidget* grid = gridOf(screen);
+  QTableWidget* grid = GridOf(screen);
   for (int r = 0; r < grid->rowCount(); ++r) texts << (grid->item(r, tableColumn) ? grid->item(r, tableColumn)->text() : "");
   return texts.join(',');
 }
@@ -92,7 +80,7 @@ class TestPlayList : public QObject {
     CurrentLessonNumber = 1;
     SetupLikeScreen screen;
     screen.show();
-    QTableWidget* grid = gridOf(&screen);
+    QTableWidget* grid = GridOf(&screen);
     QStringList headers;
     for (int c = 0; c < grid->columnCount(); ++c) headers << grid->horizontalHeaderItem(c)->text();
     QCOMPARE(headers, (QStringList{".", " No.", ".path", ".spare", " Name", " Type"}));
@@ -147,10 +135,10 @@ class TestPlayList : public QObject {
     screen.show();
     // Bytes beside the texts belong to their slot and do not move with them.
     for (int i = 0; i < count; ++i) CurrentLesson.entries[i].Reserved[0] = char('A' + i);
-    if (row > 0) clickRow(&screen, row);
+    if (row > 0) ClickRow(&screen, row);
     const bool deleting = command == "AdvToolButton5" && row > 0;
-    if (deleting) env.answers << 6;
-    click(&screen, qPrintable(command));
+    if (deleting) env.answers << platform::ModalYes;
+    Click(&screen, qPrintable(command));
     QCOMPARE(env.messages.size(), deleting ? 1 : 0);
     QCOMPARE(titlesInMemory(), QString(order).replace(",", ".pdf,") + (order.isEmpty() ? "" : ".pdf"));
     QCOMPARE(column(&screen, 4), titlesInMemory());
@@ -171,9 +159,9 @@ class TestPlayList : public QObject {
     CurrentLessonNumber = 1;
     SetupLikeScreen screen;
     screen.show();
-    clickRow(&screen, 1);
-    env.answers << 7;
-    click(&screen, "AdvToolButton5");
+    ClickRow(&screen, 1);
+    env.answers << platform::ModalNo;
+    Click(&screen, "AdvToolButton5");
     QCOMPARE(env.messages.size(), 1);
     const platform::Message& question = env.messages[0];
     QCOMPARE(question.instruction, QStringLiteral("Delete Item ?"));
@@ -190,12 +178,13 @@ class TestPlayList : public QObject {
     CurrentLessonNumber = 1;
     SetupLikeScreen screen;
     screen.show();
-    clickRow(&screen, 1);
-    env.answers << 6;
-    click(&screen, "AdvToolButton5");
-    QCOMPARE(gridOf(&screen)->rowCount(), 0);
+    ClickRow(&screen, 1);
+    env.answers << platform::ModalYes;
+    Click(&screen, "AdvToolButton5");
+    QCOMPARE(GridOf(&screen)->rowCount(), 0);
     QCOMPARE(screen.SelectedRow, 1);  // kept, but checked against the count by every command
-    for (const char* command : {"AdvToolButton6", "AdvToolButton7", "AdvToolButton5"}) click(&screen, command);
+    for (const char* command : {"AdvToolButton6", "AdvToolButton7", "AdvToolButton5"})
+      Click(&screen, command);
     QCOMPARE(env.messages.size(), 1);
     QCOMPARE(CurrentLesson.EntryCount, 0u);
   }
@@ -215,10 +204,10 @@ class TestPlayList : public QObject {
     QCOMPARE(FieldText(CurrentLesson.entries[1].Path), sample);
     QCOMPARE(column(&screen, 1), QStringLiteral("1,2,3,4"));
     QCOMPARE(env.messages.size(), 0);
-    clickRow(&screen, 3);
+    ClickRow(&screen, 3);
     const int alerts = env.alerts;
 
-    click(&screen, "AdvToolButton8");
+    Click(&screen, "AdvToolButton8");
     QCOMPARE(column(&screen, 1), QStringLiteral("1,2,*,4"));
     QCOMPARE(env.messageTitles(), QStringList{"Verification Failed"});
     QCOMPARE(env.messages[0].content, QStringLiteral("WARNING !  Some files cannot be found.\nThese files are marked by "
@@ -289,7 +278,7 @@ class TestPlayList : public QObject {
     QCOMPARE(FoundLessons[0], lessons[0]);
     QVERIFY(banner(&screen).contains(QStringLiteral(">Lesson %1<").arg(shown)));
     QCOMPARE(FieldText(CurrentLesson.header.Name), QStringLiteral("Lesson %1").arg(shown));
-    QVERIFY(gridOf(&screen)->isVisible());
+    QVERIFY(GridOf(&screen)->isVisible());
     QCOMPARE(env.messages.size(), 0);  // empty slots are never reported
   }
 
@@ -300,13 +289,13 @@ class TestPlayList : public QObject {
     CurrentLessonNumber = 9;
     TRunF screen(nullptr);
     screen.show();
-    QCOMPARE(gridOf(&screen)->rowCount(), 3);
+    QCOMPARE(GridOf(&screen)->rowCount(), 3);
     screen.hide();
     QVERIFY(QFile::remove(env.lessonPath(9)));
     screen.show();
     QCOMPARE(CurrentLessonNumber, 4);
     QVERIFY(banner(&screen).contains(">Four<"));
-    QCOMPARE(gridOf(&screen)->rowCount(), 2);
+    QCOMPARE(GridOf(&screen)->rowCount(), 2);
     QCOMPARE(env.messages.size(), 0);
   }
 
@@ -337,7 +326,7 @@ class TestPlayList : public QObject {
     screen.ShowCurrentLesson();
     QCOMPARE(banner(&screen), QStringLiteral(" "));
     QCOMPARE(CurrentLessonNumber, 0);
-    QVERIFY(!gridOf(&screen)->isVisible());
+    QVERIFY(!GridOf(&screen)->isVisible());
     QCOMPARE(env.messages.size(), 0);
   }
 
@@ -348,24 +337,24 @@ class TestPlayList : public QObject {
     CurrentLessonNumber = 1;
     TRunF screen(nullptr);
     screen.show();
-    clickRow(&screen, 1);
-    env.answers << 6;
-    click(&screen, "AdvToolButton5");
+    ClickRow(&screen, 1);
+    env.answers << platform::ModalYes;
+    Click(&screen, "AdvToolButton5");
     QTest::keyClick(&screen, Qt::Key_Escape);
     QVERIFY(screen.isVisible());
     screen.close();
     QVERIFY(!screen.isVisible());
-    QCOMPARE(screen.result(), 2);
+    QCOMPARE(screen.result(), platform::ModalCancel);
     QCOMPARE(env.readBytes(1), before);
 
     screen.show();
-    QCOMPARE(gridOf(&screen)->rowCount(), 3);
-    clickRow(&screen, 1);
-    env.answers << 6;
-    click(&screen, "AdvToolButton5");
-    click(&screen, "AdvToolButton9");
+    QCOMPARE(GridOf(&screen)->rowCount(), 3);
+    ClickRow(&screen, 1);
+    env.answers << platform::ModalYes;
+    Click(&screen, "AdvToolButton5");
+    Click(&screen, "AdvToolButton9");
     QVERIFY(!screen.isVisible());
-    QCOMPARE(screen.result(), 1);
+    QCOMPARE(screen.result(), platform::ModalOk);
     QCOMPARE(env.readBytes(1).size(), 200 + 2 * 600);
     ReadLesson(1, true);
     QCOMPARE(titlesInMemory(), QStringLiteral("b.pdf,c.pdf"));
@@ -387,16 +376,16 @@ class TestPlayList : public QObject {
     env.writeLesson(3, lettersLesson(env, 1, "Third"));
     CurrentLessonNumber = 1;
     const std::unique_ptr<TPlayListScreen> screen = shownScreen(setupScreen);
-    clickRow(screen.get(), 1);
-    env.answers << 6;
-    click(screen.get(), "AdvToolButton5");
+    ClickRow(screen.get(), 1);
+    env.answers << platform::ModalYes;
+    Click(screen.get(), "AdvToolButton5");
     bool acted = false;
     WhenModalShows<TListLessonsF>([&acted](TListLessonsF* library) {
       acted = true;
       QCOMPARE(library->Grid1->topLevelItemCount(), 1);
       QTest::mouseClick(library->AdvToolButton11, Qt::LeftButton);
     });
-    click(screen.get(), "AdvToolButton13");
+    Click(screen.get(), "AdvToolButton13");
     QVERIFY(acted);
     QCOMPARE(CurrentLessonNumber, 1);
     QCOMPARE(FieldText(CurrentLesson.header.Name), QStringLiteral("First"));
@@ -426,9 +415,9 @@ class TestPlayList : public QObject {
     env.writeLesson(1, lettersLesson(env, 3, "First"));
     CurrentLessonNumber = 1;
     const std::unique_ptr<TPlayListScreen> screen = shownScreen(setupScreen);
-    clickRow(screen.get(), 1);
+    ClickRow(screen.get(), 1);
     env.answers << 6;
-    click(screen.get(), "AdvToolButton5");
+    Click(screen.get(), "AdvToolButton5");
     QCOMPARE(column(screen.get(), PlayListGrid::Name), QStringLiteral("b.pdf,c.pdf"));
     bool acted = false;
     if (command == "select") {
@@ -436,19 +425,19 @@ class TestPlayList : public QObject {
         acted = true;
         QTest::mouseClick(library->AdvToolButton11, Qt::LeftButton);
       });
-      click(screen.get(), "AdvToolButton13");
+      Click(screen.get(), "AdvToolButton13");
     } else {
       const bool confirm = command == "rename";
       WhenModalShows<TAskNewF>([&acted, confirm](TAskNewF* dialog) {
         acted = true;
         QTest::mouseClick(confirm ? dialog->AdvToolButton2 : dialog->AdvToolButton11, Qt::LeftButton);
       });
-      click(screen.get(), "AdvToolButton1");
+      Click(screen.get(), "AdvToolButton1");
     }
     QVERIFY(acted);
     QCOMPARE(column(screen.get(), PlayListGrid::Name), titlesShown);
     QCOMPARE(titlesInMemory(), titlesShown);
-    click(screen.get(), "AdvToolButton9");
+    Click(screen.get(), "AdvToolButton9");
     QStringList saved;
     for (const QString& entry : EntriesInFile(env.readBytes(1))) saved << entry.section('|', 0, 0);
     QCOMPARE(saved.join(','), titlesShown);
@@ -461,7 +450,7 @@ class TestPlayList : public QObject {
     CurrentLessonNumber = 1;
     TRunF screen(nullptr);
     screen.show();
-    clickRow(&screen, 3);
+    ClickRow(&screen, 3);
     const int alerts = env.alerts;
     bool acted = false;
     WhenModalShows<TListLessonsF>([&acted](TListLessonsF* library) {
@@ -476,7 +465,7 @@ class TestPlayList : public QObject {
     QCOMPARE(CurrentLessonNumber, 3);
     QVERIFY(banner(&screen).contains(">Third<"));
     QCOMPARE(FieldText(CurrentLesson.header.Name), QStringLiteral("Third"));
-    QCOMPARE(gridOf(&screen)->rowCount(), 2);
+    QCOMPARE(GridOf(&screen)->rowCount(), 2);
     QCOMPARE(screen.NextRow, 1);
     QCOMPARE(screen.SelectedRow, 1);
     QCOMPARE(env.alerts, alerts + 2);  // the new lesson's first entry, and the choice itself
@@ -520,7 +509,7 @@ class TestPlayList : public QObject {
       dialog->MaskEdit1->setText("Renamed");
       QTest::mouseClick(confirm ? dialog->AdvToolButton2 : dialog->AdvToolButton11, Qt::LeftButton);
     });
-    click(screen.get(), "AdvToolButton1");
+    Click(screen.get(), "AdvToolButton1");
     QVERIFY(acted);
     ReadLesson(1, true);
     QCOMPARE(FieldText(CurrentLesson.header.Name), nameInFile);

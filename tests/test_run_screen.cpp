@@ -1,9 +1,10 @@
 // The Run screen: its controls, the play position through every command, the location line,
 // the alert and the keyboard.
-#include "support/TestEnvironment.h"
-#include "TRunF.h"
 #include "Colours.h"
 #include "Rwfilesdef.h"
+#include "TRunF.h"
+#include "support/Controls.h"
+#include "support/TestEnvironment.h"
 
 #include <QFile>
 #include <QImage>
@@ -45,30 +46,7 @@ bool drawn(const QPixmap& pixmap) {
   return false;
 }
 
-QTableWidget* gridOf(QWidget* screen) { return screen->findChild<QTableWidget*>("Grid1"); }
-
-QPushButton* button(QWidget* screen, const char* name) {
-  auto* found = screen->findChild<QPushButton*>(name);
-  if (!found) qWarning("no button %s", name);
-  return found;
-}
-
-void click(QWidget* screen, const char* name) { QTest::mouseClick(button(screen, name), Qt::LeftButton); }
-
-// The one highlighted entry row (from 1), 0 when none.
-int highlighted(QWidget* screen) {
-  const QModelIndexList rows = gridOf(screen)->selectionModel()->selectedRows();
-  if (rows.size() != 1 || gridOf(screen)->currentRow() != rows[0].row()) return 0;
-  return rows[0].row() + 1;
-}
-
-void clickRow(QWidget* screen, int row) {
-  QTableWidget* grid = gridOf(screen);
-  const QRect cell = grid->visualRect(grid->model()->index(row - 1, 4));
-  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-}
-
-void space(QWidget* screen) { QTest::keyClick(gridOf(screen), Qt::Key_Space); }
+void space(QWidget* screen) { QTest::keyClick(GridOf(screen), Qt::Key_Space); }
 
 QString locationLine(QWidget* screen) { return screen->findChild<QLabel*>("LabelNAME")->text(); }
 
@@ -149,8 +127,8 @@ class TestRunScreen : public QObject {
       run.screen.Preview.ShowKindIcon(FileKind(kind));
       QVERIFY2(drawn(run.screen.findChild<QLabel*>(icons[kind])->pixmap()), icons[kind]);
     }
-    QCOMPARE(run.screen.focusWidget(), gridOf(&run.screen));
-    QTableWidget* grid = gridOf(&run.screen);
+    QCOMPARE(run.screen.focusWidget(), GridOf(&run.screen));
+    QTableWidget* grid = GridOf(&run.screen);
     QCOMPARE(grid->columnCount(), 6);
     for (int column : {0, 2, 3}) QCOMPARE(grid->columnWidth(column), 0);
     QCOMPARE(grid->columnWidth(1), 25);
@@ -167,13 +145,13 @@ class TestRunScreen : public QObject {
   // Three files: three presses open them in order, the fourth says the lesson has ended.
   void playToTheEnd() {
     Running run({"one.pptx", "two.docx", "three.xlsx"});
-    QCOMPARE(highlighted(&run.screen), 1);
+    QCOMPARE(Highlighted(&run.screen), 1);
     QCOMPARE(run.screen.NextRow, 1);
     QCOMPARE(run.env.alerts, 1);
     for (int press = 1; press <= 3; ++press) {
       space(&run.screen);
       QCOMPARE(run.env.started, run.paths.mid(0, press));
-      QCOMPARE(highlighted(&run.screen), std::min(press + 1, 3));
+      QCOMPARE(Highlighted(&run.screen), std::min(press + 1, 3));
       QCOMPARE(run.screen.NextRow, press + 1);
     }
     QCOMPARE(run.env.alerts, 3);  // onto entries 2 and 3; nothing on the last play
@@ -185,7 +163,7 @@ class TestRunScreen : public QObject {
              QStringLiteral("You have reached the end of the lesson.  To restart, click 'Re-start'."));
     QCOMPARE(run.env.messages[0].buttons, QList<int>{1});
     QCOMPARE(int(run.env.messages[0].icon), 0);
-    QCOMPARE(highlighted(&run.screen), 3);
+    QCOMPARE(Highlighted(&run.screen), 3);
     QCOMPARE(run.screen.NextRow, 4);
     QVERIFY(run.env.opened.isEmpty());
   }
@@ -209,24 +187,24 @@ class TestRunScreen : public QObject {
     QFETCH(int, nextRow);
     QFETCH(int, highlight);
     Running run({"one.pdf", "two.pdf", "three.pdf"});
-    for (int i = 0; i < playsFirst; ++i) click(&run.screen, "AdvToolButton4");
+    for (int i = 0; i < playsFirst; ++i) Click(&run.screen, "AdvToolButton4");
     run.env.started.clear();
-    click(&run.screen, qPrintable(command));
+    Click(&run.screen, qPrintable(command));
     QCOMPARE(run.env.started, QStringList{run.paths[opens - 1]});
     QCOMPARE(run.screen.NextRow, nextRow);
-    QCOMPARE(highlighted(&run.screen), highlight);
+    QCOMPARE(Highlighted(&run.screen), highlight);
     QCOMPARE(run.env.messages.size(), 0);
   }
 
   void clickThenPlay() {
     Running run(numbered(8));
-    clickRow(&run.screen, 5);
+    ClickRow(&run.screen, 5);
     QCOMPARE(run.screen.SelectedRow, 5);
     QCOMPARE(run.screen.NextRow, 5);
     QCOMPARE(locationLine(&run.screen), QStringLiteral("File location = ") + run.paths[4]);
-    click(&run.screen, "AdvToolButton4");
+    Click(&run.screen, "AdvToolButton4");
     QCOMPARE(run.env.started, QStringList{run.paths[4]});
-    QCOMPARE(highlighted(&run.screen), 6);
+    QCOMPARE(Highlighted(&run.screen), 6);
     QCOMPARE(run.screen.NextRow, 6);
   }
 
@@ -236,7 +214,7 @@ class TestRunScreen : public QObject {
     space(&run.screen);
     space(&run.screen);
     QCOMPARE(run.screen.NextRow, 3);
-    clickRow(&run.screen, 2);
+    ClickRow(&run.screen, 2);
     QCOMPARE(run.screen.NextRow, 2);
     run.env.started.clear();
     space(&run.screen);
@@ -245,11 +223,11 @@ class TestRunScreen : public QObject {
 
   void arrowKeysMoveTheNextEntry() {
     Running run(numbered(4));
-    QTest::keyClick(gridOf(&run.screen), Qt::Key_Down);
-    QTest::keyClick(gridOf(&run.screen), Qt::Key_Down);
-    QCOMPARE(highlighted(&run.screen), 3);
+    QTest::keyClick(GridOf(&run.screen), Qt::Key_Down);
+    QTest::keyClick(GridOf(&run.screen), Qt::Key_Down);
+    QCOMPARE(Highlighted(&run.screen), 3);
     QCOMPARE(run.screen.NextRow, 3);
-    QTest::keyClick(gridOf(&run.screen), Qt::Key_Up);
+    QTest::keyClick(GridOf(&run.screen), Qt::Key_Up);
     QCOMPARE(run.screen.SelectedRow, 2);
     space(&run.screen);
     QCOMPARE(run.env.started, QStringList{run.paths[1]});
@@ -259,7 +237,7 @@ class TestRunScreen : public QObject {
   void missingFileIsWarnedAndSkipped() {
     Running run({"one.pdf", "!two.pdf", "three.pdf"});
     space(&run.screen);
-    QCOMPARE(highlighted(&run.screen), 2);
+    QCOMPARE(Highlighted(&run.screen), 2);
     QCOMPARE(run.env.alerts, 1);  // no alert for the move onto a missing file
     QCOMPARE(locationLine(&run.screen), QStringLiteral("File location = ") + run.paths[1]);
     space(&run.screen);
@@ -267,18 +245,19 @@ class TestRunScreen : public QObject {
     QCOMPARE(run.env.messageTitles(), QStringList{"File not found"});
     QVERIFY(run.env.messages[0].content.contains("'" + run.paths[1] + "'"));
     QCOMPARE(run.env.alerts, 3);  // the warning's, then the move onto entry 3
-    QCOMPARE(highlighted(&run.screen), 3);
+    QCOMPARE(Highlighted(&run.screen), 3);
     space(&run.screen);
     QCOMPARE(run.env.started, (QStringList{run.paths[0], run.paths[2]}));
   }
 
   void emptyLessonDoesNothing() {
     Running run({});
-    QCOMPARE(highlighted(&run.screen), 0);
+    QCOMPARE(Highlighted(&run.screen), 0);
     QCOMPARE(run.screen.findChild<QLabel*>("LabelTot")->text(), QStringLiteral("(0)"));
-    QVERIFY(gridOf(&run.screen)->isVisible());
+    QVERIFY(GridOf(&run.screen)->isVisible());
     space(&run.screen);
-    for (const char* command : {"AdvToolButton4", "AdvToolButton2", "AdvToolButton11"}) click(&run.screen, command);
+    for (const char* command : {"AdvToolButton4", "AdvToolButton2", "AdvToolButton11"})
+      Click(&run.screen, command);
     QTest::mouseClick(run.screen.findChild<QLabel*>("LabelNAME"), Qt::LeftButton);
     QCOMPARE(run.env.messages.size(), 0);
     QVERIFY(run.env.started.isEmpty());
@@ -297,11 +276,12 @@ class TestRunScreen : public QObject {
     TRunF screen(nullptr);
     screen.show();
     QCOMPARE(CurrentLessonNumber, 0);
-    QVERIFY(!gridOf(&screen)->isVisible());
+    QVERIFY(!GridOf(&screen)->isVisible());
     QCOMPARE(screen.findChild<QLabel*>("HTMLName")->text(), QStringLiteral(" "));
     space(&screen);
     QTest::keyClick(&screen, Qt::Key_Space);
-    for (const char* command : {"AdvToolButton4", "AdvToolButton2", "AdvToolButton11"}) click(&screen, command);
+    for (const char* command : {"AdvToolButton4", "AdvToolButton2", "AdvToolButton11"})
+      Click(&screen, command);
     QCOMPARE(env.messages.size(), 0);
     QVERIFY(env.started.isEmpty());
     QCOMPARE(env.alerts, 0);
@@ -319,29 +299,29 @@ class TestRunScreen : public QObject {
     QFETCH(int, highlightAfter);
     QFETCH(int, playsEntry);
     Running run(numbered(5));
-    clickRow(&run.screen, row);
+    ClickRow(&run.screen, row);
     const int alerts = run.env.alerts;
-    run.env.answers << 6;
-    click(&run.screen, "AdvToolButton5");
+    run.env.answers << platform::ModalYes;
+    Click(&run.screen, "AdvToolButton5");
     QCOMPARE(run.env.messageTitles(), QStringList{"Delete Item ?"});
-    QCOMPARE(gridOf(&run.screen)->rowCount(), 4);
-    QCOMPARE(highlighted(&run.screen), highlightAfter);
+    QCOMPARE(GridOf(&run.screen)->rowCount(), 4);
+    QCOMPARE(Highlighted(&run.screen), highlightAfter);
     QCOMPARE(run.screen.SelectedRow, highlightAfter);
     QCOMPARE(run.screen.NextRow, highlightAfter);
     // The confirmation's own alert, then one for the entry now highlighted.
     QCOMPARE(run.env.alerts, alerts + 2);
     QCOMPARE(locationLine(&run.screen), QStringLiteral("File location = ") + run.paths[playsEntry - 1]);
-    click(&run.screen, "AdvToolButton4");
+    Click(&run.screen, "AdvToolButton4");
     QCOMPARE(run.env.started, QStringList{run.paths[playsEntry - 1]});
   }
 
   void deleteTheOnlyEntry() {
     Running run({"only.pdf"});
-    run.env.answers << 6;
-    click(&run.screen, "AdvToolButton5");
-    QCOMPARE(gridOf(&run.screen)->rowCount(), 0);
+    run.env.answers << platform::ModalYes;
+    Click(&run.screen, "AdvToolButton5");
+    QCOMPARE(GridOf(&run.screen)->rowCount(), 0);
     QCOMPARE(locationLine(&run.screen), QStringLiteral(" "));
-    click(&run.screen, "AdvToolButton4");
+    Click(&run.screen, "AdvToolButton4");
     QVERIFY(run.env.started.isEmpty());
     QCOMPARE(run.env.messages.size(), 1);
   }
@@ -358,15 +338,15 @@ class TestRunScreen : public QObject {
     QFETCH(int, row);
     QFETCH(int, movedTo);
     Running run(numbered(5));
-    clickRow(&run.screen, row);
+    ClickRow(&run.screen, row);
     const int alerts = run.env.alerts;
-    click(&run.screen, qPrintable(command));
-    QCOMPARE(highlighted(&run.screen), movedTo);
+    Click(&run.screen, qPrintable(command));
+    QCOMPARE(Highlighted(&run.screen), movedTo);
     QCOMPARE(run.screen.SelectedRow, movedTo);
     QCOMPARE(run.screen.NextRow, movedTo);
     QCOMPARE(run.env.alerts, alerts + 1);
-    QCOMPARE(gridOf(&run.screen)->item(movedTo - 1, 4)->text(), QStringLiteral("item%1.pdf").arg(row));
-    click(&run.screen, "AdvToolButton4");
+    QCOMPARE(GridOf(&run.screen)->item(movedTo - 1, 4)->text(), QStringLiteral("item%1.pdf").arg(row));
+    Click(&run.screen, "AdvToolButton4");
     QCOMPARE(run.env.started, QStringList{run.paths[row - 1]});
   }
 
@@ -380,8 +360,8 @@ class TestRunScreen : public QObject {
     CurrentLessonNumber = 2;
     const int alerts = run.env.alerts;
     run.screen.show();
-    QCOMPARE(gridOf(&run.screen)->rowCount(), 4);
-    QCOMPARE(highlighted(&run.screen), 1);
+    QCOMPARE(GridOf(&run.screen)->rowCount(), 4);
+    QCOMPARE(Highlighted(&run.screen), 1);
     QCOMPARE(run.screen.SelectedRow, 1);
     QCOMPARE(run.screen.NextRow, 1);
     QCOMPARE(run.env.alerts, alerts + 1);
@@ -418,14 +398,14 @@ class TestRunScreen : public QObject {
     QCOMPARE(shownIcon(&screen), QString());
     QCOMPARE(screen.Preview.PreviewedPath, picture);
     QCOMPARE(screen.findChild<QLabel*>("AdvOfficeImage1")->pixmap().size(), QSize(198, 132));
-    QTest::keyClick(gridOf(&screen), Qt::Key_Down);
+    QTest::keyClick(GridOf(&screen), Qt::Key_Down);
     QVERIFY(!panel->isVisible());
     QCOMPARE(shownIcon(&screen), QStringLiteral("ImageWord"));
   }
 
   void fileLocationMessage() {
     Running run({"one.pdf", "two.pptx"});
-    clickRow(&run.screen, 2);
+    ClickRow(&run.screen, 2);
     QTest::mouseClick(run.screen.findChild<QLabel*>("LabelNAME"), Qt::LeftButton);
     QCOMPARE(run.env.messageTitles(), QStringList{"File Location"});
     QCOMPARE(run.env.messages[0].content,
@@ -440,15 +420,15 @@ class TestRunScreen : public QObject {
     QCOMPARE(run.env.started.size(), 1);
     QTest::keyClick(&run.screen, Qt::Key_Space);
     QCOMPARE(run.env.started, run.paths.mid(0, 2));
-    QCOMPARE(highlighted(&run.screen), 3);
-    QTest::keyClick(gridOf(&run.screen), Qt::Key_A);
+    QCOMPARE(Highlighted(&run.screen), 3);
+    QTest::keyClick(GridOf(&run.screen), Qt::Key_A);
     QCOMPARE(run.env.started.size(), 2);
-    QCOMPARE(highlighted(&run.screen), 3);
+    QCOMPARE(Highlighted(&run.screen), 3);
   }
 
   void helpAtContext300() {
     Running run({"one.pdf"});
-    click(&run.screen, "AdvToolButton3");
+    Click(&run.screen, "AdvToolButton3");
     QCOMPARE(run.env.helpContexts, QList<int>{300});
   }
 };

@@ -1,8 +1,8 @@
 // A lesson survives whatever happens while it is saved: a full disk, a file-size limit, a save
 // killed part-way, and a lesson folder whose path is not 8-bit text.
 #include "support/TestEnvironment.h"
-#include "store/LessonText.h"
-#include "store/Rwfilesdef.h"
+#include "LessonText.h"
+#include "Rwfilesdef.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,17 +1,18 @@
 // The Setup screen: its look, Browse with the file details, Add, the website command, New lesson,
 // Delete lesson, Save & Run, and what a lesson cannot store.
-#include "support/LessonScreens.h"
-#include "support/WhenModal.h"
-#include "FileClassification.h"
-#include "TSetupF.h"
-#include "TAskNewF.h"
-#include "TIQScreenF.h"
-#include "TRunF.h"
 #include "ErrorHandler.h"
-#include "Screens.h"
-#include "TIntroF.h"
+#include "FileClassification.h"
 #include "LessonText.h"
 #include "Rwfilesdef.h"
+#include "Screens.h"
+#include "TAskNewF.h"
+#include "TIQScreenF.h"
+#include "TIntroF.h"
+#include "TRunF.h"
+#include "TSetupF.h"
+#include "support/Controls.h"
+#include "support/LessonScreens.h"
+#include "support/WhenModal.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -34,24 +35,17 @@ struct Setup {
     screen.show();
   }
   QString picture(const QString& relativePath) { return MakePicture(env, relativePath); }
-  void click(const char* name) {
-    auto* button = screen.findChild<QPushButton*>(name);
-    QVERIFY2(button, name);
-    QTest::mouseClick(button, Qt::LeftButton);
-  }
+  void click(const char* name) { Click(&screen, name); }
   void browse(const QString& path) {
     env.chosenFiles << path;
     click("AdvToolButton2");
   }
-  QTableWidget* grid() { return screen.findChild<QTableWidget*>("Grid1"); }
+  QTableWidget* grid() { return GridOf(&screen); }
   QString cell(int row, int column) {
     const QTableWidgetItem* item = grid()->item(row - 1, column);
     return item ? item->text() : QString();
   }
-  void clickRow(int row) {
-    const QRect cellRect = grid()->visualRect(grid()->model()->index(row - 1, 4));
-    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cellRect.center());
-  }
+  void clickRow(int row) { ClickRow(&screen, row); }
   QWidget* widget(const char* name) { return screen.findChild<QWidget*>(name); }
   QString text(const char* name) { return screen.findChild<QLabel*>(name)->text(); }
   bool shown(const char* name) { return widget(name)->isVisibleTo(&screen); }
@@ -456,7 +450,7 @@ class TestSetupScreen : public QObject {
       QVERIFY(QFileInfo::exists(setup.env.lessonPath(2)));
       QCOMPARE(CurrentLessonNumber, 0);
       QVERIFY(!setup.screen.isVisible());
-      QCOMPARE(setup.screen.result(), 7);
+      QCOMPARE(setup.screen.result(), platform::ModalNo);
     } else {
       QCOMPARE(setup.env.messageTitles(), (QStringList{"About to Delete this Lesson ...", "Lesson not deleted"}));
       QVERIFY(setup.env.messages[1].content.contains("'Week 1' could not be deleted"));
@@ -523,7 +517,7 @@ class TestSetupScreen : public QObject {
     QVERIFY(!IntroF->findChild<QPushButton*>("AdvToolButton2")->isEnabled());
     for (int i = 0; i < 2; ++i) {
       setup.clickRow(1);
-      setup.env.answers << 6;
+      setup.env.answers << platform::ModalYes;
       setup.click("AdvToolButton5");
     }
     QCOMPARE(CurrentLesson.EntryCount, 0u);

@@ -145,8 +145,6 @@ class TestTextAndColours : public QObject {
     QCOMPARE(IsWebAddress(text), isWeb);
   }
 
-  void version() { QCOMPARE(QByteArray(ProgramVersion), QByteArray("2.0")); }
-
   void settingsPath_data() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("settings");

@@ -1,7 +1,7 @@
 #include "IntroTexts.h"
 
-#include "Colours.h"
 #include "Configuration.h"
+#include "ProgramVersion.h"
 
 namespace {
 // A website address shown with its name part in navy.

@@ -61,11 +61,11 @@ TFinalF::TFinalF(QWidget* parent) : QDialog(parent) {
   setWindowState(Qt::WindowMaximized);
 }
 
-void TFinalF::Image1Click() { done(1); }
-void TFinalF::Panel1Click() { done(1); }
-void TFinalF::AdvToolButtonExitClick() { done(1); }
+void TFinalF::Image1Click() { done(platform::ModalOk); }
+void TFinalF::Panel1Click() { done(platform::ModalOk); }
+void TFinalF::AdvToolButtonExitClick() { done(platform::ModalOk); }
 
-void TFinalF::keyPressEvent(QKeyEvent*) { done(1); }
+void TFinalF::keyPressEvent(QKeyEvent*) { done(platform::ModalOk); }
 
 bool TFinalF::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease) {

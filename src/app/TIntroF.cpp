@@ -125,7 +125,7 @@ void TIntroF::LMDOneInstance1Custom() {
   ShowMessageBoxAnsi(
       "Orvane is already running elsewhere on your system, and you cannot run Orvane again until the earlier "
       "version has been closed.\n\nClick <OK> now to close this copy.",
-      "You are already running Orvane", "O", 'S', 1);
+      "You are already running Orvane", platform::ButtonsOk, platform::KindError, platform::ModalOk);
 }
 
 void TIntroF::FormCreate() {
@@ -195,7 +195,9 @@ void TIntroF::Label2Click() {
 }
 
 void TIntroF::Label3Click() {
-  if (ShowMessageBox(this, FeedbackInvitation(), QStringLiteral("Your Feedback"), "OC", 'X', 1) == 2) return;
+  if (ShowMessageBox(this, FeedbackInvitation(), QStringLiteral("Your Feedback"), platform::ButtonsOkCancel,
+                     platform::KindPlain, platform::ModalOk) == platform::ModalCancel)
+    return;
   OpenWithDesktop(this, ToAnsi(FeedbackMailLink()));
 }
 

@@ -167,7 +167,8 @@ void refuse(EntryRefusal why, const QString& path, bool isAddress) {
       break;
     }
   }
-  ShowMessageBox(MessageOwner(), content, title, "O", 'E', 1);
+  ShowMessageBox(MessageOwner(), content, title, platform::ButtonsOk, platform::KindWarning,
+                 platform::ModalOk);
 }
 
 QString webAddressPrompt() {
@@ -388,7 +389,7 @@ bool TSetupF::refuseWithoutLesson() {
                  QStringLiteral("Please create or select a lesson first: nothing has been added, because there is "
                                 "no lesson to add it to.\n\nClick 'New lesson' to create a lesson, or 'Select' to "
                                 "choose one from your library, then add the file or website again."),
-                 QStringLiteral("No lesson to add to"), "O", 'E', 1);
+                 QStringLiteral("No lesson to add to"), platform::ButtonsOk, platform::KindWarning, platform::ModalOk);
   return true;
 }
 
@@ -411,7 +412,7 @@ void TSetupF::AdvToolButton14Click() {
   DialogText3 = QStringLiteral("Add a website");
   DialogText4.clear();
   DialogMaxLength = 500;
-  if (IQScreenF->exec() == 2) return;
+  if (IQScreenF->exec() == platform::ModalCancel) return;
   const QString address = DialogText4;
   appendEntry(TitleForAddress(address), address, true);
   FillPlayListGrid();
@@ -428,31 +429,36 @@ void TSetupF::AdvToolButton12Click() {
   if (!isLessonNumber(CurrentLessonNumber)) {
     ShowMessageBox(MessageOwner(),
                    QStringLiteral("There is no lesson to delete yet.\n\nClick 'New lesson' to create one."),
-                   QStringLiteral("No lesson to delete"), "O", 'I', 1);
+                   QStringLiteral("No lesson to delete"), platform::ButtonsOk, platform::KindInformation,
+                   platform::ModalOk);
     return;
   }
   PlayAlert();
   const QString name = FieldText(CurrentLesson.header.Name);
-  if (ShowMessageBox(MessageOwner(), QStringLiteral("Are you sure you wish to delete lesson '%1' ?").arg(name),
-                     QStringLiteral("About to Delete this Lesson ..."), "YN", 'Q', 1) == 7)
+  if (ShowMessageBox(MessageOwner(),
+                     QStringLiteral("Are you sure you wish to delete lesson '%1' ?").arg(name),
+                     QStringLiteral("About to Delete this Lesson ..."), platform::ButtonsYesNo,
+                     platform::KindQuestion, platform::ModalOk) == platform::ModalNo)
     return;
   const QString file = LessonFilePath(CurrentLessonNumber);
   // Gone already counts as deleted; a file that is still there after removal is reported.
   if (!QFile::remove(file) && QFileInfo::exists(file)) {
-    ShowMessageBox(MessageOwner(),
-                   QStringLiteral("Sorry, but the lesson '%1' could not be deleted: its file\n\n%2\n\ncannot be "
-                                  "removed. It may be in use by another program, or the Lessons folder may not "
-                                  "allow changes.\n\nThe lesson is still here, as it was.")
-                       .arg(name, QDir::toNativeSeparators(file)),
-                   QStringLiteral("Lesson not deleted"), "O", 'S', 1);
+    ShowMessageBox(
+        MessageOwner(),
+        QStringLiteral("Sorry, but the lesson '%1' could not be deleted: its file\n\n%2\n\ncannot be "
+                       "removed. It may be in use by another program, or the Lessons folder may not "
+                       "allow changes.\n\nThe lesson is still here, as it was.")
+            .arg(name, QDir::toNativeSeparators(file)),
+        QStringLiteral("Lesson not deleted"), platform::ButtonsOk, platform::KindError, platform::ModalOk);
     return;
   }
   PlayAlert();
-  ShowMessageBox(MessageOwner(),
-                 QStringLiteral("This lesson has now been deleted.  Click OK to return to the opening screen."),
-                 QStringLiteral("Lesson Deleted"), "O", 'X', 1);
+  ShowMessageBox(
+      MessageOwner(),
+      QStringLiteral("This lesson has now been deleted.  Click OK to return to the opening screen."),
+      QStringLiteral("Lesson Deleted"), platform::ButtonsOk, platform::KindPlain, platform::ModalOk);
   CurrentLessonNumber = 0;
-  done(7);
+  done(platform::ModalNo);
 }
 
 void TSetupF::AdvToolButton11Click() {

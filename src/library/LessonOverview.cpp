@@ -3,6 +3,7 @@
 #include "MessageBox.h"
 #include "Rwfilesdef.h"
 #include "TAskNewF.h"
+#include "platform.h"
 
 bool AskLessonOverview(int mode) {
   int result;
@@ -12,20 +13,22 @@ bool AskLessonOverview(int mode) {
     result = dialog.exec();
   }
   // Exactly the empty text is refused: a name of spaces is a name.
-  if (result != 2 && !DialogText4.isEmpty()) return true;
-  if (mode == 0) ShowMessageBox(MessageOwner(), QStringLiteral("A new lesson has not been added."), QStringLiteral(" "),
-                                "O", 'X', 1);
+  if (result != platform::ModalCancel && !DialogText4.isEmpty()) return true;
+  if (mode == 0)
+    ShowMessageBox(MessageOwner(), QStringLiteral("A new lesson has not been added."), QStringLiteral(" "),
+                   platform::ButtonsOk, platform::KindPlain, platform::ModalOk);
   return false;
 }
 
 bool CreateNewLesson(QWidget* owner) {
   const int number = FirstFreeLessonNumber();
   if (number == 0) {
-    ShowMessageBox(owner,
-                   QStringLiteral("I'm sorry, but in this version of Orvane, there is a limit of %1 lessons.\n\n"
-                                  "Please visit our website for more details or an upgrade.")
-                       .arg(MaxLessons),
-                   QStringLiteral("Too many lessons"), "O", 'E', 1);
+    ShowMessageBox(
+        owner,
+        QStringLiteral("I'm sorry, but in this version of Orvane, there is a limit of %1 lessons.\n\n"
+                       "Please visit our website for more details or an upgrade.")
+            .arg(MaxLessons),
+        QStringLiteral("Too many lessons"), platform::ButtonsOk, platform::KindWarning, platform::ModalOk);
     return false;
   }
   DialogText4.clear();

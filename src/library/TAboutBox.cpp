@@ -1,10 +1,11 @@
 #include "TAboutBox.h"
 
 #include "Artwork.h"
-#include "DialogLook.h"
-#include "platform.h"
 #include "Colours.h"
 #include "Configuration.h"
+#include "DialogLook.h"
+#include "ProgramVersion.h"
+#include "platform.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -119,4 +120,4 @@ void TAboutBox::HTMLStaticText1AnchorClick(const QString&) {
   platform::openWithDesktop(QString::fromLatin1(config::MoreSoftwareWebsite));
 }
 
-void TAboutBox::AdvToolButton3Click() { done(1); }
+void TAboutBox::AdvToolButton3Click() { done(platform::ModalOk); }

@@ -1,13 +1,14 @@
 #include "TAskNewF.h"
 
-#include "DialogLook.h"
-#include "HtmlComboBox.h"
-#include "TListLessonsF.h"
-#include "MessageBox.h"
 #include "Colours.h"
+#include "DialogLook.h"
 #include "Globalsdef.h"
+#include "HtmlComboBox.h"
 #include "LessonText.h"
+#include "MessageBox.h"
 #include "Rwfilesdef.h"
+#include "TListLessonsF.h"
+#include "platform.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -184,7 +185,7 @@ bool TAskNewF::refuseUnstorable(const QString& text, QWidget* field, const QStri
                  QStringLiteral("Orvane cannot store the character '%1' in a lesson's %2.\n\n"
                                 "Please type the %2 another way, then click OK again.")
                      .arg(character, what),
-                 title, "O", 'E', 1);
+                 title, platform::ButtonsOk, platform::KindWarning, platform::ModalOk);
   field->setFocus();
   return true;
 }
@@ -207,10 +208,10 @@ void TAskNewF::AdvToolButton2Click() {
     SetField(header.Category, DialogText3);
     header.ColourIndex = DialogColour;
   }
-  done(1);
+  done(platform::ModalOk);
 }
 
-void TAskNewF::AdvToolButton11Click() { done(2); }
+void TAskNewF::AdvToolButton11Click() { done(platform::ModalCancel); }
 
 // The close box and Escape are Cancel.
-void TAskNewF::reject() { done(2); }
+void TAskNewF::reject() { done(platform::ModalCancel); }

@@ -1,8 +1,9 @@
 #include "TIQScreenF.h"
 
 #include "DialogLook.h"
-#include "MessageBox.h"
 #include "Globalsdef.h"
+#include "MessageBox.h"
+#include "platform.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -93,10 +94,10 @@ void TIQScreenF::FormShow() {
 
 void TIQScreenF::AdvToolButton2Click() {
   DialogText4 = MaskEdit1->text();
-  done(1);
+  done(platform::ModalOk);
 }
 
-void TIQScreenF::AdvToolButton11Click() { done(2); }
+void TIQScreenF::AdvToolButton11Click() { done(platform::ModalCancel); }
 
 bool TIQScreenF::MaskEdit1KeyDown(QKeyEvent* event) {
   if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return false;
@@ -105,10 +106,12 @@ bool TIQScreenF::MaskEdit1KeyDown(QKeyEvent* event) {
 }
 
 bool TIQScreenF::FormCloseQuery() {
-  if (result() != 1 || !MaskEdit1->text().isEmpty()) return true;
+  if (result() != platform::ModalOk || !MaskEdit1->text().isEmpty()) return true;
   PlayAlert();
-  ShowMessageBox(MessageOwner(), QStringLiteral("You have left the input box blank.\n\nPlease click OK, then try again..."),
-                 QStringLiteral("Missing information"), "O", 'E', 1);
+  ShowMessageBox(MessageOwner(),
+                 QStringLiteral("You have left the input box blank.\n\nPlease click OK, then try again..."),
+                 QStringLiteral("Missing information"), platform::ButtonsOk, platform::KindWarning,
+                 platform::ModalOk);
   MaskEdit1->setFocus();
   return false;
 }
@@ -120,7 +123,7 @@ void TIQScreenF::done(int result) {
 }
 
 // Escape is Cancel.
-void TIQScreenF::reject() { done(2); }
+void TIQScreenF::reject() { done(platform::ModalCancel); }
 
 bool TIQScreenF::eventFilter(QObject* watched, QEvent* event) {
   // Taken here, before the line edit passes Enter on to the dialog's default button.

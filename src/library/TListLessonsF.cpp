@@ -1,10 +1,11 @@
 #include "TListLessonsF.h"
 
+#include "Colours.h"
 #include "DialogLook.h"
+#include "Globalsdef.h"
 #include "LibraryGrid.h"
 #include "LibraryScan.h"
-#include "Colours.h"
-#include "Globalsdef.h"
+#include "platform.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -148,14 +149,14 @@ void TListLessonsF::Grid1ClickCell(QTreeWidgetItem* row, int /*column*/) {
     return;
   }
   SelectedLesson = static_cast<int16_t>(std::atoi(ToAnsi(row->text(LibraryGrid::NumberColumn))));
-  done(1);
+  done(platform::ModalOk);
 }
 
 void TListLessonsF::AdvToolButton1Click() { Grid1->expandAll(); }
 
 void TListLessonsF::AdvToolButton2Click() { Grid1->collapseAll(); }
 
-void TListLessonsF::AdvToolButton11Click() { done(2); }
+void TListLessonsF::AdvToolButton11Click() { done(platform::ModalCancel); }
 
 // Escape counts as "Close".
-void TListLessonsF::reject() { done(2); }
+void TListLessonsF::reject() { done(platform::ModalCancel); }

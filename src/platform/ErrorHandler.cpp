@@ -1,8 +1,9 @@
 #include "ErrorHandler.h"
 
-#include "MessageBox.h"
 #include "Configuration.h"
 #include "Globalsdef.h"
+#include "MessageBox.h"
+#include "platform.h"
 
 #include <exception>
 
@@ -20,7 +21,8 @@ void ShowApplicationError(QObject*, const QString& errorMessage) {
       QStringLiteral("\n\nPlease make a note of the error message & what your steps were leading up to the error, "
                      "and then contact the HelpLine (") +
       QString::fromLatin1(config::SupportEmail) + QStringLiteral(") as soon as possible.\n\nThank you.");
-  ShowMessageBoxAnsi(ToAnsi(content), "Message from Orvane", "O", 'X', 1);
+  ShowMessageBoxAnsi(ToAnsi(content), "Message from Orvane", platform::ButtonsOk, platform::KindPlain,
+                     platform::ModalOk);
 }
 
 OrvaneApplication::OrvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {}

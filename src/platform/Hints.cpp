@@ -1,7 +1,5 @@
 #include "Hints.h"
 
-#include "Colours.h"
-
 #include <QApplication>
 #include <QHelpEvent>
 #include <QProxyStyle>

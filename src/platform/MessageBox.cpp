@@ -2,6 +2,7 @@
 
 #include "Globalsdef.h"
 #include "Rwfilesdef.h"
+#include "platform.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -31,11 +32,11 @@ platform::Message ComputeMessage(const QString& content, const QString& title, c
                                  char kind, int8_t defaultButton) {
   platform::Message message;
   const char* letters = buttons ? buttons : "";
-  if (std::strchr(letters, 'O')) message.buttons << 1;
-  if (std::strchr(letters, 'C')) message.buttons << 2;
-  if (std::strchr(letters, 'Y')) message.buttons << 6;
-  if (std::strchr(letters, 'N')) message.buttons << 7;
-  message.icon = (kind == 'E' || kind == 'I' || kind == 'Q' || kind == 'S') ? kind : 0;
+  if (std::strchr(letters, 'O')) message.buttons << platform::ModalOk;
+  if (std::strchr(letters, 'C')) message.buttons << platform::ModalCancel;
+  if (std::strchr(letters, 'Y')) message.buttons << platform::ModalYes;
+  if (std::strchr(letters, 'N')) message.buttons << platform::ModalNo;
+  message.icon = platform::HasIcon(kind) ? kind : 0;
   message.defaultButton = defaultButton;
   message.minWidth = widthForLength(content.size());
   message.caption = QStringLiteral(" ");
@@ -47,7 +48,7 @@ platform::Message ComputeMessage(const QString& content, const QString& title, c
 int ShowMessageBox(QWidget* owner, const QString& content, const QString& title, const char* buttons,
                    char kind, int8_t defaultButton) {
   const platform::Message message = ComputeMessage(content, title, buttons, kind, defaultButton);
-  if (kind == 'E' || kind == 'S') PlayAlert();
+  if (kind == platform::KindWarning || kind == platform::KindError) PlayAlert();
   return platform::runMessage(message, owner);
 }
 
@@ -64,6 +65,7 @@ QWidget* MessageOwner() { return messageOwner.data(); }
 
 void InstallProblemReporter() {
   SetProblemReporter([](const QString& content, const QString& title) {
-    ShowMessageBox(MessageOwner(), content, title, "O", 'X', 1);
+    ShowMessageBox(MessageOwner(), content, title, platform::ButtonsOk, platform::KindPlain,
+                   platform::ModalOk);
   });
 }

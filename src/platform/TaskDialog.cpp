@@ -11,19 +11,19 @@
 namespace {
 QString buttonText(int id) {
   switch (id) {
-    case 1: return QStringLiteral("OK");
-    case 2: return QStringLiteral("Cancel");
-    case 6: return QStringLiteral("Yes");
-    case 7: return QStringLiteral("No");
+    case platform::ModalOk: return QStringLiteral("OK");
+    case platform::ModalCancel: return QStringLiteral("Cancel");
+    case platform::ModalYes: return QStringLiteral("Yes");
+    case platform::ModalNo: return QStringLiteral("No");
   }
   return QString();
 }
 
 QStyle::StandardPixmap iconFor(char kind) {
   switch (kind) {
-    case 'E': return QStyle::SP_MessageBoxWarning;
-    case 'I': return QStyle::SP_MessageBoxInformation;
-    case 'Q': return QStyle::SP_MessageBoxQuestion;
+    case platform::KindWarning: return QStyle::SP_MessageBoxWarning;
+    case platform::KindInformation: return QStyle::SP_MessageBoxInformation;
+    case platform::KindQuestion: return QStyle::SP_MessageBoxQuestion;
     default: return QStyle::SP_MessageBoxCritical;
   }
 }
@@ -41,7 +41,7 @@ TaskDialog::TaskDialog(const platform::Message& message, QWidget* parent)
 
   auto* body = new QHBoxLayout;
   body->setSpacing(14);
-  if (message.icon == 'E' || message.icon == 'I' || message.icon == 'Q' || message.icon == 'S') {
+  if (platform::HasIcon(message.icon)) {
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("MessageIcon"));
     icon->setPixmap(style()->standardIcon(iconFor(message.icon)).pixmap(32, 32));
@@ -115,9 +115,9 @@ TaskDialog::TaskDialog(const platform::Message& message, QWidget* parent)
 }
 
 int TaskDialog::closingAnswer(const QList<int>& buttons) {
-  if (buttons.contains(7)) return 7;
-  if (buttons.contains(2)) return 2;
-  return 1;
+  if (buttons.contains(platform::ModalNo)) return platform::ModalNo;
+  if (buttons.contains(platform::ModalCancel)) return platform::ModalCancel;
+  return platform::ModalOk;
 }
 
 void TaskDialog::reject() {

@@ -9,10 +9,23 @@
 class QWidget;
 
 namespace platform {
+// The identifiers of a message's buttons, which are also the results that modal screens end with.
+inline constexpr int ModalOk = 1, ModalCancel = 2, ModalYes = 6, ModalNo = 7;
+// The buttons a message offers, as ShowMessageBox takes them: the letters O, C, Y and N.
+inline constexpr const char* ButtonsOk = "O";
+inline constexpr const char* ButtonsOkCancel = "OC";
+inline constexpr const char* ButtonsYesNo = "YN";
+// The kind of a message, which gives its icon; a warning or an error sounds an alert first.
+inline constexpr char KindWarning = 'E', KindInformation = 'I', KindQuestion = 'Q', KindError = 'S';
+inline constexpr char KindPlain = 'X';  // no icon
+constexpr bool HasIcon(char kind) {
+  return kind == KindWarning || kind == KindInformation || kind == KindQuestion || kind == KindError;
+}
+
 struct Message {  // what ShowMessageBox asks the task dialog to show
   QString caption, instruction, content;
-  QList<int> buttons;  // identifiers in the order OK 1, Cancel 2, Yes 6, No 7
-  char icon;           // 'E' warning, 'I' information, 'Q' question, 'S' error, 0 none
+  QList<int> buttons;  // identifiers in the order ModalOk, ModalCancel, ModalYes, ModalNo
+  char icon;           // a kind with an icon (warning, information, question, error), or 0
   int defaultButton;
   int minWidth;
 };

@@ -1,8 +1,9 @@
 #include "FilePreview.h"
 
 #include "Artwork.h"
-#include "MessageBox.h"
 #include "Colours.h"
+#include "MessageBox.h"
+#include "platform.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -102,7 +103,8 @@ void FilePreview::loadPicture(const QString& path) {
   QImage image = reader.read();
   if (image.isNull()) {
     AdvOfficeImage1->clear();
-    ShowMessageBox(MessageOwner(), reader.errorString(), QStringLiteral("Picture not shown"), "O", 'X', 1);
+    ShowMessageBox(MessageOwner(), reader.errorString(), QStringLiteral("Picture not shown"),
+                   platform::ButtonsOk, platform::KindPlain, platform::ModalOk);
     return;
   }
   // A rotated photograph, or a format that gives no size beforehand, is fitted afterwards.
@@ -135,11 +137,12 @@ bool CheckFileExists(const QString& path, bool report) {
   if (QFileInfo(path).isFile()) return true;
   if (report) {
     PlayAlert();
-    ShowMessageBox(MessageOwner(),
-                   QStringLiteral("Sorry, but the file '") + path +
-                       QStringLiteral("' cannot be found.\n\nIt may have been moved or deleted or renamed, since you "
-                                      "pre-loaded this lesson .. or you may now be on a different computer ?"),
-                   QStringLiteral("File not found"), "O", 'X', 1);
+    ShowMessageBox(
+        MessageOwner(),
+        QStringLiteral("Sorry, but the file '") + path +
+            QStringLiteral("' cannot be found.\n\nIt may have been moved or deleted or renamed, since you "
+                           "pre-loaded this lesson .. or you may now be on a different computer ?"),
+        QStringLiteral("File not found"), platform::ButtonsOk, platform::KindPlain, platform::ModalOk);
   }
   return false;
 }

@@ -177,10 +177,12 @@ void TPlayListScreen::SelectPlayListRow(int row) {
 void TPlayListScreen::VerifyPlayList(bool report) {
   if (CurrentLesson.EntryCount == 0) {
     if (report)
-      ShowMessageBox(MessageOwner(),
-                     QStringLiteral("Your lesson is currently empty - click 'Browse' on the Setup screen, to find and "
-                                    "add a file."),
-                     QStringLiteral("Verification not needed"), "O", 'X', 1);
+      ShowMessageBox(
+          MessageOwner(),
+          QStringLiteral("Your lesson is currently empty - click 'Browse' on the Setup screen, to find and "
+                         "add a file."),
+          QStringLiteral("Verification not needed"), platform::ButtonsOk, platform::KindPlain,
+          platform::ModalOk);
     return;
   }
   bool allFound = true;
@@ -199,14 +201,17 @@ void TPlayListScreen::VerifyPlayList(bool report) {
   if (!report) return;
   PlayAlert();
   if (allFound)
-    ShowMessageBox(MessageOwner(),
-                   QStringLiteral("Your lesson has been successfully verified.  All files in this lesson exist."),
-                   QStringLiteral("Verification Successful"), "O", 'X', 1);
+    ShowMessageBox(
+        MessageOwner(),
+        QStringLiteral("Your lesson has been successfully verified.  All files in this lesson exist."),
+        QStringLiteral("Verification Successful"), platform::ButtonsOk, platform::KindPlain,
+        platform::ModalOk);
   else
-    ShowMessageBox(MessageOwner(),
-                   QStringLiteral("WARNING !  Some files cannot be found.\nThese files are marked by an asterisk (*) "
-                                  "in the 'No.' column."),
-                   QStringLiteral("Verification Failed"), "O", 'S', 1);
+    ShowMessageBox(
+        MessageOwner(),
+        QStringLiteral("WARNING !  Some files cannot be found.\nThese files are marked by an asterisk (*) "
+                       "in the 'No.' column."),
+        QStringLiteral("Verification Failed"), platform::ButtonsOk, platform::KindError, platform::ModalOk);
 }
 
 void TPlayListScreen::AdvToolButton6Click() {
@@ -232,7 +237,8 @@ void TPlayListScreen::AdvToolButton5Click() {
   if (ShowMessageBox(MessageOwner(),
                      QStringLiteral("Are you sure you wish to remove '") + title +
                          QStringLiteral("' from your Lesson ?"),
-                     QStringLiteral("Delete Item ?"), "YN", 'E', 1) == 7)
+                     QStringLiteral("Delete Item ?"), platform::ButtonsYesNo, platform::KindWarning,
+                     platform::ModalOk) == platform::ModalNo)
     return;
   for (int i = selected - 1; i <= count - 2; ++i) {
     CopyField(CurrentLesson.entries[i].Title, CurrentLesson.entries[i + 1].Title);
@@ -260,7 +266,7 @@ void TPlayListScreen::AdvToolButton13Click() {
     chosen = library.exec();
     lesson = library.SelectedLesson;
   }
-  if (chosen == 1) {
+  if (chosen == platform::ModalOk) {
     CurrentLessonNumber = lesson;
     ShowCurrentLesson();
     PlayAlert();
@@ -302,7 +308,7 @@ void TPlayListScreen::ShowReadLesson() {
 
 void TPlayListScreen::AdvToolButton9Click() {
   writeCurrentLesson();
-  done(1);
+  done(platform::ModalOk);
 }
 
 void TPlayListScreen::ShowScreenHelp() { platform::showHelp(setting_.helpContext); }
@@ -330,4 +336,4 @@ void TPlayListScreen::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void TPlayListScreen::reject() { done(2); }
+void TPlayListScreen::reject() { done(platform::ModalCancel); }

@@ -171,7 +171,8 @@ void TRunF::PlayNextEntry() {
   if (NextRow > count) {
     ShowMessageBox(MessageOwner(),
                    QStringLiteral("You have reached the end of the lesson.  To restart, click 'Re-start'."),
-                   QStringLiteral("End of Lesson"), "O", 'X', 1);
+                   QStringLiteral("End of Lesson"), platform::ButtonsOk, platform::KindPlain,
+                   platform::ModalOk);
     return;
   }
   const QString path = pathOfRow(NextRow);
@@ -208,7 +209,8 @@ void TRunF::LabelNAMEClick() {
   ShowMessageBox(MessageOwner(),
                  QStringLiteral("This file is located here:\n\n") + pathOfRow(SelectedRow) +
                      QStringLiteral("\n\nFile Type: ") + Grid1->CellText(SelectedRow - 1, PlayListGrid::Type),
-                 QStringLiteral("File Location"), "O", 'X', 1);
+                 QStringLiteral("File Location"), platform::ButtonsOk, platform::KindPlain,
+                 platform::ModalOk);
 }
 
 void TRunF::FormKeyDown(int key) {

@@ -1,7 +1,5 @@
 #include "Colours.h"
 
-const char* const ProgramVersion = "2.0";
-
 const LessonColour LessonColours[LessonColourCount] = {
     {"Maroon", 0xFF800000},    {"Black", 0xFF000000},     {"Green", 0xFF008000},
     {"Dark blue", 0xFF000080}, {"Blue", 0xFF0000FF},      {"Purple", 0xFF800080},

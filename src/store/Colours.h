@@ -1,4 +1,4 @@
-// Lesson colours, the web-address test, hint settings and the version text.
+// Lesson colours and the web-address test.
 #pragma once
 
 #include <QColor>
@@ -20,8 +20,3 @@ QString ColourToHtml(QRgb colour);
 QColor HtmlColourValue(const QString& text);
 
 bool IsWebAddress(const QString& text);
-
-extern const char* const ProgramVersion;  // "2.0"
-constexpr QRgb HintColour = 0xFFFFFFCC;
-constexpr int HintDelayMs = 250;
-constexpr int HintDisplayMs = 4000;

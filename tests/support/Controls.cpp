@@ -1,0 +1,36 @@
+#include "Controls.h"
+
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+QPushButton* ButtonOf(QWidget* screen, const char* name) {
+  auto* button = screen->findChild<QPushButton*>(QString::fromLatin1(name));
+  if (!button) QTest::qFail(qPrintable(QStringLiteral("no button %1").arg(QLatin1String(name))), __FILE__, __LINE__);
+  return button;
+}
+
+void Click(QWidget* screen, const char* name) {
+  if (QPushButton* button = ButtonOf(screen, name)) QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QTableWidget* GridOf(QWidget* screen) {
+  auto* grid = screen->findChild<QTableWidget*>(QStringLiteral("Grid1"));
+  if (!grid) QTest::qFail("no grid Grid1", __FILE__, __LINE__);
+  return grid;
+}
+
+void ClickRow(QWidget* screen, int row) {
+  QTableWidget* grid = GridOf(screen);
+  if (!grid) return;
+  const QRect name = grid->visualRect(grid->model()->index(row - 1, 4));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, name.center());
+}
+
+int Highlighted(QWidget* screen) {
+  QTableWidget* grid = GridOf(screen);
+  if (!grid) return 0;
+  const QModelIndexList rows = grid->selectionModel()->selectedRows();
+  if (rows.size() != 1 || grid->currentRow() != rows[0].row()) return 0;
+  return rows[0].row() + 1;
+}
