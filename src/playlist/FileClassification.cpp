@@ -58,3 +58,12 @@ QString DateTimeText(const QDateTime& when, const QLocale& locale) {
   if (blank < 0) return text;
   return text.left(blank) + QStringLiteral("   ") + text.mid(blank + 1);
 }
+
+QString KindArtName(FileKind kind) {
+  static constexpr const char* Art[KindIconCount] = {"general", "acrobat", "excel", "word", "power", "html"};
+  return QStringLiteral("kind-") + QLatin1String(kind < KindIconCount ? Art[kind] : Art[General]);
+}
+
+FileKind EntryKindOf(const QString& path) {
+  return IsWebAddress(path) ? HTML : DocumentKindOf(ExtensionOf(path));
+}

@@ -19,6 +19,12 @@ bool IsPictureExtension(const QString& extension);
 // The kind icon of a document's extension; General for anything not listed.
 FileKind DocumentKindOf(const QString& extension);
 
+// The artwork of a kind icon: "kind-general", "kind-acrobat" and so on.
+QString KindArtName(FileKind kind);
+
+// The kind icon of a play-list entry: a web address's is HTML, a document's that of its extension.
+FileKind EntryKindOf(const QString& path);
+
 // The " Type" column's text for an entry's shown name: Web, Image, PowerPoint, Word, Excel, Text,
 // or the extension itself.
 QString PlayEntryTypeName(const QString& title);

@@ -13,7 +13,6 @@
 namespace {
 constexpr const char* IconNames[KindIconCount] = {"ImageGeneral", "ImageAcrobat", "ImageExcel",
                                                   "ImageWord",    "ImagePower",   "ImageHTML"};
-constexpr const char* IconArt[KindIconCount] = {"general", "acrobat", "excel", "word", "power", "html"};
 constexpr int IconSize = 128;
 constexpr int FrameBorder = 2;
 }  // namespace
@@ -37,7 +36,7 @@ FilePreview::FilePreview(QWidget* screen, const PreviewSetting& setting) : setti
 
   QWidget* iconParent = setting.iconsOnPanel ? static_cast<QWidget*>(PanelFILE) : screen;
   for (int kind = 0; kind < KindIconCount; ++kind) {
-    auto* icon = new ArtLabel(QStringLiteral("kind-%1").arg(QLatin1String(IconArt[kind])), iconParent);
+    auto* icon = new ArtLabel(KindArtName(FileKind(kind)), iconParent);
     icon->setObjectName(QLatin1String(IconNames[kind]));
     icon->resize(IconSize, IconSize);
     icon->hide();

@@ -1,5 +1,8 @@
 #include "TRunF.h"
 
+#include "ClassroomKeys.h"
+#include "LessonStrip.h"
+
 #include "Artwork.h"
 
 #include "DialogLook.h"
@@ -7,7 +10,9 @@
 #include "platform.h"
 #include "Colours.h"
 #include "Globalsdef.h"
+#include "LessonText.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTextOption>
@@ -88,8 +93,32 @@ TRunF::TRunF(QWidget* owner) : TPlayListScreen(owner, RunSetting) {
   connect(LabelNAME, &ClickLabel::clicked, this, &TRunF::LabelNAMEClick);
   connect(Label7, &ClickLabel::clicked, this, &TRunF::AdvToolButton13Click);
 
-  // Space plays the next entry wherever the keyboard is; the grid still gets the key too.
-  Grid1->installEventFilter(this);
+  StripButton = MakeCommandButton(this, "StripButton", QStringLiteral("Lesson strip"),
+                                  QStringLiteral("A small strip that stays on top of every program, to step through the "
+                                                 "lesson while another program is in front"));
+  StripButton->setCheckable(true);
+  connect(StripButton, &QPushButton::toggled, this, &TRunF::StripButtonClick);
+  StatusLine = new QLabel(this);
+  StatusLine->setObjectName(QStringLiteral("StatusLine"));
+  StatusLine->setWordWrap(true);
+  StatusLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Grid1->setToolTip(QStringLiteral("Space, Page Down or \u2192 plays the next entry; Page Up or \u2190 plays the one "
+                                   "before. A presenter's clicker works the same way."));
+
+  keys_ = new ClassroomKeys(this);
+  connect(keys_, &ClassroomKeys::next, this, [this] { PlayFromAfar(true); });
+  connect(keys_, &ClassroomKeys::back, this, [this] { PlayFromAfar(false); });
+  connect(keys_, &ClassroomKeys::statusChanged, StatusLine, &QLabel::setText);
+  strip_ = new LessonStrip(this);
+  connect(strip_, &LessonStrip::next, this, [this] { PlayFromAfar(true); });
+  connect(strip_, &LessonStrip::back, this, [this] { PlayFromAfar(false); });
+  connect(strip_, &LessonStrip::showOrvane, this, [this] {
+    raise();
+    activateWindow();
+  });
+
+  // The play keys reach the screen before any of its controls, wherever the keyboard is.
+  qApp->installEventFilter(this);
   Grid1->setFocus();
   arrange();
 }
@@ -145,6 +174,10 @@ void TRunF::arrange() {
       "QPushButton:hover { background: #C4F5C4; } QPushButton:pressed { background: #A8E6A8; }"));
   AdvToolButton2->setGeometry(530, 384, 104, 30);
   AdvToolButton11->setGeometry(638, 384, 104, 30);
+  StripButton->setGeometry(530, 428, 104, 30);
+  StatusLine->setGeometry(16, 474, 498, 32);
+  StatusLine->setFont(sized(this, 8, false));
+  colour(StatusLine, QColor(0x66, 0x66, 0x66));
   HelpButton->setGeometry(530, 474, 104, 30);
   AdvToolButton9->setGeometry(638, 474, 104, 30);
 }
@@ -184,6 +217,40 @@ void TRunF::PlayNextEntry() {
   }
   ++NextRow;
   if (NextRow <= count) SelectPlayListRow(NextRow);
+  updateStrip();
+}
+
+void TRunF::PlayPreviousEntry() {
+  if (!playable()) return;
+  NextRow = std::max(1, NextRow - 2);
+  SelectPlayListRow(NextRow);
+  PlayNextEntry();
+}
+
+void TRunF::PlayFromAfar(bool forward) {
+  if (!isVisible()) return;
+  const QWidget* modal = QApplication::activeModalWidget();
+  if (modal && modal != this) return;
+  forward ? PlayNextEntry() : PlayPreviousEntry();
+}
+
+void TRunF::StripButtonClick(bool on) {
+  strip_->setVisible(on);
+  if (on) updateStrip();
+}
+
+void TRunF::updateStrip() {
+  if (!strip_->isVisible()) return;
+  if (CurrentLessonNumber == 0) {
+    strip_->ShowLesson(QStringLiteral("No lesson"), LessonColourOf(0));
+    strip_->ShowNext(QString(), QPixmap());
+    return;
+  }
+  strip_->ShowLesson(FieldText(CurrentLesson.header.Name), LessonColourOf(CurrentLesson.header.ColourIndex));
+  if (NextRow < 1 || NextRow > shownEntries()) return strip_->ShowNext(QString(), QPixmap());
+  const QString path = pathOfRow(NextRow);
+  strip_->ShowNext(Grid1->CellText(NextRow - 1, PlayListGrid::Name),
+                   ArtPixmap(KindArtName(EntryKindOf(path)), QSize(24, 24)));
 }
 
 void TRunF::AdvToolButton4Click() { PlayNextEntry(); }
@@ -213,13 +280,25 @@ void TRunF::LabelNAMEClick() {
                  platform::ModalOk);
 }
 
+namespace {
+// Space, and what a presenter's clicker sends: Page Down and Right for next, Page Up and Left for back.
+bool isPlayKey(int key) {
+  return key == Qt::Key_Space || key == Qt::Key_PageDown || key == Qt::Key_Right || key == Qt::Key_PageUp ||
+         key == Qt::Key_Left;
+}
+}  // namespace
+
 void TRunF::FormKeyDown(int key) {
-  if (key == Qt::Key_Space) PlayNextEntry();
+  if (key == Qt::Key_Space || key == Qt::Key_PageDown || key == Qt::Key_Right)
+    PlayNextEntry();
+  else if (key == Qt::Key_PageUp || key == Qt::Key_Left)
+    PlayPreviousEntry();
 }
 
 void TRunF::rowChosen(int row) {
   NextRow = row;
   ShowSelectedEntry();
+  updateStrip();
 }
 
 void TRunF::lessonShown() {
@@ -228,17 +307,38 @@ void TRunF::lessonShown() {
     SelectPlayListRow(1);
   else
     ShowSelectedEntry();
+  updateStrip();
 }
 
-void TRunF::highlightedEntryReplaced() { ShowSelectedEntry(); }
+void TRunF::highlightedEntryReplaced() {
+  ShowSelectedEntry();
+  updateStrip();
+}
 
 bool TRunF::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Grid1 && event->type() == QEvent::KeyPress)
-    FormKeyDown(static_cast<QKeyEvent*>(event)->key());
+  // Every key event of this window passes here first, so a play key plays even when a button
+  // has the focus, and no button or list acts on it as well.
+  const QEvent::Type type = event->type();
+  if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window() == this) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (isPlayKey(key)) {
+      if (type == QEvent::KeyPress) FormKeyDown(key);
+      return true;
+    }
+  }
   return TPlayListScreen::eventFilter(watched, event);
 }
 
-void TRunF::keyPressEvent(QKeyEvent* event) {
-  FormKeyDown(event->key());
-  TPlayListScreen::keyPressEvent(event);
+void TRunF::showEvent(QShowEvent* event) {
+  TPlayListScreen::showEvent(event);
+  if (!event->spontaneous()) keys_->hold();
+}
+
+void TRunF::hideEvent(QHideEvent* event) {
+  TPlayListScreen::hideEvent(event);
+  if (event->spontaneous()) return;
+  // The keys go back to the desktop, and the strip closes, with the screen.
+  keys_->release();
+  StripButton->setChecked(false);
 }

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+class ClassroomKeys;
+class LessonStrip;
+
 class TRunF : public TPlayListScreen {
   Q_OBJECT
  public:
@@ -17,23 +20,32 @@ class TRunF : public TPlayListScreen {
  public slots:
   void ShowSelectedEntry();
   void PlayNextEntry();
+  // Plays the entry before the one on show (the first when there is none before it); the
+  // highlight then stands after it, as after any play.
+  void PlayPreviousEntry();
+  // Next or back asked for from outside the screen (a global shortcut, the lesson strip): not
+  // while a message waits for the teacher, nor while the screen is closed.
+  void PlayFromAfar(bool forward);
   void AdvToolButton4Click();  // Play the next one
   void AdvToolButton2Click();  // Re-play
   void AdvToolButton11Click(); // Re-start
   void AdvToolButton3Click();  // Help
   void LabelNAMEClick();
   void FormKeyDown(int key);
+  void StripButtonClick(bool on);
 
  protected:
   void rowChosen(int row) override;
   void lessonShown() override;
   void highlightedEntryReplaced() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void arrange();
   bool playable() const;
+  void updateStrip();
 
   ClickLabel* Label7;
   QLabel* Label1;
@@ -44,4 +56,8 @@ class TRunF : public TPlayListScreen {
   QPushButton* AdvToolButton4;
   QPushButton* AdvToolButton2;
   QPushButton* AdvToolButton11;
+  QPushButton* StripButton;
+  QLabel* StatusLine;  // a quiet line: what the desktop refused of the classroom keys
+  ClassroomKeys* keys_;
+  LessonStrip* strip_;
 };

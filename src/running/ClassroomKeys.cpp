@@ -1,0 +1,76 @@
+#include "ClassroomKeys.h"
+
+#include "IniFile.h"
+#include "Rwfilesdef.h"
+
+const QKeySequence ClassroomKeys::DefaultNext(Qt::CTRL | Qt::ALT | Qt::Key_PageDown);
+const QKeySequence ClassroomKeys::DefaultBack(Qt::CTRL | Qt::ALT | Qt::Key_PageUp);
+
+namespace {
+QString shown(const QKeySequence& keys) { return keys.toString(QKeySequence::NativeText); }
+
+// One key, perhaps with modifiers; "Ctrl+Alt" alone or two keys in a row are no shortcut.
+bool namesOneKey(const QKeySequence& keys) {
+  if (keys.count() != 1) return false;
+  const Qt::Key key = keys[0].key();
+  return key != Qt::Key_unknown && key != 0 && key != Qt::Key_Control && key != Qt::Key_Alt &&
+         key != Qt::Key_Shift && key != Qt::Key_Meta;
+}
+}  // namespace
+
+ClassroomKeys::ClassroomKeys(QObject* parent)
+    : QObject(parent),
+      next_(QStringLiteral("next"), QStringLiteral("Play the lesson's next entry"), this),
+      back_(QStringLiteral("back"), QStringLiteral("Play the lesson's entry before"), this) {
+  connect(&next_, &platform::GlobalShortcut::activated, this, &ClassroomKeys::next);
+  connect(&back_, &platform::GlobalShortcut::activated, this, &ClassroomKeys::back);
+  connect(&next_, &platform::GlobalShortcut::refused, this, [this](auto why) { refused(next_.keys(), why); });
+  connect(&back_, &platform::GlobalShortcut::refused, this, [this](auto why) { refused(back_.keys(), why); });
+}
+
+QKeySequence ClassroomKeys::keysFromSettings(const char* key, const QKeySequence& fallback) {
+  const auto text = ReadIniValue(SettingsFilePath(), QLatin1String(Section), QLatin1String(key));
+  if (!text || text->isEmpty()) return fallback;
+  const QKeySequence keys = QKeySequence::fromString(*text, QKeySequence::PortableText);
+  if (namesOneKey(keys)) return keys;
+  problems_ << QStringLiteral("The settings file's %1=%2 names no key, so %3 is used.")
+                   .arg(QLatin1String(key), *text, shown(fallback));
+  return fallback;
+}
+
+void ClassroomKeys::hold() {
+  problems_.clear();
+  next_.hold(keysFromSettings("Next", DefaultNext));
+  back_.hold(keysFromSettings("Back", DefaultBack));
+  emit statusChanged(status());
+}
+
+void ClassroomKeys::release() {
+  next_.release();
+  back_.release();
+}
+
+void ClassroomKeys::refused(const QKeySequence& keys, platform::GlobalShortcut::Refusal why) {
+  switch (why) {
+    case platform::GlobalShortcut::Refusal::Taken:
+      problems_ << QStringLiteral("%1 is already taken by another program, so Orvane cannot use it.").arg(shown(keys));
+      break;
+    case platform::GlobalShortcut::Refusal::NotAKey:
+      problems_ << QStringLiteral("%1 cannot be used as a shortcut on this desktop.").arg(shown(keys));
+      break;
+    case platform::GlobalShortcut::Refusal::NotOffered: {
+      const QString text = QStringLiteral(
+          "This desktop does not let Orvane hear keys while another program is in front: use the lesson strip.");
+      // Both keys are refused alike; once is enough.
+      if (!problems_.contains(text)) problems_ << text;
+      break;
+    }
+  }
+  emit statusChanged(status());
+}
+
+QString ClassroomKeys::status() const {
+  if (!problems_.isEmpty()) return problems_.join(QLatin1Char(' '));
+  return QStringLiteral("From any program: %1 plays the next entry, %2 goes back.")
+      .arg(shown(next_.keys()), shown(back_.keys()));
+}

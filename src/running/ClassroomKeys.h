@@ -1,0 +1,37 @@
+// The two keys that step through the lesson from any program: next and back. Their key
+// combinations come from the settings file ([Shortcuts] Next= and Back=), the defaults when a
+// value is missing or names no key. What the desktop refused, and what was ignored, is said in
+// one quiet line of text: a class must never be stopped by a message box for it.
+#pragma once
+
+#include "GlobalShortcut.h"
+
+#include <QObject>
+#include <QStringList>
+
+class ClassroomKeys : public QObject {
+  Q_OBJECT
+ public:
+  explicit ClassroomKeys(QObject* parent = nullptr);
+
+  static constexpr const char* Section = "Shortcuts";
+  static const QKeySequence DefaultNext, DefaultBack;
+
+  // Reads the settings and asks the desktop for both keys; release() gives them back.
+  void hold();
+  void release();
+  // What the teacher is told: the keys in use, or what went wrong.
+  QString status() const;
+
+ signals:
+  void next();
+  void back();
+  void statusChanged(const QString& text);
+
+ private:
+  QKeySequence keysFromSettings(const char* key, const QKeySequence& fallback);
+  void refused(const QKeySequence& keys, platform::GlobalShortcut::Refusal why);
+
+  platform::GlobalShortcut next_, back_;
+  QStringList problems_;
+};
