@@ -6,7 +6,11 @@
 #include "support/Controls.h"
 #include "support/TestEnvironment.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QImage>
 #include <QPushButton>
 #include <QTableWidget>
@@ -424,6 +428,110 @@ class TestRunScreen : public QObject {
     QTest::keyClick(GridOf(&run.screen), Qt::Key_A);
     QCOMPARE(run.env.started.size(), 2);
     QCOMPARE(Highlighted(&run.screen), 3);
+  }
+
+  // The play keys, wherever the keyboard is: a table of keys pressed on a control, the entries
+  // opened in order (numbers from 1) and the highlighted row after.
+  void clickerKeys_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QList<int>>("played");
+    QTest::addColumn<int>("highlightAfter");
+    const int space = Qt::Key_Space, pageDown = Qt::Key_PageDown, pageUp = Qt::Key_PageUp, right = Qt::Key_Right,
+              left = Qt::Key_Left, down = Qt::Key_Down;
+    QTest::newRow("Page Down plays next") << "Grid1" << QList<int>{pageDown} << QList<int>{1} << 2;
+    QTest::newRow("Right plays next") << "Grid1" << QList<int>{right, right} << QList<int>{1, 2} << 3;
+    QTest::newRow("back three times after entry 5")
+        << "Grid1" << QList<int>{space, space, space, space, space, pageUp, pageUp, left}
+        << QList<int>{1, 2, 3, 4, 5, 4, 3, 2} << 3;
+    QTest::newRow("back before anything was played plays the first")
+        << "Grid1" << QList<int>{left} << QList<int>{1} << 2;
+    QTest::newRow("back from the second plays the first") << "Grid1" << QList<int>{space, pageUp} << QList<int>{1, 1} << 2;
+    QTest::newRow("back after the end plays the one before the last")
+        << "Grid1" << QList<int>{space, space, space, space, space, space, pageUp} << QList<int>{1, 2, 3, 4, 5, 6, 5} << 6;
+    QTest::newRow("Down only moves the highlight") << "Grid1" << QList<int>{down, space} << QList<int>{2} << 3;
+    QTest::newRow("Space on a focused Re-play button plays next, not again")
+        << "AdvToolButton2" << QList<int>{space, space} << QList<int>{1, 2} << 3;
+    QTest::newRow("Page Down on a focused Re-start button") << "AdvToolButton11" << QList<int>{space, pageDown}
+                                                              << QList<int>{1, 2} << 3;
+  }
+  void clickerKeys() {
+    QFETCH(QString, focus);
+    QFETCH(QList<int>, keys);
+    QFETCH(QList<int>, played);
+    QFETCH(int, highlightAfter);
+    Running run(numbered(6));
+    QWidget* target = run.screen.findChild<QWidget*>(focus);
+    QVERIFY2(target, qPrintable(focus));
+    target->setFocus();
+    for (int key : keys) QTest::keyClick(target, Qt::Key(key));
+    QStringList expected;
+    for (int entry : played) expected << run.paths[entry - 1];
+    QCOMPARE(run.env.started, expected);
+    QCOMPARE(Highlighted(&run.screen), highlightAfter);
+  }
+
+  // The lesson strip steps through the lesson by the same operation as the keys, shows what
+  // comes next, and closes with the screen.
+  void lessonStrip() {
+    Running run({"one.pdf", "two.pdf", "www.example.org/three"});
+    auto* strip = run.screen.findChild<QWidget*>("LessonStrip");
+    QVERIFY(strip);
+    QVERIFY(!strip->isVisible());
+    Click(&run.screen, "StripButton");
+    QVERIFY(strip->isVisible());
+    QVERIFY(strip->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(strip->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+    const auto next = [&] { return strip->findChild<QLabel*>("LabelNext")->text(); };
+    QCOMPARE(strip->findChild<QLabel*>("LabelLesson")->text(), QStringLiteral("Week 1"));
+    QCOMPARE(next(), QStringLiteral("Next: one.pdf"));
+    Click(strip, "NextButton");
+    Click(strip, "NextButton");
+    QCOMPARE(next(), QStringLiteral("Next: www.example.org/three"));
+    Click(strip, "BackButton");
+    QCOMPARE(run.env.started, (QStringList{run.paths[0], run.paths[1], run.paths[0]}));
+    Click(strip, "NextButton");
+    Click(strip, "NextButton");
+    QCOMPARE(run.env.opened, QStringList{"www.example.org/three"});
+    QCOMPARE(next(), QStringLiteral("End of the lesson"));
+    for (const char* name : {"NextButton", "BackButton", "ShowButton"})
+      QCOMPARE(ButtonOf(strip, name)->focusPolicy(), Qt::NoFocus);
+    run.screen.done(1);
+    QVERIFY(!strip->isVisible());
+  }
+
+  // The strip comes back where the teacher left it, unless that place is on no screen any more.
+  void lessonStripKeepsItsPlace_data() {
+    QTest::addColumn<QPoint>("stored");
+    QTest::addColumn<bool>("keptThere");
+    QTest::newRow("on the screen") << QPoint(40, 50) << true;
+    QTest::newRow("on a projector unplugged since") << QPoint(5000, 4000) << false;
+  }
+  void lessonStripKeepsItsPlace() {
+    QFETCH(QPoint, stored);
+    QFETCH(bool, keptThere);
+    Running run({"one.pdf"});
+    {
+      QFile settings(SettingsFilePath());
+      QVERIFY(settings.open(QIODevice::WriteOnly));
+      settings.write(QStringLiteral("[Strip]\nLeft=%1\nTop=%2\n").arg(stored.x()).arg(stored.y()).toLatin1());
+    }
+    Click(&run.screen, "StripButton");
+    auto* strip = run.screen.findChild<QWidget*>("LessonStrip");
+    QCOMPARE(strip->pos() == stored, keptThere);
+    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(strip->geometry()));
+
+    // Dragged somewhere else, it keeps that place in the settings file.
+    const QPoint grab(6, 6), before = strip->pos();
+    QTest::mousePress(strip, Qt::LeftButton, {}, grab);
+    QMouseEvent move(QEvent::MouseMove, QPointF(grab), QPointF(strip->mapToGlobal(grab) + QPoint(30, 20)),
+                     Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(strip, &move);
+    const QPoint dropped = strip->pos();
+    QCOMPARE(dropped, before + QPoint(30, 20));
+    QTest::mouseRelease(strip, Qt::LeftButton, {}, strip->mapFromGlobal(strip->mapToGlobal(grab)));
+    QCOMPARE(IniInteger("Strip", "Left", 'r', 0), dropped.x());
+    QCOMPARE(IniInteger("Strip", "Top", 'r', 0), dropped.y());
   }
 
   void helpAtContext300() {
