@@ -34,9 +34,8 @@ wait_for '[ -s "$WORK/focus-window.id" ]' "the other program's window"
 holder=$(head -n 1 "$WORK/focus-window.id")
 wait_for '[ "$(xdotool getwindowfocus 2>/dev/null)" = "$holder" ]' "the keyboard focus on the other program"
 
-xdotool key ctrl+alt+Next
-expect_opened one
-xdotool key ctrl+alt+Next
+# Pressed faster than files open, each press plays exactly one entry, in order.
+xdotool key --delay 1 ctrl+alt+Next ctrl+alt+Next
 expect_opened one two
 xdotool key ctrl+alt+Prior
 expect_opened one two one
