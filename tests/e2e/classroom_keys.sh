@@ -34,9 +34,13 @@ wait_for '[ -s "$WORK/focus-window.id" ]' "the other program's window"
 holder=$(head -n 1 "$WORK/focus-window.id")
 wait_for '[ "$(xdotool getwindowfocus 2>/dev/null)" = "$holder" ]' "the keyboard focus on the other program"
 
-# Pressed faster than files open, each press plays exactly one entry, in order.
+# Pressed faster than files open, each press plays exactly one entry. (The stand-ins that record
+# them start side by side and may write in either order; the order itself is checked one by one.)
 xdotool key --delay 1 ctrl+alt+Next ctrl+alt+Next
-expect_opened one two
+wait_for '[ "$(opened_count)" -ge 2 ]' "two entries handed to xdg-open"
+[ "$(sort "$OPENED")" = "$(printf '%s\n' "$(file_url one)" "$(file_url two)" | sort)" ] ||
+  fail "two quick presses opened: $(cat "$OPENED")"
+printf '%s\n' "$(file_url one)" "$(file_url two)" >"$OPENED"
 xdotool key ctrl+alt+Prior
 expect_opened one two one
 # (The other program sees Ctrl and Alt go down, as with any shortcut, but not the keys themselves.)

@@ -48,17 +48,8 @@ export PATH="$WORK/stub:$PATH" HOME="$WORK/home" TMPDIR="$WORK/tmp" XDG_RUNTIME_
 unset BROWSER DEFAULT_BROWSER XDG_CURRENT_DESKTOP KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID DESKTOP_SESSION \
   XDG_SESSION_DESKTOP WAYLAND_DISPLAY 2>/dev/null || true
 
-# Xvfb picks a free display itself and tells us its number. Without -noreset it would reset each
-# time its last client leaves, refusing connections for a moment: a program started just then fails.
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-display=""
-for _ in $(seq 100); do
-  read -r -t 0.1 -u "$fd" display && break || true
-done
-[ -n "$display" ] || fail "Xvfb did not start"
-export DISPLAY=":$display"
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.bash"
+start_xvfb "$WORK/xvfb.log" || fail "Xvfb did not start"
 
 # Waits up to thirty seconds for a condition (CI machines can be busy).
 wait_for() {
