@@ -5,12 +5,12 @@
 #include "MessageBox.h"
 #include "platform.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QPromise>
 #include <QThreadPool>
+#include <QTimer>
 #include <QtConcurrent>
 
 namespace {
@@ -20,13 +20,16 @@ constexpr const char* IconArt[KindIconCount] = {"general", "acrobat", "excel", "
                                                 "power",   "html",    "video", "audio"};
 constexpr int IconSize = 128;
 constexpr int FrameBorder = 2;
+// A preview not ready by then is given up: some damaged PDF documents never finish inside Qt's PDF
+// module, whose worker is then left to itself.
+constexpr int PreviewTimeLimit = 4000;
 }  // namespace
 
 QThreadPool* PreviewWorkers() {
   // Two at most at a time, so that a preview being read never holds up the next one for long.
-  // The application ends it, waiting for a preview still being read.
+  // Orvane never waits for it on leaving: a preview that was given up may still be running.
   static QThreadPool* pool = [] {
-    auto* made = new QThreadPool(QCoreApplication::instance());
+    auto* made = new QThreadPool;
     made->setMaxThreadCount(2);
     return made;
   }();
@@ -134,6 +137,16 @@ void FilePreview::loadPreview(const QString& path, bool pdf) {
     if (request != request_) return;
     loading_ = false;
     showLoaded(loaded, pdf);
+  });
+  QTimer::singleShot(PreviewTimeLimit, PanelFILE, [this, request, pdf] {
+    if (request != request_ || !loading_) return;
+    pending_.cancel();
+    ++request_;
+    loading_ = false;
+    // It stays the previewed file, so that choosing it again does not start another endless read.
+    showLoaded({QImage(), QStringLiteral("This file takes too long to read, so it cannot be shown here. It may "
+                                         "be damaged.")},
+               pdf);
   });
 }
 
