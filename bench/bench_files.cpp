@@ -8,6 +8,7 @@
 #include "TSetupF.h"
 #include "platform.h"
 
+#include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -16,10 +17,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTableWidget>
-#include <QThreadPool>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <algorithm>
-#include <benchmark/benchmark.h>
 #include <vector>
 
 namespace {
@@ -37,7 +37,8 @@ struct Samples {
       if (page > 1) writer.newPage();
       painter.fillRect(QRect(40, 40, 400, 300), QColor::fromHsv(page % 360, 160, 220));
       for (int line = 0; line < 30; ++line)
-        painter.drawText(40, 380 + 14 * line, QStringLiteral("Page %1, line %2 of the lesson notes.").arg(page).arg(line));
+        painter.drawText(40, 380 + 14 * line,
+                         QStringLiteral("Page %1, line %2 of the lesson notes.").arg(page).arg(line));
     }
     painter.end();
     QImage image(7744, 5184, QImage::Format_RGB32);

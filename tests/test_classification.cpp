@@ -1,9 +1,9 @@
 // What Orvane works out from a file's name, the kind icons, the picture preview and the file details.
-#include "support/MadeFiles.h"
-#include "support/TestEnvironment.h"
+#include "Colours.h"
 #include "FileClassification.h"
 #include "FilePreview.h"
-#include "Colours.h"
+#include "support/MadeFiles.h"
+#include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,29 +81,75 @@ class TestClassification : public QObject {
     QTest::newRow("ppt") << "slides.ppt" << "PPT" << "PowerPoint" << false << Power;
     QTest::newRow("pptx") << "Lesson1.pptx" << "PPTX" << "PowerPoint" << false << Power;
     QTest::newRow("mov") << "clip.mov" << "MOV" << "MOV" << false << General;
-    QTest::newRow("avi stays general") << "clip.avi" << "AVI" << "AVI" << false << General;
-    QTest::newRow("mpeg stays general") << "clip.mpeg" << "MPEG" << "MPEG" << false << General;
-    QTest::newRow("odp") << "deck.odp" << "ODP" << "ODP" << false << Power;
-    QTest::newRow("ppsx") << "show.ppsx" << "PPSX" << "PPSX" << false << Power;
-    QTest::newRow("pps") << "show.pps" << "PPS" << "PPS" << false << Power;
-    QTest::newRow("key") << "talk.key" << "KEY" << "KEY" << false << Power;
-    QTest::newRow("odt") << "essay.odt" << "ODT" << "ODT" << false << Word;
-    QTest::newRow("ods") << "marks.ods" << "ODS" << "ODS" << false << Excel;
-    QTest::newRow("mp4") << "clip.MP4" << "MP4" << "MP4" << false << Video;
-    QTest::newRow("m4v") << "clip.m4v" << "M4V" << "M4V" << false << Video;
-    QTest::newRow("mkv") << "clip.mkv" << "MKV" << "MKV" << false << Video;
-    QTest::newRow("webm") << "clip.webm" << "WEBM" << "WEBM" << false << Video;
-    QTest::newRow("wmv") << "clip.wmv" << "WMV" << "WMV" << false << Video;
-    QTest::newRow("mp3") << "song.mp3" << "MP3" << "MP3" << false << Audio;
-    QTest::newRow("wav") << "song.wav" << "WAV" << "WAV" << false << Audio;
-    QTest::newRow("ogg") << "song.ogg" << "OGG" << "OGG" << false << Audio;
-    QTest::newRow("oga") << "song.oga" << "OGA" << "OGA" << false << Audio;
-    QTest::newRow("m4a") << "song.m4a" << "M4A" << "M4A" << false << Audio;
-    QTest::newRow("flac") << "song.flac" << "FLAC" << "FLAC" << false << Audio;
-    QTest::newRow("webp") << "photo.webp" << "WEBP" << "WEBP" << true << General;
-    QTest::newRow("svg") << "map.svg" << "SVG" << "SVG" << true << General;
-    QTest::newRow("tif") << "scan.tif" << "TIF" << "TIF" << true << General;
-    QTest::newRow("tiff") << "scan.TIFF" << "TIFF" << "TIFF" << true << General;
+    QTest::newRow("avi stays general") << "clip.avi"
+                                       << "AVI"
+                                       << "AVI" << false << General;
+    QTest::newRow("mpeg stays general") << "clip.mpeg"
+                                        << "MPEG"
+                                        << "MPEG" << false << General;
+    QTest::newRow("odp") << "deck.odp"
+                         << "ODP"
+                         << "ODP" << false << Power;
+    QTest::newRow("ppsx") << "show.ppsx"
+                          << "PPSX"
+                          << "PPSX" << false << Power;
+    QTest::newRow("pps") << "show.pps"
+                         << "PPS"
+                         << "PPS" << false << Power;
+    QTest::newRow("key") << "talk.key"
+                         << "KEY"
+                         << "KEY" << false << Power;
+    QTest::newRow("odt") << "essay.odt"
+                         << "ODT"
+                         << "ODT" << false << Word;
+    QTest::newRow("ods") << "marks.ods"
+                         << "ODS"
+                         << "ODS" << false << Excel;
+    QTest::newRow("mp4") << "clip.MP4"
+                         << "MP4"
+                         << "MP4" << false << Video;
+    QTest::newRow("m4v") << "clip.m4v"
+                         << "M4V"
+                         << "M4V" << false << Video;
+    QTest::newRow("mkv") << "clip.mkv"
+                         << "MKV"
+                         << "MKV" << false << Video;
+    QTest::newRow("webm") << "clip.webm"
+                          << "WEBM"
+                          << "WEBM" << false << Video;
+    QTest::newRow("wmv") << "clip.wmv"
+                         << "WMV"
+                         << "WMV" << false << Video;
+    QTest::newRow("mp3") << "song.mp3"
+                         << "MP3"
+                         << "MP3" << false << Audio;
+    QTest::newRow("wav") << "song.wav"
+                         << "WAV"
+                         << "WAV" << false << Audio;
+    QTest::newRow("ogg") << "song.ogg"
+                         << "OGG"
+                         << "OGG" << false << Audio;
+    QTest::newRow("oga") << "song.oga"
+                         << "OGA"
+                         << "OGA" << false << Audio;
+    QTest::newRow("m4a") << "song.m4a"
+                         << "M4A"
+                         << "M4A" << false << Audio;
+    QTest::newRow("flac") << "song.flac"
+                          << "FLAC"
+                          << "FLAC" << false << Audio;
+    QTest::newRow("webp") << "photo.webp"
+                          << "WEBP"
+                          << "WEBP" << true << General;
+    QTest::newRow("svg") << "map.svg"
+                         << "SVG"
+                         << "SVG" << true << General;
+    QTest::newRow("tif") << "scan.tif"
+                         << "TIF"
+                         << "TIF" << true << General;
+    QTest::newRow("tiff") << "scan.TIFF"
+                          << "TIFF"
+                          << "TIFF" << true << General;
     QTest::newRow("last extension") << "archive.tar.gz" << "GZ" << "GZ" << false << General;
     QTest::newRow("no extension") << "README" << " " << " " << false << General;
     QTest::newRow("ends in a dot") << "draft." << " " << " " << false << General;
@@ -143,18 +189,42 @@ class TestClassification : public QObject {
     QTest::newRow("web address") << "http://www.example.org/" << "ImageGeneral" << "ImageHTML";
     QTest::newRow("web address ending in .jpg") << "http://www.example.org/a.jpg" << "ImageGeneral" << "ImageHTML";
     QTest::newRow("www address") << "www.example.org" << "ImageGeneral" << "ImageHTML";
-    QTest::newRow("odp") << "deck.odp" << "ImagePower" << "ImagePower";
-    QTest::newRow("key") << "talk.key" << "ImagePower" << "ImagePower";
-    QTest::newRow("odt") << "essay.odt" << "ImageWord" << "ImageWord";
-    QTest::newRow("rtf stays general") << "letter.rtf" << "ImageGeneral" << "ImageGeneral";
-    QTest::newRow("ods") << "marks.ods" << "ImageExcel" << "ImageExcel";
-    QTest::newRow("mp4") << "clip.mp4" << "ImageVideo" << "ImageVideo";
-    QTest::newRow("webm") << "clip.webm" << "ImageVideo" << "ImageVideo";
-    QTest::newRow("avi stays general") << "clip.avi" << "ImageGeneral" << "ImageGeneral";
-    QTest::newRow("mp3") << "song.mp3" << "ImageAudio" << "ImageAudio";
-    QTest::newRow("flac") << "song.flac" << "ImageAudio" << "ImageAudio";
-    QTest::newRow("missing webp") << "gone.webp" << "ImageGeneral" << "ImageGeneral";
-    QTest::newRow("missing pdf") << "gone.pdf" << "ImageAcrobat" << "ImageAcrobat";
+    QTest::newRow("odp") << "deck.odp"
+                         << "ImagePower"
+                         << "ImagePower";
+    QTest::newRow("key") << "talk.key"
+                         << "ImagePower"
+                         << "ImagePower";
+    QTest::newRow("odt") << "essay.odt"
+                         << "ImageWord"
+                         << "ImageWord";
+    QTest::newRow("rtf stays general") << "letter.rtf"
+                                       << "ImageGeneral"
+                                       << "ImageGeneral";
+    QTest::newRow("ods") << "marks.ods"
+                         << "ImageExcel"
+                         << "ImageExcel";
+    QTest::newRow("mp4") << "clip.mp4"
+                         << "ImageVideo"
+                         << "ImageVideo";
+    QTest::newRow("webm") << "clip.webm"
+                          << "ImageVideo"
+                          << "ImageVideo";
+    QTest::newRow("avi stays general") << "clip.avi"
+                                       << "ImageGeneral"
+                                       << "ImageGeneral";
+    QTest::newRow("mp3") << "song.mp3"
+                         << "ImageAudio"
+                         << "ImageAudio";
+    QTest::newRow("flac") << "song.flac"
+                          << "ImageAudio"
+                          << "ImageAudio";
+    QTest::newRow("missing webp") << "gone.webp"
+                                  << "ImageGeneral"
+                                  << "ImageGeneral";
+    QTest::newRow("missing pdf") << "gone.pdf"
+                                 << "ImageAcrobat"
+                                 << "ImageAcrobat";
   }
   void kindIcons() {
     QFETCH(QString, name);
@@ -249,9 +319,10 @@ class TestClassification : public QObject {
   void newerPicturesArePreviewed() {
     QFETCH(QString, name);
     TestEnvironment env;
-    const QString path = name.endsWith(".svg") ? MakeSvg(env.folder() + name, Qt::darkGreen)
-                                               : savePicture(env.folder() + name, QSize(300, 200), Qt::darkGreen,
-                                                             name.endsWith(".webp") ? "WEBP" : "TIFF");
+    const QString path = name.endsWith(".svg")
+                             ? MakeSvg(env.folder() + name, Qt::darkGreen)
+                             : savePicture(env.folder() + name, QSize(300, 200), Qt::darkGreen,
+                                           name.endsWith(".webp") ? "WEBP" : "TIFF");
     QVERIFY(!path.isEmpty());
     for (const PreviewSetting& setting : {SetupLike, RunLike}) {
       QWidget screen;
@@ -276,7 +347,8 @@ class TestClassification : public QObject {
     FilePreview setup(&setupScreen, SetupLike);
     QVERIFY(!setup.ClassifyAndPreview(pdf, true));
     // Never an empty place: the icon, or the page if it was made that fast.
-    QVERIFY(visibleIcon(setup, *setup.PanelFILE) == "ImageAcrobat" || near(previewCentre(setup), QColor(200, 30, 30)));
+    QVERIFY(visibleIcon(setup, *setup.PanelFILE) == "ImageAcrobat" ||
+            near(previewCentre(setup), QColor(200, 30, 30)));
     QTRY_VERIFY(near(previewCentre(setup), QColor(200, 30, 30)));
     QCOMPARE(visibleIcon(setup, *setup.PanelFILE), QString());
     QVERIFY(setup.Panel3->isVisibleTo(setup.PanelFILE));
@@ -308,7 +380,8 @@ class TestClassification : public QObject {
   void unreadablePdfKeepsItsIcon_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("messages");
-    QTest::newRow("damaged PDF") << QByteArray("%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 9 0 R >>\n%%EOF") << 1;
+    QTest::newRow("damaged PDF") << QByteArray("%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 9 0 R >>\n%%EOF")
+                                 << 1;
     QTest::newRow("not a PDF at all") << QByteArray(3000, 'x') << 0;
     QTest::newRow("empty") << QByteArray() << 0;
   }
@@ -342,9 +415,12 @@ class TestClassification : public QObject {
   void newerChoiceWins_data() {
     QTest::addColumn<QString>("then");
     QTest::addColumn<QString>("icon");
-    QTest::newRow("another PDF") << "small.pdf" << "";
-    QTest::newRow("a document") << "notes.docx" << "ImageWord";
-    QTest::newRow("a small picture") << "leaf.png" << "";
+    QTest::newRow("another PDF") << "small.pdf"
+                                 << "";
+    QTest::newRow("a document") << "notes.docx"
+                                << "ImageWord";
+    QTest::newRow("a small picture") << "leaf.png"
+                                     << "";
   }
   void newerChoiceWins() {
     QFETCH(QString, then);
@@ -493,9 +569,12 @@ class TestClassification : public QObject {
   void fileDetailsTypeText_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("type");
-    QTest::newRow("known") << "deck.odp" << "";
-    QTest::newRow("unknown") << "thing.qqz" << "QQZ file";
-    QTest::newRow("unknown, no extension") << "THING" << "File";
+    QTest::newRow("known") << "deck.odp"
+                           << "";
+    QTest::newRow("unknown") << "thing.qqz"
+                             << "QQZ file";
+    QTest::newRow("unknown, no extension") << "THING"
+                                           << "File";
   }
   void fileDetailsTypeText() {
     QFETCH(QString, name);
@@ -534,7 +613,8 @@ class TestClassification : public QObject {
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::WriteOnly));
     // Its page tree lists itself as its only page.
-    const QByteArray objects[] = {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [2 0 R] /Count 1 >>"};
+    const QByteArray objects[] = {"<< /Type /Catalog /Pages 2 0 R >>",
+                                  "<< /Type /Pages /Kids [2 0 R] /Count 1 >>"};
     QByteArray body = "%PDF-1.4\n";
     QList<qsizetype> offsets;
     for (int n = 0; n < 2; ++n) {
@@ -543,7 +623,8 @@ class TestClassification : public QObject {
     }
     const qsizetype xref = body.size();
     body += "xref\n0 3\n0000000000 65535 f \n";
-    for (qsizetype offset : offsets) body += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    for (qsizetype offset : offsets)
+      body += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
     body += "trailer\n<< /Size 3 /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
     file.write(body);
     file.close();

@@ -3,6 +3,7 @@
 #include "ErrorHandler.h"
 #include "FileClassification.h"
 #include "LessonText.h"
+#include "PlayListDrops.h"
 #include "Rwfilesdef.h"
 #include "Screens.h"
 #include "TAskNewF.h"
@@ -14,7 +15,6 @@
 #include "support/LessonScreens.h"
 #include "support/MadeFiles.h"
 #include "support/WhenModal.h"
-#include "PlayListDrops.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -93,7 +93,8 @@ void dropOn(QTableWidget* grid, QMimeData* data, QPoint at) {
   QCoreApplication::sendEvent(grid->viewport(), &drop);
   QVERIFY(drop.isAccepted());
   // Whatever it was, a file dropped from elsewhere is copied in, never moved away from its program.
-  QCOMPARE(drop.dropAction(), data->hasFormat("application/x-orvane-play-list-row") ? Qt::MoveAction : Qt::CopyAction);
+  QCOMPARE(drop.dropAction(),
+           data->hasFormat("application/x-orvane-play-list-row") ? Qt::MoveAction : Qt::CopyAction);
   delete data;
 }
 QString entryPath(int index) { return FieldText(CurrentLesson.entries[index].Path); }
@@ -574,7 +575,8 @@ class TestSetupScreen : public QObject {
   // checks of one file, and one message that sums up.
   void browseSeveral_data() {
     QTest::addColumn<int>("entriesBefore");
-    QTest::addColumn<QStringList>("picked");  // "!" marks a file gone before Add, "~" one with a path too long
+    QTest::addColumn<QStringList>(
+        "picked");  // "!" marks a file gone before Add, "~" one with a path too long
     QTest::addColumn<QStringList>("added");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("named");
@@ -582,13 +584,13 @@ class TestSetupScreen : public QObject {
                                << QStringList{"Week1.pptx", "clip.mp4", "song.mp3"} << "Added to the lesson"
                                << QStringList{};
     QTest::newRow("one refused in the middle")
-        << 1 << QStringList{"a.pdf", "~long.pdf", "c.odt"} << QStringList{"a.pdf", "c.odt"} << "Not everything added"
-        << QStringList{"'long.pdf'", "longer than the 524 characters"};
+        << 1 << QStringList{"a.pdf", "~long.pdf", "c.odt"} << QStringList{"a.pdf", "c.odt"}
+        << "Not everything added" << QStringList{"'long.pdf'", "longer than the 524 characters"};
     QTest::newRow("one gone since") << 0 << QStringList{"a.pdf", "!b.docx"} << QStringList{"a.pdf"}
                                     << "Not everything added" << QStringList{"'b.docx'", "no longer there"};
-    QTest::newRow("the lesson fills up") << MaxPlayEntries - 1 << QStringList{"a.pdf", "b.pdf", "c.pdf"}
-                                         << QStringList{"a.pdf"} << "Not everything added"
-                                         << QStringList{"'b.pdf', 'c.pdf'", "The lesson is full"};
+    QTest::newRow("the lesson fills up")
+        << MaxPlayEntries - 1 << QStringList{"a.pdf", "b.pdf", "c.pdf"} << QStringList{"a.pdf"}
+        << "Not everything added" << QStringList{"'b.pdf', 'c.pdf'", "The lesson is full"};
   }
   void browseSeveral() {
     QFETCH(int, entriesBefore);
@@ -604,7 +606,8 @@ class TestSetupScreen : public QObject {
     for (QString name : picked) {
       const bool vanishes = name.startsWith('!'), tooLong = name.startsWith('~');
       if (vanishes || tooLong) name.remove(0, 1);
-      const QString folder = tooLong ? QString(200, 'f') + "/" + QString(200, 'g') + "/" + QString(100, 'h') : "Docs";
+      const QString folder =
+          tooLong ? QString(200, 'f') + "/" + QString(200, 'g') + "/" + QString(100, 'h') : "Docs";
       paths << setup.env.makeFile(folder + "/" + name, 1500);
       if (vanishes) gone << paths.last();
     }
@@ -624,8 +627,9 @@ class TestSetupScreen : public QObject {
     QCOMPARE(setup.env.messageTitles(), QStringList{title});
     const platform::Message& summary = setup.env.messages[0];
     QCOMPARE(summary.icon, named.isEmpty() ? 'I' : 'E');
-    QVERIFY2(summary.content.startsWith(named.isEmpty() ? QStringLiteral("All %1 items").arg(picked.size())
-                                                        : QStringLiteral("%1 of the %2 items").arg(added.size()).arg(picked.size())),
+    QVERIFY2(summary.content.startsWith(
+                 named.isEmpty() ? QStringLiteral("All %1 items").arg(picked.size())
+                                 : QStringLiteral("%1 of the %2 items").arg(added.size()).arg(picked.size())),
              qPrintable(summary.content));
     for (const QString& text : named) QVERIFY2(summary.content.contains(text), qPrintable(summary.content));
   }
@@ -637,17 +641,17 @@ class TestSetupScreen : public QObject {
     QTest::addColumn<int>("row");
     QTest::addColumn<QStringList>("order");
     QTest::addColumn<QStringList>("named");
-    QTest::newRow("two files on row 2") << "files" << 2 << QStringList{"a.pdf", "x.docx", "y.mp4", "b.pdf", "c.pdf"}
-                                        << QStringList{};
-    QTest::newRow("a link below the last row") << "link" << 4
-                                               << QStringList{"a.pdf", "b.pdf", "c.pdf", "https://www.example.org/leaves"}
-                                               << QStringList{};
-    QTest::newRow("a link as text on row 1") << "text link" << 1
-                                             << QStringList{"www.example.org/maps", "a.pdf", "b.pdf", "c.pdf"}
-                                             << QStringList{};
-    QTest::newRow("a folder, a file, a vanished file") << "folder" << 3
-                                                       << QStringList{"a.pdf", "b.pdf", "x.docx", "c.pdf"}
-                                                       << QStringList{"'Photos'", "Folders", "'gone.png'", "no longer there"};
+    QTest::newRow("two files on row 2")
+        << "files" << 2 << QStringList{"a.pdf", "x.docx", "y.mp4", "b.pdf", "c.pdf"} << QStringList{};
+    QTest::newRow("a link below the last row")
+        << "link" << 4 << QStringList{"a.pdf", "b.pdf", "c.pdf", "https://www.example.org/leaves"}
+        << QStringList{};
+    QTest::newRow("a link as text on row 1")
+        << "text link" << 1 << QStringList{"www.example.org/maps", "a.pdf", "b.pdf", "c.pdf"}
+        << QStringList{};
+    QTest::newRow("a folder, a file, a vanished file")
+        << "folder" << 3 << QStringList{"a.pdf", "b.pdf", "x.docx", "c.pdf"}
+        << QStringList{"'Photos'", "Folders", "'gone.png'", "no longer there"};
     QTest::newRow("plain text") << "text" << 1 << QStringList{"a.pdf", "b.pdf", "c.pdf"}
                                 << QStringList{"'hello there'", "neither a file nor a website address"};
   }

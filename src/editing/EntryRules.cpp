@@ -31,15 +31,16 @@ QString items(int count) {
 
 QString reasonHeading(EntryRefusal why) {
   switch (why) {
-    case EntryRefusal::None:
-      break;
+    case EntryRefusal::None: break;
     case EntryRefusal::LessonFull:
       return QStringLiteral("The lesson is full (a lesson holds at most %1 items):").arg(MaxPlayEntries);
     case EntryRefusal::Unstorable:
-      return QStringLiteral("Names with letters or signs that a lesson cannot store (a lesson stores Western "
-                            "European letters only):");
+      return QStringLiteral(
+          "Names with letters or signs that a lesson cannot store (a lesson stores Western "
+          "European letters only):");
     case EntryRefusal::PathTooLong:
-      return QStringLiteral("Full names, with their folders, longer than the %1 characters a lesson can store:")
+      return QStringLiteral(
+                 "Full names, with their folders, longer than the %1 characters a lesson can store:")
           .arg(PathLength);
     case EntryRefusal::Folder:
       return QStringLiteral("Folders, not files (add the files inside them instead):");
@@ -111,18 +112,14 @@ QList<OfferedEntry> OffersOfDrop(const QMimeData& data) {
 
 EntryRefusal CheckOffer(const OfferedEntry& offer, uint32_t entryCount) {
   switch (offer.kind) {
-    case OfferedEntry::Folder:
-      return EntryRefusal::Folder;
-    case OfferedEntry::Text:
-      return EntryRefusal::NotFileOrLink;
-    case OfferedEntry::Vanished:
-      return EntryRefusal::Vanished;
+    case OfferedEntry::Folder: return EntryRefusal::Folder;
+    case OfferedEntry::Text: return EntryRefusal::NotFileOrLink;
+    case OfferedEntry::Vanished: return EntryRefusal::Vanished;
     case OfferedEntry::File:
       // It may have gone since it was picked or dropped.
       if (!QFileInfo(offer.text).isFile()) return EntryRefusal::Vanished;
       break;
-    case OfferedEntry::Address:
-      break;
+    case OfferedEntry::Address: break;
   }
   return CheckNewEntry(offer.text, entryCount);
 }
@@ -133,15 +130,17 @@ AddingSummary SumUpAdding(int offered, const QList<RefusedOffer>& refused) {
   summary.allAdded = refused.isEmpty();
   if (summary.allAdded) {
     summary.title = QStringLiteral("Added to the lesson");
-    summary.content = offered == 1 ? QStringLiteral("The item has been added to the lesson.")
-                                   : QStringLiteral("All %1 have been added to the lesson, in the order given.")
-                                         .arg(items(offered));
+    summary.content =
+        offered == 1
+            ? QStringLiteral("The item has been added to the lesson.")
+            : QStringLiteral("All %1 have been added to the lesson, in the order given.").arg(items(offered));
     return summary;
   }
   if (added == 0) {
     summary.title = QStringLiteral("Nothing added");
-    summary.content = offered == 1 ? QStringLiteral("This could not be added to the lesson:")
-                                   : QStringLiteral("None of the %1 could be added to the lesson:").arg(items(offered));
+    summary.content =
+        offered == 1 ? QStringLiteral("This could not be added to the lesson:")
+                     : QStringLiteral("None of the %1 could be added to the lesson:").arg(items(offered));
   } else {
     summary.title = QStringLiteral("Not everything added");
     summary.content = QStringLiteral("%1 of the %2 have been added to the lesson. These could not be:")

@@ -38,7 +38,8 @@ PlayListDrops::PlayListDrops(QTableView* grid) : QObject(grid), grid_(grid) {
 
 QMimeData* PlayListDrops::RowData(int row) {
   auto* data = new QMimeData;
-  data->setData(RowFormat, QByteArray::number(QCoreApplication::applicationPid()) + ':' + QByteArray::number(row));
+  data->setData(RowFormat,
+                QByteArray::number(QCoreApplication::applicationPid()) + ':' + QByteArray::number(row));
   return data;
 }
 
@@ -103,9 +104,7 @@ bool PlayListDrops::eventFilter(QObject* watched, QEvent* event) {
       }
       return true;
     }
-    case QEvent::MouseButtonRelease:
-      pressedRow_ = -1;
-      return false;
+    case QEvent::MouseButtonRelease: pressedRow_ = -1; return false;
     case QEvent::DragEnter:
     case QEvent::DragMove: {
       auto* drag = static_cast<QDragMoveEvent*>(event);
@@ -128,9 +127,7 @@ bool PlayListDrops::eventFilter(QObject* watched, QEvent* event) {
         scroller_.start();
       return true;
     }
-    case QEvent::DragLeave:
-      hideLine();
-      return true;
+    case QEvent::DragLeave: hideLine(); return true;
     case QEvent::Drop: {
       auto* drop = static_cast<QDropEvent*>(event);
       hideLine();
@@ -150,7 +147,6 @@ bool PlayListDrops::eventFilter(QObject* watched, QEvent* event) {
       if (!offers.isEmpty()) emit offersDropped(offers, gap);
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }

@@ -1,16 +1,16 @@
 #include "TSetupF.h"
 
 #include "Artwork.h"
+#include "Configuration.h"
 #include "DialogLook.h"
 #include "EntryRules.h"
 #include "LessonOverview.h"
+#include "LessonText.h"
 #include "MessageBox.h"
 #include "PlayListDrops.h"
+#include "Rwfilesdef.h"
 #include "TIQScreenF.h"
 #include "platform.h"
-#include "Configuration.h"
-#include "LessonText.h"
-#include "Rwfilesdef.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,8 +43,10 @@ const QColor Ink(0x26, 0x5C, 0xA6);  // dark blue of the instructions
 // The open-file dialog's two filters. The first lists the types a lesson is usually made of, those
 // of old first, then today's; the dialog matches them without regard to case.
 const QString FileFilter = QStringLiteral(
-    "Pictures & Documents (*.PPT *.JPEG *.JPG *.GIF *.BMP *.PNG *.XLS *.CSV *.DOC *.TXT *.PDF *.MOV *.AVI *.MPG "
-    "*.MPEG *.AVI *.HTM *.HTML *.PPTX *.PPSX *.PPS *.ODP *.KEY *.DOCX *.ODT *.RTF *.XLSX *.ODS *.MP4 *.M4V *.MKV "
+    "Pictures & Documents (*.PPT *.JPEG *.JPG *.GIF *.BMP *.PNG *.XLS *.CSV *.DOC *.TXT *.PDF *.MOV *.AVI "
+    "*.MPG "
+    "*.MPEG *.AVI *.HTM *.HTML *.PPTX *.PPSX *.PPS *.ODP *.KEY *.DOCX *.ODT *.RTF *.XLSX *.ODS *.MP4 *.M4V "
+    "*.MKV "
     "*.WEBM *.WMV *.MP3 *.WAV *.OGG *.OGA *.M4A *.FLAC *.WEBP *.SVG *.TIF *.TIFF);;All files (*.*)");
 
 // Captions are given with "\r\n" line breaks.
@@ -127,8 +129,7 @@ void refuse(EntryRefusal why, const QString& path, bool isAddress) {
     // Folders, vanished files and stray text come only among several offers, which are summed up.
     case EntryRefusal::Folder:
     case EntryRefusal::Vanished:
-    case EntryRefusal::NotFileOrLink:
-      return;
+    case EntryRefusal::NotFileOrLink: return;
     case EntryRefusal::LessonFull:
       title = QStringLiteral("Lesson is full");
       content = QStringLiteral(

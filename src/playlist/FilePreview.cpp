@@ -93,8 +93,8 @@ bool FilePreview::ClassifyAndPreview(const QString& path, bool preview) {
       loadPreview(path, false);
       isPicture = loading = true;
     }
-  } else if (preview && extension == QLatin1String("PDF") && !(setting_.webAddressesAsHtml && IsWebAddress(path)) &&
-             CheckFileExists(path, false)) {
+  } else if (preview && extension == QLatin1String("PDF") &&
+             !(setting_.webAddressesAsHtml && IsWebAddress(path)) && CheckFileExists(path, false)) {
     loadPreview(path, true);
     pageShown = pageShown_;
     loading = true;
@@ -144,9 +144,10 @@ void FilePreview::loadPreview(const QString& path, bool pdf) {
     ++request_;
     loading_ = false;
     // It stays the previewed file, so that choosing it again does not start another endless read.
-    showLoaded({QImage(), QStringLiteral("This file takes too long to read, so it cannot be shown here. It may "
-                                         "be damaged.")},
-               pdf);
+    showLoaded(
+        {QImage(), QStringLiteral("This file takes too long to read, so it cannot be shown here. It may "
+                                  "be damaged.")},
+        pdf);
   });
 }
 

@@ -24,15 +24,18 @@ QImage fitted(QImage image, QSize box) {
 QString pdfProblem(QPdfDocument::Error error) {
   switch (error) {
     case QPdfDocument::Error::IncorrectPassword:
-      return QStringLiteral("This PDF document is protected by a password, so its first page cannot be shown here.");
+      return QStringLiteral(
+          "This PDF document is protected by a password, so its first page cannot be shown here.");
     case QPdfDocument::Error::UnsupportedSecurityScheme:
-      return QStringLiteral("This PDF document is locked in a way that Orvane cannot open, so its first page "
-                            "cannot be shown here.");
+      return QStringLiteral(
+          "This PDF document is locked in a way that Orvane cannot open, so its first page "
+          "cannot be shown here.");
     case QPdfDocument::Error::FileNotFound:
     case QPdfDocument::Error::DataNotYetAvailable:
       return QStringLiteral("This PDF document could not be read.");
     default:
-      return QStringLiteral("This file is damaged or is not a PDF document, so its first page cannot be shown.");
+      return QStringLiteral(
+          "This file is damaged or is not a PDF document, so its first page cannot be shown.");
   }
 }
 }  // namespace
@@ -73,7 +76,8 @@ PreviewImage readPicture(QImageReader& reader, QSize box, const PreviewCancelled
 }
 }  // namespace
 
-PreviewImage ReadPicture(QIODevice* device, const QByteArray& format, QSize box, const PreviewCancelled& cancelled) {
+PreviewImage ReadPicture(QIODevice* device, const QByteArray& format, QSize box,
+                         const PreviewCancelled& cancelled) {
   QImageReader reader(device, format);
   return readPicture(reader, box, cancelled);
 }

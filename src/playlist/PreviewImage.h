@@ -10,9 +10,9 @@
 class QIODevice;
 
 struct PreviewImage {
-  QImage image;            // null when nothing could be read
-  QString error;           // why, in words for the teacher
-  bool notAPdf = false;    // a "PDF" without the mark that begins every PDF document
+  QImage image;          // null when nothing could be read
+  QString error;         // why, in words for the teacher
+  bool notAPdf = false;  // a "PDF" without the mark that begins every PDF document
 };
 
 // Whether the work is no longer wanted; asked between the steps of reading.
@@ -25,7 +25,8 @@ PreviewImage ReadPdfPage(QIODevice* device, QSize box, const PreviewCancelled& c
 PreviewImage ReadPicture(QIODevice* device, const QByteArray& format, QSize box,
                          const PreviewCancelled& cancelled = {});
 // The preview of a file: its first page when `pdf`, else its picture.
-PreviewImage ReadPreviewOfFile(const QString& path, bool pdf, QSize box, const PreviewCancelled& cancelled = {});
+PreviewImage ReadPreviewOfFile(const QString& path, bool pdf, QSize box,
+                               const PreviewCancelled& cancelled = {});
 
 // True for a picture small enough to be read at once without the screen noticing: a raster
 // picture whose size its header gives as at most QuickPixels, or a tiny file whose header gives
