@@ -126,7 +126,8 @@ class TestRunScreen : public QObject {
     QCOMPARE(run.screen.findChild<QLabel*>("LabelTot")->text(), QStringLiteral("(2)"));
     QVERIFY(drawn(run.screen.findChild<QLabel*>("Image1")->pixmap()));
     // Each kind icon is drawn once it is shown.
-    const char* icons[] = {"ImageGeneral", "ImageAcrobat", "ImageExcel", "ImageWord", "ImagePower", "ImageHTML"};
+    const char* icons[] = {"ImageGeneral", "ImageAcrobat", "ImageExcel", "ImageWord",
+                           "ImagePower",   "ImageHTML",    "ImageVideo", "ImageAudio"};
     for (int kind = 0; kind < KindIconCount; ++kind) {
       run.screen.Preview.ShowKindIcon(FileKind(kind));
       QVERIFY2(drawn(run.screen.findChild<QLabel*>(icons[kind])->pixmap()), icons[kind]);
