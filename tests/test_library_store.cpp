@@ -1,7 +1,7 @@
 // The header-only read that the library's scan uses: it accepts exactly the files a full read
 // accepts, normalises the header the same way, and leaves the lesson in memory alone.
-#include "support/TestEnvironment.h"
 #include "Rwfilesdef.h"
+#include "support/StoreEnvironment.h"
 
 #include <QDir>
 #include <QtTest>
@@ -23,7 +23,7 @@ class TestLibraryStore : public QObject {
   void acceptsWhatAFullReadAccepts() {
     QFETCH(int, size);
     QFETCH(bool, isLesson);
-    TestEnvironment env;
+    StoreEnvironment env;
     ReportProblems = 0;
     QByteArray bytes = HeaderBytes("Circuits", "Physics", 4);
     bytes.resize(size, 'e');
@@ -33,11 +33,11 @@ class TestLibraryStore : public QObject {
     QCOMPARE(ReadLessonHeader(7, header), isLesson);
     QCOMPARE(ReadLesson(7, true), isLesson);
     QCOMPARE(QByteArray(header.Name), isLesson ? QByteArray("Circuits") : QByteArray("untouched"));
-    QVERIFY(env.messages.isEmpty());
+    QVERIFY(env.problems.isEmpty());
   }
 
   void missingFolderOrNumberOutsideSlots() {
-    TestEnvironment env;
+    StoreEnvironment env;
     ReportProblems = 0;
     QDir(env.lessonFolder()).mkdir(QStringLiteral("LES_004.VQL"));
     LessonHeader header{};
@@ -45,15 +45,15 @@ class TestLibraryStore : public QObject {
     QVERIFY(!ReadLessonHeader(5, header));  // no file
     QVERIFY(!ReadLessonHeader(0, header));
     QVERIFY(!ReadLessonHeader(1001, header));
-    QVERIFY(env.messages.isEmpty());
+    QVERIFY(env.problems.isEmpty());
   }
 
   void reportsAsAFullReadDoes() {
-    TestEnvironment env;
+    StoreEnvironment env;
     LessonHeader header{};
     QVERIFY(!ReadLessonHeader(12, header));
-    QCOMPARE(env.messageTitles(), QStringList{"Problem 1: CAN'T FIND FILE"});
-    QVERIFY(env.messages[0].content.contains(QStringLiteral("LES_012.VQL")));
+    QCOMPARE(env.problemTitles(), QStringList{"Problem 1: CAN'T FIND FILE"});
+    QVERIFY(env.problems[0].content.contains(QStringLiteral("LES_012.VQL")));
   }
 
   void normalisesLikeAFullRead_data() {
@@ -71,7 +71,7 @@ class TestLibraryStore : public QObject {
     QFETCH(QByteArray, category);
     QFETCH(int, readColour);
     QFETCH(QByteArray, readCategory);
-    TestEnvironment env;
+    StoreEnvironment env;
     env.writeBytes(3, HeaderBytes("Topic", category.constData(), static_cast<int8_t>(colour)));
     LessonHeader header{};
     QVERIFY(ReadLessonHeader(3, header));
@@ -82,7 +82,7 @@ class TestLibraryStore : public QObject {
   }
 
   void damagedFieldsAreCutToTheirWidth() {
-    TestEnvironment env;
+    StoreEnvironment env;
     QByteArray bytes(200, 'N');
     bytes[154] = 2;
     env.writeBytes(1, bytes);
@@ -93,7 +93,7 @@ class TestLibraryStore : public QObject {
   }
 
   void lessonInMemoryUntouched() {
-    TestEnvironment env;
+    StoreEnvironment env;
     QByteArray bytes = HeaderBytes("On disk", "Disk", 3);
     bytes.append(QByteArray(600 * 2, 'e'));
     env.writeBytes(2, bytes);

@@ -1,11 +1,12 @@
 // The message dialog: computed settings, the real dialog, the alert and the error handler.
-#include "support/TestEnvironment.h"
-#include "support/WhenModal.h"
+#include "Colours.h"
 #include "ErrorHandler.h"
 #include "Hints.h"
 #include "MessageBox.h"
+#include "Rwfilesdef.h"
 #include "TaskDialog.h"
-#include "Colours.h"
+#include "support/TestEnvironment.h"
+#include "support/WhenModal.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -183,6 +184,22 @@ class TestMessageBox : public QObject {
     // Still usable: the next message goes through as usual.
     ShowMessageBox(nullptr, "Next", "Next", "O", 'X', 1);
     QCOMPARE(env.messages.size(), 2);
+  }
+
+  // The store's problem reports, as Orvane shows them: a plain message with OK, and no alert.
+  void problemReportIsAPlainMessage() {
+    TestEnvironment env;
+    QVERIFY(!ReadLesson(12, true));
+    QCOMPARE(env.messages.size(), 1);
+    const platform::Message& m = env.messages[0];
+    QCOMPARE(m.instruction, QStringLiteral("Problem 1: CAN'T FIND FILE"));
+    QCOMPARE(m.content, QStringLiteral("Orvane cannot open file '%1' - there may be a problem.\n"
+                                       "Please make a note of this problem & contact the HelpLine as soon as "
+                                       "possible for guidance.\nThank you.")
+                            .arg(env.lessonPath(12)));
+    QCOMPARE(m.buttons, QList<int>{platform::ModalOk});
+    QCOMPARE(int(m.icon), 0);
+    QCOMPARE(env.alerts, 0);
   }
 
   void hints() {

@@ -1,8 +1,8 @@
 // 8-bit text routines, colours, the web-address test and the settings file.
-#include "support/TestEnvironment.h"
 #include "Colours.h"
 #include "LessonText.h"
 #include "Rwfilesdef.h"
+#include "support/StoreEnvironment.h"
 
 #include <QFile>
 #include <QSettings>
@@ -173,7 +173,7 @@ class TestTextAndColours : public QObject {
   void settingsRead() {
     QFETCH(QByteArray, content);
     QFETCH(int, value);
-    TestEnvironment env;
+    StoreEnvironment env;
     if (!content.isNull()) {
       QFile file(SettingsFilePath());
       QVERIFY(file.open(QIODevice::WriteOnly));
@@ -206,7 +206,7 @@ class TestTextAndColours : public QObject {
   void settingsWriteChangesOneLine() {
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, after);
-    TestEnvironment env;
+    StoreEnvironment env;
     {
       QFile file(SettingsFilePath());
       QVERIFY(file.open(QIODevice::WriteOnly));
@@ -220,13 +220,13 @@ class TestTextAndColours : public QObject {
   }
 
   void upperCaseWIsARead() {
-    TestEnvironment env;
+    StoreEnvironment env;
     QCOMPARE(IniInteger("Lessons", "Selected", 'W', 12), 0);
     QVERIFY(!QFile::exists(SettingsFilePath()));
   }
 
   void settingsWriteCreatesTheFile() {
-    TestEnvironment env;
+    StoreEnvironment env;
     IniInteger("Lessons", "Selected", 'w', 0);
     QFile file(SettingsFilePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
