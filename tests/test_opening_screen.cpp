@@ -119,8 +119,8 @@ class TestOpeningScreen : public QObject {
   void feedback_data() {
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("mailed");
-    QTest::newRow("OK") << 1 << true;
-    QTest::newRow("Cancel") << 2 << false;
+    QTest::newRow("OK") << platform::ModalOk << true;
+    QTest::newRow("Cancel") << platform::ModalCancel << false;
   }
   void feedback() {
     QFETCH(int, answer);
@@ -132,7 +132,7 @@ class TestOpeningScreen : public QObject {
     QTest::mouseClick(intro.findChild<QLabel*>("Label3"), Qt::LeftButton);
     QCOMPARE(env.messages.size(), 1);
     QCOMPARE(env.messages[0].instruction, QStringLiteral("Your Feedback"));
-    QCOMPARE(env.messages[0].buttons, (QList<int>{1, 2}));
+    QCOMPARE(env.messages[0].buttons, (QList<int>{platform::ModalOk, platform::ModalCancel}));
     QVERIFY(env.messages[0].content.startsWith(
         "We hope you enjoy using Orvane, and we are always happy to hear your thoughts, feedback, suggestions, "
         "etc.\n\nTo send us an email now, click 'OK'.    We look forward to hearing from you - thank you.\n\n"));

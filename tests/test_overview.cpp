@@ -295,7 +295,7 @@ class TestOverview : public QObject {
       QCOMPARE(env.messages.size(), 1);
       QCOMPARE(env.messages[0].content, QStringLiteral("A new lesson has not been added."));
       QCOMPARE(env.messages[0].instruction, QString());
-      QCOMPARE(env.messages[0].buttons, QList<int>{1});
+      QCOMPARE(env.messages[0].buttons, QList<int>{platform::ModalOk});
       QCOMPARE(int(env.messages[0].icon), 0);
     } else {
       QVERIFY(env.messages.isEmpty());
@@ -369,7 +369,7 @@ class TestOverview : public QObject {
     QCOMPARE(env.messages.size(), 1);
     QCOMPARE(env.messages[0].instruction, title);
     QVERIFY(env.messages[0].content.contains(QStringLiteral("'%1'").arg(character)));
-    QCOMPARE(env.messages[0].icon, 'E');
+    QCOMPARE(env.messages[0].icon, platform::KindWarning);
     QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Ohms"));
     QCOMPARE(QByteArray(CurrentLesson.header.Category), QByteArray("Sport"));
   }
@@ -451,7 +451,7 @@ class TestOverview : public QObject {
     QCOMPARE(env.messages[0].content,
              QStringLiteral("I'm sorry, but in this version of Orvane, there is a limit of 1000 lessons.\n\n"
                             "Please visit our website for more details or an upgrade."));
-    QCOMPARE(env.messages[0].icon, 'E');
+    QCOMPARE(env.messages[0].icon, platform::KindWarning);
     QCOMPARE(env.alerts, 1);
   }
 };

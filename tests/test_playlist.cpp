@@ -166,8 +166,8 @@ class TestPlayList : public QObject {
     const platform::Message& question = env.messages[0];
     QCOMPARE(question.instruction, QStringLiteral("Delete Item ?"));
     QCOMPARE(question.content, QStringLiteral("Are you sure you wish to remove '50% off.pdf' from your Lesson ?"));
-    QCOMPARE(question.buttons, (QList<int>{6, 7}));
-    QCOMPARE(question.icon, 'E');
+    QCOMPARE(question.buttons, (QList<int>{platform::ModalYes, platform::ModalNo}));
+    QCOMPARE(question.icon, platform::KindWarning);
     QCOMPARE(env.alerts, 1);
     QCOMPARE(titlesInMemory(), QStringLiteral("50% off.pdf,b.pdf"));
   }
@@ -212,7 +212,7 @@ class TestPlayList : public QObject {
     QCOMPARE(env.messageTitles(), QStringList{"Verification Failed"});
     QCOMPARE(env.messages[0].content, QStringLiteral("WARNING !  Some files cannot be found.\nThese files are marked by "
                                                      "an asterisk (*) in the 'No.' column."));
-    QCOMPARE(env.messages[0].icon, 'S');
+    QCOMPARE(env.messages[0].icon, platform::KindError);
     QCOMPARE(env.alerts, alerts + 2);  // Verify's own, and the error kind's
     QCOMPARE(screen.NextRow, 3);
     QCOMPARE(screen.SelectedRow, 3);
@@ -416,7 +416,7 @@ class TestPlayList : public QObject {
     CurrentLessonNumber = 1;
     const std::unique_ptr<TPlayListScreen> screen = shownScreen(setupScreen);
     ClickRow(screen.get(), 1);
-    env.answers << 6;
+    env.answers << platform::ModalYes;
     Click(screen.get(), "AdvToolButton5");
     QCOMPARE(column(screen.get(), PlayListGrid::Name), QStringLiteral("b.pdf,c.pdf"));
     bool acted = false;

@@ -409,9 +409,9 @@ class TestSetupScreen : public QObject {
   void deleteLesson_data() {
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("removable");
-    QTest::newRow("No") << 7 << true;
-    QTest::newRow("Yes") << 6 << true;
-    QTest::newRow("Yes, but the file cannot be removed") << 6 << false;
+    QTest::newRow("No") << platform::ModalNo << true;
+    QTest::newRow("Yes") << platform::ModalYes << true;
+    QTest::newRow("Yes, but the file cannot be removed") << platform::ModalYes << false;
   }
   void deleteLesson() {
     QFETCH(int, answer);
@@ -432,9 +432,9 @@ class TestSetupScreen : public QObject {
     const platform::Message& question = setup.env.messages.value(0);
     QCOMPARE(question.instruction, QStringLiteral("About to Delete this Lesson ..."));
     QCOMPARE(question.content, QStringLiteral("Are you sure you wish to delete lesson 'Week 1' ?"));
-    QCOMPARE(question.buttons, (QList<int>{6, 7}));
-    QCOMPARE(question.icon, 'Q');
-    if (answer == 7) {
+    QCOMPARE(question.buttons, (QList<int>{platform::ModalYes, platform::ModalNo}));
+    QCOMPARE(question.icon, platform::KindQuestion);
+    if (answer == platform::ModalNo) {
       QCOMPARE(setup.env.messages.size(), 1);
       QCOMPARE(setup.env.alerts, 1);
       QVERIFY(QFileInfo(file).isFile());
@@ -455,7 +455,7 @@ class TestSetupScreen : public QObject {
       QCOMPARE(setup.env.messageTitles(), (QStringList{"About to Delete this Lesson ...", "Lesson not deleted"}));
       QVERIFY(setup.env.messages[1].content.contains("'Week 1' could not be deleted"));
       QVERIFY(setup.env.messages[1].content.contains(QDir::toNativeSeparators(file)));
-      QCOMPARE(setup.env.messages[1].icon, 'S');
+      QCOMPARE(setup.env.messages[1].icon, platform::KindError);
       QCOMPARE(CurrentLessonNumber, 1);
       QVERIFY(setup.screen.isVisible());
       QCOMPARE(setup.cell(1, 4), QStringLiteral("a.pdf"));
@@ -491,7 +491,7 @@ class TestSetupScreen : public QObject {
     setup.click("AdvToolButton14");
     QCOMPARE(setup.env.messageTitles(), (QStringList{"No lesson to add to", "No lesson to add to"}));
     QVERIFY(setup.env.messages[0].content.startsWith("Please create or select a lesson first"));
-    QCOMPARE(setup.env.messages[0].icon, 'E');
+    QCOMPARE(setup.env.messages[0].icon, platform::KindWarning);
     QCOMPARE(CurrentLesson.EntryCount, 0u);
     QCOMPARE(setup.text("LabelTot"), QStringLiteral("(0)"));
 
@@ -581,7 +581,7 @@ class TestSetupScreen : public QObject {
       QVERIFY(asked);
     }
     QCOMPARE(setup.env.messageTitles(), QStringList{title});
-    QCOMPARE(setup.env.messages[0].icon, 'E');
+    QCOMPARE(setup.env.messages[0].icon, platform::KindWarning);
     QVERIFY(!setup.env.messages[0].content.isEmpty());
     QCOMPARE(CurrentLesson.EntryCount, count);
     QCOMPARE(setup.grid()->rowCount(), int(count));
