@@ -30,18 +30,21 @@ class TestLessonStore : public QObject {
   void entryCountFromSize_data() {
     QTest::addColumn<int>("extraBytes");
     QTest::addColumn<bool>("isLesson");
+    // The lesson in memory afterwards: the file's, or the one before it, left alone.
+    QTest::addColumn<QByteArray>("name");
     QTest::addColumn<int>("entries");
-    QTest::newRow("199 bytes") << -1 << false << 0;
-    QTest::newRow("empty file") << -200 << false << 0;
-    QTest::newRow("header only") << 0 << true << 0;
-    QTest::newRow("200+599") << 599 << true << 0;
-    QTest::newRow("200+600") << 600 << true << 1;
-    QTest::newRow("200+1250") << 1250 << true << 2;
-    QTest::newRow("400 records") << 400 * 600 << true << 400;
+    QTest::newRow("199 bytes") << -1 << false << QByteArray("Previous") << 3;
+    QTest::newRow("empty file") << -200 << false << QByteArray("Previous") << 3;
+    QTest::newRow("header only") << 0 << true << QByteArray("Fractions") << 0;
+    QTest::newRow("200+599") << 599 << true << QByteArray("Fractions") << 0;
+    QTest::newRow("200+600") << 600 << true << QByteArray("Fractions") << 1;
+    QTest::newRow("200+1250") << 1250 << true << QByteArray("Fractions") << 2;
+    QTest::newRow("400 records") << 400 * 600 << true << QByteArray("Fractions") << 400;
   }
   void entryCountFromSize() {
     QFETCH(int, extraBytes);
     QFETCH(bool, isLesson);
+    QFETCH(QByteArray, name);
     QFETCH(int, entries);
     StoreEnvironment env;
     // Memory already holds another lesson: a refused file must leave it alone.
@@ -53,8 +56,8 @@ class TestLessonStore : public QObject {
     env.writeBytes(5, bytes);
 
     QCOMPARE(ReadLesson(5, true), isLesson);
-    QCOMPARE(QByteArray(CurrentLesson.header.Name), isLesson ? QByteArray("Fractions") : QByteArray("Previous"));
-    QCOMPARE(int(CurrentLesson.EntryCount), isLesson ? entries : 3);
+    QCOMPARE(QByteArray(CurrentLesson.header.Name), name);
+    QCOMPARE(int(CurrentLesson.EntryCount), entries);
     QVERIFY(env.problems.isEmpty());  // a short file is not reported
   }
 

@@ -13,16 +13,18 @@ class TestLibraryStore : public QObject {
   void acceptsWhatAFullReadAccepts_data() {
     QTest::addColumn<int>("size");
     QTest::addColumn<bool>("isLesson");
-    QTest::newRow("empty") << 0 << false;
-    QTest::newRow("199 bytes") << 199 << false;
-    QTest::newRow("header only") << 200 << true;
-    QTest::newRow("200+599") << 200 + 599 << true;
-    QTest::newRow("400 records") << 200 + 400 * 600 << true;
-    QTest::newRow("401 records") << 200 + 401 * 600 << false;
+    QTest::addColumn<QByteArray>("name");  // in the header read into, left alone when refused
+    QTest::newRow("empty") << 0 << false << QByteArray("untouched");
+    QTest::newRow("199 bytes") << 199 << false << QByteArray("untouched");
+    QTest::newRow("header only") << 200 << true << QByteArray("Circuits");
+    QTest::newRow("200+599") << 200 + 599 << true << QByteArray("Circuits");
+    QTest::newRow("400 records") << 200 + 400 * 600 << true << QByteArray("Circuits");
+    QTest::newRow("401 records") << 200 + 401 * 600 << false << QByteArray("untouched");
   }
   void acceptsWhatAFullReadAccepts() {
     QFETCH(int, size);
     QFETCH(bool, isLesson);
+    QFETCH(QByteArray, name);
     StoreEnvironment env;
     ReportProblems = 0;
     QByteArray bytes = HeaderBytes("Circuits", "Physics", 4);
@@ -32,7 +34,7 @@ class TestLibraryStore : public QObject {
     std::strcpy(header.Name, "untouched");
     QCOMPARE(ReadLessonHeader(7, header), isLesson);
     QCOMPARE(ReadLesson(7, true), isLesson);
-    QCOMPARE(QByteArray(header.Name), isLesson ? QByteArray("Circuits") : QByteArray("untouched"));
+    QCOMPARE(QByteArray(header.Name), name);
     QVERIFY(env.problems.isEmpty());
   }
 
