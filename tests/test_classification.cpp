@@ -502,7 +502,7 @@ class TestClassification : public QObject {
     QCOMPARE(env.messages.size(), 1);
     QCOMPARE(env.messages[0].instruction, QStringLiteral("Picture not shown"));
     QVERIFY(!env.messages[0].content.trimmed().isEmpty());
-    QCOMPARE(env.messages[0].buttons, QList<int>{1});
+    QCOMPARE(env.messages[0].buttons, QList<int>{platform::ModalOk});
     QCOMPARE(int(env.messages[0].icon), 0);
     QCOMPARE(preview.PreviewedPath, broken);
     QVERIFY(preview.PanelFILE->isVisibleTo(&screen));
@@ -533,7 +533,7 @@ class TestClassification : public QObject {
              QStringLiteral("Sorry, but the file '") + missing +
                  "' cannot be found.\n\nIt may have been moved or deleted or renamed, since you pre-loaded this "
                  "lesson .. or you may now be on a different computer ?");
-    QCOMPARE(env.messages[0].buttons, QList<int>{1});
+    QCOMPARE(env.messages[0].buttons, QList<int>{platform::ModalOk});
     QCOMPARE(int(env.messages[0].icon), 0);
   }
 

@@ -166,7 +166,7 @@ class TestRunScreen : public QObject {
     QCOMPARE(run.env.messages[0].instruction, QStringLiteral("End of Lesson"));
     QCOMPARE(run.env.messages[0].content,
              QStringLiteral("You have reached the end of the lesson.  To restart, click 'Re-start'."));
-    QCOMPARE(run.env.messages[0].buttons, QList<int>{1});
+    QCOMPARE(run.env.messages[0].buttons, QList<int>{platform::ModalOk});
     QCOMPARE(int(run.env.messages[0].icon), 0);
     QCOMPARE(Highlighted(&run.screen), 3);
     QCOMPARE(run.screen.NextRow, 4);

@@ -324,14 +324,25 @@ class TestSetupScreen : public QObject {
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("type");
+    // Played on the Run screen: what the desktop opens, the messages' titles and how their texts begin.
+    QTest::addColumn<QStringList>("opened");
+    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<QString>("saying");
     const QString eighty = "https://www.example.org/lessons/" + QString(48, 'w');
-    QTest::newRow("80 characters") << eighty << eighty.left(60) << "Web";
-    QTest::newRow("hello") << "hello" << "hello" << " ";
+    QTest::newRow("80 characters") << eighty << eighty.left(60) << "Web" << QStringList{eighty}
+                                   << QStringList() << QString();
+    QTest::newRow("hello") << "hello"
+                           << "hello"
+                           << " " << QStringList() << QStringList{"File not found"}
+                           << "Sorry, but the file 'hello' cannot be found.";
   }
   void website() {
     QFETCH(QString, address);
     QFETCH(QString, title);
     QFETCH(QString, type);
+    QFETCH(QStringList, opened);
+    QFETCH(QStringList, said);
+    QFETCH(QString, saying);
     Setup setup;
     setup.showLesson(1, {"L", "", 0, {}, {}});
     setup.browse(setup.picture("Leaf.png"));
@@ -363,15 +374,10 @@ class TestSetupScreen : public QObject {
     });
     setup.click("AdvToolButton11");
     QVERIFY(ran);
-    if (type == "Web") {
-      QCOMPARE(setup.env.opened, QStringList{address});
-      QVERIFY(setup.env.messages.isEmpty());
-    } else {
-      QVERIFY(setup.env.opened.isEmpty());
-      QVERIFY(setup.env.started.isEmpty());
-      QCOMPARE(setup.env.messageTitles(), QStringList{"File not found"});
-      QVERIFY(setup.env.messages[0].content.startsWith("Sorry, but the file 'hello' cannot be found."));
-    }
+    QCOMPARE(setup.env.opened, opened);
+    QVERIFY(setup.env.started.isEmpty());
+    QCOMPARE(setup.env.messageTitles(), said);
+    for (const platform::Message& m : setup.env.messages) QVERIFY(m.content.startsWith(saying));
   }
 
   void websiteCancelled() {
@@ -392,13 +398,32 @@ class TestSetupScreen : public QObject {
   void newLesson_data() {
     QTest::addColumn<bool>("lessonBefore");
     QTest::addColumn<bool>("confirmed");
-    QTest::newRow("confirmed") << true << true;
-    QTest::newRow("cancelled") << true << false;
-    QTest::newRow("first lesson of all") << false << true;
+    // Afterwards: the lesson shown, the entries in its grid, the messages' texts; the file of the
+    // new lesson's number (its size, -1 for none) and how many entries lesson 1's file holds.
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QString>("banner");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<int>("newNumber");
+    QTest::addColumn<int>("newFileSize");
+    QTest::addColumn<int>("firstFileEntries");
+    QTest::newRow("confirmed") << true << true << 2 << "Second" << QStringList() << QStringList() << 2
+                               << HeaderSize << 2;
+    QTest::newRow("cancelled") << true << false << 1 << "First" << QStringList{"a.pdf", "b.pdf"}
+                               << QStringList{"A new lesson has not been added."} << 2 << -1 << 2;
+    QTest::newRow("first lesson of all")
+        << false << true << 1 << "Second" << QStringList() << QStringList() << 1 << HeaderSize << 0;
   }
   void newLesson() {
     QFETCH(bool, lessonBefore);
     QFETCH(bool, confirmed);
+    QFETCH(int, current);
+    QFETCH(QString, banner);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, said);
+    QFETCH(int, newNumber);
+    QFETCH(int, newFileSize);
+    QFETCH(int, firstFileEntries);
     Setup setup;
     if (lessonBefore) {
       setup.showLesson(1, {"First", "", 0, {"a.pdf"}, {"/x/a.pdf"}});
@@ -420,31 +445,26 @@ class TestSetupScreen : public QObject {
     });
     setup.click("AdvToolButton3");
     QVERIFY(asked);
-    if (lessonBefore) QCOMPARE(EntriesInFile(setup.env.readBytes(1)).size(), 2);
-    if (confirmed) {
-      const int made = lessonBefore ? 2 : 1;
-      QCOMPARE(CurrentLessonNumber, made);
-      QVERIFY(setup.text("HTMLName").contains("Second"));
-      QCOMPARE(setup.grid()->rowCount(), 0);
-      QVERIFY(setup.shown("Grid1"));
-      QCOMPARE(setup.env.readBytes(made).size(), HeaderSize);
-      QVERIFY(setup.env.messages.isEmpty());
-    } else {
-      QCOMPARE(setup.env.messages.size(), 1);
-      QCOMPARE(setup.env.messages[0].content, QStringLiteral("A new lesson has not been added."));
-      QCOMPARE(CurrentLessonNumber, 1);
-      QVERIFY(setup.text("HTMLName").contains("First"));
-      QCOMPARE(setup.cell(2, 4), QStringLiteral("b.pdf"));
-      QVERIFY(!QFileInfo::exists(setup.env.lessonPath(2)));
-    }
+    QCOMPARE(EntriesInFile(setup.env.readBytes(1)).size(), firstFileEntries);
+    QCOMPARE(CurrentLessonNumber, current);
+    QVERIFY(setup.text("HTMLName").contains(banner));
+    QVERIFY(setup.shown("Grid1"));
+    QStringList shown;
+    for (int row = 1; row <= setup.grid()->rowCount(); ++row) shown << setup.cell(row, 4);
+    QCOMPARE(shown, entries);
+    QStringList texts;
+    for (const platform::Message& m : setup.env.messages) texts << m.content;
+    QCOMPARE(texts, said);
+    const QFileInfo made(setup.env.lessonPath(newNumber));
+    QCOMPARE(made.exists() ? made.size() : -1, qint64(newFileSize));
   }
 
   void deleteLesson_data() {
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("removable");
-    QTest::newRow("No") << 7 << true;
-    QTest::newRow("Yes") << 6 << true;
-    QTest::newRow("Yes, but the file cannot be removed") << 6 << false;
+    QTest::newRow("No") << platform::ModalNo << true;
+    QTest::newRow("Yes") << platform::ModalYes << true;
+    QTest::newRow("Yes, but the file cannot be removed") << platform::ModalYes << false;
   }
   void deleteLesson() {
     QFETCH(int, answer);
@@ -465,9 +485,9 @@ class TestSetupScreen : public QObject {
     const platform::Message& question = setup.env.messages.value(0);
     QCOMPARE(question.instruction, QStringLiteral("About to Delete this Lesson ..."));
     QCOMPARE(question.content, QStringLiteral("Are you sure you wish to delete lesson 'Week 1' ?"));
-    QCOMPARE(question.buttons, (QList<int>{6, 7}));
-    QCOMPARE(question.icon, 'Q');
-    if (answer == 7) {
+    QCOMPARE(question.buttons, (QList<int>{platform::ModalYes, platform::ModalNo}));
+    QCOMPARE(question.icon, platform::KindQuestion);
+    if (answer == platform::ModalNo) {
       QCOMPARE(setup.env.messages.size(), 1);
       QCOMPARE(setup.env.alerts, 1);
       QVERIFY(QFileInfo(file).isFile());
@@ -488,7 +508,7 @@ class TestSetupScreen : public QObject {
       QCOMPARE(setup.env.messageTitles(), (QStringList{"About to Delete this Lesson ...", "Lesson not deleted"}));
       QVERIFY(setup.env.messages[1].content.contains("'Week 1' could not be deleted"));
       QVERIFY(setup.env.messages[1].content.contains(QDir::toNativeSeparators(file)));
-      QCOMPARE(setup.env.messages[1].icon, 'S');
+      QCOMPARE(setup.env.messages[1].icon, platform::KindError);
       QCOMPARE(CurrentLessonNumber, 1);
       QVERIFY(setup.screen.isVisible());
       QCOMPARE(setup.cell(1, 4), QStringLiteral("a.pdf"));
@@ -524,7 +544,7 @@ class TestSetupScreen : public QObject {
     setup.click("AdvToolButton14");
     QCOMPARE(setup.env.messageTitles(), (QStringList{"No lesson to add to", "No lesson to add to"}));
     QVERIFY(setup.env.messages[0].content.startsWith("Please create or select a lesson first"));
-    QCOMPARE(setup.env.messages[0].icon, 'E');
+    QCOMPARE(setup.env.messages[0].icon, platform::KindWarning);
     QCOMPARE(CurrentLesson.EntryCount, 0u);
     QCOMPARE(setup.text("LabelTot"), QStringLiteral("(0)"));
 
@@ -776,7 +796,7 @@ class TestSetupScreen : public QObject {
       QVERIFY(asked);
     }
     QCOMPARE(setup.env.messageTitles(), QStringList{title});
-    QCOMPARE(setup.env.messages[0].icon, 'E');
+    QCOMPARE(setup.env.messages[0].icon, platform::KindWarning);
     QVERIFY(!setup.env.messages[0].content.isEmpty());
     QCOMPARE(CurrentLesson.EntryCount, count);
     QCOMPARE(setup.grid()->rowCount(), int(count));
