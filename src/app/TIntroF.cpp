@@ -7,6 +7,7 @@
 #include "ErrorHandler.h"
 #include "Hints.h"
 #include "IntroTexts.h"
+#include "Keyboard.h"
 #include "MessageBox.h"
 #include "Screens.h"
 #include "TFinalF.h"
@@ -40,6 +41,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, c
   b->setObjectName(QString::fromLatin1(name));
   b->setGeometry(geometry);
   b->setToolTip(hint);
+  b->setAccessibleName(CaptionAsName(caption));
   return b;
 }
 
@@ -88,6 +90,7 @@ void TIntroF::buildControls() {
   auto* picture = new ArtLabel(QStringLiteral("intro-picture"), this);
   picture->setObjectName(QStringLiteral("Image1"));
   picture->setGeometry(446, 56, 130, 190);
+  picture->setAccessibleName(QStringLiteral("A lesson on the projector screen"));
 
   QFont underlined = font();
   underlined.setUnderline(true);
@@ -97,6 +100,7 @@ void TIntroF::buildControls() {
   about->setFont(underlined);
   SetTextColour(about, QColor(0x57, 0x57, 0x57));
   about->setCursor(Qt::PointingHandCursor);
+  about->MakeKeyboardReachable();
   connect(about, &ClickLabel::clicked, this, &TIntroF::Label2Click);
   auto* feedback = new ClickLabel(QStringLiteral("Send us your feedback"), this);
   feedback->setObjectName(QStringLiteral("Label3"));
@@ -104,6 +108,7 @@ void TIntroF::buildControls() {
   feedback->setFont(underlined);
   SetTextColour(feedback, QColor(0x57, 0x57, 0x57));
   feedback->setCursor(Qt::PointingHandCursor);
+  feedback->MakeKeyboardReachable();
   connect(feedback, &ClickLabel::clicked, this, &TIntroF::Label3Click);
 
   auto* preload = button(this, "AdvToolButton1", caption("Pre-load / Create\r\na\r\nlesson sequence"),
@@ -119,6 +124,8 @@ void TIntroF::buildControls() {
   auto* exit = button(this, "AdvToolButton9", QStringLiteral("Exit"), QRect(514, 346, 62, 26), QStringLiteral("Close Orvane"));
   connect(help, &QPushButton::clicked, this, &TIntroF::AdvToolButton3Click);
   connect(exit, &QPushButton::clicked, this, &TIntroF::AdvToolButton9Click);
+  SetTabOrder({preload, run, links, about, feedback, help, exit});
+  preload->setFocus();
 }
 
 void TIntroF::LMDOneInstance1Custom() {

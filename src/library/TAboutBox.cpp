@@ -43,6 +43,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 
   ProgramIcon = new QLabel(Panel1);
   ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+  ProgramIcon->setAccessibleName(QStringLiteral("Orvane"));
   ProgramIcon->setFixedSize(72, 72);
   ProgramIcon->setAlignment(Qt::AlignCenter);
   ProgramIcon->setPixmap(ArtPixmap(QStringLiteral("orvane-icon"), QSize(64, 64)));

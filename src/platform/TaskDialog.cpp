@@ -19,6 +19,15 @@ QString buttonText(int id) {
   return QString();
 }
 
+QString iconName(char kind) {
+  switch (kind) {
+    case platform::KindWarning: return QStringLiteral("Warning");
+    case platform::KindInformation: return QStringLiteral("Information");
+    case platform::KindQuestion: return QStringLiteral("Question");
+    default: return QStringLiteral("Error");
+  }
+}
+
 QStyle::StandardPixmap iconFor(char kind) {
   switch (kind) {
     case platform::KindWarning: return QStyle::SP_MessageBoxWarning;
@@ -44,6 +53,7 @@ TaskDialog::TaskDialog(const platform::Message& message, QWidget* parent)
   if (platform::HasIcon(message.icon)) {
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("MessageIcon"));
+    icon->setAccessibleName(iconName(message.icon));
     icon->setPixmap(style()->standardIcon(iconFor(message.icon)).pixmap(32, 32));
     icon->setAlignment(Qt::AlignTop);
     icon->setProperty("kind", QString(QChar::fromLatin1(message.icon)));
