@@ -101,7 +101,8 @@ class TestRunScreen : public QObject {
     QVERIFY(found);
     QCOMPARE(found->text(), caption);
     QCOMPARE(found->toolTip(), hint);
-    QCOMPARE(found->focusPolicy(), Qt::NoFocus);
+    // Tab reaches it; a click leaves the focus where it was.
+    QCOMPARE(found->focusPolicy(), Qt::TabFocus);
     QVERIFY(found->isVisible());
     QVERIFY(run.screen.rect().contains(found->geometry()));
   }
@@ -131,8 +132,10 @@ class TestRunScreen : public QObject {
     QTableWidget* grid = GridOf(&run.screen);
     QCOMPARE(grid->columnCount(), 6);
     for (int column : {0, 2, 3}) QCOMPARE(grid->columnWidth(column), 0);
-    QCOMPARE(grid->columnWidth(1), 25);
-    QCOMPARE(grid->columnWidth(4), 305);
+    // The number column is at least as wide as given, wider where the font needs it for three
+    // digits, taking the room from the name column.
+    QVERIFY(grid->columnWidth(1) >= 25);
+    QCOMPARE(grid->columnWidth(1) + grid->columnWidth(4), 25 + 305);
     QVERIFY(grid->columnWidth(5) >= 69);
     QCOMPARE(grid->palette().color(QPalette::Inactive, QPalette::Highlight), QColor(0xD9, 0xFF, 0xD9));
     QCOMPARE(grid->palette().color(QPalette::Active, QPalette::HighlightedText), QColor(Qt::blue));

@@ -167,8 +167,8 @@ class TestSetupScreen : public QObject {
     QVERIFY(!setup.shown("PanelFILE"));
     QCOMPARE(setup.shownIcon(), QString());
     QCOMPARE(screen.SelectedRow, -1);
-    QCOMPARE(setup.grid()->columnWidth(1), 22);
-    QCOMPARE(setup.grid()->columnWidth(4), 226);
+    QVERIFY(setup.grid()->columnWidth(1) >= 22);
+    QCOMPARE(setup.grid()->columnWidth(1) + setup.grid()->columnWidth(4), 22 + 226);
     QCOMPARE(screen.findChild<QLabel*>("AdvOfficeImage1")->size(), QSize(211, 159));
     const QWidget* frame = setup.widget("Panel3");
     QCOMPARE(setup.widget("ImageWord")->pos(), frame->pos() + QPoint(20, 3));
@@ -237,7 +237,7 @@ class TestSetupScreen : public QObject {
     QCOMPARE(overlapping(setup.widget("PanelFILE")), QStringList());
   }
 
-  // Cancelling the open-file dialog leaves nothing chosen; Add then finds no file.
+  // Cancelling the open-file dialog leaves nothing chosen; Add then says how to choose one.
   void cancelledBrowseAndAddWithoutAFile() {
     Setup setup;
     setup.showLesson(1, {"L", "", 0, {}, {}});
@@ -247,8 +247,10 @@ class TestSetupScreen : public QObject {
     QVERIFY(!setup.shown("PanelFILE"));
     const int alerts = setup.env.alerts;
     setup.click("AdvToolButton4");
-    QCOMPARE(setup.env.messageTitles(), QStringList{"File not found"});
-    QVERIFY(setup.env.messages[0].content.startsWith("Sorry, but the file '' cannot be found."));
+    QCOMPARE(setup.env.messageTitles(), QStringList{"No file chosen"});
+    QCOMPARE(setup.env.messages[0].content,
+             QStringLiteral("You have not chosen a file yet, so nothing has been added.\n\nClick 'Browse' (Step 2) "
+                            "to find the file you want, then click 'Add'."));
     QCOMPARE(setup.env.alerts, alerts + 1);
     QCOMPARE(CurrentLesson.EntryCount, 0u);
     QCOMPARE(setup.text("LabelTot"), QStringLiteral("(0)"));

@@ -14,6 +14,8 @@ namespace {
 constexpr const char* IconNames[KindIconCount] = {"ImageGeneral", "ImageAcrobat", "ImageExcel",
                                                   "ImageWord",    "ImagePower",   "ImageHTML"};
 constexpr const char* IconArt[KindIconCount] = {"general", "acrobat", "excel", "word", "power", "html"};
+constexpr const char* IconShows[KindIconCount] = {"General document",         "PDF document", "Spreadsheet",
+                                                  "Word-processing document", "Presentation", "Web page"};
 constexpr int IconSize = 128;
 constexpr int FrameBorder = 2;
 }  // namespace
@@ -32,6 +34,7 @@ FilePreview::FilePreview(QWidget* screen, const PreviewSetting& setting) : setti
 
   AdvOfficeImage1 = new QLabel(Panel3);
   AdvOfficeImage1->setObjectName(QStringLiteral("AdvOfficeImage1"));
+  AdvOfficeImage1->setAccessibleName(QStringLiteral("Picture preview"));
   AdvOfficeImage1->setAlignment(Qt::AlignCenter);
   AdvOfficeImage1->setGeometry(QRect(QPoint(FrameBorder, FrameBorder), setting.pictureSize));
 
@@ -39,6 +42,7 @@ FilePreview::FilePreview(QWidget* screen, const PreviewSetting& setting) : setti
   for (int kind = 0; kind < KindIconCount; ++kind) {
     auto* icon = new ArtLabel(QStringLiteral("kind-%1").arg(QLatin1String(IconArt[kind])), iconParent);
     icon->setObjectName(QLatin1String(IconNames[kind]));
+    icon->setAccessibleName(QLatin1String(IconShows[kind]));
     icon->resize(IconSize, IconSize);
     icon->hide();
     KindIcons[kind] = icon;
@@ -98,9 +102,15 @@ void FilePreview::loadPicture(const QString& path) {
   const QSize box = setting_.pictureSize;
   QImageReader reader(path);
   reader.setAutoTransform(true);
-  // Large photographs are decoded at the size shown, not at full size.
-  if (reader.size().isValid()) reader.setScaledSize(reader.size().scaled(box, Qt::KeepAspectRatio));
+  // Large photographs are decoded at the size shown, not at full size. A picture of few colours
+  // (one bit a pixel, or a palette) is read whole: scaled as it is stored, its palette is lost.
+  const QImage::Format stored = reader.imageFormat();
+  const bool fewColours = stored == QImage::Format_Mono || stored == QImage::Format_MonoLSB ||
+                          stored == QImage::Format_Indexed8;
+  if (!fewColours && reader.size().isValid()) reader.setScaledSize(reader.size().scaled(box, Qt::KeepAspectRatio));
   QImage image = reader.read();
+  if (!image.isNull() && image.depth() < 32)
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
   if (image.isNull()) {
     AdvOfficeImage1->clear();
     ShowMessageBox(MessageOwner(), reader.errorString(), QStringLiteral("Picture not shown"),

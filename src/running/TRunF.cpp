@@ -3,14 +3,19 @@
 #include "Artwork.h"
 
 #include "DialogLook.h"
+#include "Hints.h"
+#include "Keyboard.h"
 #include "MessageBox.h"
 #include "platform.h"
 #include "Colours.h"
 #include "Globalsdef.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QTextOption>
+#include <QTextLayout>
+#include <QToolTip>
+#include <algorithm>
 
 namespace {
 const PlayListSetting RunSetting{
@@ -27,7 +32,9 @@ const PlayListSetting RunSetting{
 const QColor Background(0xE4, 0xE4, 0xE4);
 const QColor Ink(0x26, 0x5C, 0xA6);  // dark blue of the headings
 
-// The location line: a long path has no blanks to wrap at, so it wraps anywhere instead.
+// The location line, two lines high: a long path has no blanks to wrap at, so it wraps anywhere
+// instead. A text longer than the two lines is shortened in the middle and shown whole as the
+// line's hint; a click still shows the whole path.
 class LocationLine : public ClickLabel {
  public:
   using ClickLabel::ClickLabel;
@@ -35,10 +42,55 @@ class LocationLine : public ClickLabel {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    QTextOption option(alignment());
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(QRectF(contentsRect()), text(), option);
+    QTextLayout layout(shownText(), font());
+    const qreal height = arrangeLines(layout);
+    const QRect area = contentsRect();
+    layout.draw(&painter, QPointF(area.left(), area.top() + std::max<qreal>(0, (area.height() - height) / 2)));
+    drawFocus(painter);
+  }
+
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::ToolTip) return ClickLabel::event(event);
+    if (shownText() != text())
+      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this, QRect(), HintDisplayMs);
+    else
+      QToolTip::hideText();
+    return true;
+  }
+
+ private:
+  // Breaks the layout's text into lines of the line's width; returns their height.
+  qreal arrangeLines(QTextLayout& layout) const {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(contentsRect().width());
+      line.setPosition(QPointF(0, height));
+      height += line.height();
+    }
+    layout.endLayout();
+    return height;
+  }
+
+  bool fits(const QString& shown) const {
+    QTextLayout layout(shown, font());
+    return arrangeLines(layout) <= contentsRect().height();
+  }
+
+  QString shownText() const {
+    const QString whole = text();
+    if (fits(whole)) return whole;
+    // The widest shortening that still fits.
+    int fitting = 0, tooWide = fontMetrics().horizontalAdvance(whole);
+    while (tooWide - fitting > 1) {
+      const int width = (fitting + tooWide) / 2;
+      (fits(fontMetrics().elidedText(whole, Qt::ElideMiddle, width)) ? fitting : tooWide) = width;
+    }
+    return fontMetrics().elidedText(whole, Qt::ElideMiddle, fitting);
   }
 };
 
@@ -74,6 +126,8 @@ TRunF::TRunF(QWidget* owner) : TPlayListScreen(owner, RunSetting) {
   LabelNAME->setObjectName(QStringLiteral("LabelNAME"));
   LabelNAME->setTextFormat(Qt::PlainText);
   LabelNAME->setWordWrap(true);
+  LabelNAME->MakeKeyboardReachable();
+  Image1->setAccessibleName(QStringLiteral("A lesson being shown"));
 
   AdvToolButton4 = MakeCommandButton(this, "AdvToolButton4", QStringLiteral("Play the next one"),
                                      QStringLiteral("Play the next (ie: highlighted) file in the play-list"));
@@ -91,6 +145,8 @@ TRunF::TRunF(QWidget* owner) : TPlayListScreen(owner, RunSetting) {
   // Space plays the next entry wherever the keyboard is; the grid still gets the key too.
   Grid1->installEventFilter(this);
   Grid1->setFocus();
+  SetTabOrder({AdvToolButton13, AdvToolButton1, Grid1, AdvToolButton6, AdvToolButton7, AdvToolButton5, AdvToolButton8,
+               LabelNAME, AdvToolButton4, AdvToolButton2, AdvToolButton11, HelpButton, AdvToolButton9});
   arrange();
 }
 
