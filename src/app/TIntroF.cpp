@@ -42,6 +42,9 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, c
   b->setGeometry(geometry);
   b->setToolTip(hint);
   b->setAccessibleName(CaptionAsName(caption));
+  // No default button: Enter presses the focused button, or opens the focused link.
+  b->setAutoDefault(false);
+  PressOnEnter(b);
   return b;
 }
 

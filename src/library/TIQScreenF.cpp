@@ -15,7 +15,7 @@
 #include <algorithm>
 
 namespace {
-constexpr int Width = 440, LeastHeight = 210;
+constexpr int Width = 520, LeastHeight = 210;
 
 QFont tahoma() { return QFont(QStringLiteral("Tahoma"), 9); }
 

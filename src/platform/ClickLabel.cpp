@@ -1,10 +1,10 @@
 #include "ClickLabel.h"
 
+#include "Keyboard.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 void ClickLabel::MakeKeyboardReachable() { setFocusPolicy(Qt::TabFocus); }
 
@@ -28,9 +28,5 @@ void ClickLabel::paintEvent(QPaintEvent* event) {
 }
 
 void ClickLabel::drawFocus(QPainter& painter) const {
-  if (!hasFocus()) return;
-  QStyleOptionFocusRect option;
-  option.initFrom(this);
-  option.backgroundColor = palette().color(backgroundRole());
-  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+  if (hasFocus()) DrawFocusMark(&painter, rect());
 }

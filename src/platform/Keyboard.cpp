@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QWidget>
 
@@ -42,4 +43,13 @@ QString CaptionAsName(const QString& caption) {
     name += c == QLatin1Char('\n') ? QLatin1Char(' ') : c;
   }
   return name.simplified();
+}
+
+void DrawFocusMark(QPainter* painter, const QRect& rect) {
+  painter->save();
+  painter->setRenderHint(QPainter::Antialiasing);
+  painter->setPen(QPen(FocusMarkColour, 2));
+  painter->setBrush(Qt::NoBrush);
+  painter->drawRoundedRect(QRectF(rect).adjusted(1, 1, -1, -1), 2, 2);
+  painter->restore();
 }

@@ -127,6 +127,7 @@ TRunF::TRunF(QWidget* owner) : TPlayListScreen(owner, RunSetting) {
   LabelNAME->setTextFormat(Qt::PlainText);
   LabelNAME->setWordWrap(true);
   LabelNAME->MakeKeyboardReachable();
+  LabelNAME->setContentsMargins(4, 0, 4, 0);  // room for the focus mark
   Image1->setAccessibleName(QStringLiteral("A lesson being shown"));
 
   AdvToolButton4 = MakeCommandButton(this, "AdvToolButton4", QStringLiteral("Play the next one"),
@@ -198,7 +199,8 @@ void TRunF::arrange() {
   AdvToolButton4->setFont(sized(this, 12, true));
   AdvToolButton4->setStyleSheet(QStringLiteral(
       "QPushButton { background: #D9FFD9; border: 1px solid #3C8C3C; border-radius: 4px; color: #1E5A1E; }"
-      "QPushButton:hover { background: #C4F5C4; } QPushButton:pressed { background: #A8E6A8; }"));
+      "QPushButton:hover { background: #C4F5C4; } QPushButton:pressed { background: #A8E6A8; }"
+      "QPushButton:focus { border: 2px solid #1F4E9C; }"));
   AdvToolButton2->setGeometry(530, 384, 104, 30);
   AdvToolButton11->setGeometry(638, 384, 104, 30);
   HelpButton->setGeometry(530, 474, 104, 30);
