@@ -311,6 +311,9 @@ class TestSetupScreen : public QObject {
                QStringLiteral("Type or paste the full 'URL' address of the website that you wish to add.\nFor "
                               "example:\nhttps://www.example.org/lesson-ideas   or   www.example.org/lesson-ideas"));
       QCOMPARE(box->Label2->text(), QStringLiteral("Website URL:"));
+      // The whole prompt shows, its last line included.
+      QVERIFY(box->Label1->heightForWidth(box->Label1->width()) <= box->Label1->height());
+      QVERIFY(box->rect().contains(box->Label1->geometry()));
       QCOMPARE(box->MaskEdit1->text(), QString());
       QCOMPARE(box->MaskEdit1->maxLength(), 500);
       QTest::keyClicks(box->MaskEdit1, address);
@@ -436,6 +439,8 @@ class TestSetupScreen : public QObject {
     QCOMPARE(question.content, QStringLiteral("Are you sure you wish to delete lesson 'Week 1' ?"));
     QCOMPARE(question.buttons, (QList<int>{6, 7}));
     QCOMPARE(question.icon, 'Q');
+    // Enter never deletes a whole lesson: No is the default.
+    QCOMPARE(question.defaultButton, 7);
     if (answer == 7) {
       QCOMPARE(setup.env.messages.size(), 1);
       QCOMPARE(setup.env.alerts, 1);
@@ -538,6 +543,34 @@ class TestSetupScreen : public QObject {
     QCOMPARE(setup.env.messages.size(), 2);  // the two questions; playing an empty lesson says nothing
     QCOMPARE(setup.text("LabelTot"), QStringLiteral("(0)"));
     QVERIFY(setup.screen.isVisible());
+  }
+
+  // An address the lesson cannot store is refused while the input box stays open with the text,
+  // which the teacher mends and sends again.
+  void refusedAddressKeepsTheBoxOpen() {
+    Setup setup;
+    setup.showLesson(1, {"L", "", 0, {}, {}});
+    bool asked = false;
+    WhenShown<TIQScreenF>(&setup.screen, asked, [&setup](TIQScreenF* box) {
+      const QString typed = QStringLiteral("www.example.org/\u4f8b");
+      QTest::keyClicks(box->MaskEdit1, typed);
+      QTest::keyClick(box->MaskEdit1, Qt::Key_Return);
+      QVERIFY(box->isVisible());
+      QCOMPARE(box->MaskEdit1->text(), typed);
+      QCOMPARE(box->focusWidget(), box->MaskEdit1);
+      QCOMPARE(setup.env.messageTitles(), QStringList{"Website address not possible"});
+      QTest::keyClick(box->MaskEdit1, Qt::Key_Backspace);
+      QTest::keyClicks(box->MaskEdit1, "maths");
+      QTest::mouseClick(box->AdvToolButton2, Qt::LeftButton);
+      QVERIFY(!box->isVisible());
+    });
+    setup.click("AdvToolButton14");
+    QVERIFY(asked);
+    QCOMPARE(CurrentLesson.EntryCount, 1u);
+    QCOMPARE(entryPath(0), QStringLiteral("www.example.org/maths"));
+    QCOMPARE(setup.env.messages.size(), 1);
+    // The check was for that question only: the box asks the next one as before.
+    QVERIFY(!IQScreenF->AnswerCheck);
   }
 
   // What a lesson cannot store is refused with a message, and nothing is added.

@@ -8,6 +8,7 @@
 #include "Hints.h"
 #include "IntroTexts.h"
 #include "Keyboard.h"
+#include "LinkLabel.h"
 #include "MessageBox.h"
 #include "Screens.h"
 #include "TFinalF.h"
@@ -85,9 +86,12 @@ void TIntroF::buildControls() {
   small.setPointSizeF(small.pointSizeF() * 0.92);
   description->setFont(small);
 
-  auto* links = htmlLabel(this, "HTMLStaticText4", IntroLinksHtml(), QRect(16, 300, 560, 36));
+  auto* links = new LinkLabel(IntroLinksHtml(), this);
+  links->setObjectName(QStringLiteral("HTMLStaticText4"));
+  links->setWordWrap(true);
+  links->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  links->setGeometry(16, 300, 560, 36);
   links->setFont(small);
-  links->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   connect(links, &QLabel::linkActivated, this, &TIntroF::HTMLStaticText4AnchorClick);
 
   auto* picture = new ArtLabel(QStringLiteral("intro-picture"), this);

@@ -119,7 +119,7 @@ void FilePreview::loadPicture(const QString& path) {
   }
   // A rotated photograph, or a format that gives no size beforehand, is fitted afterwards.
   const QSize fitted = image.size().scaled(box, Qt::KeepAspectRatio);
-  if (image.size() != fitted) image = image.scaled(fitted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  if (image.size() != fitted) image = image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   AdvOfficeImage1->setPixmap(QPixmap::fromImage(image));
 }
 
