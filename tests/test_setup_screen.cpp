@@ -553,7 +553,7 @@ class TestSetupScreen : public QObject {
     bool asked = false;
     WhenShown<TIQScreenF>(&setup.screen, asked, [&setup](TIQScreenF* box) {
       const QString typed = QStringLiteral("www.example.org/\u4f8b");
-      QTest::keyClicks(box->MaskEdit1, typed);
+      box->MaskEdit1->setText(typed);  // pasted: a key press holds only what a keyboard types
       QTest::keyClick(box->MaskEdit1, Qt::Key_Return);
       QVERIFY(box->isVisible());
       QCOMPARE(box->MaskEdit1->text(), typed);
