@@ -7,6 +7,8 @@
 #include "support/TestEnvironment.h"
 
 #include <QFile>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QImage>
 #include <QPushButton>
 #include <QTableWidget>
@@ -433,6 +435,41 @@ class TestRunScreen : public QObject {
     Running run({"one.pdf"});
     Click(&run.screen, "AdvToolButton3");
     QCOMPARE(run.env.helpContexts, QList<int>{300});
+  }
+
+  // The location line keeps within its two lines: a long path is shortened in the middle and
+  // shown whole as the line's hint; a short one needs no hint. A click still shows it whole.
+  void longLocationIsShortened_data() {
+    QTest::addColumn<QString>("folders");
+    QTest::addColumn<bool>("shortened");
+    QTest::newRow("short") << "files" << false;
+    const QString deep = QStringLiteral("a-folder-with-a-long-name-for-the-autumn-term-worksheets/");
+    QTest::newRow("long") << deep + deep + deep + "and-one-more-level-of-folders" << true;
+  }
+  void longLocationIsShortened() {
+    QFETCH(QString, folders);
+    QFETCH(bool, shortened);
+    TestEnvironment env;
+    const QString path = env.makeFile(folders + "/Worksheet on fractions.pdf");
+    env.writeLesson(1, {"Week 1", "", 0, {"Worksheet on fractions.pdf"}, {path}});
+    CurrentLessonNumber = 1;
+    TRunF screen(nullptr);
+    screen.show();
+    auto* line = screen.findChild<QLabel*>("LabelNAME");
+    QCOMPARE(line->text(), "File location = " + path);
+    const QRect place = line->geometry();
+    QToolTip::hideText();
+    QHelpEvent hint(QEvent::ToolTip, QPoint(5, 5), line->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(line, &hint);
+    if (shortened)
+      QTRY_COMPARE(QToolTip::text(), line->text());
+    else
+      QVERIFY(!QToolTip::isVisible());
+    QCOMPARE(line->geometry(), place);
+    QToolTip::hideText();
+    screen.LabelNAMEClick();
+    QCOMPARE(env.messageTitles(), QStringList{"File Location"});
+    QVERIFY(env.messages[0].content.contains(path));
   }
 };
 

@@ -94,7 +94,10 @@ void TIQScreenF::FormShow() {
   setWindowTitle(DialogText3);
   // The whole prompt shows: about four lines, and the box grows for a longer one.
   const QMargins margins = layout()->contentsMargins();
-  Label1->setFixedHeight(std::max(fourLines(Label1), Label1->heightForWidth(Width - margins.left() - margins.right())));
+  // A label's height for its width is never below its least height: four lines, then the prompt's.
+  Label1->setFixedHeight(fourLines(Label1));
+  Label1->setFixedHeight(Label1->heightForWidth(Width - margins.left() - margins.right()));
+  layout()->invalidate();
   setFixedSize(Width, std::max(LeastHeight, layout()->totalMinimumSize().height()));
   CentreOnScreen(this);
   // A length of 0 or less would make the line refuse every key; it means "no limit of our own".

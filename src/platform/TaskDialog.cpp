@@ -98,10 +98,7 @@ TaskDialog::TaskDialog(const platform::Message& message, QWidget* parent)
   }
   // Where the default is not offered (the Yes/No questions) the first button takes the focus.
   if (focused == nullptr) focused = findChild<QPushButton*>(QStringLiteral("MessageButton%1").arg(message.buttons.value(0)));
-  if (focused != nullptr) {
-    focused->setDefault(true);
-    focused->setFocus();
-  }
+  if (focused != nullptr) focused->setDefault(true);
 
   auto* band = new QWidget(this);
   band->setObjectName(QStringLiteral("MessageButtonBand"));
@@ -122,6 +119,8 @@ TaskDialog::TaskDialog(const platform::Message& message, QWidget* parent)
   outer->addWidget(bodyHolder, 1);
   outer->addWidget(band);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  // Given once the buttons lie in their band: moving a button there takes its focus away.
+  if (focused != nullptr) focused->setFocus();
 }
 
 int TaskDialog::closingAnswer(const QList<int>& buttons) {
