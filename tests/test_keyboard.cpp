@@ -1,5 +1,6 @@
 // Every screen without a mouse: the Tab order, Enter and Space on the focused control, the
 // library's keys, and the names a screen reader gives the controls.
+#include "LessonText.h"
 #include "LibraryGrid.h"
 #include "Screens.h"
 #include "TAboutBox.h"
@@ -9,7 +10,6 @@
 #include "TListLessonsF.h"
 #include "TRunF.h"
 #include "TSetupF.h"
-#include "LessonText.h"
 #include "support/Controls.h"
 #include "support/LessonScreens.h"
 #include "support/WhenModal.h"
@@ -88,7 +88,8 @@ QStringList unnamed(QWidget* window) {
                      qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w);
     if (auto* label = qobject_cast<QLabel*>(w))
       isControl = !label->text().trimmed().isEmpty() || !label->pixmap().isNull();
-    if (isControl && spokenName(w).isEmpty()) found << w->objectName() + " (" + w->metaObject()->className() + ")";
+    if (isControl && spokenName(w).isEmpty())
+      found << w->objectName() + " (" + w->metaObject()->className() + ")";
   }
   return found;
 }
@@ -104,23 +105,26 @@ class TestKeyboard : public QObject {
     QTest::addColumn<QStringList>("order");
     // The links text holds two links: Tab stops on it twice.
     QTest::newRow("opening") << "opening"
-                             << QStringList{"AdvToolButton1", "AdvToolButton2", "HTMLStaticText4", "HTMLStaticText4",
-                                            "Label2",         "Label3",         "AdvToolButton3",  "AdvToolButton9"};
-    QTest::newRow("setup") << "setup"
-                           << QStringList{"AdvToolButton13", "AdvToolButton3",  "AdvToolButton12", "AdvToolButton1",
-                                          "AdvToolButton2",  "AdvToolButton4",  "AdvToolButton14", "Grid1",
-                                          "AdvToolButton6",  "AdvToolButton7",  "AdvToolButton5",  "AdvToolButton8",
-                                          "AdvToolButton11", "AdvToolButton10", "AdvToolButton9"};
-    QTest::newRow("run") << "run"
-                         << QStringList{"Grid1",          "AdvToolButton6",  "AdvToolButton7", "AdvToolButton5",
-                                        "AdvToolButton8", "LabelNAME",       "AdvToolButton4", "AdvToolButton2",
-                                        "AdvToolButton11", "AdvToolButton3", "AdvToolButton9", "AdvToolButton13",
-                                        "AdvToolButton1"};
+                             << QStringList{"AdvToolButton1",  "AdvToolButton2", "HTMLStaticText4",
+                                            "HTMLStaticText4", "Label2",         "Label3",
+                                            "AdvToolButton3",  "AdvToolButton9"};
+    QTest::newRow("setup") << "setup" << QStringList{"AdvToolButton13", "AdvToolButton3",  "AdvToolButton12",
+                                                     "AdvToolButton1",  "AdvToolButton2",  "AdvToolButton4",
+                                                     "AdvToolButton14", "Grid1",           "AdvToolButton6",
+                                                     "AdvToolButton7",  "AdvToolButton5",  "AdvToolButton8",
+                                                     "AdvToolButton11", "AdvToolButton10", "AdvToolButton9"};
+    QTest::newRow("run") << "run" << QStringList{"Grid1",          "AdvToolButton6", "AdvToolButton7",
+                                                 "AdvToolButton5", "AdvToolButton8", "LabelNAME",
+                                                 "AdvToolButton4", "AdvToolButton2", "AdvToolButton11",
+                                                 "AdvToolButton3", "AdvToolButton9", "AdvToolButton13",
+                                                 "AdvToolButton1"};
     QTest::newRow("library") << "library"
                              << QStringList{"Grid1", "AdvToolButton1", "AdvToolButton2", "AdvToolButton11"};
     QTest::newRow("overview") << "overview"
-                              << QStringList{"MaskEdit1", "ComboCat", "HTMLCombo1", "AdvToolButton2", "AdvToolButton11"};
-    QTest::newRow("input box") << "input box" << QStringList{"MaskEdit1", "AdvToolButton2", "AdvToolButton11"};
+                              << QStringList{"MaskEdit1", "ComboCat", "HTMLCombo1", "AdvToolButton2",
+                                             "AdvToolButton11"};
+    QTest::newRow("input box") << "input box"
+                               << QStringList{"MaskEdit1", "AdvToolButton2", "AdvToolButton11"};
     QTest::newRow("about") << "about" << QStringList{"AdvToolButton3", "HTMLStaticText4", "HTMLStaticText1"};
   }
   void tabOrder() {
@@ -151,22 +155,39 @@ class TestKeyboard : public QObject {
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("outcome");
-    QTest::newRow("opening Help, Enter") << "opening" << "AdvToolButton3" << int(Qt::Key_Return) << "opened help";
-    QTest::newRow("opening Help, Space") << "opening" << "AdvToolButton3" << int(Qt::Key_Space) << "opened help";
-    QTest::newRow("opening About, Enter") << "opening" << "Label2" << int(Qt::Key_Return) << "About Orvane ...";
-    QTest::newRow("opening feedback, Enter") << "opening" << "Label3" << int(Qt::Key_Return) << "Your Feedback";
+    QTest::newRow("opening Help, Enter") << "opening"
+                                         << "AdvToolButton3" << int(Qt::Key_Return) << "opened help";
+    QTest::newRow("opening Help, Space") << "opening"
+                                         << "AdvToolButton3" << int(Qt::Key_Space) << "opened help";
+    QTest::newRow("opening About, Enter") << "opening"
+                                          << "Label2" << int(Qt::Key_Return) << "About Orvane ...";
+    QTest::newRow("opening feedback, Enter") << "opening"
+                                             << "Label3" << int(Qt::Key_Return) << "Your Feedback";
     QTest::newRow("opening first link, Enter")
-        << "opening" << "HTMLStaticText4" << int(Qt::Key_Return) << "opened https://www.example.org/orvane";
-    QTest::newRow("setup Help, Enter") << "setup" << "AdvToolButton10" << int(Qt::Key_Return) << "help 100";
-    QTest::newRow("setup Help, Space") << "setup" << "AdvToolButton10" << int(Qt::Key_Space) << "help 100";
-    QTest::newRow("setup Verify, Enter") << "setup" << "AdvToolButton8" << int(Qt::Key_Return) << "Verification Successful";
-    QTest::newRow("run Help, Enter") << "run" << "AdvToolButton3" << int(Qt::Key_Return) << "help 300";
-    QTest::newRow("run Verify, Enter") << "run" << "AdvToolButton8" << int(Qt::Key_Return) << "Verification Successful";
-    QTest::newRow("run location, Enter") << "run" << "LabelNAME" << int(Qt::Key_Return) << "File Location";
-    QTest::newRow("library Close, Enter") << "library" << "AdvToolButton11" << int(Qt::Key_Return) << "closed 2";
-    QTest::newRow("overview Cancel, Enter") << "overview" << "AdvToolButton11" << int(Qt::Key_Return) << "closed 2";
-    QTest::newRow("input box Cancel, Enter") << "input box" << "AdvToolButton11" << int(Qt::Key_Return) << "closed 2";
-    QTest::newRow("about OK, Enter") << "about" << "AdvToolButton3" << int(Qt::Key_Return) << "closed 1";
+        << "opening"
+        << "HTMLStaticText4" << int(Qt::Key_Return) << "opened https://www.example.org/orvane";
+    QTest::newRow("setup Help, Enter") << "setup"
+                                       << "AdvToolButton10" << int(Qt::Key_Return) << "help 100";
+    QTest::newRow("setup Help, Space") << "setup"
+                                       << "AdvToolButton10" << int(Qt::Key_Space) << "help 100";
+    QTest::newRow("setup Verify, Enter")
+        << "setup"
+        << "AdvToolButton8" << int(Qt::Key_Return) << "Verification Successful";
+    QTest::newRow("run Help, Enter") << "run"
+                                     << "AdvToolButton3" << int(Qt::Key_Return) << "help 300";
+    QTest::newRow("run Verify, Enter")
+        << "run"
+        << "AdvToolButton8" << int(Qt::Key_Return) << "Verification Successful";
+    QTest::newRow("run location, Enter") << "run"
+                                         << "LabelNAME" << int(Qt::Key_Return) << "File Location";
+    QTest::newRow("library Close, Enter") << "library"
+                                          << "AdvToolButton11" << int(Qt::Key_Return) << "closed 2";
+    QTest::newRow("overview Cancel, Enter") << "overview"
+                                            << "AdvToolButton11" << int(Qt::Key_Return) << "closed 2";
+    QTest::newRow("input box Cancel, Enter") << "input box"
+                                             << "AdvToolButton11" << int(Qt::Key_Return) << "closed 2";
+    QTest::newRow("about OK, Enter") << "about"
+                                     << "AdvToolButton3" << int(Qt::Key_Return) << "closed 1";
   }
   void focusedControlActs() {
     QFETCH(QString, screen);
@@ -175,7 +196,8 @@ class TestKeyboard : public QObject {
     QFETCH(QString, outcome);
     Screen open(screen);
     bool aboutShown = false;
-    if (control == "Label2") WhenShown<TAboutBox>(open.window, aboutShown, [](TAboutBox* about) { about->close(); });
+    if (control == "Label2")
+      WhenShown<TAboutBox>(open.window, aboutShown, [](TAboutBox* about) { about->close(); });
     auto* dialog = qobject_cast<QDialog*>(open.window);
     QVERIFY(dialog);
     int closedWith = -1;
@@ -192,7 +214,8 @@ class TestKeyboard : public QObject {
     } else if (!open.env.messages.isEmpty()) {
       happened = open.env.messages.first().instruction;
     } else if (!open.env.opened.isEmpty()) {
-      happened = "opened " + (open.env.opened.first().contains("OrvaneHelp") ? QStringLiteral("help") : open.env.opened.first());
+      happened = "opened " + (open.env.opened.first().contains("OrvaneHelp") ? QStringLiteral("help")
+                                                                             : open.env.opened.first());
     } else if (closedWith >= 0) {
       happened = QStringLiteral("closed %1").arg(closedWith);
     }
@@ -202,9 +225,12 @@ class TestKeyboard : public QObject {
   void clickGivesACommandNoFocus_data() {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("button");
-    QTest::newRow("run Verify") << "run" << "AdvToolButton8";
-    QTest::newRow("run Play") << "run" << "AdvToolButton4";
-    QTest::newRow("setup Verify") << "setup" << "AdvToolButton8";
+    QTest::newRow("run Verify") << "run"
+                                << "AdvToolButton8";
+    QTest::newRow("run Play") << "run"
+                              << "AdvToolButton4";
+    QTest::newRow("setup Verify") << "setup"
+                                  << "AdvToolButton8";
   }
   void clickGivesACommandNoFocus() {
     QFETCH(QString, screen);
@@ -250,18 +276,22 @@ class TestKeyboard : public QObject {
     const QStringList both{" Forces (2)", " Maths (1)"};
     QTest::newRow("at the start") << QList<int>{} << " Forces (2)" << both << -1;
     QTest::newRow("Down onto a lesson") << QList<int>{Qt::Key_Down} << "Friction" << both << -1;
-    QTest::newRow("Down past the lessons") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << " Maths (1)"
-                                           << both << -1;
-    QTest::newRow("Up back") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << "Friction" << both << -1;
-    QTest::newRow("Left closes") << QList<int>{Qt::Key_Left} << " Forces (2)" << QStringList{" Maths (1)"} << -1;
-    QTest::newRow("Right opens again") << QList<int>{Qt::Key_Left, Qt::Key_Right} << " Forces (2)" << both << -1;
+    QTest::newRow("Down past the lessons")
+        << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << " Maths (1)" << both << -1;
+    QTest::newRow("Up back") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << "Friction" << both
+                             << -1;
+    QTest::newRow("Left closes") << QList<int>{Qt::Key_Left} << " Forces (2)" << QStringList{" Maths (1)"}
+                                 << -1;
+    QTest::newRow("Right opens again")
+        << QList<int>{Qt::Key_Left, Qt::Key_Right} << " Forces (2)" << both << -1;
     QTest::newRow("Down skips a closed category")
         << QList<int>{Qt::Key_Left, Qt::Key_Down} << " Maths (1)" << QStringList{" Maths (1)"} << -1;
     QTest::newRow("Enter on a category closes it")
         << QList<int>{Qt::Key_Return} << " Forces (2)" << QStringList{" Maths (1)"} << -1;
-    QTest::newRow("Enter twice opens it again") << QList<int>{Qt::Key_Return, Qt::Key_Enter} << " Forces (2)" << both << -1;
-    QTest::newRow("Enter on a lesson chooses it") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << "Gravity"
-                                                  << both << 1;
+    QTest::newRow("Enter twice opens it again")
+        << QList<int>{Qt::Key_Return, Qt::Key_Enter} << " Forces (2)" << both << -1;
+    QTest::newRow("Enter on a lesson chooses it")
+        << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << "Gravity" << both << 1;
     QTest::newRow("Escape closes") << QList<int>{Qt::Key_Down, Qt::Key_Escape} << "Friction" << both << 2;
   }
   void libraryKeys() {
@@ -302,7 +332,8 @@ class TestKeyboard : public QObject {
     QTreeWidgetItem* header = library.Grid1->topLevelItem(0);
     const QImage image = library.Grid1->viewport()->grab().toImage();
     const int x = library.Grid1->viewport()->width() - 3;
-    const QColor highlighted = image.pixelColor(x, library.Grid1->visualItemRect(header->child(0)).center().y());
+    const QColor highlighted =
+        image.pixelColor(x, library.Grid1->visualItemRect(header->child(0)).center().y());
     const QColor plain = image.pixelColor(x, library.Grid1->visualItemRect(header->child(1)).center().y());
     QCOMPARE(plain, QColor(Qt::white));
     QVERIFY2(highlighted != plain, qPrintable(highlighted.name()));
@@ -327,15 +358,33 @@ class TestKeyboard : public QObject {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
-    QTest::newRow("two-line caption") << "opening" << "AdvToolButton1" << "Pre-load / Create a lesson sequence";
-    QTest::newRow("picture") << "opening" << "Image1" << "A lesson on the projector screen";
-    QTest::newRow("ampersand") << "setup" << "AdvToolButton11" << "Save & Run";
-    QTest::newRow("website") << "setup" << "AdvToolButton14" << "or add a website";
-    QTest::newRow("play-list") << "run" << "Grid1" << "Play-list";
-    QTest::newRow("kind icon") << "run" << "ImageHTML" << "Web page";
-    QTest::newRow("lessons") << "library" << "Grid1" << "Lessons by category";
-    QTest::newRow("name field") << "overview" << "MaskEdit1" << "Lesson name";
-    QTest::newRow("answer field") << "input box" << "MaskEdit1" << "Website URL:";
+    QTest::newRow("two-line caption") << "opening"
+                                      << "AdvToolButton1"
+                                      << "Pre-load / Create a lesson sequence";
+    QTest::newRow("picture") << "opening"
+                             << "Image1"
+                             << "A lesson on the projector screen";
+    QTest::newRow("ampersand") << "setup"
+                               << "AdvToolButton11"
+                               << "Save & Run";
+    QTest::newRow("website") << "setup"
+                             << "AdvToolButton14"
+                             << "or add a website";
+    QTest::newRow("play-list") << "run"
+                               << "Grid1"
+                               << "Play-list";
+    QTest::newRow("kind icon") << "run"
+                               << "ImageHTML"
+                               << "Web page";
+    QTest::newRow("lessons") << "library"
+                             << "Grid1"
+                             << "Lessons by category";
+    QTest::newRow("name field") << "overview"
+                                << "MaskEdit1"
+                                << "Lesson name";
+    QTest::newRow("answer field") << "input box"
+                                  << "MaskEdit1"
+                                  << "Website URL:";
   }
   void namesSayWhatIsShown() {
     QFETCH(QString, screen);

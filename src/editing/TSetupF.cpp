@@ -251,9 +251,9 @@ TSetupF::TSetupF(QWidget* owner) : TPlayListScreen(owner, SetupSetting) {
   connect(Grid1, &PlayListGrid::rowEntered, this, [this] { Grid1->setPalette(highlightShown_); });
   highlightShown_ = Grid1->palette();
   Image1->setAccessibleName(QStringLiteral("Files gathered into a lesson"));
-  SetTabOrder({AdvToolButton13, AdvToolButton3, AdvToolButton12, AdvToolButton1, AdvToolButton2, AdvToolButton4,
-               AdvToolButton14, Grid1, AdvToolButton6, AdvToolButton7, AdvToolButton5, AdvToolButton8, AdvToolButton11,
-               HelpButton, AdvToolButton9});
+  SetTabOrder({AdvToolButton13, AdvToolButton3, AdvToolButton12, AdvToolButton1, AdvToolButton2,
+               AdvToolButton4, AdvToolButton14, Grid1, AdvToolButton6, AdvToolButton7, AdvToolButton5,
+               AdvToolButton8, AdvToolButton11, HelpButton, AdvToolButton9});
 
   arrange();
   arrangeFileDetails();
@@ -407,10 +407,11 @@ void TSetupF::AdvToolButton4Click() {
   const QString file = LMDFileOpenEdit1->text();
   if (file.isEmpty()) {
     PlayAlert();
-    ShowMessageBox(MessageOwner(),
-                   QStringLiteral("You have not chosen a file yet, so nothing has been added.\n\nClick 'Browse' "
-                                  "(Step 2) to find the file you want, then click 'Add'."),
-                   QStringLiteral("No file chosen"), platform::ButtonsOk, platform::KindPlain, platform::ModalOk);
+    ShowMessageBox(
+        MessageOwner(),
+        QStringLiteral("You have not chosen a file yet, so nothing has been added.\n\nClick 'Browse' "
+                       "(Step 2) to find the file you want, then click 'Add'."),
+        QStringLiteral("No file chosen"), platform::ButtonsOk, platform::KindPlain, platform::ModalOk);
   } else if (CheckFileExists(file, true)) {
     appendEntry(TitleForFile(file), file, false);
   }

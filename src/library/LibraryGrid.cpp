@@ -48,7 +48,8 @@ void LibraryGrid::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
   }
   const QRect band = option.rect;
   painter->save();
-  painter->fillRect(band, highlighted ? QBrush(HeaderHighlight) : index.data(Qt::BackgroundRole).value<QBrush>());
+  painter->fillRect(band,
+                    highlighted ? QBrush(HeaderHighlight) : index.data(Qt::BackgroundRole).value<QBrush>());
   const QColor text = index.data(Qt::ForegroundRole).value<QBrush>().color();
 
   // The open/close mark: a triangle pointing down while open, right while closed.

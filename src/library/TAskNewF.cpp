@@ -139,7 +139,8 @@ void TAskNewF::FormShow() {
     HTMLCombo1->clear();
     for (const LessonColour& colour : LessonColours) {
       const QString name = QString::fromLatin1(colour.Name);
-      HTMLCombo1->addItem(QStringLiteral("<FONT color=\"%1\">%2</FONT>").arg(ColourToHtml(colour.Colour), name));
+      HTMLCombo1->addItem(
+          QStringLiteral("<FONT color=\"%1\">%2</FONT>").arg(ColourToHtml(colour.Colour), name));
       // A screen reader says the colour's name, not the markup that draws it.
       HTMLCombo1->setItemData(HTMLCombo1->count() - 1, name, Qt::AccessibleTextRole);
     }

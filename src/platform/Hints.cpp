@@ -33,7 +33,8 @@ class OrvaneStyle : public QProxyStyle {
                    const QWidget* widget) const override {
     QProxyStyle::drawControl(element, option, painter, widget);
     if (!(option->state & State_HasFocus)) return;
-    if (element == CE_PushButton || (element == CE_ShapedFrame && qobject_cast<const QAbstractItemView*>(widget)))
+    if (element == CE_PushButton ||
+        (element == CE_ShapedFrame && qobject_cast<const QAbstractItemView*>(widget)))
       DrawFocusMark(painter, option->rect);
   }
 };

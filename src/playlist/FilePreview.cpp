@@ -105,9 +105,10 @@ void FilePreview::loadPicture(const QString& path) {
   // Large photographs are decoded at the size shown, not at full size. A picture of few colours
   // (one bit a pixel, or a palette) is read whole: scaled as it is stored, its palette is lost.
   const QImage::Format stored = reader.imageFormat();
-  const bool fewColours = stored == QImage::Format_Mono || stored == QImage::Format_MonoLSB ||
-                          stored == QImage::Format_Indexed8;
-  if (!fewColours && reader.size().isValid()) reader.setScaledSize(reader.size().scaled(box, Qt::KeepAspectRatio));
+  const bool fewColours =
+      stored == QImage::Format_Mono || stored == QImage::Format_MonoLSB || stored == QImage::Format_Indexed8;
+  if (!fewColours && reader.size().isValid())
+    reader.setScaledSize(reader.size().scaled(box, Qt::KeepAspectRatio));
   QImage image = reader.read();
   if (!image.isNull() && image.depth() < 32)
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);

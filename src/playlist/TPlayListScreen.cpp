@@ -280,11 +280,12 @@ void TPlayListScreen::AdvToolButton13Click() {
 
 void TPlayListScreen::AdvToolButton1Click() {
   if (!isLessonNumber(CurrentLessonNumber)) {
-    ShowMessageBox(MessageOwner(),
-                   QStringLiteral("There is no lesson to rename yet.\n\nClick 'New lesson' on the Setup screen "
-                                  "to create one."),
-                   QStringLiteral("No lesson to rename"), platform::ButtonsOk, platform::KindInformation,
-                   platform::ModalOk);
+    ShowMessageBox(
+        MessageOwner(),
+        QStringLiteral("There is no lesson to rename yet.\n\nClick 'New lesson' on the Setup screen "
+                       "to create one."),
+        QStringLiteral("No lesson to rename"), platform::ButtonsOk, platform::KindInformation,
+        platform::ModalOk);
     return;
   }
   if (setting_.writesBeforeSwitching) writeCurrentLesson();

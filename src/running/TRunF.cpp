@@ -46,7 +46,8 @@ class LocationLine : public ClickLabel {
     QTextLayout layout(shownText(), font());
     const qreal height = arrangeLines(layout);
     const QRect area = contentsRect();
-    layout.draw(&painter, QPointF(area.left(), area.top() + std::max<qreal>(0, (area.height() - height) / 2)));
+    layout.draw(&painter,
+                QPointF(area.left(), area.top() + std::max<qreal>(0, (area.height() - height) / 2)));
     drawFocus(painter);
   }
 
@@ -146,8 +147,9 @@ TRunF::TRunF(QWidget* owner) : TPlayListScreen(owner, RunSetting) {
   // Space plays the next entry wherever the keyboard is; the grid still gets the key too.
   Grid1->installEventFilter(this);
   Grid1->setFocus();
-  SetTabOrder({AdvToolButton13, AdvToolButton1, Grid1, AdvToolButton6, AdvToolButton7, AdvToolButton5, AdvToolButton8,
-               LabelNAME, AdvToolButton4, AdvToolButton2, AdvToolButton11, HelpButton, AdvToolButton9});
+  SetTabOrder({AdvToolButton13, AdvToolButton1, Grid1, AdvToolButton6, AdvToolButton7, AdvToolButton5,
+               AdvToolButton8, LabelNAME, AdvToolButton4, AdvToolButton2, AdvToolButton11, HelpButton,
+               AdvToolButton9});
   arrange();
 }
 
