@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QThreadPool>
 #include <QtTest>
@@ -645,11 +646,59 @@ class TestClassification : public QObject {
 
   void dateAndTimeHaveThreeBlanksBetween() {
     const QLocale british(QLocale::English, QLocale::UnitedKingdom);
-    const QString text = DateTimeText(QDateTime(QDate(2016, 11, 5), QTime(14, 2, 33)), british);
-    QVERIFY2(text.startsWith("05/11/2016   14:02:33"), qPrintable(text));
-    QCOMPARE(text.count("   "), 1);
+    QCOMPARE(DateTimeText(QDateTime(QDate(2016, 11, 5), QTime(14, 2, 33)), british),
+             QStringLiteral("05/11/2016   14:02:33"));
     // At exactly midnight the platform's text has no time part, and is shown whole.
     QCOMPARE(DateTimeText(QDateTime(QDate(2016, 11, 5), QTime(0, 0)), british), QStringLiteral("05/11/2016"));
+  }
+
+  // Whatever blanks a locale's short date holds, and whatever its long time adds, the text is the
+  // date, three blanks and the time, with no time zone.
+  void dateAndTimeInEveryLocale_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("C") << QLocale::c() << "5 Nov 2016   14:02:33";
+    QTest::newRow("Hungarian") << QLocale(QLocale::Hungarian, QLocale::Hungary) << "2016. 11. 05.   14:02:33";
+    QTest::newRow("US English") << QLocale(QLocale::English, QLocale::UnitedStates) << "11/5/16   2:02:33 PM";
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "05.11.16   14:02:33";
+  }
+  void dateAndTimeInEveryLocale() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, expected);
+    const QDateTime when(QDate(2016, 11, 5), QTime(14, 2, 33));
+    const QString text = DateTimeText(when, locale);
+    QCOMPARE(text, expected);
+    QVERIFY(!text.contains(when.timeZoneAbbreviation()));
+  }
+
+  // A picture of one bit a pixel (scanned worksheets, line drawings) keeps the colours of its
+  // palette in the preview: the left half dark blue, the right half yellow.
+  void oneBitPictureKeepsItsColours_data() {
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("PNG") << QByteArray("PNG");
+    QTest::newRow("BMP") << QByteArray("BMP");
+  }
+  void oneBitPictureKeepsItsColours() {
+    QFETCH(QByteArray, format);
+    TestEnvironment env;
+    const QColor blue(0x1E, 0x3C, 0x8C), yellow(0xF0, 0xC8, 0x28);
+    QImage drawing(600, 450, QImage::Format_Mono);
+    drawing.setColorTable({blue.rgb(), yellow.rgb()});
+    for (int y = 0; y < drawing.height(); ++y)
+      for (int x = 0; x < drawing.width(); ++x) drawing.setPixel(x, y, x < drawing.width() / 2 ? 0 : 1);
+    const QString path = env.folder() + "worksheet." + QString::fromLatin1(format).toLower();
+    QVERIFY(drawing.save(path, format.constData()));
+    QCOMPARE(QImageReader(path).imageFormat(), QImage::Format_Mono);  // stored with one bit a pixel
+
+    QWidget screen;
+    FilePreview preview(&screen, SetupLike);
+    QVERIFY(preview.ClassifyAndPreview(path, true));
+    // A picture this large is read off the screen's thread: it arrives a moment later.
+    QTRY_VERIFY(!preview.AdvOfficeImage1->pixmap().isNull());
+    const QImage shown = preview.AdvOfficeImage1->pixmap().toImage();
+    QCOMPARE(shown.size(), QSize(211, 158));
+    QCOMPARE(shown.pixelColor(shown.width() / 4, shown.height() / 2), blue);
+    QCOMPARE(shown.pixelColor(shown.width() * 3 / 4, shown.height() / 2), yellow);
   }
 };
 

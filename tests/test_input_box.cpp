@@ -184,6 +184,49 @@ class TestInputBox : public QObject {
     QCOMPARE(IQScreenF->exec(), platform::ModalCancel);
     QCOMPARE(env.messages.size(), 1);
   }
+
+  // A prompt of more than four lines shows whole: the box grows when it must, and is back to its
+  // own size for a short prompt.
+  void longPromptShowsWhole() {
+    TestEnvironment env;
+    QStringList lines;
+    for (int i = 1; i <= 12; ++i) lines << QStringLiteral("Line %1 of the prompt").arg(i);
+    ask(lines.join('\n'), "Label", "Caption", "", 10);
+    IQScreenF->show();
+    QVERIFY(IQScreenF->Label1->heightForWidth(IQScreenF->Label1->width()) <= IQScreenF->Label1->height());
+    QTRY_VERIFY(IQScreenF->Label1->geometry().bottom() < IQScreenF->Label2->geometry().top());
+    QVERIFY(IQScreenF->rect().contains(IQScreenF->AdvToolButton2->geometry()));
+    QVERIFY(IQScreenF->height() > 210);
+    IQScreenF->hide();
+    ask("Short", "Label", "Caption", "", 10);
+    IQScreenF->show();
+    QCOMPARE(IQScreenF->height(), 210);
+    QCOMPARE(IQScreenF->minimumSize(), IQScreenF->maximumSize());
+  }
+
+  // A caller's check keeps the box open with the answer until the check is met; it holds for
+  // that question only.
+  void answerCheckKeepsTheBoxOpen() {
+    TestEnvironment env;
+    ask("Prompt", "Label", "Caption", "", 50);
+    QStringList checked;
+    IQScreenF->AnswerCheck = [&checked](const QString& answer) {
+      checked << answer;
+      return answer != "bad";
+    };
+    WhenModalShows<TIQScreenF>([](TIQScreenF* box) {
+      QTest::keyClicks(box->MaskEdit1, "bad");
+      QTest::keyClick(box->MaskEdit1, Qt::Key_Return);
+      QVERIFY(box->isVisible());
+      QCOMPARE(box->MaskEdit1->text(), QStringLiteral("bad"));
+      box->MaskEdit1->setText("good");
+      QTest::mouseClick(box->AdvToolButton2, Qt::LeftButton);
+    });
+    QCOMPARE(IQScreenF->exec(), platform::ModalOk);
+    QCOMPARE(checked, (QStringList{"bad", "good"}));
+    QCOMPARE(DialogText4, QStringLiteral("good"));
+    QVERIFY(!IQScreenF->AnswerCheck);
+  }
 };
 
 QTEST_MAIN(TestInputBox)

@@ -187,6 +187,7 @@ class TestLibrary : public QObject {
     env.writeLesson(1, {"Gravity", "Forces", 0, {}, {}});
     env.writeLesson(2, {"Friction", "Forces", 0, {}, {}});
     env.writeLesson(3, {"Magnets", "Forces", 0, {}, {}});
+    env.writeLesson(4, {"Mirrors", "Light", 0, {}, {}});
     TListLessonsF library;
     library.show();
     QVERIFY(QTest::qWaitForWindowExposed(&library));
@@ -198,9 +199,13 @@ class TestLibrary : public QObject {
     QCOMPARE(header->background(0).color(), QColor(0x5C, 0x92, 0xDA));
     QCOMPARE(library.Grid1->visualItemRect(header).height(), 20);
     QCOMPARE(library.Grid1->visualItemRect(header->child(0)).height(), 17);
-    // Painted as a band across the whole row, under the text and the open/close mark.
+    // Painted as a band across the whole row, under the text and the open/close mark. The first
+    // header row carries the keyboard's highlight; the second shows the plain look.
+    QCOMPARE(library.Grid1->currentItem(), header);
+    QTreeWidgetItem* plain = library.Grid1->topLevelItem(1);
+    QCOMPARE(plain->text(0), QStringLiteral(" Light (1)"));
     const QImage image = library.Grid1->viewport()->grab().toImage();
-    const QRect band = library.Grid1->visualItemRect(header);
+    const QRect band = library.Grid1->visualItemRect(plain);
     for (int x : {1, band.width() / 2, library.Grid1->viewport()->width() - 2})
       QCOMPARE(image.pixelColor(x, band.top() + 1), QColor(0x5C, 0x92, 0xDA));
     // Lesson rows have no highlight of their own: white behind the name.

@@ -149,6 +149,28 @@ class TestMessageBox : public QObject {
              ModalOk);
   }
 
+  // With No as the default of a Yes/No question, No has the focus and Enter answers No.
+  void enterAnswersTheDefault_data() {
+    QTest::addColumn<int>("defaultButton");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("No") << 7 << 7;
+    QTest::newRow("not offered: the first") << 1 << 6;
+  }
+  void enterAnswersTheDefault() {
+    QFETCH(int, defaultButton);
+    QFETCH(int, answer);
+    platform::resetHooks();
+    platform::hooks().playAlert = [] {};
+    WhenModalShows<TaskDialog>([answer](TaskDialog* dialog) {
+      QCOMPARE(dialog->focusWidget(), dialog->findChild<QPushButton*>(QStringLiteral("MessageButton%1").arg(answer)));
+      QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+    });
+    QCOMPARE(ShowMessageBox(nullptr, "Are you sure you wish to delete lesson 'Week 1' ?", "About to Delete this Lesson ...",
+                            "YN", 'Q', int8_t(defaultButton)),
+             answer);
+    platform::resetHooks();
+  }
+
   void escapeAnswers_data() {
     QTest::addColumn<QString>("letters");
     QTest::addColumn<int>("answer");

@@ -8,6 +8,8 @@
 #include "TListLessonsF.h"
 #include "TPlayListScreen.h"
 #include "TRunF.h"
+#include "Screens.h"
+#include "TIntroF.h"
 #include "TSetupF.h"
 #include "support/Controls.h"
 #include "support/LessonScreens.h"
@@ -18,6 +20,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -87,8 +90,8 @@ class TestPlayList : public QObject {
     QCOMPARE(grid->horizontalHeader()->height(), 19);
     QCOMPARE(grid->rowHeight(0), 17);
     for (int hidden : {0, 2, 3}) QCOMPARE(grid->columnWidth(hidden), 0);
-    QCOMPARE(grid->columnWidth(1), 22);
-    QCOMPARE(grid->columnWidth(4), 226);
+    QVERIFY(grid->columnWidth(1) >= 22);
+    QCOMPARE(grid->columnWidth(1) + grid->columnWidth(4), 22 + 226);
     QCOMPARE(grid->selectionBehavior(), QAbstractItemView::SelectRows);
     QCOMPARE(grid->palette().color(QPalette::Active, QPalette::Highlight), QColor(0xFF, 0xEF, 0xDF));
     QCOMPARE(column(&screen, 1), QStringLiteral("1,2,3,4"));
@@ -103,6 +106,43 @@ class TestPlayList : public QObject {
     screen.ShowScreenHelp();
     QCOMPARE(env.helpContexts, QList<int>{100});
     QCOMPARE(screen.findChild<QPushButton*>("AdvToolButton1")->toolTip(), QStringLiteral("Rename this Lesson, etc"));
+  }
+
+  // Entry numbers up to 400 show whole in the " No." column of both screens.
+  void threeDigitNumbersShowWhole_data() {
+    QTest::addColumn<bool>("setupScreen");
+    QTest::newRow("setup") << true;
+    QTest::newRow("run") << false;
+  }
+  void threeDigitNumbersShowWhole() {
+    QFETCH(bool, setupScreen);
+    TestEnvironment env;
+    LongLivedScreens longLived;
+    LessonContent lesson{"Many", "", 0, {}, {}};
+    for (int i = 1; i <= MaxPlayEntries; ++i) lesson.titles << QStringLiteral("www.example.org/%1").arg(i);
+    env.writeLesson(1, lesson);
+    CurrentLessonNumber = 1;
+    std::unique_ptr<TPlayListScreen> screen;
+    if (setupScreen)
+      screen = std::make_unique<TSetupF>(IntroF);
+    else
+      screen = std::make_unique<TRunF>(nullptr);
+    screen->show();
+    QTableWidget* grid = GridOf(screen.get());
+    QCOMPARE(grid->rowCount(), MaxPlayEntries);
+    QStyleOptionViewItem cell;
+    cell.initFrom(grid);
+    cell.widget = grid;
+    cell.font = grid->font();
+    for (int row : {100, 188, 250, 400}) {
+      const QModelIndex number = grid->model()->index(row - 1, 1);
+      QCOMPARE(number.data().toString(), QString::number(row));
+      // What the grid's own cell drawing needs for the number, and its grid line, fits the column.
+      const int needed = grid->itemDelegate()->sizeHint(cell, number).width() + 1;
+      QVERIFY2(needed <= grid->columnWidth(1), qPrintable(QStringLiteral("%1 > %2").arg(needed).arg(grid->columnWidth(1))));
+    }
+    // The room came from the name column: the type column keeps its width.
+    QVERIFY(grid->columnWidth(5) >= (setupScreen ? 44 : 69));
   }
 
   void upDownDelete_data() {
@@ -485,6 +525,27 @@ class TestPlayList : public QObject {
     });
     QTest::mouseClick(screen.findChild<QLabel*>("Label7"), Qt::LeftButton);
     QVERIFY(acted);
+  }
+
+  // With no lesson at all there is nothing to rename: the teacher is told so, and no old name is
+  // offered for a lesson that has gone.
+  void renameWithoutALesson_data() {
+    QTest::addColumn<bool>("setupScreen");
+    QTest::newRow("setup") << true;
+    QTest::newRow("run") << false;
+  }
+  void renameWithoutALesson() {
+    QFETCH(bool, setupScreen);
+    TestEnvironment env;
+    SetField(CurrentLesson.header.Name, QStringLiteral("Deleted lesson"));
+    auto screen = shownScreen(setupScreen);
+    QCOMPARE(CurrentLessonNumber, 0);
+    Click(screen.get(), "AdvToolButton1");
+    QCOMPARE(env.messageTitles(), QStringList{"No lesson to rename"});
+    QCOMPARE(env.messages[0].content,
+             QStringLiteral("There is no lesson to rename yet.\n\nClick 'New lesson' on the Setup screen to create one."));
+    QCOMPARE(DialogText4, QString());
+    QCOMPARE(QDir(env.lessonFolder()).entryList(QDir::Files), QStringList());
   }
 
   void rename_data() {

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QImage>
 #include <QPushButton>
 #include <QTableWidget>
@@ -105,7 +107,8 @@ class TestRunScreen : public QObject {
     QVERIFY(found);
     QCOMPARE(found->text(), caption);
     QCOMPARE(found->toolTip(), hint);
-    QCOMPARE(found->focusPolicy(), Qt::NoFocus);
+    // Tab reaches it; a click leaves the focus where it was.
+    QCOMPARE(found->focusPolicy(), Qt::TabFocus);
     QVERIFY(found->isVisible());
     QVERIFY(run.screen.rect().contains(found->geometry()));
   }
@@ -136,8 +139,10 @@ class TestRunScreen : public QObject {
     QTableWidget* grid = GridOf(&run.screen);
     QCOMPARE(grid->columnCount(), 6);
     for (int column : {0, 2, 3}) QCOMPARE(grid->columnWidth(column), 0);
-    QCOMPARE(grid->columnWidth(1), 25);
-    QCOMPARE(grid->columnWidth(4), 305);
+    // The number column is at least as wide as given, wider where the font needs it for three
+    // digits, taking the room from the name column.
+    QVERIFY(grid->columnWidth(1) >= 25);
+    QCOMPARE(grid->columnWidth(1) + grid->columnWidth(4), 25 + 305);
     QVERIFY(grid->columnWidth(5) >= 69);
     QCOMPARE(grid->palette().color(QPalette::Inactive, QPalette::Highlight), QColor(0xD9, 0xFF, 0xD9));
     QCOMPARE(grid->palette().color(QPalette::Active, QPalette::HighlightedText), QColor(Qt::blue));
@@ -539,6 +544,41 @@ class TestRunScreen : public QObject {
     Running run({"one.pdf"});
     Click(&run.screen, "AdvToolButton3");
     QCOMPARE(run.env.helpContexts, QList<int>{300});
+  }
+
+  // The location line keeps within its two lines: a long path is shortened in the middle and
+  // shown whole as the line's hint; a short one needs no hint. A click still shows it whole.
+  void longLocationIsShortened_data() {
+    QTest::addColumn<QString>("folders");
+    QTest::addColumn<bool>("shortened");
+    QTest::newRow("short") << "files" << false;
+    const QString deep = QStringLiteral("a-folder-with-a-long-name-for-the-autumn-term-worksheets/");
+    QTest::newRow("long") << deep + deep + deep + "and-one-more-level-of-folders" << true;
+  }
+  void longLocationIsShortened() {
+    QFETCH(QString, folders);
+    QFETCH(bool, shortened);
+    TestEnvironment env;
+    const QString path = env.makeFile(folders + "/Worksheet on fractions.pdf");
+    env.writeLesson(1, {"Week 1", "", 0, {"Worksheet on fractions.pdf"}, {path}});
+    CurrentLessonNumber = 1;
+    TRunF screen(nullptr);
+    screen.show();
+    auto* line = screen.findChild<QLabel*>("LabelNAME");
+    QCOMPARE(line->text(), "File location = " + path);
+    const QRect place = line->geometry();
+    QToolTip::hideText();
+    QHelpEvent hint(QEvent::ToolTip, QPoint(5, 5), line->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(line, &hint);
+    if (shortened)
+      QTRY_COMPARE(QToolTip::text(), line->text());
+    else
+      QVERIFY(!QToolTip::isVisible());
+    QCOMPARE(line->geometry(), place);
+    QToolTip::hideText();
+    screen.LabelNAMEClick();
+    QCOMPARE(env.messageTitles(), QStringList{"File Location"});
+    QVERIFY(env.messages[0].content.contains(path));
   }
 };
 

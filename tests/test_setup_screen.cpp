@@ -200,8 +200,8 @@ class TestSetupScreen : public QObject {
     QVERIFY(!setup.shown("PanelFILE"));
     QCOMPARE(setup.shownIcon(), QString());
     QCOMPARE(screen.SelectedRow, -1);
-    QCOMPARE(setup.grid()->columnWidth(1), 22);
-    QCOMPARE(setup.grid()->columnWidth(4), 226);
+    QVERIFY(setup.grid()->columnWidth(1) >= 22);
+    QCOMPARE(setup.grid()->columnWidth(1) + setup.grid()->columnWidth(4), 22 + 226);
     QCOMPARE(screen.findChild<QLabel*>("AdvOfficeImage1")->size(), QSize(211, 159));
     const QWidget* frame = setup.widget("Panel3");
     QCOMPARE(setup.widget("ImageWord")->pos(), frame->pos() + QPoint(20, 3));
@@ -270,7 +270,7 @@ class TestSetupScreen : public QObject {
     QCOMPARE(overlapping(setup.widget("PanelFILE")), QStringList());
   }
 
-  // Cancelling the open-file dialog leaves nothing chosen; Add then finds no file.
+  // Cancelling the open-file dialog leaves nothing chosen; Add then says how to choose one.
   void cancelledBrowseAndAddWithoutAFile() {
     Setup setup;
     setup.showLesson(1, {"L", "", 0, {}, {}});
@@ -280,8 +280,10 @@ class TestSetupScreen : public QObject {
     QVERIFY(!setup.shown("PanelFILE"));
     const int alerts = setup.env.alerts;
     setup.click("AdvToolButton4");
-    QCOMPARE(setup.env.messageTitles(), QStringList{"File not found"});
-    QVERIFY(setup.env.messages[0].content.startsWith("Sorry, but the file '' cannot be found."));
+    QCOMPARE(setup.env.messageTitles(), QStringList{"No file chosen"});
+    QCOMPARE(setup.env.messages[0].content,
+             QStringLiteral("You have not chosen a file yet, so nothing has been added.\n\nClick 'Browse' (Step 2) "
+                            "to find the file you want, then click 'Add'."));
     QCOMPARE(setup.env.alerts, alerts + 1);
     QCOMPARE(CurrentLesson.EntryCount, 0u);
     QCOMPARE(setup.text("LabelTot"), QStringLiteral("(0)"));
@@ -353,6 +355,9 @@ class TestSetupScreen : public QObject {
                QStringLiteral("Type or paste the full 'URL' address of the website that you wish to add.\nFor "
                               "example:\nhttps://www.example.org/lesson-ideas   or   www.example.org/lesson-ideas"));
       QCOMPARE(box->Label2->text(), QStringLiteral("Website URL:"));
+      // The whole prompt shows, its last line included.
+      QVERIFY(box->Label1->heightForWidth(box->Label1->width()) <= box->Label1->height());
+      QVERIFY(box->rect().contains(box->Label1->geometry()));
       QCOMPARE(box->MaskEdit1->text(), QString());
       QCOMPARE(box->MaskEdit1->maxLength(), 500);
       QTest::keyClicks(box->MaskEdit1, address);
@@ -487,6 +492,8 @@ class TestSetupScreen : public QObject {
     QCOMPARE(question.content, QStringLiteral("Are you sure you wish to delete lesson 'Week 1' ?"));
     QCOMPARE(question.buttons, (QList<int>{platform::ModalYes, platform::ModalNo}));
     QCOMPARE(question.icon, platform::KindQuestion);
+    // Enter never deletes a whole lesson: No is the default.
+    QCOMPARE(question.defaultButton, platform::ModalNo);
     if (answer == platform::ModalNo) {
       QCOMPARE(setup.env.messages.size(), 1);
       QCOMPARE(setup.env.alerts, 1);
@@ -751,6 +758,34 @@ class TestSetupScreen : public QObject {
     QCOMPARE(setup.screen.SelectedRow, to);
     QCOMPARE(Highlighted(&setup.screen), to);
     QCOMPARE(setup.env.messages.size(), 0);
+  }
+
+  // An address the lesson cannot store is refused while the input box stays open with the text,
+  // which the teacher mends and sends again.
+  void refusedAddressKeepsTheBoxOpen() {
+    Setup setup;
+    setup.showLesson(1, {"L", "", 0, {}, {}});
+    bool asked = false;
+    WhenShown<TIQScreenF>(&setup.screen, asked, [&setup](TIQScreenF* box) {
+      const QString typed = QStringLiteral("www.example.org/\u4f8b");
+      box->MaskEdit1->setText(typed);  // pasted: a key press holds only what a keyboard types
+      QTest::keyClick(box->MaskEdit1, Qt::Key_Return);
+      QVERIFY(box->isVisible());
+      QCOMPARE(box->MaskEdit1->text(), typed);
+      QCOMPARE(box->focusWidget(), box->MaskEdit1);
+      QCOMPARE(setup.env.messageTitles(), QStringList{"Website address not possible"});
+      QTest::keyClick(box->MaskEdit1, Qt::Key_Backspace);
+      QTest::keyClicks(box->MaskEdit1, "maths");
+      QTest::mouseClick(box->AdvToolButton2, Qt::LeftButton);
+      QVERIFY(!box->isVisible());
+    });
+    setup.click("AdvToolButton14");
+    QVERIFY(asked);
+    QCOMPARE(CurrentLesson.EntryCount, 1u);
+    QCOMPARE(entryPath(0), QStringLiteral("www.example.org/maths"));
+    QCOMPARE(setup.env.messages.size(), 1);
+    // The check was for that question only: the box asks the next one as before.
+    QVERIFY(!IQScreenF->AnswerCheck);
   }
 
   // What a lesson cannot store is refused with a message, and nothing is added.

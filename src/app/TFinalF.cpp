@@ -33,6 +33,7 @@ TFinalF::TFinalF(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QString());
   image_ = new StretchedPicture(this);
   image_->setObjectName(QStringLiteral("Image1"));
+  image_->setAccessibleName(QStringLiteral("Thank you for using Orvane"));
   panel_ = new QWidget(this);
   panel_->setObjectName(QStringLiteral("Panel1"));
   panel_->setFixedHeight(38);

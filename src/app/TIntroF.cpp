@@ -7,6 +7,8 @@
 #include "ErrorHandler.h"
 #include "Hints.h"
 #include "IntroTexts.h"
+#include "Keyboard.h"
+#include "LinkLabel.h"
 #include "MessageBox.h"
 #include "Screens.h"
 #include "TFinalF.h"
@@ -40,6 +42,10 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, c
   b->setObjectName(QString::fromLatin1(name));
   b->setGeometry(geometry);
   b->setToolTip(hint);
+  b->setAccessibleName(CaptionAsName(caption));
+  // No default button: Enter presses the focused button, or opens the focused link.
+  b->setAutoDefault(false);
+  PressOnEnter(b);
   return b;
 }
 
@@ -80,14 +86,18 @@ void TIntroF::buildControls() {
   small.setPointSizeF(small.pointSizeF() * 0.92);
   description->setFont(small);
 
-  auto* links = htmlLabel(this, "HTMLStaticText4", IntroLinksHtml(), QRect(16, 300, 560, 36));
+  auto* links = new LinkLabel(IntroLinksHtml(), this);
+  links->setObjectName(QStringLiteral("HTMLStaticText4"));
+  links->setWordWrap(true);
+  links->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  links->setGeometry(16, 300, 560, 36);
   links->setFont(small);
-  links->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   connect(links, &QLabel::linkActivated, this, &TIntroF::HTMLStaticText4AnchorClick);
 
   auto* picture = new ArtLabel(QStringLiteral("intro-picture"), this);
   picture->setObjectName(QStringLiteral("Image1"));
   picture->setGeometry(446, 56, 130, 190);
+  picture->setAccessibleName(QStringLiteral("A lesson on the projector screen"));
 
   QFont underlined = font();
   underlined.setUnderline(true);
@@ -97,6 +107,7 @@ void TIntroF::buildControls() {
   about->setFont(underlined);
   SetTextColour(about, QColor(0x57, 0x57, 0x57));
   about->setCursor(Qt::PointingHandCursor);
+  about->MakeKeyboardReachable();
   connect(about, &ClickLabel::clicked, this, &TIntroF::Label2Click);
   auto* feedback = new ClickLabel(QStringLiteral("Send us your feedback"), this);
   feedback->setObjectName(QStringLiteral("Label3"));
@@ -104,6 +115,7 @@ void TIntroF::buildControls() {
   feedback->setFont(underlined);
   SetTextColour(feedback, QColor(0x57, 0x57, 0x57));
   feedback->setCursor(Qt::PointingHandCursor);
+  feedback->MakeKeyboardReachable();
   connect(feedback, &ClickLabel::clicked, this, &TIntroF::Label3Click);
 
   auto* preload = button(this, "AdvToolButton1", caption("Pre-load / Create\r\na\r\nlesson sequence"),
@@ -119,6 +131,8 @@ void TIntroF::buildControls() {
   auto* exit = button(this, "AdvToolButton9", QStringLiteral("Exit"), QRect(514, 346, 62, 26), QStringLiteral("Close Orvane"));
   connect(help, &QPushButton::clicked, this, &TIntroF::AdvToolButton3Click);
   connect(exit, &QPushButton::clicked, this, &TIntroF::AdvToolButton9Click);
+  SetTabOrder({preload, run, links, about, feedback, help, exit});
+  preload->setFocus();
 }
 
 void TIntroF::LMDOneInstance1Custom() {

@@ -4,6 +4,7 @@
 #include "Configuration.h"
 #include "DialogLook.h"
 #include "EntryRules.h"
+#include "Keyboard.h"
 #include "LessonOverview.h"
 #include "LessonText.h"
 #include "MessageBox.h"
@@ -253,7 +254,13 @@ TSetupF::TSetupF(QWidget* owner) : TPlayListScreen(owner, SetupSetting) {
   connect(AdvToolButton11, &QPushButton::clicked, this, &TSetupF::AdvToolButton11Click);
   connect(HelpButton, &QPushButton::clicked, this, &TSetupF::AdvToolButton10Click);
   connect(Grid1, &QTableWidget::cellClicked, this, &TSetupF::Grid1ClickCell);
+  // A row chosen with the arrow keys is shown highlighted, as a clicked one is.
+  connect(Grid1, &PlayListGrid::rowEntered, this, [this] { Grid1->setPalette(highlightShown_); });
   highlightShown_ = Grid1->palette();
+  Image1->setAccessibleName(QStringLiteral("Files gathered into a lesson"));
+  SetTabOrder({AdvToolButton13, AdvToolButton3, AdvToolButton12, AdvToolButton1, AdvToolButton2,
+               AdvToolButton4, AdvToolButton14, Grid1, AdvToolButton6, AdvToolButton7, AdvToolButton5,
+               AdvToolButton8, AdvToolButton11, HelpButton, AdvToolButton9});
 
   auto* drops = new PlayListDrops(Grid1);
   connect(drops, &PlayListDrops::offersDropped, this, &TSetupF::dropOffers);
@@ -365,6 +372,8 @@ void TSetupF::FormShow() {
   Preview.ShowKindIcon(NoKind);
   Preview.PlaceKindIcons(Preview.Panel3->pos() + QPoint(20, 3));
   TPlayListScreen::FormShow();
+  // The keyboard starts at step 1.
+  AdvToolButton13->setFocus();
 }
 
 void TSetupF::AdvToolButton2Click() {
@@ -447,9 +456,15 @@ void TSetupF::AdvToolButton4Click() {
     QList<OfferedEntry> offers;
     for (const QString& file : chosenFiles_) offers << OfferedEntry::OfPath(file);
     addOffers(offers, int(CurrentLesson.EntryCount), true);
-  } else {
-    const QString file = LMDFileOpenEdit1->text();
-    if (CheckFileExists(file, true)) appendEntry(TitleForFile(file), file, false);
+  } else if (const QString file = LMDFileOpenEdit1->text(); file.isEmpty()) {
+    PlayAlert();
+    ShowMessageBox(
+        MessageOwner(),
+        QStringLiteral("You have not chosen a file yet, so nothing has been added.\n\nClick 'Browse' "
+                       "(Step 2) to find the file you want, then click 'Add'."),
+        QStringLiteral("No file chosen"), platform::ButtonsOk, platform::KindPlain, platform::ModalOk);
+  } else if (CheckFileExists(file, true)) {
+    appendEntry(TitleForFile(file), file, false);
   }
   FillPlayListGrid();
   Preview.PanelFILE->hide();
@@ -481,6 +496,12 @@ void TSetupF::AdvToolButton14Click() {
   DialogText3 = QStringLiteral("Add a website");
   DialogText4.clear();
   DialogMaxLength = 500;
+  // An address the lesson cannot store is refused while the box is still open, with the text kept.
+  IQScreenF->AnswerCheck = [](const QString& address) {
+    const EntryRefusal why = CheckNewEntry(address, CurrentLesson.EntryCount);
+    refuse(why, address, true);
+    return why == EntryRefusal::None;
+  };
   if (IQScreenF->exec() == platform::ModalCancel) return;
   const QString address = DialogText4;
   appendEntry(TitleForAddress(address), address, true);
@@ -507,7 +528,7 @@ void TSetupF::AdvToolButton12Click() {
   if (ShowMessageBox(MessageOwner(),
                      QStringLiteral("Are you sure you wish to delete lesson '%1' ?").arg(name),
                      QStringLiteral("About to Delete this Lesson ..."), platform::ButtonsYesNo,
-                     platform::KindQuestion, platform::ModalOk) == platform::ModalNo)
+                     platform::KindQuestion, platform::ModalNo) == platform::ModalNo)
     return;
   const QString file = LessonFilePath(CurrentLessonNumber);
   // Gone already counts as deleted; a file that is still there after removal is reported.

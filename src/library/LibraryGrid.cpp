@@ -1,8 +1,14 @@
 #include "LibraryGrid.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+
+namespace {
+const QColor LessonHighlight(0xD6, 0xE4, 0xF7);
+const QColor HeaderHighlight(0x1F, 0x4E, 0x9C);
+}  // namespace
 
 LibraryGrid::LibraryGrid(QWidget* parent) : QTreeWidget(parent) {
   setColumnCount(3);
@@ -13,7 +19,9 @@ LibraryGrid::LibraryGrid(QWidget* parent) : QTreeWidget(parent) {
   setExpandsOnDoubleClick(false);  // every click toggles once, a double click twice
   setItemsExpandable(true);
   setSelectionMode(QAbstractItemView::NoSelection);
-  setFocusPolicy(Qt::NoFocus);
+  setAllColumnsShowFocus(true);  // the highlight spans the row, and moves with it whole
+  setFocusPolicy(Qt::StrongFocus);
+  setAccessibleName(QStringLiteral("Lessons by category"));
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   header()->setStretchLastSection(false);
@@ -23,14 +31,25 @@ LibraryGrid::LibraryGrid(QWidget* parent) : QTreeWidget(parent) {
   viewport()->setCursor(Qt::PointingHandCursor);
 }
 
+void LibraryGrid::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentItem()) {
+    emit rowEntered(currentItem());
+    return;
+  }
+  QTreeWidget::keyPressEvent(event);
+}
+
 void LibraryGrid::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  const bool highlighted = hasFocus() && index == currentIndex();
   if (index.parent().isValid()) {
+    if (highlighted) painter->fillRect(option.rect, LessonHighlight);
     QTreeWidget::drawRow(painter, option, index);
     return;
   }
   const QRect band = option.rect;
   painter->save();
-  painter->fillRect(band, index.data(Qt::BackgroundRole).value<QBrush>());
+  painter->fillRect(band,
+                    highlighted ? QBrush(HeaderHighlight) : index.data(Qt::BackgroundRole).value<QBrush>());
   const QColor text = index.data(Qt::ForegroundRole).value<QBrush>().color();
 
   // The open/close mark: a triangle pointing down while open, right while closed.

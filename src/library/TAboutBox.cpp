@@ -4,6 +4,7 @@
 #include "Colours.h"
 #include "Configuration.h"
 #include "DialogLook.h"
+#include "LinkLabel.h"
 #include "ProgramVersion.h"
 #include "platform.h"
 
@@ -21,10 +22,7 @@ QString link(const char* shown) {
 }
 
 QLabel* htmlText(const QString& html, QWidget* parent) {
-  auto* label = new QLabel(html, parent);
-  label->setTextFormat(Qt::RichText);
-  label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-  label->setOpenExternalLinks(false);
+  auto* label = new LinkLabel(html, parent);
   label->setWordWrap(true);
   return label;
 }
@@ -43,6 +41,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 
   ProgramIcon = new QLabel(Panel1);
   ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+  ProgramIcon->setAccessibleName(QStringLiteral("Orvane"));
   ProgramIcon->setFixedSize(72, 72);
   ProgramIcon->setAlignment(Qt::AlignCenter);
   ProgramIcon->setPixmap(ArtPixmap(QStringLiteral("orvane-icon"), QSize(64, 64)));
@@ -75,6 +74,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   MakeOkButton(AdvToolButton3);
   AdvToolButton3->setDefault(true);
   AdvToolButton3->setMinimumWidth(90);
+  AdvToolButton3->setFocus();  // Enter closes the box; Tab leads to the links
 
   auto* texts = new QVBoxLayout;
   texts->setSpacing(3);

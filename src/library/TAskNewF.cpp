@@ -4,6 +4,7 @@
 #include "DialogLook.h"
 #include "Globalsdef.h"
 #include "HtmlComboBox.h"
+#include "Keyboard.h"
 #include "LessonText.h"
 #include "MessageBox.h"
 #include "Rwfilesdef.h"
@@ -54,6 +55,7 @@ TAskNewF::TAskNewF(QWidget* parent) : QDialog(parent) {
   MaskEdit1->setObjectName(QStringLiteral("MaskEdit1"));
   MaskEdit1->setMaxLength(NameLength);
   MaskEdit1->setFont(tahomaBold());
+  MaskEdit1->setAccessibleName(QStringLiteral("Lesson name"));
 
   Label3 = new QLabel(QStringLiteral("Category:   (OPTIONAL)"), this);
   Label3->setObjectName(QStringLiteral("Label3"));
@@ -64,6 +66,7 @@ TAskNewF::TAskNewF(QWidget* parent) : QDialog(parent) {
   ComboCat->lineEdit()->setMaxLength(CategoryLength);
   ComboCat->setFont(tahomaBold());
   ComboCat->setMaxVisibleItems(12);
+  ComboCat->setAccessibleName(QStringLiteral("Category"));
   Label4 = new QLabel(QStringLiteral("Pick from the drop-down list - or type a new category"), this);
   Label4->setObjectName(QStringLiteral("Label4"));
   QFont small = Label4->font();
@@ -76,6 +79,7 @@ TAskNewF::TAskNewF(QWidget* parent) : QDialog(parent) {
   HTMLCombo1 = new HtmlComboBox(this);
   HTMLCombo1->setObjectName(QStringLiteral("HTMLCombo1"));
   HTMLCombo1->setMaxVisibleItems(LessonColourCount);
+  HTMLCombo1->setAccessibleName(QStringLiteral("Colour"));
 
   AdvToolButton2 = new QPushButton(QStringLiteral("OK"), this);
   AdvToolButton2->setObjectName(QStringLiteral("AdvToolButton2"));
@@ -84,6 +88,7 @@ TAskNewF::TAskNewF(QWidget* parent) : QDialog(parent) {
   AdvToolButton11 = new QPushButton(QStringLiteral("Cancel"), this);
   AdvToolButton11->setObjectName(QStringLiteral("AdvToolButton11"));
   AdvToolButton11->setAutoDefault(false);
+  PressOnEnter(AdvToolButton11);  // OK stays the default button, but a focused Cancel is Cancel
   for (QPushButton* button : {AdvToolButton2, AdvToolButton11}) button->setMinimumWidth(90);
 
   auto* choices = new QGridLayout;
@@ -132,9 +137,13 @@ void TAskNewF::FormShow() {
     // Choices made here are not the teacher's: they must not reach HTMLCombo1Change.
     const QSignalBlocker blocker(HTMLCombo1);
     HTMLCombo1->clear();
-    for (const LessonColour& colour : LessonColours)
-      HTMLCombo1->addItem(QStringLiteral("<FONT color=\"%1\">%2</FONT>")
-                              .arg(ColourToHtml(colour.Colour), QString::fromLatin1(colour.Name)));
+    for (const LessonColour& colour : LessonColours) {
+      const QString name = QString::fromLatin1(colour.Name);
+      HTMLCombo1->addItem(
+          QStringLiteral("<FONT color=\"%1\">%2</FONT>").arg(ColourToHtml(colour.Colour), name));
+      // A screen reader says the colour's name, not the markup that draws it.
+      HTMLCombo1->setItemData(HTMLCombo1->count() - 1, name, Qt::AccessibleTextRole);
+    }
     HTMLCombo1->setCurrentIndex(0);
   }
   {

@@ -12,9 +12,14 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
+constexpr int Width = 520, LeastHeight = 210;
+
 QFont tahoma() { return QFont(QStringLiteral("Tahoma"), 9); }
+
+int fourLines(const QLabel* label) { return QFontMetrics(label->font()).lineSpacing() * 4 + 4; }
 }  // namespace
 
 TIQScreenF* IQScreenF = nullptr;
@@ -31,7 +36,7 @@ TIQScreenF::TIQScreenF(QWidget* parent) : QDialog(parent) {
   Label1->setWordWrap(true);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Label1->setTextFormat(Qt::PlainText);
-  Label1->setFixedHeight(QFontMetrics(Label1->font()).lineSpacing() * 4 + 4);
+  Label1->setFixedHeight(fourLines(Label1));
 
   Label2 = new QLabel(this);
   Label2->setObjectName(QStringLiteral("Label2"));
@@ -73,7 +78,7 @@ TIQScreenF::TIQScreenF(QWidget* parent) : QDialog(parent) {
   connect(AdvToolButton2, &QPushButton::clicked, this, &TIQScreenF::AdvToolButton2Click);
   connect(AdvToolButton11, &QPushButton::clicked, this, &TIQScreenF::AdvToolButton11Click);
 
-  setFixedSize(440, 210);
+  setFixedSize(Width, LeastHeight);
   CentreOnScreen(this);
 }
 
@@ -85,7 +90,16 @@ void TIQScreenF::showEvent(QShowEvent* event) {
 void TIQScreenF::FormShow() {
   Label1->setText(DialogText1);
   Label2->setText(DialogText2);
+  MaskEdit1->setAccessibleName(DialogText2);
   setWindowTitle(DialogText3);
+  // The whole prompt shows: about four lines, and the box grows for a longer one.
+  const QMargins margins = layout()->contentsMargins();
+  // A label's height for its width is never below its least height: four lines, then the prompt's.
+  Label1->setFixedHeight(fourLines(Label1));
+  Label1->setFixedHeight(Label1->heightForWidth(Width - margins.left() - margins.right()));
+  layout()->invalidate();
+  setFixedSize(Width, std::max(LeastHeight, layout()->totalMinimumSize().height()));
+  CentreOnScreen(this);
   // A length of 0 or less would make the line refuse every key; it means "no limit of our own".
   MaskEdit1->setMaxLength(DialogMaxLength > 0 ? DialogMaxLength : 32767);
   MaskEdit1->setText(DialogText4);
@@ -106,7 +120,12 @@ bool TIQScreenF::MaskEdit1KeyDown(QKeyEvent* event) {
 }
 
 bool TIQScreenF::FormCloseQuery() {
-  if (result() != platform::ModalOk || !MaskEdit1->text().isEmpty()) return true;
+  if (result() != platform::ModalOk) return true;
+  if (!MaskEdit1->text().isEmpty()) {
+    if (!AnswerCheck || AnswerCheck(MaskEdit1->text())) return true;
+    MaskEdit1->setFocus();
+    return false;
+  }
   PlayAlert();
   ShowMessageBox(MessageOwner(),
                  QStringLiteral("You have left the input box blank.\n\nPlease click OK, then try again..."),
@@ -119,6 +138,7 @@ bool TIQScreenF::FormCloseQuery() {
 void TIQScreenF::done(int result) {
   setResult(result);
   if (!FormCloseQuery()) return;
+  AnswerCheck = nullptr;
   QDialog::done(result);
 }
 

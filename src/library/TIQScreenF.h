@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 class QKeyEvent;
 class QLabel;
@@ -19,6 +20,11 @@ class TIQScreenF : public QDialog {
   QLineEdit* MaskEdit1;
   QPushButton* AdvToolButton2;
   QPushButton* AdvToolButton11;
+
+  // Asked on OK about a non-empty answer; false keeps the box open with the answer in the edit
+  // line, for the teacher to mend (the check has said what is wrong). Set by the caller before
+  // the box is shown, cleared when it closes.
+  std::function<bool(const QString&)> AnswerCheck;
 
  public slots:
   void FormShow();

@@ -3,6 +3,7 @@
 #include "Colours.h"
 #include "DialogLook.h"
 #include "Globalsdef.h"
+#include "Keyboard.h"
 #include "LibraryGrid.h"
 #include "LibraryScan.h"
 #include "platform.h"
@@ -57,6 +58,7 @@ TListLessonsF::TListLessonsF(QWidget* parent) : QDialog(parent) {
     font.setPointSizeF(font.pointSizeF() * 0.9);
     small->setFont(font);
     small->setAutoDefault(false);
+    PressOnEnter(small);
   }
 
   Label2 = new QLabel(QStringLiteral("Note: lessons are stored under their categories.\n"
@@ -68,6 +70,7 @@ TListLessonsF::TListLessonsF(QWidget* parent) : QDialog(parent) {
   AdvToolButton11 = new QPushButton(QStringLiteral("Close"), this);
   AdvToolButton11->setObjectName(QStringLiteral("AdvToolButton11"));
   AdvToolButton11->setAutoDefault(false);
+  PressOnEnter(AdvToolButton11);
   AdvToolButton11->setMinimumWidth(90);
 
   auto* smallButtons = new QHBoxLayout;
@@ -84,6 +87,8 @@ TListLessonsF::TListLessonsF(QWidget* parent) : QDialog(parent) {
   layout->addLayout(bottom);
 
   connect(Grid1, &QTreeWidget::itemClicked, this, &TListLessonsF::Grid1ClickCell);
+  connect(Grid1, &LibraryGrid::rowEntered, this, [this](QTreeWidgetItem* row) { Grid1ClickCell(row, 0); });
+  SetTabOrder({Grid1, AdvToolButton1, AdvToolButton2, AdvToolButton11});
   connect(AdvToolButton1, &QPushButton::clicked, this, &TListLessonsF::AdvToolButton1Click);
   connect(AdvToolButton2, &QPushButton::clicked, this, &TListLessonsF::AdvToolButton2Click);
   connect(AdvToolButton11, &QPushButton::clicked, this, &TListLessonsF::AdvToolButton11Click);
@@ -100,6 +105,9 @@ void TListLessonsF::showEvent(QShowEvent* event) {
 void TListLessonsF::FormShow() {
   SelectedLesson = 0;
   FillLibraryGrid();
+  // The keyboard starts on the list, its first row highlighted.
+  if (Grid1->topLevelItemCount() > 0) Grid1->setCurrentItem(Grid1->topLevelItem(0));
+  Grid1->setFocus();
 }
 
 void TListLessonsF::FillLibraryGrid() {

@@ -8,9 +8,16 @@ class ClickLabel : public QLabel {
  public:
   using QLabel::QLabel;
 
+  // Tab reaches the label, its focus is drawn round it, and Enter acts as a click does.
+  void MakeKeyboardReachable();
+
  signals:
   void clicked();
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  // Draws the focus mark round the label while it has the keyboard focus.
+  void drawFocus(QPainter& painter) const;
 };

@@ -1,18 +1,41 @@
 #include "Hints.h"
 
+#include "Keyboard.h"
+
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QProxyStyle>
+#include <QPushButton>
+#include <QStyleOption>
 #include <QToolTip>
 #include <QWidget>
 
 namespace {
-class HintStyle : public QProxyStyle {
+// The platform's look, with Orvane's hint delay and a focus mark seen at a glance.
+class OrvaneStyle : public QProxyStyle {
  public:
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* returnData) const override {
     if (hint == SH_ToolTip_WakeUpDelay) return HintDelayMs;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element != PE_FrameFocusRect) return QProxyStyle::drawPrimitive(element, option, painter, widget);
+    // Push buttons and lists are marked whole, below, rather than round their text or their cell.
+    if (!qobject_cast<const QPushButton*>(widget) && !qobject_cast<const QAbstractItemView*>(widget))
+      DrawFocusMark(painter, option->rect);
+  }
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (!(option->state & State_HasFocus)) return;
+    if (element == CE_PushButton ||
+        (element == CE_ShapedFrame && qobject_cast<const QAbstractItemView*>(widget)))
+      DrawFocusMark(painter, option->rect);
   }
 };
 
@@ -42,6 +65,6 @@ void SetHintTiming() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  QApplication::setStyle(new HintStyle);
+  QApplication::setStyle(new OrvaneStyle);
   qApp->installEventFilter(new HintDisplayFilter(qApp));
 }

@@ -19,6 +19,15 @@ QString buttonText(int id) {
   return QString();
 }
 
+QString iconName(char kind) {
+  switch (kind) {
+    case platform::KindWarning: return QStringLiteral("Warning");
+    case platform::KindInformation: return QStringLiteral("Information");
+    case platform::KindQuestion: return QStringLiteral("Question");
+    default: return QStringLiteral("Error");
+  }
+}
+
 QStyle::StandardPixmap iconFor(char kind) {
   switch (kind) {
     case platform::KindWarning: return QStyle::SP_MessageBoxWarning;
@@ -44,6 +53,7 @@ TaskDialog::TaskDialog(const platform::Message& message, QWidget* parent)
   if (platform::HasIcon(message.icon)) {
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("MessageIcon"));
+    icon->setAccessibleName(iconName(message.icon));
     icon->setPixmap(style()->standardIcon(iconFor(message.icon)).pixmap(32, 32));
     icon->setAlignment(Qt::AlignTop);
     icon->setProperty("kind", QString(QChar::fromLatin1(message.icon)));
@@ -88,10 +98,7 @@ TaskDialog::TaskDialog(const platform::Message& message, QWidget* parent)
   }
   // Where the default is not offered (the Yes/No questions) the first button takes the focus.
   if (focused == nullptr) focused = findChild<QPushButton*>(QStringLiteral("MessageButton%1").arg(message.buttons.value(0)));
-  if (focused != nullptr) {
-    focused->setDefault(true);
-    focused->setFocus();
-  }
+  if (focused != nullptr) focused->setDefault(true);
 
   auto* band = new QWidget(this);
   band->setObjectName(QStringLiteral("MessageButtonBand"));
@@ -112,6 +119,8 @@ TaskDialog::TaskDialog(const platform::Message& message, QWidget* parent)
   outer->addWidget(bodyHolder, 1);
   outer->addWidget(band);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  // Given once the buttons lie in their band: moving a button there takes its focus away.
+  if (focused != nullptr) focused->setFocus();
 }
 
 int TaskDialog::closingAnswer(const QList<int>& buttons) {

@@ -9,6 +9,17 @@ namespace {
 const QStringList ImageExtensions = {"JPG", "JPEG", "GIF", "BMP", "ICO", "EMF", "WMF", "PNG"};
 const QStringList NewerPictureExtensions = {"WEBP", "SVG", "TIF", "TIFF"};
 
+// A time format without its time zone ("t" outside quoted text) and the blanks left around it.
+QString withoutTimeZone(const QString& format) {
+  QString kept;
+  bool quoted = false;
+  for (const QChar c : format) {
+    if (c == QLatin1Char('\'')) quoted = !quoted;
+    if (quoted || c != QLatin1Char('t')) kept += c;
+  }
+  return kept.simplified();
+}
+
 bool isOneOf(const QString& extension, std::initializer_list<const char*> names) {
   for (const char* name : names)
     if (extension == QLatin1String(name)) return true;
@@ -58,12 +69,10 @@ QString FileSizeText(qint64 size) {
 
 QString DateTimeText(const QDateTime& when, const QLocale& locale) {
   const QDateTime local = when.toLocalTime();
-  QString text = locale.toString(local.date(), QLocale::ShortFormat);
-  if (local.time().msecsSinceStartOfDay() != 0)
-    text += QLatin1Char(' ') + locale.toString(local.time(), QLocale::LongFormat);
-  const qsizetype blank = text.indexOf(QLatin1Char(' '));
-  if (blank < 0) return text;
-  return text.left(blank) + QStringLiteral("   ") + text.mid(blank + 1);
+  const QString date = locale.toString(local.date(), QLocale::ShortFormat);
+  if (local.time().msecsSinceStartOfDay() == 0) return date;
+  return date + QStringLiteral("   ") +
+         locale.toString(local.time(), withoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
 }
 
 QString KindArtName(FileKind kind) {

@@ -33,5 +33,6 @@ QString PlayEntryTypeName(const QString& title);
 // "%d bytes" under 1000 bytes, else kilobytes of 1000 bytes, a half rounded up.
 QString FileSizeText(qint64 size);
 
-// The local short date and long time (no time at exactly midnight), with three blanks between them.
+// The local short date and long time without its time zone (no time at exactly midnight), with
+// three blanks between them, whatever blanks the locale's date holds.
 QString DateTimeText(const QDateTime& when, const QLocale& locale = QLocale());

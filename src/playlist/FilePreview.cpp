@@ -16,6 +16,9 @@
 namespace {
 constexpr const char* IconNames[KindIconCount] = {"ImageGeneral", "ImageAcrobat", "ImageExcel", "ImageWord",
                                                   "ImagePower",   "ImageHTML",    "ImageVideo", "ImageAudio"};
+constexpr const char* IconShows[KindIconCount] = {
+    "General document", "PDF document", "Spreadsheet", "Word-processing document",
+    "Presentation",     "Web page",     "Video",       "Sound recording"};
 constexpr int IconSize = 128;
 constexpr int FrameBorder = 2;
 // A preview not ready by then is given up: some damaged PDF documents never finish inside Qt's PDF
@@ -48,6 +51,7 @@ FilePreview::FilePreview(QWidget* screen, const PreviewSetting& setting) : setti
 
   AdvOfficeImage1 = new QLabel(Panel3);
   AdvOfficeImage1->setObjectName(QStringLiteral("AdvOfficeImage1"));
+  AdvOfficeImage1->setAccessibleName(QStringLiteral("Picture preview"));
   AdvOfficeImage1->setAlignment(Qt::AlignCenter);
   AdvOfficeImage1->setGeometry(QRect(QPoint(FrameBorder, FrameBorder), setting.pictureSize));
 
@@ -55,6 +59,7 @@ FilePreview::FilePreview(QWidget* screen, const PreviewSetting& setting) : setti
   for (int kind = 0; kind < KindIconCount; ++kind) {
     auto* icon = new ArtLabel(KindArtName(FileKind(kind)), iconParent);
     icon->setObjectName(QLatin1String(IconNames[kind]));
+    icon->setAccessibleName(QLatin1String(IconShows[kind]));
     icon->resize(IconSize, IconSize);
     icon->hide();
     KindIcons[kind] = icon;

@@ -3,13 +3,16 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <algorithm>
 
 namespace {
 constexpr int HeaderHeight = 19, RowHeight = 17;
 }
 
-PlayListGrid::PlayListGrid(const GridLook& look, QWidget* parent) : QTableWidget(0, 6, parent) {
+PlayListGrid::PlayListGrid(const GridLook& look, QWidget* parent) : QTableWidget(0, 6, parent), look_(look) {
   setObjectName(QStringLiteral("Grid1"));
+  setAccessibleName(QStringLiteral("Play-list"));
   setHorizontalHeaderLabels({".", " No.", ".path", ".spare", " Name", " Type"});
   setEditTriggers(NoEditTriggers);
   setSelectionBehavior(SelectRows);
@@ -31,9 +34,8 @@ PlayListGrid::PlayListGrid(const GridLook& look, QWidget* parent) : QTableWidget
       "QHeaderView::section { padding: 0px 1px; background: #F2F2F2; color: #202020;"
       " border: none; border-right: 1px solid #C8C8C8; border-bottom: 1px solid #C8C8C8; }"));
   for (int hidden : {0, 2, 3}) setColumnHidden(hidden, true);
-  setColumnWidth(Number, look.numberWidth);
-  setColumnWidth(Name, look.nameWidth);
   setColumnWidth(Type, look.typeWidth);
+  fitNumberColumn();
 
   verticalHeader()->hide();
   verticalHeader()->setMinimumSectionSize(RowHeight);
@@ -86,4 +88,21 @@ void PlayListGrid::mousePressEvent(QMouseEvent* event) {
   // A click on the row that is already current moves nothing, but still means "this entry".
   const int row = rowAt(event->position().toPoint().y());
   if (row >= 0 && row == before && currentRow() == row) emit rowEntered(row);
+}
+
+void PlayListGrid::changeEvent(QEvent* event) {
+  QTableWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) fitNumberColumn();
+}
+
+void PlayListGrid::fitNumberColumn() {
+  const QFontMetrics metrics(font());
+  int digits = 0;
+  for (char digit = '0'; digit <= '9'; ++digit)
+    digits = std::max(digits, metrics.horizontalAdvance(QString(3, QLatin1Char(digit))));
+  // A cell's text keeps a margin on each side, and the grid line takes a pixel.
+  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  const int wider = std::max(0, digits + 2 * margin + 1 - look_.numberWidth);
+  setColumnWidth(Number, look_.numberWidth + wider);
+  setColumnWidth(Name, look_.nameWidth - wider);
 }

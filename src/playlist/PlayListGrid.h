@@ -31,6 +31,14 @@ class PlayListGrid : public QTableWidget {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void changeEvent(QEvent* event) override;
   // Typing does not jump between rows: the Space key plays the next entry instead.
   void keyboardSearch(const QString&) override {}
+
+ private:
+  // Entry numbers of three digits show whole: where the font needs more than the number column's
+  // given width, the column takes the room from the name column.
+  void fitNumberColumn();
+
+  GridLook look_;
 };

@@ -16,8 +16,9 @@ PreviewImage failed(const QString& why) { return {QImage(), why}; }
 
 // Fits an image into the box, keeping its shape.
 QImage fitted(QImage image, QSize box) {
+  // Scaled to the size worked out here: asked to keep the aspect again, Qt may round a pixel off.
   const QSize size = image.size().scaled(box, Qt::KeepAspectRatio);
-  if (image.size() != size) image = image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  if (image.size() != size) image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   return image;
 }
 
@@ -66,11 +67,17 @@ PreviewImage ReadPdfPage(QIODevice* device, QSize box, const PreviewCancelled& c
 namespace {
 PreviewImage readPicture(QImageReader& reader, QSize box, const PreviewCancelled& cancelled) {
   reader.setAutoTransform(true);
-  // Large photographs are decoded at the size shown, not at full size.
-  if (reader.size().isValid()) reader.setScaledSize(reader.size().scaled(box, Qt::KeepAspectRatio));
+  // Large photographs are decoded at the size shown, not at full size. A picture of few colours
+  // (one bit a pixel, or a palette) is read whole: scaled as it is stored, its palette is lost.
+  const QImage::Format stored = reader.imageFormat();
+  const bool fewColours =
+      stored == QImage::Format_Mono || stored == QImage::Format_MonoLSB || stored == QImage::Format_Indexed8;
+  if (!fewColours && reader.size().isValid())
+    reader.setScaledSize(reader.size().scaled(box, Qt::KeepAspectRatio));
   if (stop(cancelled)) return {};
-  const QImage image = reader.read();
+  QImage image = reader.read();
   if (image.isNull()) return failed(reader.errorString());
+  if (image.depth() < 32) image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
   // A rotated photograph, or a format that gives no size beforehand, is fitted afterwards.
   return {fitted(image, box), QString()};
 }

@@ -170,7 +170,8 @@ void TPlayListScreen::SelectPlayListRow(int row) {
   rowChosen(row);
   if (Grid1->isVisibleTo(this)) {
     Grid1->viewport()->update();
-    Grid1->setFocus();
+    // A command pressed from the keyboard keeps the focus, so that it can be pressed again.
+    if (!qobject_cast<QPushButton*>(focusWidget())) Grid1->setFocus();
   }
 }
 
@@ -287,6 +288,15 @@ void TPlayListScreen::AdvToolButton13Click() {
 }
 
 void TPlayListScreen::AdvToolButton1Click() {
+  if (!isLessonNumber(CurrentLessonNumber)) {
+    ShowMessageBox(
+        MessageOwner(),
+        QStringLiteral("There is no lesson to rename yet.\n\nClick 'New lesson' on the Setup screen "
+                       "to create one."),
+        QStringLiteral("No lesson to rename"), platform::ButtonsOk, platform::KindInformation,
+        platform::ModalOk);
+    return;
+  }
   if (setting_.writesBeforeSwitching) writeCurrentLesson();
   DialogText4 = FieldText(CurrentLesson.header.Name);
   DialogText3 = FieldText(CurrentLesson.header.Category);

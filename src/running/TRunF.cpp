@@ -6,6 +6,8 @@
 #include "Artwork.h"
 
 #include "DialogLook.h"
+#include "Hints.h"
+#include "Keyboard.h"
 #include "MessageBox.h"
 #include "platform.h"
 #include "Colours.h"
@@ -13,9 +15,12 @@
 #include "LessonText.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QTextOption>
+#include <QTextLayout>
+#include <QToolTip>
+#include <algorithm>
 
 namespace {
 const PlayListSetting RunSetting{
@@ -32,7 +37,9 @@ const PlayListSetting RunSetting{
 const QColor Background(0xE4, 0xE4, 0xE4);
 const QColor Ink(0x26, 0x5C, 0xA6);  // dark blue of the headings
 
-// The location line: a long path has no blanks to wrap at, so it wraps anywhere instead.
+// The location line, two lines high: a long path has no blanks to wrap at, so it wraps anywhere
+// instead. A text longer than the two lines is shortened in the middle and shown whole as the
+// line's hint; a click still shows the whole path.
 class LocationLine : public ClickLabel {
  public:
   using ClickLabel::ClickLabel;
@@ -40,10 +47,56 @@ class LocationLine : public ClickLabel {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    QTextOption option(alignment());
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(QRectF(contentsRect()), text(), option);
+    QTextLayout layout(shownText(), font());
+    const qreal height = arrangeLines(layout);
+    const QRect area = contentsRect();
+    layout.draw(&painter,
+                QPointF(area.left(), area.top() + std::max<qreal>(0, (area.height() - height) / 2)));
+    drawFocus(painter);
+  }
+
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::ToolTip) return ClickLabel::event(event);
+    if (shownText() != text())
+      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this, QRect(), HintDisplayMs);
+    else
+      QToolTip::hideText();
+    return true;
+  }
+
+ private:
+  // Breaks the layout's text into lines of the line's width; returns their height.
+  qreal arrangeLines(QTextLayout& layout) const {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(contentsRect().width());
+      line.setPosition(QPointF(0, height));
+      height += line.height();
+    }
+    layout.endLayout();
+    return height;
+  }
+
+  bool fits(const QString& shown) const {
+    QTextLayout layout(shown, font());
+    return arrangeLines(layout) <= contentsRect().height();
+  }
+
+  QString shownText() const {
+    const QString whole = text();
+    if (fits(whole)) return whole;
+    // The widest shortening that still fits.
+    int fitting = 0, tooWide = fontMetrics().horizontalAdvance(whole);
+    while (tooWide - fitting > 1) {
+      const int width = (fitting + tooWide) / 2;
+      (fits(fontMetrics().elidedText(whole, Qt::ElideMiddle, width)) ? fitting : tooWide) = width;
+    }
+    return fontMetrics().elidedText(whole, Qt::ElideMiddle, fitting);
   }
 };
 
@@ -79,6 +132,9 @@ TRunF::TRunF(QWidget* owner) : TPlayListScreen(owner, RunSetting) {
   LabelNAME->setObjectName(QStringLiteral("LabelNAME"));
   LabelNAME->setTextFormat(Qt::PlainText);
   LabelNAME->setWordWrap(true);
+  LabelNAME->MakeKeyboardReachable();
+  LabelNAME->setContentsMargins(4, 0, 4, 0);  // room for the focus mark
+  Image1->setAccessibleName(QStringLiteral("A lesson being shown"));
 
   AdvToolButton4 = MakeCommandButton(this, "AdvToolButton4", QStringLiteral("Play the next one"),
                                      QStringLiteral("Play the next (ie: highlighted) file in the play-list"));
@@ -120,6 +176,9 @@ TRunF::TRunF(QWidget* owner) : TPlayListScreen(owner, RunSetting) {
   // The play keys reach the screen before any of its controls, wherever the keyboard is.
   qApp->installEventFilter(this);
   Grid1->setFocus();
+  SetTabOrder({AdvToolButton13, AdvToolButton1, Grid1, AdvToolButton6, AdvToolButton7, AdvToolButton5,
+               AdvToolButton8, LabelNAME, AdvToolButton4, AdvToolButton2, AdvToolButton11, StripButton,
+               HelpButton, AdvToolButton9});
   arrange();
 }
 
@@ -171,7 +230,8 @@ void TRunF::arrange() {
   AdvToolButton4->setFont(sized(this, 12, true));
   AdvToolButton4->setStyleSheet(QStringLiteral(
       "QPushButton { background: #D9FFD9; border: 1px solid #3C8C3C; border-radius: 4px; color: #1E5A1E; }"
-      "QPushButton:hover { background: #C4F5C4; } QPushButton:pressed { background: #A8E6A8; }"));
+      "QPushButton:hover { background: #C4F5C4; } QPushButton:pressed { background: #A8E6A8; }"
+      "QPushButton:focus { border: 2px solid #1F4E9C; }"));
   AdvToolButton2->setGeometry(530, 384, 104, 30);
   AdvToolButton11->setGeometry(638, 384, 104, 30);
   StripButton->setGeometry(530, 428, 104, 30);

@@ -1,0 +1,399 @@
+// Every screen without a mouse: the Tab order, Enter and Space on the focused control, the
+// library's keys, and the names a screen reader gives the controls.
+#include "LessonText.h"
+#include "LibraryGrid.h"
+#include "Screens.h"
+#include "TAboutBox.h"
+#include "TAskNewF.h"
+#include "TIQScreenF.h"
+#include "TIntroF.h"
+#include "TListLessonsF.h"
+#include "TRunF.h"
+#include "TSetupF.h"
+#include "support/Controls.h"
+#include "support/LessonScreens.h"
+#include "support/WhenModal.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace {
+// One screen of Orvane, shown in a fresh installation holding lesson 1 (two web addresses) and
+// lesson 2, the input box asking for a website.
+struct Screen {
+  TestEnvironment env;
+  LongLivedScreens longLived;
+  std::unique_ptr<QWidget> made;
+  QWidget* window = nullptr;
+
+  explicit Screen(const QString& name) {
+    env.writeLesson(1, {"Week 1", "Forces", 2, {"www.example.org/a", "www.example.org/b"}, {}});
+    env.writeLesson(2, {"Week 2", "Maths", 0, {}, {}});
+    CurrentLessonNumber = 1;
+    DialogText1 = QStringLiteral("Type the address.");
+    DialogText2 = QStringLiteral("Website URL:");
+    DialogText3 = QStringLiteral("Add a website");
+    DialogText4.clear();
+    DialogMaxLength = 500;
+    if (name == "opening") window = IntroF;
+    if (name == "setup") {
+      auto* setup = new TSetupF(IntroF);
+      ConnectSetupScreen(setup);
+      made.reset(setup);
+    }
+    if (name == "run") made = std::make_unique<TRunF>(nullptr);
+    if (name == "library") made = std::make_unique<TListLessonsF>();
+    if (name == "overview") made = std::make_unique<TAskNewF>();
+    if (name == "input box") made = std::make_unique<TIQScreenF>();
+    if (name == "about") made = std::make_unique<TAboutBox>();
+    if (made) window = made.get();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+  }
+
+  QWidget* control(const QString& name) const {
+    auto* found = window->findChild<QWidget*>(name);
+    if (!found) QTest::qFail(qPrintable("no control " + name), __FILE__, __LINE__);
+    return found;
+  }
+  QString focused() const { return window->focusWidget() ? window->focusWidget()->objectName() : QString(); }
+  void press(Qt::Key key) {
+    QWidget* at = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(at, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+  }
+};
+
+// A screen reader's name for a control.
+QString spokenName(QWidget* control) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+  return face ? face->text(QAccessible::Name).trimmed() : QString();
+}
+
+// The controls a teacher sees on a screen that have no name a screen reader could say.
+QStringList unnamed(QWidget* window) {
+  QStringList found;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(window) || qobject_cast<QHeaderView*>(w)) continue;
+    if (qobject_cast<QLineEdit*>(w) && qobject_cast<QComboBox*>(w->parentWidget())) continue;
+    bool isControl = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                     qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w);
+    if (auto* label = qobject_cast<QLabel*>(w))
+      isControl = !label->text().trimmed().isEmpty() || !label->pixmap().isNull();
+    if (isControl && spokenName(w).isEmpty())
+      found << w->objectName() + " (" + w->metaObject()->className() + ")";
+  }
+  return found;
+}
+}  // namespace
+
+class TestKeyboard : public QObject {
+  Q_OBJECT
+ private slots:
+  void cleanup() { platform::resetHooks(); }
+
+  void tabOrder_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QStringList>("order");
+    // The links text holds two links: Tab stops on it twice.
+    QTest::newRow("opening") << "opening"
+                             << QStringList{"AdvToolButton1",  "AdvToolButton2", "HTMLStaticText4",
+                                            "HTMLStaticText4", "Label2",         "Label3",
+                                            "AdvToolButton3",  "AdvToolButton9"};
+    QTest::newRow("setup") << "setup" << QStringList{"AdvToolButton13", "AdvToolButton3",  "AdvToolButton12",
+                                                     "AdvToolButton1",  "AdvToolButton2",  "AdvToolButton4",
+                                                     "AdvToolButton14", "Grid1",           "AdvToolButton6",
+                                                     "AdvToolButton7",  "AdvToolButton5",  "AdvToolButton8",
+                                                     "AdvToolButton11", "AdvToolButton10", "AdvToolButton9"};
+    QTest::newRow("run") << "run" << QStringList{"Grid1",          "AdvToolButton6", "AdvToolButton7",
+                                                 "AdvToolButton5", "AdvToolButton8", "LabelNAME",
+                                                 "AdvToolButton4", "AdvToolButton2", "AdvToolButton11",
+                                                 "StripButton",    "AdvToolButton3", "AdvToolButton9",
+                                                 "AdvToolButton13", "AdvToolButton1"};
+    QTest::newRow("library") << "library"
+                             << QStringList{"Grid1", "AdvToolButton1", "AdvToolButton2", "AdvToolButton11"};
+    QTest::newRow("overview") << "overview"
+                              << QStringList{"MaskEdit1", "ComboCat", "HTMLCombo1", "AdvToolButton2",
+                                             "AdvToolButton11"};
+    QTest::newRow("input box") << "input box"
+                               << QStringList{"MaskEdit1", "AdvToolButton2", "AdvToolButton11"};
+    QTest::newRow("about") << "about" << QStringList{"AdvToolButton3", "HTMLStaticText4", "HTMLStaticText1"};
+  }
+  void tabOrder() {
+    QFETCH(QString, screen);
+    QFETCH(QStringList, order);
+    Screen open(screen);
+    // Each screen starts where its order starts.
+    QCOMPARE(open.focused(), order.first());
+    QStringList forward{open.focused()}, backward{open.focused()};
+    for (int i = 0; i < order.size(); ++i) {
+      open.press(Qt::Key_Tab);
+      forward << open.focused();
+    }
+    QCOMPARE(forward, order + QStringList{order.first()});
+    for (int i = 0; i < order.size(); ++i) {
+      open.press(Qt::Key_Backtab);
+      backward << open.focused();
+    }
+    QStringList reversed{order.first()};
+    for (qsizetype i = order.size() - 1; i >= 0; --i) reversed << order[i];
+    QCOMPARE(backward, reversed);
+  }
+
+  // Enter, or Space, on the focused control does what a click does; the command buttons never
+  // take the focus from a click.
+  void focusedControlActs_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("opening Help, Enter") << "opening"
+                                         << "AdvToolButton3" << int(Qt::Key_Return) << "opened help";
+    QTest::newRow("opening Help, Space") << "opening"
+                                         << "AdvToolButton3" << int(Qt::Key_Space) << "opened help";
+    QTest::newRow("opening About, Enter") << "opening"
+                                          << "Label2" << int(Qt::Key_Return) << "About Orvane ...";
+    QTest::newRow("opening feedback, Enter") << "opening"
+                                             << "Label3" << int(Qt::Key_Return) << "Your Feedback";
+    QTest::newRow("opening first link, Enter")
+        << "opening"
+        << "HTMLStaticText4" << int(Qt::Key_Return) << "opened https://www.example.org/orvane";
+    QTest::newRow("setup Help, Enter") << "setup"
+                                       << "AdvToolButton10" << int(Qt::Key_Return) << "help 100";
+    QTest::newRow("setup Help, Space") << "setup"
+                                       << "AdvToolButton10" << int(Qt::Key_Space) << "help 100";
+    QTest::newRow("setup Verify, Enter")
+        << "setup"
+        << "AdvToolButton8" << int(Qt::Key_Return) << "Verification Successful";
+    QTest::newRow("run Help, Enter") << "run"
+                                     << "AdvToolButton3" << int(Qt::Key_Return) << "help 300";
+    QTest::newRow("run Verify, Enter")
+        << "run"
+        << "AdvToolButton8" << int(Qt::Key_Return) << "Verification Successful";
+    QTest::newRow("run location, Enter") << "run"
+                                         << "LabelNAME" << int(Qt::Key_Return) << "File Location";
+    QTest::newRow("library Close, Enter") << "library"
+                                          << "AdvToolButton11" << int(Qt::Key_Return) << "closed 2";
+    QTest::newRow("overview Cancel, Enter") << "overview"
+                                            << "AdvToolButton11" << int(Qt::Key_Return) << "closed 2";
+    QTest::newRow("input box Cancel, Enter") << "input box"
+                                             << "AdvToolButton11" << int(Qt::Key_Return) << "closed 2";
+    QTest::newRow("about OK, Enter") << "about"
+                                     << "AdvToolButton3" << int(Qt::Key_Return) << "closed 1";
+  }
+  void focusedControlActs() {
+    QFETCH(QString, screen);
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(QString, outcome);
+    Screen open(screen);
+    bool aboutShown = false;
+    if (control == "Label2")
+      WhenShown<TAboutBox>(open.window, aboutShown, [](TAboutBox* about) { about->close(); });
+    auto* dialog = qobject_cast<QDialog*>(open.window);
+    QVERIFY(dialog);
+    int closedWith = -1;
+    QObject::connect(dialog, &QDialog::finished, [&](int result) { closedWith = result; });
+    open.control(control)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(open.focused(), control);
+    open.press(Qt::Key(key));
+    QString happened;
+    if (control == "Label2") {
+      QTRY_VERIFY(aboutShown);
+      happened = QStringLiteral("About Orvane ...");
+    } else if (!open.env.helpContexts.isEmpty()) {
+      happened = QStringLiteral("help %1").arg(open.env.helpContexts.first());
+    } else if (!open.env.messages.isEmpty()) {
+      happened = open.env.messages.first().instruction;
+    } else if (!open.env.opened.isEmpty()) {
+      happened = "opened " + (open.env.opened.first().contains("OrvaneHelp") ? QStringLiteral("help")
+                                                                             : open.env.opened.first());
+    } else if (closedWith >= 0) {
+      happened = QStringLiteral("closed %1").arg(closedWith);
+    }
+    QCOMPARE(happened, outcome);
+  }
+
+  void clickGivesACommandNoFocus_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("run Verify") << "run"
+                                << "AdvToolButton8";
+    QTest::newRow("run Play") << "run"
+                              << "AdvToolButton4";
+    QTest::newRow("setup Verify") << "setup"
+                                  << "AdvToolButton8";
+  }
+  void clickGivesACommandNoFocus() {
+    QFETCH(QString, screen);
+    QFETCH(QString, button);
+    Screen open(screen);
+    open.control("Grid1")->setFocus();
+    QTest::mouseClick(open.control(button), Qt::LeftButton);
+    QCOMPARE(open.focused(), QStringLiteral("Grid1"));
+  }
+
+  // A command pressed from the keyboard keeps the focus, so that Enter presses it again.
+  void pressedCommandKeepsTheFocus() {
+    Screen open("run");
+    QCOMPARE(GridOf(open.window)->currentRow(), 0);
+    open.control("AdvToolButton7")->setFocus(Qt::TabFocusReason);
+    open.press(Qt::Key_Return);
+    QCOMPARE(open.focused(), QStringLiteral("AdvToolButton7"));
+    QCOMPARE(FieldText(CurrentLesson.entries[1].Path), QStringLiteral("www.example.org/a"));
+    open.press(Qt::Key_Return);  // already last: nothing moves
+    open.control("AdvToolButton6")->setFocus(Qt::TabFocusReason);
+    open.press(Qt::Key_Return);
+    QCOMPARE(FieldText(CurrentLesson.entries[0].Path), QStringLiteral("www.example.org/a"));
+    QCOMPARE(open.focused(), QStringLiteral("AdvToolButton6"));
+  }
+
+  // On the Setup screen a row chosen with the arrow keys is highlighted as a clicked one is.
+  void setupArrowKeysShowTheHighlight() {
+    Screen open("setup");
+    QTableWidget* grid = GridOf(open.window);
+    grid->setFocus(Qt::TabFocusReason);
+    open.press(Qt::Key_Down);
+    open.press(Qt::Key_Down);
+    QCOMPARE(static_cast<TSetupF*>(open.window)->SelectedRow, 2);
+    QCOMPARE(Highlighted(open.window), 2);
+    QCOMPARE(grid->palette().color(QPalette::Active, QPalette::Highlight), QColor(0xFF, 0xEF, 0xDF));
+  }
+
+  void libraryKeys_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("highlighted");
+    QTest::addColumn<QStringList>("open");
+    QTest::addColumn<int>("result");
+    const QStringList both{" Forces (2)", " Maths (1)"};
+    QTest::newRow("at the start") << QList<int>{} << " Forces (2)" << both << -1;
+    QTest::newRow("Down onto a lesson") << QList<int>{Qt::Key_Down} << "Friction" << both << -1;
+    QTest::newRow("Down past the lessons")
+        << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << " Maths (1)" << both << -1;
+    QTest::newRow("Up back") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << "Friction" << both
+                             << -1;
+    QTest::newRow("Left closes") << QList<int>{Qt::Key_Left} << " Forces (2)" << QStringList{" Maths (1)"}
+                                 << -1;
+    QTest::newRow("Right opens again")
+        << QList<int>{Qt::Key_Left, Qt::Key_Right} << " Forces (2)" << both << -1;
+    QTest::newRow("Down skips a closed category")
+        << QList<int>{Qt::Key_Left, Qt::Key_Down} << " Maths (1)" << QStringList{" Maths (1)"} << -1;
+    QTest::newRow("Enter on a category closes it")
+        << QList<int>{Qt::Key_Return} << " Forces (2)" << QStringList{" Maths (1)"} << -1;
+    QTest::newRow("Enter twice opens it again")
+        << QList<int>{Qt::Key_Return, Qt::Key_Enter} << " Forces (2)" << both << -1;
+    QTest::newRow("Enter on a lesson chooses it")
+        << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << "Gravity" << both << 1;
+    QTest::newRow("Escape closes") << QList<int>{Qt::Key_Down, Qt::Key_Escape} << "Friction" << both << 2;
+  }
+  void libraryKeys() {
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, highlighted);
+    QFETCH(QStringList, open);
+    QFETCH(int, result);
+    TestEnvironment env;
+    env.writeLesson(3, {"Gravity", "Forces", 0, {}, {}});
+    env.writeLesson(5, {"Friction", "Forces", 0, {}, {}});
+    env.writeLesson(7, {"Angles", "Maths", 0, {}, {}});
+    TListLessonsF library;
+    int closedWith = -1;
+    connect(&library, &QDialog::finished, [&](int r) { closedWith = r; });
+    library.show();
+    QVERIFY(QTest::qWaitForWindowActive(&library));
+    QCOMPARE(library.focusWidget(), library.Grid1);
+    for (int key : keys) QTest::keyClick(library.Grid1, Qt::Key(key));
+    QCOMPARE(library.Grid1->currentItem()->text(LibraryGrid::NameColumn), highlighted);
+    QStringList opened;
+    for (int g = 0; g < library.Grid1->topLevelItemCount(); ++g)
+      if (library.Grid1->topLevelItem(g)->isExpanded()) opened << library.Grid1->topLevelItem(g)->text(0);
+    QCOMPARE(opened, open);
+    QCOMPARE(closedWith, result);
+    if (result == 1) QCOMPARE(library.SelectedLesson, int16_t(3));
+    if (result != 1) QCOMPARE(library.SelectedLesson, int16_t(0));
+  }
+
+  // The highlight is painted: the highlighted row's background differs from the others'.
+  void libraryHighlightIsSeen() {
+    TestEnvironment env;
+    env.writeLesson(3, {"Gravity", "Forces", 0, {}, {}});
+    env.writeLesson(5, {"Friction", "Forces", 0, {}, {}});
+    TListLessonsF library;
+    library.show();
+    QVERIFY(QTest::qWaitForWindowActive(&library));
+    QTest::keyClick(library.Grid1, Qt::Key_Down);
+    QTreeWidgetItem* header = library.Grid1->topLevelItem(0);
+    const QImage image = library.Grid1->viewport()->grab().toImage();
+    const int x = library.Grid1->viewport()->width() - 3;
+    const QColor highlighted =
+        image.pixelColor(x, library.Grid1->visualItemRect(header->child(0)).center().y());
+    const QColor plain = image.pixelColor(x, library.Grid1->visualItemRect(header->child(1)).center().y());
+    QCOMPARE(plain, QColor(Qt::white));
+    QVERIFY2(highlighted != plain, qPrintable(highlighted.name()));
+  }
+
+  void everyControlHasAName_data() {
+    QTest::addColumn<QString>("screen");
+    for (const char* screen : {"opening", "setup", "run", "library", "overview", "input box", "about"})
+      QTest::newRow(screen) << screen;
+  }
+  void everyControlHasAName() {
+    QFETCH(QString, screen);
+    Screen open(screen);
+    if (screen == "setup") {
+      // The file details and the picture preview, shown.
+      static_cast<TSetupF*>(open.window)->LMDFileOpenEdit1->setText(MakePicture(open.env, "Leaf.png"));
+    }
+    QCOMPARE(unnamed(open.window), QStringList());
+  }
+
+  void namesSayWhatIsShown_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("two-line caption") << "opening"
+                                      << "AdvToolButton1"
+                                      << "Pre-load / Create a lesson sequence";
+    QTest::newRow("picture") << "opening"
+                             << "Image1"
+                             << "A lesson on the projector screen";
+    QTest::newRow("ampersand") << "setup"
+                               << "AdvToolButton11"
+                               << "Save & Run";
+    QTest::newRow("website") << "setup"
+                             << "AdvToolButton14"
+                             << "or add a website";
+    QTest::newRow("play-list") << "run"
+                               << "Grid1"
+                               << "Play-list";
+    QTest::newRow("kind icon") << "run"
+                               << "ImageHTML"
+                               << "Web page";
+    QTest::newRow("lessons") << "library"
+                             << "Grid1"
+                             << "Lessons by category";
+    QTest::newRow("name field") << "overview"
+                                << "MaskEdit1"
+                                << "Lesson name";
+    QTest::newRow("answer field") << "input box"
+                                  << "MaskEdit1"
+                                  << "Website URL:";
+  }
+  void namesSayWhatIsShown() {
+    QFETCH(QString, screen);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    Screen open(screen);
+    QCOMPARE(spokenName(open.control(control)), name);
+  }
+};
+
+QTEST_MAIN(TestKeyboard)
+#include "test_keyboard.moc"
