@@ -12,7 +12,8 @@ QList<LibraryRow> ScanLessonFolder() {
   QList<LibraryRow> rows;
   ReportProblems = 0;
   int highest = 0;
-  for (int n = 1; n <= MaxLessons; ++n) {
+  // One listing of the folder names the slots worth reading; empty slots are never tried.
+  for (int n : LessonSlots::List().Candidates()) {
     LessonHeader header;
     if (!ReadLessonHeader(static_cast<uint16_t>(n), header)) continue;
     LibraryRow row;

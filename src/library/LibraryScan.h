@@ -16,8 +16,9 @@ struct LibraryRow {
 
 extern const QString NoCategoryGroup;
 
-// Tries every slot with problem reports off. Afterwards CurrentLesson holds the highest-numbered
-// lesson found, header, entries and EntryCount, as if every lesson had been read whole in turn.
+// Reads every lesson in the folder with problem reports off. Afterwards CurrentLesson holds the
+// highest-numbered lesson found, header, entries and EntryCount, as if every lesson had been read whole in
+// turn.
 QList<LibraryRow> ScanLessonFolder();
 
 // Library order: group text, then name, then lesson number; texts compared code unit by code unit.
