@@ -58,14 +58,18 @@ LessonSlots LessonSlots::List() {
     bool exactCase = true;
     const int number = slotOfName(entry->path().filename().native(), exactCase);
     if (number == 0) continue;
-    // The listing tells the kind of an entry, but not where a link leads, nor whether a name in
-    // other letters is the lesson's own on this file system: those few are looked up.
-    const fs::file_type kind = entry->symlink_status(error).type();
-    if (error) break;
-    if (!exactCase || kind == fs::file_type::symlink)
+    // The listing tells the kind of an entry, and only a link is looked up to see where it leads.
+    // Whether a name in other letters is the lesson's own is for the file system to say.
+    if (!exactCase) {
       askFileSystem(number);
+      continue;
+    }
+    std::error_code kindError;
+    const bool exists = entry->exists(kindError), isFolder = exists && entry->is_directory(kindError);
+    if (kindError)
+      askFileSystem(number);  // a link that leads nowhere, or one that cannot be followed
     else
-      listing.note(number, true, kind == fs::file_type::directory);
+      listing.note(number, exists, isFolder);
   }
   if (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory) {
     // A folder that cannot be listed may still let its files be reached by name.
