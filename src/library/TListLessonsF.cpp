@@ -89,6 +89,8 @@ TListLessonsF::TListLessonsF(QWidget* parent) : QDialog(parent) {
   LibraryProgress->setObjectName(QStringLiteral("LibraryProgress"));
   LibraryProgress->setFormat(QStringLiteral("Reading lessons: %v of %m"));
   LibraryProgress->setMaximumHeight(AdvToolButton1->sizeHint().height());
+  LibraryProgress->setMinimumWidth(
+      LibraryProgress->fontMetrics().horizontalAdvance(QStringLiteral("Reading lessons: 1000 of 1000")) + 24);
   LibraryProgress->hide();
 
   auto* smallButtons = new QHBoxLayout;
