@@ -11,7 +11,10 @@
 
 class BenchFolder {
  public:
-  BenchFolder() {
+  // A slow folder lies on the simulated network share (see slowfs/slowfs.c).
+  explicit BenchFolder(bool slow = false)
+      : dir_(QDir::tempPath() +
+             (slow ? QStringLiteral("/slow-share-XXXXXX") : QStringLiteral("/orvane-XXXXXX"))) {
     QDir(dir_.path()).mkpath(QStringLiteral("Lessons"));
     SetProgramPath(QDir(dir_.path()).filePath(QStringLiteral("orvane")));
     SetLessonFolder();
@@ -29,6 +32,9 @@ class BenchFolder {
       entry->Title[60] = 0;
       entry->Path[524] = 0;
     }
+    writeBytes(number, bytes);
+  }
+  void writeBytes(int number, const QByteArray& bytes) {
     QFile file(LessonFilePath(number));
     file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     file.write(bytes);

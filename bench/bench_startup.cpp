@@ -1,7 +1,7 @@
 // From process start to the opening screen's first paint, beside a minimal Qt program that shows
 // one empty dialog of the same size (the floor), and the same dialog with one line of text (which
-// pays for loading the font database, as every screen with text does). The lesson folder has 1000
-// empty slots to scan.
+// pays for loading the font database, as every screen with text does), and the same dialog with
+// rich text and four buttons. The lesson folder has 1000 empty slots.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -39,4 +39,11 @@ BENCHMARK(BM_StartupToFirstPaint_Floor)->UseManualTime()->Unit(benchmark::kMilli
 
 void BM_StartupToFirstPaint_FloorWithText(benchmark::State& state) { runProbe(state, {"floor-text"}); }
 BENCHMARK(BM_StartupToFirstPaint_FloorWithText)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The opening screen's goal is measured against this one.
+void BM_StartupToFirstPaint_FloorRichTextAndButtons(benchmark::State& state) { runProbe(state, {"floor-rich"}); }
+BENCHMARK(BM_StartupToFirstPaint_FloorRichTextAndButtons)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 }  // namespace

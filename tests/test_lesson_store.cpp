@@ -8,6 +8,14 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+namespace {
+bool caseBlindFileSystem() {
+  QTemporaryDir dir;
+  QFile(dir.filePath(QStringLiteral("probe"))).open(QIODevice::WriteOnly);
+  return QFileInfo::exists(dir.filePath(QStringLiteral("PROBE")));
+}
+}  // namespace
+
 class TestLessonStore : public QObject {
   Q_OBJECT
  private slots:
@@ -260,6 +268,87 @@ class TestLessonStore : public QObject {
     for (int n : present) QFile(env.lessonPath(n)).open(QIODevice::WriteOnly);  // existence is enough
     QCOMPARE(FirstFreeLessonNumber(), firstFree);
     QCOMPARE(AnyLessonExists(), any);
+    QVERIFY(env.problems.isEmpty());
+  }
+
+  // One listing of the folder answers as trying each name would: what sits under a lesson's file
+  // name, given as "name:kind" with kind file (200 bytes), short (10 bytes), folder, link (to a
+  // lesson file elsewhere), folderlink (to a folder) or dangling (a link to nothing).
+  void slotListing_data() {
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QList<int>>("taken");
+    QTest::addColumn<QList<int>>("candidates");
+    QTest::addColumn<int>("firstFree");
+    QTest::newRow("empty folder") << QStringList{} << QList<int>{} << QList<int>{} << 1;
+    QTest::newRow("gaps") << QStringList{"LES_001.VQL:file", "LES_002.VQL:file", "LES_004.VQL:file",
+                                         "LES_010.VQL:file"}
+                          << QList<int>{1, 2, 4, 10} << QList<int>{1, 2, 4, 10} << 3;
+    QTest::newRow("a folder named like a lesson")
+        << QStringList{"LES_001.VQL:folder", "LES_002.VQL:file"} << QList<int>{1, 2} << QList<int>{2} << 3;
+    QTest::newRow("short files are there, reading decides")
+        << QStringList{"LES_001.VQL:short", "LES_003.VQL:file"} << QList<int>{1, 3} << QList<int>{1, 3} << 2;
+    QTest::newRow("lesson 1000") << QStringList{"LES_1000.VQL:file"} << QList<int>{1000} << QList<int>{1000}
+                                 << 1;
+    QTest::newRow("names of no slot")
+        << QStringList{"LES_000.VQL:file", "LES_0001.VQL:file",    "LES_1001.VQL:file",
+                       "LES_01.VQL:file",  "LES_001.VQL.tmp:file", "LES_001.VQLX:file",
+                       "LES_999.VQL:file", "LES_12a.VQL:file",     "Lessons.txt:file"}
+        << QList<int>{999} << QList<int>{999} << 1;
+    // Whether a name in other letters is the lesson's is the file system's to say.
+    const QList<int> otherLetters = caseBlindFileSystem() ? QList<int>{1, 2} : QList<int>{};
+    QTest::newRow("names in other letters")
+        << QStringList{"LES_001.vql:file", "les_002.VQL:file"} << otherLetters << otherLetters
+        << (caseBlindFileSystem() ? 3 : 1);
+#ifndef Q_OS_WIN
+    QTest::newRow("links") << QStringList{"LES_001.VQL:link", "LES_002.VQL:dangling",
+                                          "LES_003.VQL:folderlink"}
+                           << QList<int>{1, 3} << QList<int>{1} << 2;
+#endif
+  }
+  void slotListing() {
+    QFETCH(QStringList, entries);
+    QFETCH(QList<int>, taken);
+    QFETCH(QList<int>, candidates);
+    QFETCH(int, firstFree);
+    StoreEnvironment env;
+    const QDir folder(env.lessonFolder());
+    const QString elsewhere = env.makeFile(QStringLiteral("elsewhere/lesson.VQL"), 200);
+    for (const QString& entry : entries) {
+      const QString name = entry.section(':', 0, 0), kind = entry.section(':', 1),
+                    path = folder.filePath(name);
+      if (kind == "file" || kind == "short")
+        env.makeFile(QStringLiteral("Lessons/") + name, kind == "file" ? 200 : 10);
+      if (kind == "folder") QVERIFY(folder.mkdir(name));
+      if (kind == "link") QVERIFY(QFile::link(elsewhere, path));
+      if (kind == "dangling") QVERIFY(QFile::link(folder.filePath("gone"), path));
+      if (kind == "folderlink") QVERIFY(QFile::link(env.folder() + "SampleFiles", path));
+    }
+    const LessonSlots listing = LessonSlots::List();
+    QList<int> listedTaken;
+    for (int n = 1; n <= MaxLessons; ++n) {
+      // The same answer as a look at lesson n's own name.
+      const QFileInfo own(LessonFilePath(n));
+      QCOMPARE(listing.Taken(n), own.exists());
+      QCOMPARE(listing.MayHoldLesson(n), own.exists() && !own.isDir());
+      if (listing.Taken(n)) listedTaken << n;
+    }
+    QCOMPARE(listedTaken, taken);
+    QCOMPARE(listing.Candidates(), candidates);
+    QCOMPARE(listing.FirstFree(), firstFree);
+    QCOMPARE(listing.Any(), !taken.isEmpty());
+    QCOMPARE(FirstFreeLessonNumber(), firstFree);
+    QCOMPARE(AnyLessonExists(), !taken.isEmpty());
+    QVERIFY(!listing.Taken(0) && !listing.Taken(MaxLessons + 1));
+  }
+
+  void slotListingWithoutFolder() {
+    StoreEnvironment env;
+    QVERIFY(QDir(env.lessonFolder()).removeRecursively());
+    QCOMPARE(LessonSlots::List().FirstFree(), 1);
+    QVERIFY(!AnyLessonExists());
+    // A file where the folder should be holds no lessons either.
+    env.makeFile(QStringLiteral("Lessons"), 10);
+    QVERIFY(LessonSlots::List().Candidates().isEmpty());
     QVERIFY(env.problems.isEmpty());
   }
 

@@ -1,7 +1,9 @@
 // The header-only read that the library's scan uses: it accepts exactly the files a full read
 // accepts, normalises the header the same way, and leaves the lesson in memory alone.
+#include "LibraryScan.h"
 #include "Rwfilesdef.h"
 #include "support/StoreEnvironment.h"
+#include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QtTest>
@@ -108,6 +110,43 @@ class TestLibraryStore : public QObject {
     LessonHeader header{};
     QVERIFY(ReadLessonHeader(2, header));
     QCOMPARE(std::memcmp(&before, &CurrentLesson, sizeof before), 0);
+  }
+
+  // The library's scan reads what the listing names and nothing that is no lesson; stopped part of
+  // the way (its window closed), it leaves memory as a finished scan does.
+  void scanInSteps_data() {
+    QTest::addColumn<int>("steps");  // taken before the scan is dropped; -1: to its end
+    QTest::newRow("finished") << -1;
+    QTest::newRow("dropped at once") << 0;
+    QTest::newRow("dropped after two") << 2;
+  }
+  void scanInSteps() {
+    QFETCH(int, steps);
+    TestEnvironment env;
+    env.writeLesson(2, LessonContent{"Two", "", 0, {"a"}, {}});
+    env.makeFile("Lessons/LES_004.VQL", 150);
+    QVERIFY(QDir(env.lessonFolder()).mkdir("LES_005.VQL"));
+    env.writeLesson(7, LessonContent{"Seven", "Art", 2, {"a", "b", "c"}, {}});
+    env.writeLesson(1000, LessonContent{"Thousand", "Art", 3, {"x", "y"}, {}});
+    std::strcpy(CurrentLesson.header.Name, "Before");
+    {
+      LibraryScanner scanner;
+      QCOMPARE(ReportProblems, uint8_t(0));
+      QCOMPARE(scanner.Total(), 4);  // the folder is no candidate
+      if (steps < 0) {
+        QList<int> numbers;
+        for (const LibraryRow& row : scanner.Finish()) numbers << row.number;
+        QCOMPARE(numbers, (QList<int>{2, 7, 1000}));
+        QCOMPARE(scanner.Done(), 4);
+      } else {
+        for (int i = 0; i < steps; ++i) QVERIFY(scanner.Step());
+        QCOMPARE(scanner.Done(), steps);
+      }
+    }
+    QCOMPARE(ReportProblems, uint8_t(1));
+    QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Thousand"));
+    QCOMPARE(CurrentLesson.EntryCount, 2u);
+    QVERIFY(env.messages.isEmpty());
   }
 
   void normaliseInPlace() {

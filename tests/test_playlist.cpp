@@ -58,6 +58,19 @@ QString titlesInMemory() {
   return titles.join(',');
 }
 
+// Collects the regions painted on a widget.
+class PaintRecorder : public QObject {
+ public:
+  PaintRecorder(QWidget* widget, QRegion& painted) : painted_(painted) { widget->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted_ += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+
+ private:
+  QRegion& painted_;
+};
+
 QString banner(QWidget* screen) { return screen->findChild<QLabel*>("HTMLName")->text(); }
 
 LessonContent lettersLesson(TestEnvironment& env, int count, const QString& name = "Letters") {
@@ -194,6 +207,87 @@ class TestPlayList : public QObject {
     QCOMPARE(env.readBytes(1).size(), 200 + 600 * count);
   }
 
+  // Up, Down and Delete write only the rows whose entries changed; the other rows' cells are not
+  // touched. Rows Verify marked show their numbers again, as after a full refill.
+  void commandsRewriteOnlyChangedRows_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QList<int>>("changedRows");  // entry rows (from 1) whose cells were written
+    QTest::addColumn<QString>("order");
+    QTest::newRow("up on row 4 of 6") << "AdvToolButton6" << 4 << QList<int>{3, 4} << "a,b,d,c,e,f";
+    QTest::newRow("down on row 2 of 6") << "AdvToolButton7" << 2 << QList<int>{2, 3} << "a,c,b,d,e,f";
+    QTest::newRow("delete row 4 of 6") << "AdvToolButton5" << 4 << QList<int>{4, 5} << "a,b,c,e,f";
+    QTest::newRow("delete the last row") << "AdvToolButton5" << 6 << QList<int>{} << "a,b,c,d,e";
+  }
+  void commandsRewriteOnlyChangedRows() {
+    QFETCH(QString, command);
+    QFETCH(int, row);
+    QFETCH(QList<int>, changedRows);
+    QFETCH(QString, order);
+    TestEnvironment env;
+    env.writeLesson(1, lettersLesson(env, 6));
+    CurrentLessonNumber = 1;
+    TRunF screen(nullptr);
+    screen.show();
+    ClickRow(&screen, row);
+    QTableWidget* grid = GridOf(&screen);
+    QList<QTableWidgetItem*> itemsBefore;
+    for (int r = 0; r < grid->rowCount(); ++r) itemsBefore << grid->item(r, 4);
+    QSignalSpy written(grid->model(), &QAbstractItemModel::dataChanged);
+    if (command == "AdvToolButton5") env.answers << platform::ModalYes;
+    Click(&screen, qPrintable(command));
+    QSet<int> rowsWritten;
+    for (const QList<QVariant>& change : written)
+      for (int r = change[0].toModelIndex().row(); r <= change[1].toModelIndex().row(); ++r)
+        rowsWritten << r + 1;
+    QCOMPARE(rowsWritten, QSet<int>(changedRows.begin(), changedRows.end()));
+    QCOMPARE(column(&screen, 4), QString(order).replace(",", ".pdf,") + ".pdf");
+    // Each row keeps its own cells: the texts change in place.
+    for (int r = 0; r < grid->rowCount(); ++r) QCOMPARE(grid->item(r, 4), itemsBefore[r]);
+  }
+
+  void verifyMarksGoAtTheNextMove() {
+    TestEnvironment env;
+    LessonContent lesson = lettersLesson(env, 6);
+    env.writeLesson(1, lesson);
+    CurrentLessonNumber = 1;
+    TRunF screen(nullptr);
+    screen.show();
+    // b has a namesake in the sample files, c has none.
+    QVERIFY(QFile::remove(lesson.paths[1]));
+    const QString sample = env.makeFile("SampleFiles/b.pdf");
+    QVERIFY(QFile::remove(lesson.paths[2]));
+    Click(&screen, "AdvToolButton8");
+    QCOMPARE(column(&screen, 1), QStringLiteral("1,2,*,4,5,6"));
+    QCOMPARE(column(&screen, 2).split(',')[1], lesson.paths[1]);  // memory has the new path, the grid not yet
+    ClickRow(&screen, 6);
+    Click(&screen, "AdvToolButton6");
+    QCOMPARE(column(&screen, 1), QStringLiteral("1,2,3,4,5,6"));
+    QCOMPARE(column(&screen, 2).split(',')[1], sample);
+    QCOMPARE(column(&screen, 4), QStringLiteral("a.pdf,b.pdf,c.pdf,d.pdf,f.pdf,e.pdf"));
+  }
+
+  // Moving the highlight repaints the row it leaves and the row it enters, nothing else of the grid.
+  void highlightMoveRepaintsTwoRows() {
+    TestEnvironment env;
+    env.writeLesson(1, lettersLesson(env, 8));
+    CurrentLessonNumber = 1;
+    TRunF screen(nullptr);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    QTableWidget* grid = GridOf(&screen);
+    screen.SelectPlayListRow(3);
+    QCoreApplication::processEvents();
+    QRegion painted;
+    PaintRecorder recorder(grid->viewport(), painted);
+    screen.SelectPlayListRow(4);
+    QTRY_VERIFY(!painted.isEmpty());
+    const QRect rows =
+        grid->visualRect(grid->model()->index(2, 1)).united(grid->visualRect(grid->model()->index(3, 5)));
+    const QRect twoRows(0, rows.top(), grid->viewport()->width(), rows.height());
+    QVERIFY2(twoRows.contains(painted.boundingRect()), "only the two rows are painted again");
+  }
+
   void deleteAsksFirst() {
     TestEnvironment env;
     env.writeLesson(1, LessonContent{"L", "", 0, {"50% off.pdf", "b.pdf"}, {"/x/50% off.pdf", "/x/b.pdf"}});
@@ -321,6 +415,26 @@ class TestPlayList : public QObject {
     QCOMPARE(FieldText(CurrentLesson.header.Name), QStringLiteral("Lesson %1").arg(shown));
     QVERIFY(GridOf(&screen)->isVisible());
     QCOMPARE(env.messages.size(), 0);  // empty slots are never reported
+  }
+
+  // The census counts what ReadLesson accepts: not a short file, a folder or an oversized file.
+  void censusSkipsWhatIsNoLesson() {
+    TestEnvironment env;
+    env.makeFile("Lessons/LES_001.VQL", 10);
+    QVERIFY(QDir(env.lessonFolder()).mkdir("LES_002.VQL"));
+    env.makeFile("Lessons/LES_003.VQL", 200 + 401 * 600);
+    env.writeLesson(5, LessonContent{"Five", "", 0, {"a.pdf"}, {}});
+    env.writeLesson(8, LessonContent{"Eight", "", 0, {"a.pdf"}, {}});
+    env.writeLesson(9, LessonContent{"Nine", "", 0, {"a.pdf"}, {}});
+    CurrentLessonNumber = 2;
+    TRunF screen(nullptr);
+    screen.show();
+    QCOMPARE(int(FoundLessonCount), 2);
+    QCOMPARE(FoundLessons[0], 5);
+    QCOMPARE(FoundLessons[1], 8);
+    QCOMPARE(CurrentLessonNumber, 5);
+    QVERIFY(banner(&screen).contains(">Five<"));
+    QCOMPARE(env.messages.size(), 0);
   }
 
   void vanishedLessonIsReplacedWhenShownAgain() {

@@ -2,6 +2,8 @@
 //   startup_probe orvane <folder>: Orvane's own start-up, the program placed in <folder>
 //   startup_probe floor: a minimal Qt program showing one empty dialog of the same size
 //   startup_probe floor-text: the same dialog with one line of text, which loads the fonts
+//   startup_probe floor-rich: the same dialog with a paragraph of rich text and four buttons, as
+//     much as a plain Qt opening screen shows
 #include "ErrorHandler.h"
 #include "Screens.h"
 #include "Startup.h"
@@ -11,6 +13,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,6 +46,17 @@ int main(int argc, char** argv) {
   QDialog dialog;
   dialog.setFixedSize(592, 384);
   if (argc >= 2 && std::strcmp(argv[1], "floor-text") == 0) new QLabel(QStringLiteral("Welcome to Orvane."), &dialog);
+  if (argc >= 2 && std::strcmp(argv[1], "floor-rich") == 0) {
+    auto* text = new QLabel(QStringLiteral("<b><font color=\"#0080C0\">Welcome to Orvane.</font></b><br>This free "
+                                           "software is useful for pre-loading files, ready for displaying in "
+                                           "sequence in your lesson with a data-projector."),
+                            &dialog);
+    text->setWordWrap(true);
+    text->setGeometry(16, 56, 414, 52);
+    const char* const captions[] = {"Pre-load", "Run", "Help", "Exit"};
+    for (int i = 0; i < 4; ++i)
+      (new QPushButton(QString::fromLatin1(captions[i]), &dialog))->setGeometry(16 + i * 140, 300, 120, 40);
+  }
   dialog.installEventFilter(new QuitOnPaint(&app));
   dialog.show();
   return app.exec();

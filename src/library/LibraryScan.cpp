@@ -8,36 +8,58 @@
 
 const QString NoCategoryGroup = QStringLiteral(" - No specific category");
 
-QList<LibraryRow> ScanLessonFolder() {
-  QList<LibraryRow> rows;
+LibraryScanner::LibraryScanner() {
   ReportProblems = 0;
-  int highest = 0;
-  for (int n = 1; n <= MaxLessons; ++n) {
-    LessonHeader header;
-    if (!ReadLessonHeader(static_cast<uint16_t>(n), header)) continue;
-    LibraryRow row;
-    row.number = n;
-    row.name = FromAnsi(header.Name);
-    row.colourIndex = header.ColourIndex;
-    if (TrimmedLength(header.Category) != 0) {
-      row.category = QByteArray(header.Category);
-      row.groupText = QLatin1Char(' ') + FromAnsi(header.Category);
-    } else {
-      row.category = QByteArrayLiteral(" ");
-      row.groupText = NoCategoryGroup;
-    }
-    rows.append(row);
-    highest = n;
+  // One listing of the folder names the slots worth reading; empty slots are never tried.
+  const QList<int> listed = LessonSlots::List().Candidates();
+  candidates_.assign(listed.begin(), listed.end());
+}
+
+LibraryScanner::~LibraryScanner() {
+  if (!finished_) {
+    // Reading every lesson whole in turn would have left the last one found in memory.
+    bool read = false;
+    for (auto n = candidates_.rbegin(); n != candidates_.rend() && !read; ++n)
+      read = ReadLesson(static_cast<uint16_t>(*n), true);
+    if (!read) NormaliseLessonHeader(CurrentLesson.header);
+  }
+  ReportProblems = 1;
+}
+
+bool LibraryScanner::Step() {
+  if (next_ == candidates_.size()) return false;
+  const int n = candidates_[next_++];
+  LessonHeader header;
+  if (!ReadLessonHeader(static_cast<uint16_t>(n), header)) return true;
+  LibraryRow row;
+  row.number = n;
+  row.name = FromAnsi(header.Name);
+  row.colourIndex = header.ColourIndex;
+  if (TrimmedLength(header.Category) != 0) {
+    row.category = QByteArray(header.Category);
+    row.groupText = QLatin1Char(' ') + FromAnsi(header.Category);
+  } else {
+    row.category = QByteArrayLiteral(" ");
+    row.groupText = NoCategoryGroup;
+  }
+  rows_.append(row);
+  return true;
+}
+
+QList<LibraryRow> LibraryScanner::Finish() {
+  while (Step()) {
   }
   // Reading every lesson whole in turn would leave the last one found in memory; reading only
   // that one leaves the same, without reading the whole folder on every showing.
-  if (highest != 0)
-    ReadLesson(static_cast<uint16_t>(highest), true);
+  if (!rows_.isEmpty())
+    ReadLesson(static_cast<uint16_t>(rows_.last().number), true);
   else
     NormaliseLessonHeader(CurrentLesson.header);
-  ReportProblems = 1;
-  return rows;
+  finished_ = true;
+  return std::move(rows_);
 }
+
+QList<LibraryRow> ScanLessonFolder() { return LibraryScanner().Finish(); }
 
 void SortLibraryRows(QList<LibraryRow>& rows) {
   std::sort(rows.begin(), rows.end(), [](const LibraryRow& a, const LibraryRow& b) {

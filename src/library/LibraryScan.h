@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <vector>
 
 struct LibraryRow {
   int number = 0;       // lesson number, 1 to 1000
@@ -16,9 +17,34 @@ struct LibraryRow {
 
 extern const QString NoCategoryGroup;
 
-// Tries every slot with problem reports off. Afterwards CurrentLesson holds the highest-numbered
-// lesson found, header, entries and EntryCount, as if every lesson had been read whole in turn.
+// Reads every lesson in the folder with problem reports off. Afterwards CurrentLesson holds the
+// highest-numbered lesson found, header, entries and EntryCount, as if every lesson had been read whole in
+// turn.
 QList<LibraryRow> ScanLessonFolder();
+
+// The same scan in steps, for a window that shows its progress meanwhile. Problem reports are off
+// while it lives. Dropped before it has finished, it still leaves the highest-numbered lesson in
+// CurrentLesson, as a finished scan does.
+class LibraryScanner {
+ public:
+  LibraryScanner();  // lists the lesson folder
+  ~LibraryScanner();
+  LibraryScanner(const LibraryScanner&) = delete;
+  LibraryScanner& operator=(const LibraryScanner&) = delete;
+
+  // Reads the next listed lesson's header; false when none is left.
+  bool Step();
+  int Done() const { return int(next_); }
+  int Total() const { return int(candidates_.size()); }
+  // The lessons found, once every step is done; reads the highest-numbered one whole.
+  QList<LibraryRow> Finish();
+
+ private:
+  std::vector<int> candidates_;
+  std::size_t next_ = 0;
+  QList<LibraryRow> rows_;
+  bool finished_ = false;
+};
 
 // Library order: group text, then name, then lesson number; texts compared code unit by code unit.
 void SortLibraryRows(QList<LibraryRow>& rows);

@@ -8,15 +8,30 @@
 #include "LibraryScan.h"
 #include "platform.h"
 
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cstdlib>
 
 namespace {
 const QColor HeaderBlue(0x5C, 0x92, 0xDA);
+// A folder read within this time is shown at once, as it is; a slower one (a network share with
+// many lessons) shows the window with its progress, then reads on in slices between paints.
+constexpr int ReadBeforeShowingMs = 250, SliceMs = 50;
+
+// Reads until the scan is done or `milliseconds` have passed; true when done.
+bool readFor(LibraryScanner& scanner, int milliseconds) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < milliseconds)
+    if (!scanner.Step()) return true;
+  return false;
+}
 
 QTreeWidgetItem* lessonRow(const LibraryRow& row) {
   auto* item = new QTreeWidgetItem;
@@ -73,9 +88,18 @@ TListLessonsF::TListLessonsF(QWidget* parent) : QDialog(parent) {
   PressOnEnter(AdvToolButton11);
   AdvToolButton11->setMinimumWidth(90);
 
+  LibraryProgress = new QProgressBar(this);
+  LibraryProgress->setObjectName(QStringLiteral("LibraryProgress"));
+  LibraryProgress->setFormat(QStringLiteral("Reading lessons: %v of %m"));
+  LibraryProgress->setMaximumHeight(AdvToolButton1->sizeHint().height());
+  LibraryProgress->setMinimumWidth(
+      LibraryProgress->fontMetrics().horizontalAdvance(QStringLiteral("Reading lessons: 1000 of 1000")) + 24);
+  LibraryProgress->hide();
+
   auto* smallButtons = new QHBoxLayout;
   smallButtons->addWidget(AdvToolButton1);
   smallButtons->addWidget(AdvToolButton2);
+  smallButtons->addWidget(LibraryProgress, 1);
   smallButtons->addStretch(1);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(Label2, 1);
@@ -102,17 +126,49 @@ void TListLessonsF::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) FormShow();
 }
 
+TListLessonsF::~TListLessonsF() = default;
+
 void TListLessonsF::FormShow() {
   SelectedLesson = 0;
-  FillLibraryGrid();
-  // The keyboard starts on the list, its first row highlighted.
-  if (Grid1->topLevelItemCount() > 0) Grid1->setCurrentItem(Grid1->topLevelItem(0));
   Grid1->setFocus();
+  Grid1->clear();
+  scanner_ = std::make_unique<LibraryScanner>();
+  if (readFor(*scanner_, ReadBeforeShowingMs)) {
+    showRows(scanner_->Finish());
+    scanner_.reset();
+    return;
+  }
+  LibraryProgress->setRange(0, scanner_->Total());
+  LibraryProgress->setValue(scanner_->Done());
+  LibraryProgress->show();
+  QTimer::singleShot(0, this, &TListLessonsF::continueScan);
+}
+
+void TListLessonsF::continueScan() {
+  if (!scanner_) return;
+  if (!readFor(*scanner_, SliceMs)) {
+    LibraryProgress->setValue(scanner_->Done());
+    // A zero-time timer would come before the paint: the next slice waits for it.
+    QTimer::singleShot(1, this, &TListLessonsF::continueScan);
+    return;
+  }
+  LibraryProgress->hide();
+  showRows(scanner_->Finish());
+  scanner_.reset();
+}
+
+void TListLessonsF::done(int result) {
+  // A window closed while it still reads stops reading.
+  scanner_.reset();
+  QDialog::done(result);
 }
 
 void TListLessonsF::FillLibraryGrid() {
   Grid1->clear();
-  QList<LibraryRow> rows = ScanLessonFolder();
+  showRows(ScanLessonFolder());
+}
+
+void TListLessonsF::showRows(QList<LibraryRow> rows) {
   CategoryCount = 0;
   if (!rows.isEmpty()) {
     SortLibraryRows(rows);
@@ -132,6 +188,8 @@ void TListLessonsF::FillLibraryGrid() {
     Grid1->addTopLevelItems(groups);
     for (QTreeWidgetItem* header : groups) header->setFirstColumnSpanned(true);
     Grid1->expandAll();
+    // The keyboard starts on the list, its first row highlighted.
+    Grid1->setCurrentItem(Grid1->topLevelItem(0));
   }
   Grid1->viewport()->update();
 }

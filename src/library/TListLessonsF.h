@@ -4,9 +4,13 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <memory>
 
 class LibraryGrid;
+class LibraryScanner;
+struct LibraryRow;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QTreeWidgetItem;
 
@@ -14,6 +18,7 @@ class TListLessonsF : public QDialog {
   Q_OBJECT
  public:
   explicit TListLessonsF(QWidget* parent = nullptr);
+  ~TListLessonsF() override;
 
   int16_t SelectedLesson = 0;  // the chosen lesson; 0 for none
 
@@ -23,6 +28,7 @@ class TListLessonsF : public QDialog {
   QPushButton* AdvToolButton1;
   QPushButton* AdvToolButton2;
   QPushButton* AdvToolButton11;
+  QProgressBar* LibraryProgress;  // shown while a slow folder is still being read
 
   // The look of a header row: white bold 9 point on blue.
   void Grid1GetCellColor(QTreeWidgetItem* row) const;
@@ -40,4 +46,12 @@ class TListLessonsF : public QDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   void reject() override;
+  void done(int result) override;
+
+ private:
+  // Reads on for a while, then lets the window paint its progress, until the folder is read.
+  void continueScan();
+  void showRows(QList<LibraryRow> rows);
+
+  std::unique_ptr<LibraryScanner> scanner_;
 };

@@ -1,5 +1,7 @@
 #include "Artwork.h"
 
+#include <QFile>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
@@ -8,6 +10,24 @@ QPixmap ArtPixmap(const QString& name, QSize size) {
   const QString key = QStringLiteral("art:%1:%2x%3").arg(name).arg(size.width()).arg(size.height());
   QPixmap pixmap;
   if (QPixmapCache::find(key, &pixmap)) return pixmap;
+  // The sizes Orvane shows were drawn at build time; a screen of high density takes the 2x one.
+  const int scale = qGuiApp && qGuiApp->devicePixelRatio() > 1.0 ? 2 : 1;
+  QFile drawn(QStringLiteral(":/art/%1-%2x%3%4.rgba")
+                  .arg(name)
+                  .arg(size.width())
+                  .arg(size.height())
+                  .arg(scale == 2 ? QStringLiteral("@2x") : QString()));
+  if (drawn.open(QIODevice::ReadOnly)) {
+    const QByteArray pixels = drawn.readAll();
+    const QSize shown = size * scale;
+    if (pixels.size() == qsizetype(shown.width()) * shown.height() * 4) {
+      pixmap = QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(pixels.constData()), shown.width(),
+                                         shown.height(), QImage::Format_RGBA8888_Premultiplied));
+      pixmap.setDevicePixelRatio(scale);
+      QPixmapCache::insert(key, pixmap);
+      return pixmap;
+    }
+  }
   QSvgRenderer renderer(QStringLiteral(":/art/%1.svg").arg(name));
   if (!renderer.isValid()) return QPixmap();
   pixmap = QPixmap(size);
@@ -23,7 +43,8 @@ ArtLabel::ArtLabel(const QString& name, QWidget* parent) : QLabel(parent), name_
 
 void ArtLabel::showEvent(QShowEvent* event) {
   QLabel::showEvent(event);
-  if (pixmap().isNull() || pixmap().size() != size()) setPixmap(ArtPixmap(name_, size()));
+  if (pixmap().isNull() || pixmap().deviceIndependentSize() != QSizeF(size()))
+    setPixmap(ArtPixmap(name_, size()));
 }
 
 void ArtLabel::resizeEvent(QResizeEvent* event) {

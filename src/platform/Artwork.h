@@ -1,6 +1,7 @@
-// Orvane's artwork, compiled in as :/art/<name>.svg, drawn at the size it is shown at.
-// Drawn straight through QSvgRenderer, and only when first shown, so that screens made at
-// start-up cost nothing for pictures nobody has looked at yet.
+// Orvane's artwork, compiled in as :/art/<name>.svg, shown at the size it is drawn at: the sizes
+// the screens use were drawn at build time into pictures (1x and 2x); another size is drawn
+// from the SVG. Only when first shown, so that screens made at start-up cost nothing for pictures
+// nobody has looked at yet.
 #pragma once
 
 #include <QLabel>

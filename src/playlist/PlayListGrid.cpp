@@ -58,7 +58,8 @@ PlayListGrid::PlayListGrid(const GridLook& look, QWidget* parent) : QTableWidget
 void PlayListGrid::SetCell(int tableRow, int column, const QString& text) {
   if (tableRow < 0 || tableRow >= rowCount()) return;
   if (QTableWidgetItem* cell = item(tableRow, column)) {
-    cell->setText(text);
+    // An unchanged cell is left alone, so that it is not painted again.
+    if (cell->text() != text) cell->setText(text);
     return;
   }
   auto* cell = new QTableWidgetItem(text);

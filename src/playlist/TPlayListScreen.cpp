@@ -27,11 +27,14 @@ void writeCurrentLesson() {
 }
 
 // Counts the lesson files, stopping at the second: the screens only need to know none, one or
-// more, and which comes first. The caller turns problem reports off around it.
+// more, and which comes first. One listing of the folder names the slots worth trying; only those
+// are opened. The caller turns problem reports off around it.
 void TakeLessonCensus() {
   FoundLessonCount = 0;
-  for (int n = 1; n <= MaxLessons && FoundLessonCount < 2; ++n)
+  for (int n : LessonSlots::List().Candidates()) {
+    if (FoundLessonCount == 2) break;
     if (ReadLesson(uint16_t(n), false)) FoundLessons[FoundLessonCount++] = n;
+  }
 }
 
 // Where Verify looks for a missing file: the shown name in the SampleFiles folder beside Orvane.
@@ -91,24 +94,52 @@ TPlayListScreen::TPlayListScreen(QWidget* parent, const PlayListSetting& setting
   connect(AdvToolButton9, &QPushButton::clicked, this, &TPlayListScreen::AdvToolButton9Click);
 }
 
+// While one is held, the lesson folder is counted once: a showing looks at it only once.
+class TPlayListScreen::CensusHold {
+ public:
+  explicit CensusHold(TPlayListScreen& screen) : screen_(screen) { ++screen_.censusHolds_; }
+  ~CensusHold() {
+    if (--screen_.censusHolds_ == 0) screen_.censusTaken_ = false;
+  }
+
+ private:
+  TPlayListScreen& screen_;
+};
+
+void TPlayListScreen::countLessons() {
+  if (censusTaken_) return;
+  TakeLessonCensus();
+  censusTaken_ = censusHolds_ > 0;
+}
+
 void TPlayListScreen::FormShow() {
+  const CensusHold once(*this);
   RefreshLessonBanner();
   ShowCurrentLesson();
 }
 
-void TPlayListScreen::FillPlayListGrid() {
+void TPlayListScreen::FillPlayListGrid() { FillPlayListRows(0, MaxPlayEntries - 1); }
+
+void TPlayListScreen::FillPlayListRows(int first, int last) {
   const int count = int(std::min<uint32_t>(CurrentLesson.EntryCount, MaxPlayEntries));
   // Rows are written before surplus rows drop away, so that a highlight the grid moves up onto
   // the new last row already shows that row's entry.
   if (count > Grid1->rowCount()) Grid1->setRowCount(count);
-  for (int i = 0; i < count; ++i) {
+  auto fill = [this](int i) {
     const PlayEntry& entry = CurrentLesson.entries[i];
     const QString title = FieldText(entry.Title);
     Grid1->SetCell(i, PlayListGrid::Number, QString::number(i + 1));
     Grid1->SetCell(i, PlayListGrid::PathColumn, FieldText(entry.Path));
     Grid1->SetCell(i, PlayListGrid::Name, title);
     Grid1->SetCell(i, PlayListGrid::Type, PlayEntryTypeName(title));
-  }
+  };
+  first = std::max(first, 0);
+  last = std::min(last, count - 1);
+  for (int i = first; i <= last; ++i) fill(i);
+  // Rows that Verify marked or relocated show their entries again, as after a full refill.
+  for (int i : staleRows_)
+    if ((i < first || i > last) && i < count) fill(i);
+  staleRows_.clear();
   Grid1->setRowCount(count);
   LabelTot->setText(QStringLiteral("(%1)").arg(count));
 }
@@ -130,16 +161,17 @@ void TPlayListScreen::RefreshLessonBanner() {
     setBanner(FieldText(CurrentLesson.header.Name), LessonColourOf(CurrentLesson.header.ColourIndex));
   else
     setBanner(QStringLiteral("-"), LessonColourOf(0));
-  TakeLessonCensus();
+  countLessons();
   if (!lessonExists(CurrentLessonNumber) && FoundLessonCount > 0) CurrentLessonNumber = FoundLessons[0];
   readCurrentLesson();
   ReportProblems = 1;
 }
 
 void TPlayListScreen::ShowCurrentLesson() {
+  const CensusHold once(*this);
   HTMLName->clear();
   ReportProblems = 0;
-  TakeLessonCensus();
+  countLessons();
   ReportProblems = 1;
   if (FoundLessonCount == 0) {
     CurrentLessonNumber = 0;
@@ -165,14 +197,12 @@ void TPlayListScreen::Grid1SelectCell(int, int ARow, bool& CanSelect) {
 }
 
 void TPlayListScreen::SelectPlayListRow(int row) {
+  // The grid repaints the rows whose highlight changed, and no others.
   Grid1->SetCurrentRowQuietly(row - 1);
   SelectedRow = row;
   rowChosen(row);
-  if (Grid1->isVisibleTo(this)) {
-    Grid1->viewport()->update();
-    // A command pressed from the keyboard keeps the focus, so that it can be pressed again.
-    if (!qobject_cast<QPushButton*>(focusWidget())) Grid1->setFocus();
-  }
+  // A command pressed from the keyboard keeps the focus, so that it can be pressed again.
+  if (Grid1->isVisibleTo(this) && !qobject_cast<QPushButton*>(focusWidget())) Grid1->setFocus();
 }
 
 void TPlayListScreen::VerifyPlayList(bool report) {
@@ -198,6 +228,7 @@ void TPlayListScreen::VerifyPlayList(bool report) {
       Grid1->SetCell(int(i), PlayListGrid::Number, QStringLiteral("*"));
       allFound = false;
     }
+    staleRows_.push_back(int(i));
   }
   if (!report) return;
   PlayAlert();
@@ -219,7 +250,7 @@ void TPlayListScreen::AdvToolButton6Click() {
   const int selected = SelectedRow, count = int(CurrentLesson.EntryCount);
   if (count == 0 || selected < 2 || selected > count) return;
   exchangeEntries(selected - 1, selected - 2);
-  FillPlayListGrid();
+  FillPlayListRows(selected - 2, selected - 1);
   SelectPlayListRow(selected - 1);
 }
 
@@ -227,7 +258,7 @@ void TPlayListScreen::AdvToolButton7Click() {
   const int selected = SelectedRow, count = int(CurrentLesson.EntryCount);
   if (count == 0 || selected < 1 || selected >= count) return;
   exchangeEntries(selected, selected - 1);
-  FillPlayListGrid();
+  FillPlayListRows(selected - 1, selected);
   SelectPlayListRow(selected + 1);
 }
 
@@ -255,14 +286,15 @@ void TPlayListScreen::AdvToolButton5Click() {
     CopyField(CurrentLesson.entries[i].Path, CurrentLesson.entries[i + 1].Path);
   }
   --CurrentLesson.EntryCount;
-  RefillKeepingHighlight();
+  // The rows above the deleted entry stay as they are.
+  RefillKeepingHighlight(selected - 1);
 }
 
-void TPlayListScreen::RefillKeepingHighlight() {
+void TPlayListScreen::RefillKeepingHighlight(int firstChangedRow) {
   // When the highlighted row is past the new last one, the grid moves the highlight up and
   // reports it; otherwise the highlight stays and the entry now in its row is the one highlighted.
   const int highlighted = Grid1->currentRow();
-  FillPlayListGrid();
+  FillPlayListRows(firstChangedRow, MaxPlayEntries - 1);
   if (Grid1->currentRow() == highlighted || Grid1->currentRow() < 0) highlightedEntryReplaced();
 }
 

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <cstdint>
+#include <vector>
 
 struct PlayListSetting {
   GridLook grid;
@@ -33,13 +34,18 @@ class TPlayListScreen : public QDialog {
  public slots:
   virtual void FormShow();  // a screen adds its own set-up before the lesson is shown
   void FillPlayListGrid();
+  // Writes grid rows `first` to `last` (table rows, from 0) from the lesson in memory, and the
+  // rows Verify marked or relocated; other rows stay as they are. The row count and the total
+  // follow EntryCount. Whoever changes other entries in memory refills the whole grid.
+  void FillPlayListRows(int first, int last);
   void RefreshLessonBanner();
   void ShowCurrentLesson();
   void Grid1SelectCell(int ACol, int ARow, bool& CanSelect);
   void SelectPlayListRow(int row);
   void VerifyPlayList(bool report);
-  // Fills the grid again from the lesson in memory, keeping the highlighted row where it can.
-  void RefillKeepingHighlight();
+  // Fills the grid again from the lesson in memory, from table row `firstChangedRow` on (the rows
+  // above it show their entries already), keeping the highlighted row where it can.
+  void RefillKeepingHighlight(int firstChangedRow = 0);
   // After the lesson in memory was read again from its file: the grid shows it, if it differs.
   void ShowReadLesson();
   void AdvToolButton6Click();   // Up
@@ -88,8 +94,15 @@ class TPlayListScreen : public QDialog {
   QPushButton* HelpButton;
 
  private:
+  class CensusHold;
+  // TakeLessonCensus, once for all the calls made while a CensusHold lives.
+  void countLessons();
   void setBanner(const QString& text, const QColor& colour);
   bool gridShowsLesson() const;
+
+  std::vector<int> staleRows_;  // table rows Verify left differing from the lesson in memory
+  int censusHolds_ = 0;
+  bool censusTaken_ = false;
 
   PlayListSetting setting_;
 };

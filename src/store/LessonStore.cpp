@@ -97,8 +97,10 @@ bool OpenLessonFile(const char* baseName, char mode) {
     file = std::move(saveFile);
   } else {
     auto readFile = std::make_unique<QFile>(path);
-    // A folder of that name is not a lesson file.
-    opened = !QFileInfo(readFile->fileName()).isDir() && readFile->open(QIODevice::ReadOnly);
+    // A folder of that name is not a lesson file: QFile refuses to open one, without a look at the
+    // path first. Unbuffered: a read takes what it asks for, the 200 bytes of a header, not a
+    // buffer's 16 KB.
+    opened = readFile->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     file = std::move(readFile);
   }
   if (!opened) {
@@ -212,19 +214,9 @@ void ReportProblem(const QString& subject, uint16_t number) {
     qWarning("%s: %s", qUtf8Printable(title), qUtf8Printable(content));
 }
 
-static bool lessonFileExists(int number) { return QFileInfo::exists(LessonFilePath(number)); }
+bool AnyLessonExists() { return LessonSlots::List().Any(); }
 
-bool AnyLessonExists() {
-  for (int n = 1; n <= MaxLessons; ++n)
-    if (lessonFileExists(n)) return true;
-  return false;
-}
-
-int FirstFreeLessonNumber() {
-  for (int n = 1; n <= MaxLessons; ++n)
-    if (!lessonFileExists(n)) return n;
-  return 0;
-}
+int FirstFreeLessonNumber() { return LessonSlots::List().FirstFree(); }
 
 int RemoveLeftoverSaveFiles(const QDateTime& olderThan) {
   // A save writes "LES_nnn.VQL" to "LES_nnn.VQL.XXXXXX" first; a save that was killed leaves it.

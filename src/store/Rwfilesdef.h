@@ -5,7 +5,9 @@
 
 #include <QDateTime>
 #include <QFileDevice>
+#include <QList>
 #include <QString>
+#include <bitset>
 #include <functional>
 
 void SetProgramPath(const QString& executablePath);  // default: the running executable
@@ -21,6 +23,28 @@ void NormaliseLessonHeader(LessonHeader& header);
 void WriteLesson(uint16_t number);
 int FirstFreeLessonNumber();
 bool AnyLessonExists();
+
+// Which slots have something under their lesson file's name, from one read of the lesson folder
+// instead of a try of each of the 1000 names. It answers as those tries would at the moment it
+// was made.
+class LessonSlots {
+ public:
+  // Reads LessonFolder once.
+  static LessonSlots List();
+  // Something of lesson n's file name exists, a file or a folder (following links): the slot is
+  // taken, as the existence test of FirstFreeLessonNumber and AnyLessonExists sees it.
+  bool Taken(int number) const;
+  // Lesson n's name is taken by something other than a folder: ReadLesson may accept it; only
+  // reading it tells whether it holds a lesson.
+  bool MayHoldLesson(int number) const;
+  int FirstFree() const;  // 0 when all 1000 are taken
+  bool Any() const;
+  QList<int> Candidates() const;  // the slots that may hold a lesson, ascending
+
+ private:
+  void note(int number, bool exists, bool isFolder);
+  std::bitset<MaxLessons + 1> taken_, mayHold_;
+};
 int32_t IniInteger(const char* section, const char* key, char mode, int32_t value);
 
 // The lower-level store operations the routines above are built from.

@@ -1,0 +1,435 @@
+// The screens beside plain Qt doing the same job (the floors): the Run and Setup screens shown
+// with a 400-entry lesson (floor: a table filled from the lesson's entries), the library opened
+// (floor: a tree filled from the lesson headers), Up and Down on row 200 of 400, and Space on the
+// Run screen. The "SlowShare" cases put the lesson folder behind the bench's file-system shim,
+// which adds 2 ms to every open, stat and folder read there, as a school's network share does.
+#include "BenchFolder.h"
+#include "LibraryGrid.h"
+#include "TListLessonsF.h"
+#include "TRunF.h"
+#include "TSetupF.h"
+#include "platform.h"
+
+#include <benchmark/benchmark.h>
+#include <dlfcn.h>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMap>
+#include <QPaintEvent>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <cstdio>
+#include <memory>
+
+namespace {
+// The files a lesson's entries name, outside the lesson folder (on the local disk, also when the
+// lesson folder is on the slow share): a mix of the kinds a teacher uses, none a picture.
+class EntryFiles {
+ public:
+  EntryFiles() {
+    static const char* const kinds[] = {"pdf", "pptx", "docx", "xlsx"};
+    for (int i = 0; i < MaxPlayEntries; ++i) {
+      const QString name =
+          QStringLiteral("Entry %1.%2").arg(i + 1, 3, 10, QLatin1Char('0')).arg(kinds[i % 4]);
+      QFile file(QDir(dir_.path()).filePath(name));
+      file.open(QIODevice::WriteOnly);
+      file.write("entry");
+      names_ << name;
+      paths_ << QDir::toNativeSeparators(file.fileName());
+    }
+  }
+  // Lesson `number` in `folder`, of `entries` entries naming these files.
+  void writeLesson(BenchFolder& folder, int number, int entries, const char* category = "Science") const {
+    QByteArray bytes(HeaderSize + entries * EntrySize, '\0');
+    auto* header = reinterpret_cast<LessonHeader*>(bytes.data());
+    std::snprintf(header->Name, sizeof header->Name, "Lesson %d", number);
+    std::snprintf(header->Category, sizeof header->Category, "%s", category);
+    header->ColourIndex = static_cast<int8_t>(number % 13);
+    for (int i = 0; i < entries; ++i) {
+      auto* entry = reinterpret_cast<PlayEntry*>(bytes.data() + HeaderSize + i * EntrySize);
+      std::snprintf(entry->Title, sizeof entry->Title, "%s", names_[i].toLatin1().constData());
+      std::snprintf(entry->Path, sizeof entry->Path, "%s", paths_[i].toLatin1().constData());
+    }
+    folder.writeBytes(number, bytes);
+  }
+
+ private:
+  QTemporaryDir dir_;
+  QStringList names_, paths_;
+};
+
+const EntryFiles& entryFiles() {
+  static const EntryFiles* files = new EntryFiles;
+  return *files;
+}
+
+bool slowShareInPlace(benchmark::State& state) {
+  if (dlsym(RTLD_DEFAULT, "orvane_slowfs_loaded")) return true;
+  state.SkipWithError("the slow-share shim is not preloaded");
+  return false;
+}
+
+// The platform answers quietly: no sound, no program started, every message answered OK.
+void quietPlatform() {
+  platform::hooks().playAlert = [] {};
+  platform::hooks().startFile = [](const QString&) {};
+  platform::hooks().openWithDesktop = [](const QString&) {};
+  platform::hooks().runMessage = [](const platform::Message&) { return 1; };
+}
+
+// Counts the paint events of a widget and its children, and the pixels they cover.
+class PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(QWidget* top) : top_(top) { qApp->installEventFilter(this); }
+  ~PaintWatch() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint || !watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget != top_ && !top_->isAncestorOf(widget)) return false;
+    ++paints;
+    for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())
+      pixels += qint64(rect.width()) * rect.height();
+    if (widget == onlyOf) only += static_cast<QPaintEvent*>(event)->region();
+    if (!named.isEmpty() && (widget->objectName() == named ||
+                             (widget->parentWidget() && widget->parentWidget()->objectName() == named)))
+      namedPainted = true;
+    return false;
+  }
+  void reset() {
+    paints = 0;
+    pixels = 0;
+    only = QRegion();
+  }
+  void waitForPaint() {
+    while (paints == 0) QCoreApplication::processEvents(QEventLoop::AllEvents);
+  }
+
+  int paints = 0;
+  qint64 pixels = 0;
+  QWidget* onlyOf = nullptr;  // a widget whose painted region is kept
+  QRegion only;
+  QString named;  // a widget whose painting is noted
+  bool namedPainted = false;
+
+ private:
+  QWidget* top_;
+};
+
+qint64 area(const QRegion& region) {
+  qint64 pixels = 0;
+  for (const QRect& rect : region) pixels += qint64(rect.width()) * rect.height();
+  return pixels;
+}
+
+// Shows a screen, lets it paint once, and hides it again.
+void showPaintHide(QWidget& screen) {
+  PaintWatch watch(&screen);
+  screen.show();
+  watch.waitForPaint();
+  screen.hide();
+  QCoreApplication::processEvents();
+}
+
+// Plain Qt: a dialog with a table, filled from a lesson file read with fread.
+class TableFloor {
+ public:
+  TableFloor(QSize size, QRect gridGeometry) {
+    dialog_.setFixedSize(size);
+    table_ = new QTableWidget(0, 6, &dialog_);
+    table_->setGeometry(gridGeometry);
+    for (int hidden : {0, 2, 3}) table_->setColumnHidden(hidden, true);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    location_ = new QLabel(&dialog_);
+    location_->setGeometry(16, gridGeometry.bottom() + 6, gridGeometry.width(), 36);
+  }
+  void fill(const QString& lessonPath) {
+    static LessonRecord lesson;
+    std::FILE* file = std::fopen(QFile::encodeName(lessonPath).constData(), "rb");
+    const std::size_t bytes = std::fread(&lesson, 1, HeaderSize + MaxPlayEntries * EntrySize, file);
+    std::fclose(file);
+    const int count = int((bytes - HeaderSize) / EntrySize);
+    table_->setRowCount(0);
+    table_->setRowCount(count);
+    for (int i = 0; i < count; ++i) {
+      const QString title = QString::fromLatin1(lesson.entries[i].Title);
+      table_->setItem(i, 1, new QTableWidgetItem(QString::number(i + 1)));
+      table_->setItem(i, 2, new QTableWidgetItem(QString::fromLatin1(lesson.entries[i].Path)));
+      table_->setItem(i, 4, new QTableWidgetItem(title));
+      table_->setItem(i, 5, new QTableWidgetItem(title.section(QLatin1Char('.'), -1).toUpper()));
+    }
+  }
+  void show(const QString& lessonPath) {
+    fill(lessonPath);
+    showPaintHide(dialog_);
+  }
+  QDialog dialog_;
+  QTableWidget* table_;
+  QLabel* location_;
+};
+
+const QRect RunGrid(16, 148, 424, 280), SetupGrid(300, 150, 340, 300);
+
+void runScreenShown(benchmark::State& state, bool slow) {
+  if (slow && !slowShareInPlace(state)) return;
+  quietPlatform();
+  BenchFolder folder(slow);
+  entryFiles().writeLesson(folder, 1, MaxPlayEntries);
+  CurrentLessonNumber = 1;
+  TRunF screen(nullptr);
+  for (auto _ : state) showPaintHide(screen);
+  platform::resetHooks();
+}
+void BM_RunScreenShown_Lone400(benchmark::State& state) { runScreenShown(state, false); }
+BENCHMARK(BM_RunScreenShown_Lone400)->Unit(benchmark::kMillisecond);
+void BM_RunScreenShown_Lone400_SlowShare(benchmark::State& state) { runScreenShown(state, true); }
+BENCHMARK(BM_RunScreenShown_Lone400_SlowShare)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void setupScreenShown(benchmark::State& state, bool slow) {
+  if (slow && !slowShareInPlace(state)) return;
+  quietPlatform();
+  BenchFolder folder(slow);
+  entryFiles().writeLesson(folder, 1, MaxPlayEntries);
+  CurrentLessonNumber = 1;
+  TSetupF screen(nullptr);
+  for (auto _ : state) showPaintHide(screen);
+  platform::resetHooks();
+}
+void BM_SetupScreenShown_400(benchmark::State& state) { setupScreenShown(state, false); }
+BENCHMARK(BM_SetupScreenShown_400)->Unit(benchmark::kMillisecond);
+void BM_SetupScreenShown_400_SlowShare(benchmark::State& state) { setupScreenShown(state, true); }
+BENCHMARK(BM_SetupScreenShown_400_SlowShare)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void tableFloorShown(benchmark::State& state, bool slow, QSize size, QRect grid) {
+  if (slow && !slowShareInPlace(state)) return;
+  BenchFolder folder(slow);
+  entryFiles().writeLesson(folder, 1, MaxPlayEntries);
+  TableFloor floor(size, grid);
+  const QString path = LessonFilePath(1);
+  for (auto _ : state) floor.show(path);
+}
+void BM_Floor_TableShown_400_RunSize(benchmark::State& state) {
+  tableFloorShown(state, false, QSize(756, 513), RunGrid);
+}
+BENCHMARK(BM_Floor_TableShown_400_RunSize)->Unit(benchmark::kMillisecond);
+void BM_Floor_TableShown_400_SetupSize(benchmark::State& state) {
+  tableFloorShown(state, false, QSize(760, 520), SetupGrid);
+}
+BENCHMARK(BM_Floor_TableShown_400_SetupSize)->Unit(benchmark::kMillisecond);
+void BM_Floor_TableShown_400_RunSize_SlowShare(benchmark::State& state) {
+  tableFloorShown(state, true, QSize(756, 513), RunGrid);
+}
+BENCHMARK(BM_Floor_TableShown_400_RunSize_SlowShare)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The library of `lessons` lessons of 20 entries in 12 categories.
+void writeLibrary(BenchFolder& folder, int lessons) {
+  static const char* const categories[] = {"Science", "Maths", "maths",  "English", "History", "Geography",
+                                           "Art",     "Music", "French", "Forces",  "Plants",  "Poems"};
+  for (int n = 1; n <= lessons; ++n) entryFiles().writeLesson(folder, n, 20, categories[n % 12]);
+}
+
+// Made, shown until its list is filled, closed and destroyed, as Select does.
+void libraryOpened(benchmark::State& state, int lessons, bool slow) {
+  if (slow && !slowShareInPlace(state)) return;
+  BenchFolder folder(slow);
+  writeLibrary(folder, lessons);
+  bool progressShown = false;
+  for (auto _ : state) {
+    TListLessonsF library;
+    PaintWatch watch(&library);
+    watch.named = QStringLiteral("LibraryProgress");
+    library.show();
+    watch.waitForPaint();
+    while (library.Grid1->topLevelItemCount() == 0) QCoreApplication::processEvents(QEventLoop::AllEvents);
+    library.hide();
+    QCoreApplication::processEvents();
+    progressShown = progressShown || watch.namedPainted;
+  }
+  state.counters["progress_shown"] = progressShown ? 1 : 0;
+}
+void BM_LibraryOpened_1(benchmark::State& state) { libraryOpened(state, 1, false); }
+BENCHMARK(BM_LibraryOpened_1)->Unit(benchmark::kMillisecond);
+void BM_LibraryOpened_1000(benchmark::State& state) { libraryOpened(state, 1000, false); }
+BENCHMARK(BM_LibraryOpened_1000)->Unit(benchmark::kMillisecond);
+void BM_LibraryOpened_1000_SlowShare(benchmark::State& state) { libraryOpened(state, 1000, true); }
+BENCHMARK(BM_LibraryOpened_1000_SlowShare)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Plain Qt: the folder listed, each header read with fread, a tree of categories and names.
+void treeFloorOpened(benchmark::State& state, int lessons, bool slow) {
+  if (slow && !slowShareInPlace(state)) return;
+  BenchFolder folder(slow);
+  writeLibrary(folder, lessons);
+  for (auto _ : state) {
+    QDialog dialog;
+    dialog.setFixedSize(460, 560);
+    auto* tree = new QTreeWidget(&dialog);
+    tree->setGeometry(8, 30, 444, 440);
+    tree->setColumnCount(3);
+    QMap<QString, QTreeWidgetItem*> groups;
+    const QDir lessonFolder(folder.lessonFolder());
+    for (const QString& name :
+         lessonFolder.entryList({QStringLiteral("LES_*.VQL")}, QDir::Files, QDir::Name)) {
+      LessonHeader header;
+      std::FILE* file = std::fopen(QFile::encodeName(lessonFolder.filePath(name)).constData(), "rb");
+      const bool read = std::fread(&header, 1, HeaderSize, file) == std::size_t(HeaderSize);
+      std::fclose(file);
+      if (!read) continue;
+      header.Name[100] = header.Category[40] = 0;
+      QTreeWidgetItem*& group = groups[QString::fromLatin1(header.Category)];
+      if (!group) group = new QTreeWidgetItem({QString::fromLatin1(header.Category)});
+      auto* item = new QTreeWidgetItem({QString::fromLatin1(header.Name), name.mid(4, name.size() - 8)});
+      item->setForeground(0, QColor(0x80, 0, 0));
+      group->addChild(item);
+    }
+    tree->addTopLevelItems(groups.values());
+    tree->expandAll();
+    showPaintHide(dialog);
+  }
+}
+void BM_Floor_TreeOpened_1(benchmark::State& state) { treeFloorOpened(state, 1, false); }
+BENCHMARK(BM_Floor_TreeOpened_1)->Unit(benchmark::kMillisecond);
+void BM_Floor_TreeOpened_1000(benchmark::State& state) { treeFloorOpened(state, 1000, false); }
+BENCHMARK(BM_Floor_TreeOpened_1000)->Unit(benchmark::kMillisecond);
+void BM_Floor_TreeOpened_1000_SlowShare(benchmark::State& state) { treeFloorOpened(state, 1000, true); }
+BENCHMARK(BM_Floor_TreeOpened_1000_SlowShare)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Up on row 200 of 400 and Down back again, in turn; with `repaint`, each until the grid is
+// painted again.
+void upAndDown(benchmark::State& state, bool repaint) {
+  quietPlatform();
+  BenchFolder folder;
+  entryFiles().writeLesson(folder, 1, MaxPlayEntries);
+  CurrentLessonNumber = 1;
+  TRunF screen(nullptr);
+  screen.show();
+  QCoreApplication::processEvents();
+  screen.SelectPlayListRow(200);
+  auto* grid = screen.findChild<QTableWidget*>(QStringLiteral("Grid1"));
+  PaintWatch watch(grid);
+  QCoreApplication::processEvents();
+  bool up = true;
+  for (auto _ : state) {
+    watch.reset();
+    if (up)
+      screen.AdvToolButton6Click();
+    else
+      screen.AdvToolButton7Click();
+    up = !up;
+    if (repaint) {
+      watch.waitForPaint();
+    } else {
+      state.PauseTiming();
+      QCoreApplication::processEvents();
+      state.ResumeTiming();
+    }
+  }
+  platform::resetHooks();
+}
+void BM_UpDownRow200Of400_Handler(benchmark::State& state) { upAndDown(state, false); }
+BENCHMARK(BM_UpDownRow200Of400_Handler)->Unit(benchmark::kMicrosecond);
+void BM_UpDownRow200Of400_WithRepaint(benchmark::State& state) { upAndDown(state, true); }
+BENCHMARK(BM_UpDownRow200Of400_WithRepaint)->Unit(benchmark::kMicrosecond);
+
+// Plain Qt: the two rows' texts exchanged and the current row moved.
+void floorUpAndDown(benchmark::State& state, bool repaint) {
+  BenchFolder folder;
+  entryFiles().writeLesson(folder, 1, MaxPlayEntries);
+  TableFloor floor(QSize(756, 513), RunGrid);
+  floor.fill(LessonFilePath(1));
+  floor.dialog_.show();
+  QCoreApplication::processEvents();
+  QTableWidget* table = floor.table_;
+  table->setCurrentCell(199, 1);
+  PaintWatch watch(table);
+  QCoreApplication::processEvents();
+  bool up = true;
+  for (auto _ : state) {
+    watch.reset();
+    const int row = table->currentRow(), other = up ? row - 1 : row + 1;
+    for (int column : {2, 4, 5}) {
+      const QString text = table->item(row, column)->text();
+      table->item(row, column)->setText(table->item(other, column)->text());
+      table->item(other, column)->setText(text);
+    }
+    table->setCurrentCell(other, 1);
+    up = !up;
+    if (repaint) {
+      watch.waitForPaint();
+    } else {
+      state.PauseTiming();
+      QCoreApplication::processEvents();
+      state.ResumeTiming();
+    }
+  }
+}
+void BM_Floor_UpDownRow200Of400_Handler(benchmark::State& state) { floorUpAndDown(state, false); }
+BENCHMARK(BM_Floor_UpDownRow200Of400_Handler)->Unit(benchmark::kMicrosecond);
+void BM_Floor_UpDownRow200Of400_WithRepaint(benchmark::State& state) { floorUpAndDown(state, true); }
+BENCHMARK(BM_Floor_UpDownRow200Of400_WithRepaint)->Unit(benchmark::kMicrosecond);
+
+// Space on the Run screen with row 200 highlighted: the entry is played and the highlight moves
+// on. Counted: the pixels painted in the grid and in the whole screen.
+void BM_SpaceOnRunScreen(benchmark::State& state) {
+  quietPlatform();
+  BenchFolder folder;
+  entryFiles().writeLesson(folder, 1, MaxPlayEntries);
+  CurrentLessonNumber = 1;
+  TRunF screen(nullptr);
+  screen.show();
+  QCoreApplication::processEvents();
+  auto* grid = screen.findChild<QTableWidget*>(QStringLiteral("Grid1"));
+  PaintWatch watch(&screen);
+  watch.onlyOf = grid->viewport();
+  qint64 gridPixels = 0, screenPixels = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    screen.SelectPlayListRow(200);
+    QCoreApplication::processEvents();
+    watch.reset();
+    state.ResumeTiming();
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QCoreApplication::sendEvent(grid, &space);
+    watch.waitForPaint();
+    QCoreApplication::processEvents();
+    gridPixels += area(watch.only);
+    screenPixels += watch.pixels;
+  }
+  state.counters["grid_kpx"] = double(gridPixels) / 1000.0 / double(state.iterations());
+  state.counters["screen_kpx"] = double(screenPixels) / 1000.0 / double(state.iterations());
+  platform::resetHooks();
+}
+BENCHMARK(BM_SpaceOnRunScreen)->Unit(benchmark::kMicrosecond);
+
+// Plain Qt: the next row made current and its location shown under the table.
+void BM_Floor_SpaceOnTable(benchmark::State& state) {
+  BenchFolder folder;
+  entryFiles().writeLesson(folder, 1, MaxPlayEntries);
+  TableFloor floor(QSize(756, 513), RunGrid);
+  floor.fill(LessonFilePath(1));
+  floor.dialog_.show();
+  QCoreApplication::processEvents();
+  QTableWidget* table = floor.table_;
+  PaintWatch watch(&floor.dialog_);
+  watch.onlyOf = table->viewport();
+  qint64 gridPixels = 0, screenPixels = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    table->setCurrentCell(199, 1);
+    QCoreApplication::processEvents();
+    watch.reset();
+    state.ResumeTiming();
+    table->setCurrentCell(200, 1);
+    floor.location_->setText(QStringLiteral("File location = ") + table->item(200, 2)->text());
+    watch.waitForPaint();
+    QCoreApplication::processEvents();
+    gridPixels += area(watch.only);
+    screenPixels += watch.pixels;
+  }
+  state.counters["grid_kpx"] = double(gridPixels) / 1000.0 / double(state.iterations());
+  state.counters["screen_kpx"] = double(screenPixels) / 1000.0 / double(state.iterations());
+}
+BENCHMARK(BM_Floor_SpaceOnTable)->Unit(benchmark::kMicrosecond);
+}  // namespace
