@@ -16,9 +16,12 @@ build: configure
 run: build
 	@scripts/run-orvane $(BUILD)/bin/orvane
 
-# The fuzz target built with clang and run once over its seeds, so that it cannot rot; then every test.
+# The fuzz targets built with clang and run once over their seeds, so that they cannot rot; then every
+# test. (The preview's fuzzer leaves leak checks off: Qt's font caches live as long as the process, and
+# Qt's PDF module keeps a few bytes of every document it has loaded.)
 test: build fuzz-build
 	@$(BUILD)-fuzz/fuzz/fuzz_lesson_file -runs=0 $(BUILD)-fuzz/corpus
+	@ASAN_OPTIONS=detect_leaks=0 $(BUILD)-fuzz/fuzz/fuzz_preview -runs=0 $(BUILD)-fuzz/preview-corpus
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 check-format:
@@ -31,12 +34,15 @@ bench: deps
 
 fuzz-build: deps
 	@cmake -S . -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_FUZZ=ON >/dev/null
-	@cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_lesson_file
-	@mkdir -p $(BUILD)-fuzz/corpus
+	@cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_lesson_file fuzz_preview
+	@mkdir -p $(BUILD)-fuzz/corpus $(BUILD)-fuzz/preview-corpus
 	@fuzz/make-seeds $(BUILD)-fuzz/corpus
+	@fuzz/make-preview-seeds $(BUILD)-fuzz/preview-corpus
 
 fuzz: fuzz-build
 	@$(BUILD)-fuzz/fuzz/fuzz_lesson_file $(BUILD)-fuzz/corpus -max_len=245000 -max_total_time=$${FUZZ_SECONDS:-60}
+	@ASAN_OPTIONS=detect_leaks=0 $(BUILD)-fuzz/fuzz/fuzz_preview $(BUILD)-fuzz/preview-corpus -max_len=65536 -timeout=10 \
+	  -max_total_time=$${FUZZ_SECONDS:-60}
 
 desktop: build
 	@scripts/install-desktop-entry

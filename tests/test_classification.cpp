@@ -1,13 +1,15 @@
 // What Orvane works out from a file's name, the kind icons, the picture preview and the file details.
-#include "support/TestEnvironment.h"
+#include "Colours.h"
 #include "FileClassification.h"
 #include "FilePreview.h"
-#include "Colours.h"
+#include "support/MadeFiles.h"
+#include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QThreadPool>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(FileKind)
@@ -30,6 +32,22 @@ QString savePicture(const QString& path, QSize size, QColor colour, const char* 
   image.fill(colour);
   if (!image.save(path, format)) return QString();
   return path;
+}
+
+// The colour in the middle of the preview, once one is shown.
+QColor previewCentre(const FilePreview& preview) {
+  const QImage image = preview.AdvOfficeImage1->pixmap().toImage();
+  return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+bool near(QColor a, QColor b) {
+  return qAbs(a.red() - b.red()) < 24 && qAbs(a.green() - b.green()) < 24 && qAbs(a.blue() - b.blue()) < 24;
+}
+
+// Waits until no preview is being read, and whatever was read has reached the screen.
+void settle() {
+  PreviewWorkers()->waitForDone();
+  QCoreApplication::processEvents();
 }
 }  // namespace
 
@@ -63,6 +81,75 @@ class TestClassification : public QObject {
     QTest::newRow("ppt") << "slides.ppt" << "PPT" << "PowerPoint" << false << Power;
     QTest::newRow("pptx") << "Lesson1.pptx" << "PPTX" << "PowerPoint" << false << Power;
     QTest::newRow("mov") << "clip.mov" << "MOV" << "MOV" << false << General;
+    QTest::newRow("avi stays general") << "clip.avi"
+                                       << "AVI"
+                                       << "AVI" << false << General;
+    QTest::newRow("mpeg stays general") << "clip.mpeg"
+                                        << "MPEG"
+                                        << "MPEG" << false << General;
+    QTest::newRow("odp") << "deck.odp"
+                         << "ODP"
+                         << "ODP" << false << Power;
+    QTest::newRow("ppsx") << "show.ppsx"
+                          << "PPSX"
+                          << "PPSX" << false << Power;
+    QTest::newRow("pps") << "show.pps"
+                         << "PPS"
+                         << "PPS" << false << Power;
+    QTest::newRow("key") << "talk.key"
+                         << "KEY"
+                         << "KEY" << false << Power;
+    QTest::newRow("odt") << "essay.odt"
+                         << "ODT"
+                         << "ODT" << false << Word;
+    QTest::newRow("ods") << "marks.ods"
+                         << "ODS"
+                         << "ODS" << false << Excel;
+    QTest::newRow("mp4") << "clip.MP4"
+                         << "MP4"
+                         << "MP4" << false << Video;
+    QTest::newRow("m4v") << "clip.m4v"
+                         << "M4V"
+                         << "M4V" << false << Video;
+    QTest::newRow("mkv") << "clip.mkv"
+                         << "MKV"
+                         << "MKV" << false << Video;
+    QTest::newRow("webm") << "clip.webm"
+                          << "WEBM"
+                          << "WEBM" << false << Video;
+    QTest::newRow("wmv") << "clip.wmv"
+                         << "WMV"
+                         << "WMV" << false << Video;
+    QTest::newRow("mp3") << "song.mp3"
+                         << "MP3"
+                         << "MP3" << false << Audio;
+    QTest::newRow("wav") << "song.wav"
+                         << "WAV"
+                         << "WAV" << false << Audio;
+    QTest::newRow("ogg") << "song.ogg"
+                         << "OGG"
+                         << "OGG" << false << Audio;
+    QTest::newRow("oga") << "song.oga"
+                         << "OGA"
+                         << "OGA" << false << Audio;
+    QTest::newRow("m4a") << "song.m4a"
+                         << "M4A"
+                         << "M4A" << false << Audio;
+    QTest::newRow("flac") << "song.flac"
+                          << "FLAC"
+                          << "FLAC" << false << Audio;
+    QTest::newRow("webp") << "photo.webp"
+                          << "WEBP"
+                          << "WEBP" << true << General;
+    QTest::newRow("svg") << "map.svg"
+                         << "SVG"
+                         << "SVG" << true << General;
+    QTest::newRow("tif") << "scan.tif"
+                         << "TIF"
+                         << "TIF" << true << General;
+    QTest::newRow("tiff") << "scan.TIFF"
+                          << "TIFF"
+                          << "TIFF" << true << General;
     QTest::newRow("last extension") << "archive.tar.gz" << "GZ" << "GZ" << false << General;
     QTest::newRow("no extension") << "README" << " " << " " << false << General;
     QTest::newRow("ends in a dot") << "draft." << " " << " " << false << General;
@@ -102,6 +189,42 @@ class TestClassification : public QObject {
     QTest::newRow("web address") << "http://www.example.org/" << "ImageGeneral" << "ImageHTML";
     QTest::newRow("web address ending in .jpg") << "http://www.example.org/a.jpg" << "ImageGeneral" << "ImageHTML";
     QTest::newRow("www address") << "www.example.org" << "ImageGeneral" << "ImageHTML";
+    QTest::newRow("odp") << "deck.odp"
+                         << "ImagePower"
+                         << "ImagePower";
+    QTest::newRow("key") << "talk.key"
+                         << "ImagePower"
+                         << "ImagePower";
+    QTest::newRow("odt") << "essay.odt"
+                         << "ImageWord"
+                         << "ImageWord";
+    QTest::newRow("rtf stays general") << "letter.rtf"
+                                       << "ImageGeneral"
+                                       << "ImageGeneral";
+    QTest::newRow("ods") << "marks.ods"
+                         << "ImageExcel"
+                         << "ImageExcel";
+    QTest::newRow("mp4") << "clip.mp4"
+                         << "ImageVideo"
+                         << "ImageVideo";
+    QTest::newRow("webm") << "clip.webm"
+                          << "ImageVideo"
+                          << "ImageVideo";
+    QTest::newRow("avi stays general") << "clip.avi"
+                                       << "ImageGeneral"
+                                       << "ImageGeneral";
+    QTest::newRow("mp3") << "song.mp3"
+                         << "ImageAudio"
+                         << "ImageAudio";
+    QTest::newRow("flac") << "song.flac"
+                          << "ImageAudio"
+                          << "ImageAudio";
+    QTest::newRow("missing webp") << "gone.webp"
+                                  << "ImageGeneral"
+                                  << "ImageGeneral";
+    QTest::newRow("missing pdf") << "gone.pdf"
+                                 << "ImageAcrobat"
+                                 << "ImageAcrobat";
   }
   void kindIcons() {
     QFETCH(QString, name);
@@ -185,6 +308,146 @@ class TestClassification : public QObject {
     QCOMPARE(env.messages.size(), 0);
   }
 
+  // Today's pictures are previewed like the others, read away from the screen where they may be slow.
+  void newerPicturesArePreviewed_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("webp") << "photo.webp";
+    QTest::newRow("svg") << "map.svg";
+    QTest::newRow("tif") << "scan.tif";
+    QTest::newRow("tiff, upper case") << "scan.TIFF";
+  }
+  void newerPicturesArePreviewed() {
+    QFETCH(QString, name);
+    TestEnvironment env;
+    const QString path = name.endsWith(".svg")
+                             ? MakeSvg(env.folder() + name, Qt::darkGreen)
+                             : savePicture(env.folder() + name, QSize(300, 200), Qt::darkGreen,
+                                           name.endsWith(".webp") ? "WEBP" : "TIFF");
+    QVERIFY(!path.isEmpty());
+    for (const PreviewSetting& setting : {SetupLike, RunLike}) {
+      QWidget screen;
+      FilePreview preview(&screen, setting);
+      QVERIFY(preview.ClassifyAndPreview(path, true));
+      QCOMPARE(visibleIcon(preview, screen), QString());
+      QTRY_VERIFY(near(previewCentre(preview), Qt::darkGreen));
+      QCOMPARE(preview.AdvOfficeImage1->pixmap().width(), setting.pictureSize.width());
+      QVERIFY(preview.AdvOfficeImage1->isVisibleTo(preview.PanelFILE));
+    }
+    QCOMPARE(env.messages.size(), 0);
+  }
+
+  // An existing PDF shows its kind icon at once, then its first page in the picture frame in
+  // place of the icon.
+  void pdfShowsItsFirstPage() {
+    TestEnvironment env;
+    const QString pdf = MakePdf(env.folder() + "Fractions.pdf", 3, QColor(200, 30, 30));
+    QVERIFY(!pdf.isEmpty());
+
+    QWidget setupScreen;
+    FilePreview setup(&setupScreen, SetupLike);
+    QVERIFY(!setup.ClassifyAndPreview(pdf, true));
+    // Never an empty place: the icon, or the page if it was made that fast.
+    QVERIFY(visibleIcon(setup, *setup.PanelFILE) == "ImageAcrobat" ||
+            near(previewCentre(setup), QColor(200, 30, 30)));
+    QTRY_VERIFY(near(previewCentre(setup), QColor(200, 30, 30)));
+    QCOMPARE(visibleIcon(setup, *setup.PanelFILE), QString());
+    QVERIFY(setup.Panel3->isVisibleTo(setup.PanelFILE));
+    QVERIFY(setup.AdvOfficeImage1->isVisibleTo(setup.PanelFILE));
+    // An A4 page, as tall as the frame.
+    QCOMPARE(setup.AdvOfficeImage1->pixmap().height(), 159);
+    QCOMPARE(setup.AdvOfficeImage1->pixmap().width(), 112);
+    QCOMPARE(setup.PreviewedPath, pdf);
+
+    QWidget runScreen;
+    FilePreview run(&runScreen, RunLike);
+    run.ClassifyAndPreview(pdf, true);
+    QTRY_VERIFY(near(previewCentre(run), QColor(200, 30, 30)));
+    QCOMPARE(visibleIcon(run, runScreen), QString());
+    QVERIFY(run.PanelFILE->isVisibleTo(&runScreen));
+    QCOMPARE(run.AdvOfficeImage1->pixmap().height(), 146);
+    // Chosen again, the page is not made again; a document in between hides it, then it is back.
+    run.ClassifyAndPreview(env.folder() + "notes.docx", true);
+    QCOMPARE(visibleIcon(run, runScreen), QStringLiteral("ImageWord"));
+    run.ClassifyAndPreview(pdf, true);
+    QVERIFY(!run.PreviewPending());
+    QCOMPARE(visibleIcon(run, runScreen), QString());
+    QVERIFY(run.PanelFILE->isVisibleTo(&runScreen));
+    QCOMPARE(env.messages.size(), 0);
+  }
+
+  // A damaged PDF is reported as a damaged picture is, and keeps its icon; a file that only bears
+  // a PDF's name keeps its icon without a word, as before.
+  void unreadablePdfKeepsItsIcon_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("damaged PDF") << QByteArray("%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 9 0 R >>\n%%EOF")
+                                 << 1;
+    QTest::newRow("not a PDF at all") << QByteArray(3000, 'x') << 0;
+    QTest::newRow("empty") << QByteArray() << 0;
+  }
+  void unreadablePdfKeepsItsIcon() {
+    QFETCH(QByteArray, content);
+    QFETCH(int, messages);
+    TestEnvironment env;
+    const QString pdf = env.folder() + "broken.pdf";
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    QWidget screen;
+    FilePreview preview(&screen, RunLike);
+    preview.ClassifyAndPreview(pdf, true);
+    QTRY_VERIFY(!preview.PreviewPending());
+    QCOMPARE(env.messages.size(), messages);
+    if (messages) {
+      QCOMPARE(env.messages[0].instruction, QStringLiteral("Picture not shown"));
+      QVERIFY(env.messages[0].content.contains("PDF"));
+    }
+    QCOMPARE(visibleIcon(preview, screen), QStringLiteral("ImageAcrobat"));
+    QVERIFY(!preview.PanelFILE->isVisibleTo(&screen));
+    // Chosen again, it is neither read nor reported again.
+    preview.ClassifyAndPreview(pdf, true);
+    settle();
+    QCOMPARE(env.messages.size(), messages);
+  }
+
+  // A choice made while an earlier preview is being read wins: the earlier one never shows.
+  void newerChoiceWins_data() {
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<QString>("icon");
+    QTest::newRow("another PDF") << "small.pdf"
+                                 << "";
+    QTest::newRow("a document") << "notes.docx"
+                                << "ImageWord";
+    QTest::newRow("a small picture") << "leaf.png"
+                                     << "";
+  }
+  void newerChoiceWins() {
+    QFETCH(QString, then);
+    QFETCH(QString, icon);
+    TestEnvironment env;
+    const QString big = MakePdf(env.folder() + "big.pdf", 200, Qt::red);
+    const QString next = then.endsWith(".pdf")   ? MakePdf(env.folder() + then, 1, Qt::blue)
+                         : then.endsWith(".png") ? savePicture(env.folder() + then, QSize(60, 40), Qt::blue)
+                                                 : env.makeFile(then);
+    QWidget screen;
+    FilePreview preview(&screen, RunLike);
+    preview.ClassifyAndPreview(big, true);
+    QVERIFY(preview.PreviewPending());
+    preview.ClassifyAndPreview(next, true);
+    settle();
+    QVERIFY(!preview.PreviewPending());
+    QCOMPARE(visibleIcon(preview, screen), icon);
+    if (icon.isEmpty()) QTRY_VERIFY(near(previewCentre(preview), Qt::blue));
+    settle();
+    QVERIFY(!near(previewCentre(preview), Qt::red));
+    QCOMPARE(preview.PreviewedPath, icon.isEmpty() ? next : QString());
+    // The PDF left unfinished is read afresh when chosen again.
+    preview.ClassifyAndPreview(big, true);
+    QTRY_VERIFY(near(previewCentre(preview), Qt::red));
+    QCOMPARE(env.messages.size(), 0);
+  }
+
   void samePictureIsNotLoadedTwice() {
     TestEnvironment env;
     const QString first = savePicture(env.folder() + "one.png", QSize(40, 40), Qt::red);
@@ -239,7 +502,7 @@ class TestClassification : public QObject {
     QCOMPARE(env.messages.size(), 1);
     QCOMPARE(env.messages[0].instruction, QStringLiteral("Picture not shown"));
     QVERIFY(!env.messages[0].content.trimmed().isEmpty());
-    QCOMPARE(env.messages[0].buttons, QList<int>{1});
+    QCOMPARE(env.messages[0].buttons, QList<int>{platform::ModalOk});
     QCOMPARE(int(env.messages[0].icon), 0);
     QCOMPARE(preview.PreviewedPath, broken);
     QVERIFY(preview.PanelFILE->isVisibleTo(&screen));
@@ -270,7 +533,7 @@ class TestClassification : public QObject {
              QStringLiteral("Sorry, but the file '") + missing +
                  "' cannot be found.\n\nIt may have been moved or deleted or renamed, since you pre-loaded this "
                  "lesson .. or you may now be on a different computer ?");
-    QCOMPARE(env.messages[0].buttons, QList<int>{1});
+    QCOMPARE(env.messages[0].buttons, QList<int>{platform::ModalOk});
     QCOMPARE(int(env.messages[0].icon), 0);
   }
 
@@ -302,6 +565,35 @@ class TestClassification : public QObject {
     QVERIFY(preview.PanelFILE->isVisibleTo(&screen));
   }
 
+  // The type text is the desktop's description where it knows the type, else the extension's.
+  void fileDetailsTypeText_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("type");
+    QTest::newRow("known") << "deck.odp"
+                           << "";
+    QTest::newRow("unknown") << "thing.qqz"
+                             << "QQZ file";
+    QTest::newRow("unknown, no extension") << "THING"
+                                           << "File";
+  }
+  void fileDetailsTypeText() {
+    QFETCH(QString, name);
+    QFETCH(QString, type);
+    TestEnvironment env;
+    QFile file(env.folder() + name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\x01\x02\x03\xff\xfe\x00\x07", 7));
+    file.close();
+    QWidget screen;
+    FilePreview preview(&screen, SetupLike);
+    QLabel typeLabel, size, modified, notes;
+    preview.ShowFileDetails(file.fileName(), {&typeLabel, &size, &modified, &notes});
+    if (type.isEmpty())
+      QVERIFY2(typeLabel.text().contains("presentation", Qt::CaseInsensitive), qPrintable(typeLabel.text()));
+    else
+      QCOMPARE(typeLabel.text(), type);
+  }
+
   void fileDetailsOfAMissingFileChangeNothing() {
     TestEnvironment env;
     QWidget screen;
@@ -311,6 +603,44 @@ class TestClassification : public QObject {
     for (QLabel* label : {&type, &size, &modified, &notes}) QCOMPARE(label->text(), QStringLiteral("old"));
     QCOMPARE(env.alerts, 0);
     QVERIFY(!preview.PanelFILE->isVisibleTo(&screen));
+  }
+
+  // Kept last: the document below never finishes inside Qt's PDF module, which then reads no other
+  // PDF in this process. Its preview is given up; the screen never waits for it.
+  void pdfThatNeverFinishesIsGivenUp() {
+    TestEnvironment env;
+    const QString pdf = env.folder() + "loop.pdf";
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    // Its page tree lists itself as its only page.
+    const QByteArray objects[] = {"<< /Type /Catalog /Pages 2 0 R >>",
+                                  "<< /Type /Pages /Kids [2 0 R] /Count 1 >>"};
+    QByteArray body = "%PDF-1.4\n";
+    QList<qsizetype> offsets;
+    for (int n = 0; n < 2; ++n) {
+      offsets << body.size();
+      body += QByteArray::number(n + 1) + " 0 obj\n" + objects[n] + "\nendobj\n";
+    }
+    const qsizetype xref = body.size();
+    body += "xref\n0 3\n0000000000 65535 f \n";
+    for (qsizetype offset : offsets)
+      body += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    body += "trailer\n<< /Size 3 /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    file.write(body);
+    file.close();
+
+    QWidget screen;
+    FilePreview preview(&screen, RunLike);
+    preview.ClassifyAndPreview(pdf, true);
+    QVERIFY(preview.PreviewPending());
+    QCOMPARE(visibleIcon(preview, screen), QStringLiteral("ImageAcrobat"));
+    QTRY_VERIFY_WITH_TIMEOUT(!preview.PreviewPending(), 15000);
+    QCOMPARE(env.messageTitles(), QStringList{"Picture not shown"});
+    QCOMPARE(visibleIcon(preview, screen), QStringLiteral("ImageAcrobat"));
+    // Chosen again, it is not read again.
+    preview.ClassifyAndPreview(pdf, true);
+    QVERIFY(!preview.PreviewPending());
+    QCOMPARE(env.messages.size(), 1);
   }
 
   void dateAndTimeHaveThreeBlanksBetween() {

@@ -15,26 +15,42 @@ class TestEntryRules : public QObject {
   void titleForFile_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("title");
-    QTest::newRow("short") << "Week1.pptx" << "Week1.pptx";
-    QTest::newRow("exactly 60") << named(60, ".pdf") << named(60, ".pdf");
-    QTest::newRow("61, extension kept") << named(61, ".pptx") << QString(54, 'n') + "~.pptx";
-    QTest::newRow("80, extension kept") << named(80, ".jpeg") << QString(54, 'n') + "~.jpeg";
-    QTest::newRow("last extension of two") << named(70, ".tar.gz") << named(70, ".tar.gz").left(56) + "~.gz";
-    QTest::newRow("no extension") << QString(75, 'n') << QString(59, 'n') + "~";
-    QTest::newRow("ending in a dot") << QString(75, 'n') + "." << QString(59, 'n') + "~";
-    QTest::newRow("dot far from the end") << "a.b" + QString(70, 'n') << ("a.b" + QString(70, 'n')).left(59) + "~";
-    QTest::newRow("blanks and accents") << "Caf\u00e9 " + named(70, ".docx") << ("Caf\u00e9 " + named(70, ".docx")).left(54) + "~.docx";
+    // The grid's type of the file, which its shown name keeps (blank without an extension); none where
+    // what follows the last dot is too long to be kept.
+    QTest::addColumn<QString>("type");
+    QTest::newRow("short") << "Week1.pptx"
+                           << "Week1.pptx"
+                           << "PowerPoint";
+    QTest::newRow("exactly 60") << named(60, ".pdf") << named(60, ".pdf") << "PDF";
+    QTest::newRow("61, extension kept") << named(61, ".pptx") << QString(54, 'n') + "~.pptx"
+                                        << "PowerPoint";
+    QTest::newRow("80, extension kept") << named(80, ".jpeg") << QString(54, 'n') + "~.jpeg"
+                                        << "Image";
+    QTest::newRow("last extension of two") << named(70, ".tar.gz") << named(70, ".tar.gz").left(56) + "~.gz"
+                                           << "GZ";
+    QTest::newRow("no extension") << QString(75, 'n') << QString(59, 'n') + "~"
+                                  << " ";
+    QTest::newRow("ending in a dot") << QString(75, 'n') + "." << QString(59, 'n') + "~"
+                                     << " ";
+    QTest::newRow("dot far from the end")
+        << "a.b" + QString(70, 'n') << ("a.b" + QString(70, 'n')).left(59) + "~" << QString();
+    QTest::newRow("blanks and accents")
+        << "Caf\u00e9 " + named(70, ".docx") << ("Caf\u00e9 " + named(70, ".docx")).left(54) + "~.docx"
+        << "Word";
   }
   void titleForFile() {
     QFETCH(QString, name);
     QFETCH(QString, title);
+    QFETCH(QString, type);
     const QString path = QDir::toNativeSeparators(QDir::tempPath() + "/Lessons to come/" + name);
     const QString made = TitleForFile(path);
     QCOMPARE(made, title);
     QVERIFY(made.size() <= 60);
     // The grid's type comes from the shown name: shortening must not change it.
-    if (!name.endsWith('.') && name.lastIndexOf('.') > 0 && name.size() - name.lastIndexOf('.') <= 12)
-      QCOMPARE(PlayEntryTypeName(made), PlayEntryTypeName(name));
+    if (!type.isNull()) {
+      QCOMPARE(PlayEntryTypeName(name), type);
+      QCOMPARE(PlayEntryTypeName(made), type);
+    }
   }
 
   void titleForAddress_data() {

@@ -105,9 +105,9 @@ class TestInputBox : public QObject {
       const platform::Message& m = env.messages[0];
       QCOMPARE(m.instruction, QStringLiteral("Missing information"));
       QCOMPARE(m.content, QStringLiteral("You have left the input box blank.\n\nPlease click OK, then try again..."));
-      QCOMPARE(m.buttons, QList<int>{1});
-      QCOMPARE(m.icon, 'E');
-      QCOMPARE(m.defaultButton, 1);
+      QCOMPARE(m.buttons, QList<int>{platform::ModalOk});
+      QCOMPARE(m.icon, platform::KindWarning);
+      QCOMPARE(m.defaultButton, platform::ModalOk);
       refused = true;
       // The teacher types and tries again.
       QTest::keyClicks(box->MaskEdit1, "www.example.org");

@@ -1,7 +1,7 @@
 // The lesson file format and the store: sizes, normalisation, round trips, slots and reports.
-#include "support/TestEnvironment.h"
 #include "LessonText.h"
 #include "Rwfilesdef.h"
+#include "support/StoreEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +22,7 @@ class TestLessonStore : public QObject {
   void fileNames() {
     QFETCH(int, number);
     QFETCH(QString, fileName);
-    TestEnvironment env;
+    StoreEnvironment env;
     QCOMPARE(env.lessonPath(number), QDir::toNativeSeparators(env.lessonFolder() + "/" + fileName));
     QVERIFY(LessonFolder.endsWith(QDir::separator() + QStringLiteral("Lessons")));
   }
@@ -30,20 +30,23 @@ class TestLessonStore : public QObject {
   void entryCountFromSize_data() {
     QTest::addColumn<int>("extraBytes");
     QTest::addColumn<bool>("isLesson");
+    // The lesson in memory afterwards: the file's, or the one before it, left alone.
+    QTest::addColumn<QByteArray>("name");
     QTest::addColumn<int>("entries");
-    QTest::newRow("199 bytes") << -1 << false << 0;
-    QTest::newRow("empty file") << -200 << false << 0;
-    QTest::newRow("header only") << 0 << true << 0;
-    QTest::newRow("200+599") << 599 << true << 0;
-    QTest::newRow("200+600") << 600 << true << 1;
-    QTest::newRow("200+1250") << 1250 << true << 2;
-    QTest::newRow("400 records") << 400 * 600 << true << 400;
+    QTest::newRow("199 bytes") << -1 << false << QByteArray("Previous") << 3;
+    QTest::newRow("empty file") << -200 << false << QByteArray("Previous") << 3;
+    QTest::newRow("header only") << 0 << true << QByteArray("Fractions") << 0;
+    QTest::newRow("200+599") << 599 << true << QByteArray("Fractions") << 0;
+    QTest::newRow("200+600") << 600 << true << QByteArray("Fractions") << 1;
+    QTest::newRow("200+1250") << 1250 << true << QByteArray("Fractions") << 2;
+    QTest::newRow("400 records") << 400 * 600 << true << QByteArray("Fractions") << 400;
   }
   void entryCountFromSize() {
     QFETCH(int, extraBytes);
     QFETCH(bool, isLesson);
+    QFETCH(QByteArray, name);
     QFETCH(int, entries);
-    TestEnvironment env;
+    StoreEnvironment env;
     // Memory already holds another lesson: a refused file must leave it alone.
     std::strcpy(CurrentLesson.header.Name, "Previous");
     CurrentLesson.EntryCount = 3;
@@ -53,20 +56,20 @@ class TestLessonStore : public QObject {
     env.writeBytes(5, bytes);
 
     QCOMPARE(ReadLesson(5, true), isLesson);
-    QCOMPARE(QByteArray(CurrentLesson.header.Name), isLesson ? QByteArray("Fractions") : QByteArray("Previous"));
-    QCOMPARE(int(CurrentLesson.EntryCount), isLesson ? entries : 3);
-    QVERIFY(env.messages.isEmpty());  // a short file is not reported
+    QCOMPARE(QByteArray(CurrentLesson.header.Name), name);
+    QCOMPARE(int(CurrentLesson.EntryCount), entries);
+    QVERIFY(env.problems.isEmpty());  // a short file is not reported
   }
 
   void moreThanMemoryHoldsIsRefused() {
-    TestEnvironment env;
+    StoreEnvironment env;
     QByteArray bytes = HeaderBytes("Huge", "", 0);
     bytes.append(QByteArray(401 * 600, 'e'));
     env.writeBytes(3, bytes);
     std::strcpy(CurrentLesson.header.Name, "Kept");
     QVERIFY(!ReadLesson(3, true));
     QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Kept"));
-    QCOMPARE(env.messageTitles(), QStringList{"Problem 1: CAN'T FIND FILE"});
+    QCOMPARE(env.problemTitles(), QStringList{"Problem 1: CAN'T FIND FILE"});
     QCOMPARE(env.readBytes(3).size(), 200 + 401 * 600);  // the file itself is untouched
   }
 
@@ -86,7 +89,7 @@ class TestLessonStore : public QObject {
     QFETCH(int, read);
     QFETCH(QByteArray, category);
     QFETCH(QByteArray, readCategory);
-    TestEnvironment env;
+    StoreEnvironment env;
     env.writeBytes(1, HeaderBytes("L", category.constData(), int8_t(stored)));
     QVERIFY(ReadLesson(1, true));
     QCOMPARE(int(CurrentLesson.header.ColourIndex), read);
@@ -94,7 +97,7 @@ class TestLessonStore : public QObject {
   }
 
   void fieldsWithoutTerminatorAreCutToTheirWidth() {
-    TestEnvironment env;
+    StoreEnvironment env;
     QByteArray bytes(200, 'N');                    // no zero byte anywhere in the header
     bytes[154] = 3;
     bytes.append(QByteArray(600, 'P'));            // nor in the entry
@@ -107,7 +110,7 @@ class TestLessonStore : public QObject {
   }
 
   void byteIdenticalRoundTrip() {
-    TestEnvironment env;
+    StoreEnvironment env;
     QByteArray bytes(200 + 3 * 600, 0);
     QRandomGenerator random(42);
     for (auto& b : bytes) b = char(random.bounded(256));
@@ -135,7 +138,7 @@ class TestLessonStore : public QObject {
   }
 
   void latin1TextRoundTrip() {
-    TestEnvironment env;
+    StoreEnvironment env;
     SetField(CurrentLesson.header.Name, QStringLiteral("Caf\u00e9 \u00bd"));
     CurrentLesson.EntryCount = 0;
     WriteLesson(4);
@@ -148,7 +151,7 @@ class TestLessonStore : public QObject {
   }
 
   void writeCountsEntries() {
-    TestEnvironment env;
+    StoreEnvironment env;
     env.writeLesson(1, {"Five", "", 0, {"a", "b", "c", "d", "e"}, {}});
     QVERIFY(ReadLesson(1, true));
     CurrentLesson.EntryCount -= 1;
@@ -164,7 +167,7 @@ class TestLessonStore : public QObject {
   }
   void outOfRangeNumbersTouchNothing() {
     QFETCH(int, number);
-    TestEnvironment env;
+    StoreEnvironment env;
     std::strcpy(CurrentLesson.header.Name, "Mine");
     CurrentLesson.header.ColourIndex = 99;  // not normalised: nothing was read
     QVERIFY(!ReadLesson(uint16_t(number), true));
@@ -172,11 +175,11 @@ class TestLessonStore : public QObject {
     QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Mine"));
     QCOMPARE(int(CurrentLesson.header.ColourIndex), 99);
     QVERIFY(QDir(env.lessonFolder()).isEmpty());
-    QVERIFY(env.messages.isEmpty());
+    QVERIFY(env.problems.isEmpty());
   }
 
   void existenceTestLeavesMemoryAlone() {
-    TestEnvironment env;
+    StoreEnvironment env;
     env.writeLesson(3, {"Other", "X", 4, {"x"}, {}});
     std::strcpy(CurrentLesson.header.Name, "Mine");
     CurrentLesson.EntryCount = 7;
@@ -186,56 +189,54 @@ class TestLessonStore : public QObject {
   }
 
   void missingLessonIsReportedOnlyWhenAsked() {
-    TestEnvironment env;
+    StoreEnvironment env;
     ReportProblems = 0;
     QVERIFY(!ReadLesson(12, true));
-    QVERIFY(env.messages.isEmpty());
+    QVERIFY(env.problems.isEmpty());
     ReportProblems = 1;
     QVERIFY(!ReadLesson(12, true));
-    QCOMPARE(env.messages.size(), 1);
-    const platform::Message& m = env.messages[0];
-    QCOMPARE(m.instruction, QStringLiteral("Problem 1: CAN'T FIND FILE"));
-    QCOMPARE(m.content, QStringLiteral("Orvane cannot open file '%1' - there may be a problem.\n"
-                                       "Please make a note of this problem & contact the HelpLine as soon as "
-                                       "possible for guidance.\nThank you.")
-                            .arg(env.lessonPath(12)));
-    QCOMPARE(m.buttons, QList<int>{1});
-    QCOMPARE(int(m.icon), 0);
-    QCOMPARE(env.alerts, 0);
+    QCOMPARE(env.problems.size(), 1);
+    const ProblemReport& report = env.problems[0];
+    QCOMPARE(report.title, QStringLiteral("Problem 1: CAN'T FIND FILE"));
+    QCOMPARE(report.content,
+             QStringLiteral("Orvane cannot open file '%1' - there may be a problem.\n"
+                            "Please make a note of this problem & contact the HelpLine as soon as "
+                            "possible for guidance.\nThank you.")
+                 .arg(env.lessonPath(12)));
     QCOMPARE(LessonFileSize, 0);
   }
 
   void secondOpenIsRefused() {
-    TestEnvironment env;
+    StoreEnvironment env;
     env.writeLesson(1, {"A", "", 0, {}, {}});
     QVERIFY(OpenLessonFile("LES_001", 'r'));
     QVERIFY(!OpenLessonFile("LES_001", 'r'));
-    QCOMPARE(env.messageTitles(), QStringList{"Problem 2: CAN'T FIND FILE"});
+    QCOMPARE(env.problemTitles(), QStringList{"Problem 2: CAN'T FIND FILE"});
     QVERIFY(CloseLessonFile());
     QVERIFY(!CloseLessonFile());
     QVERIFY(ReadLesson(1, true));
   }
 
   void missingFolderLosesNothing() {
-    TestEnvironment env;
+    StoreEnvironment env;
     QVERIFY(QDir(env.lessonFolder()).removeRecursively());
     std::strcpy(CurrentLesson.header.Name, "Unsaved");
     CurrentLesson.EntryCount = 0;
     WriteLesson(1);
-    QCOMPARE(env.messageTitles(), QStringList{"Problem 1: CAN'T FIND FILE"});
+    QCOMPARE(env.problemTitles(), QStringList{"Problem 1: CAN'T FIND FILE"});
     QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Unsaved"));
     QVERIFY(!QFileInfo::exists(env.lessonFolder()));  // the store never makes the folder
   }
 
   void lessonPathThatIsAFolderIsReported() {
-    TestEnvironment env;
+    StoreEnvironment env;
     env.writeLesson(1, {"Original", "", 0, {"one", "two"}, {}});
     QVERIFY(ReadLesson(1, true));
     std::strcpy(CurrentLesson.header.Name, "Changed");
     QFile::remove(env.lessonPath(1));
     QVERIFY(QDir().mkpath(env.lessonPath(1)));  // root ignores permissions, not a folder in the way
     WriteLesson(1);
-    QCOMPARE(env.messageTitles(), QStringList{"Problem 1: CAN'T FIND FILE"});
+    QCOMPARE(env.problemTitles(), QStringList{"Problem 1: CAN'T FIND FILE"});
     QVERIFY(QFileInfo(env.lessonPath(1)).isDir());
     QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Changed"));
   }
@@ -255,19 +256,19 @@ class TestLessonStore : public QObject {
     QFETCH(QList<int>, present);
     QFETCH(int, firstFree);
     QFETCH(bool, any);
-    TestEnvironment env;
+    StoreEnvironment env;
     for (int n : present) QFile(env.lessonPath(n)).open(QIODevice::WriteOnly);  // existence is enough
     QCOMPARE(FirstFreeLessonNumber(), firstFree);
     QCOMPARE(AnyLessonExists(), any);
-    QVERIFY(env.messages.isEmpty());
+    QVERIFY(env.problems.isEmpty());
   }
 
   void problemReportsWithoutInterface() {
-    // Without an installed reporter the store still refuses, and says nothing on screen.
-    TestEnvironment env;
+    // Without an installed reporter the store still refuses, and reports to no one.
+    StoreEnvironment env;
     SetProblemReporter(nullptr);
     QVERIFY(!ReadLesson(5, true));
-    QVERIFY(env.messages.isEmpty());
+    QVERIFY(env.problems.isEmpty());
   }
 };
 

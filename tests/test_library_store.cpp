@@ -1,7 +1,7 @@
 // The header-only read that the library's scan uses: it accepts exactly the files a full read
 // accepts, normalises the header the same way, and leaves the lesson in memory alone.
-#include "support/TestEnvironment.h"
 #include "Rwfilesdef.h"
+#include "support/StoreEnvironment.h"
 
 #include <QDir>
 #include <QtTest>
@@ -13,17 +13,19 @@ class TestLibraryStore : public QObject {
   void acceptsWhatAFullReadAccepts_data() {
     QTest::addColumn<int>("size");
     QTest::addColumn<bool>("isLesson");
-    QTest::newRow("empty") << 0 << false;
-    QTest::newRow("199 bytes") << 199 << false;
-    QTest::newRow("header only") << 200 << true;
-    QTest::newRow("200+599") << 200 + 599 << true;
-    QTest::newRow("400 records") << 200 + 400 * 600 << true;
-    QTest::newRow("401 records") << 200 + 401 * 600 << false;
+    QTest::addColumn<QByteArray>("name");  // in the header read into, left alone when refused
+    QTest::newRow("empty") << 0 << false << QByteArray("untouched");
+    QTest::newRow("199 bytes") << 199 << false << QByteArray("untouched");
+    QTest::newRow("header only") << 200 << true << QByteArray("Circuits");
+    QTest::newRow("200+599") << 200 + 599 << true << QByteArray("Circuits");
+    QTest::newRow("400 records") << 200 + 400 * 600 << true << QByteArray("Circuits");
+    QTest::newRow("401 records") << 200 + 401 * 600 << false << QByteArray("untouched");
   }
   void acceptsWhatAFullReadAccepts() {
     QFETCH(int, size);
     QFETCH(bool, isLesson);
-    TestEnvironment env;
+    QFETCH(QByteArray, name);
+    StoreEnvironment env;
     ReportProblems = 0;
     QByteArray bytes = HeaderBytes("Circuits", "Physics", 4);
     bytes.resize(size, 'e');
@@ -32,12 +34,12 @@ class TestLibraryStore : public QObject {
     std::strcpy(header.Name, "untouched");
     QCOMPARE(ReadLessonHeader(7, header), isLesson);
     QCOMPARE(ReadLesson(7, true), isLesson);
-    QCOMPARE(QByteArray(header.Name), isLesson ? QByteArray("Circuits") : QByteArray("untouched"));
-    QVERIFY(env.messages.isEmpty());
+    QCOMPARE(QByteArray(header.Name), name);
+    QVERIFY(env.problems.isEmpty());
   }
 
   void missingFolderOrNumberOutsideSlots() {
-    TestEnvironment env;
+    StoreEnvironment env;
     ReportProblems = 0;
     QDir(env.lessonFolder()).mkdir(QStringLiteral("LES_004.VQL"));
     LessonHeader header{};
@@ -45,15 +47,15 @@ class TestLibraryStore : public QObject {
     QVERIFY(!ReadLessonHeader(5, header));  // no file
     QVERIFY(!ReadLessonHeader(0, header));
     QVERIFY(!ReadLessonHeader(1001, header));
-    QVERIFY(env.messages.isEmpty());
+    QVERIFY(env.problems.isEmpty());
   }
 
   void reportsAsAFullReadDoes() {
-    TestEnvironment env;
+    StoreEnvironment env;
     LessonHeader header{};
     QVERIFY(!ReadLessonHeader(12, header));
-    QCOMPARE(env.messageTitles(), QStringList{"Problem 1: CAN'T FIND FILE"});
-    QVERIFY(env.messages[0].content.contains(QStringLiteral("LES_012.VQL")));
+    QCOMPARE(env.problemTitles(), QStringList{"Problem 1: CAN'T FIND FILE"});
+    QVERIFY(env.problems[0].content.contains(QStringLiteral("LES_012.VQL")));
   }
 
   void normalisesLikeAFullRead_data() {
@@ -71,7 +73,7 @@ class TestLibraryStore : public QObject {
     QFETCH(QByteArray, category);
     QFETCH(int, readColour);
     QFETCH(QByteArray, readCategory);
-    TestEnvironment env;
+    StoreEnvironment env;
     env.writeBytes(3, HeaderBytes("Topic", category.constData(), static_cast<int8_t>(colour)));
     LessonHeader header{};
     QVERIFY(ReadLessonHeader(3, header));
@@ -82,7 +84,7 @@ class TestLibraryStore : public QObject {
   }
 
   void damagedFieldsAreCutToTheirWidth() {
-    TestEnvironment env;
+    StoreEnvironment env;
     QByteArray bytes(200, 'N');
     bytes[154] = 2;
     env.writeBytes(1, bytes);
@@ -93,7 +95,7 @@ class TestLibraryStore : public QObject {
   }
 
   void lessonInMemoryUntouched() {
-    TestEnvironment env;
+    StoreEnvironment env;
     QByteArray bytes = HeaderBytes("On disk", "Disk", 3);
     bytes.append(QByteArray(600 * 2, 'e'));
     env.writeBytes(2, bytes);

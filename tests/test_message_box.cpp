@@ -1,11 +1,12 @@
 // The message dialog: computed settings, the real dialog, the alert and the error handler.
-#include "support/TestEnvironment.h"
-#include "support/WhenModal.h"
+#include "Colours.h"
 #include "ErrorHandler.h"
 #include "Hints.h"
 #include "MessageBox.h"
+#include "Rwfilesdef.h"
 #include "TaskDialog.h"
-#include "Colours.h"
+#include "support/TestEnvironment.h"
+#include "support/WhenModal.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -14,6 +15,8 @@
 #include <QToolTip>
 #include <QtTest>
 #include <stdexcept>
+
+using namespace platform;
 
 namespace {
 class Thrower : public QObject {
@@ -31,16 +34,16 @@ class TestMessageBox : public QObject {
   void buttons_data() {
     QTest::addColumn<QString>("letters");
     QTest::addColumn<QList<int>>("buttons");
-    QTest::newRow("O") << "O" << QList<int>{1};
-    QTest::newRow("OC") << "OC" << QList<int>{1, 2};
-    QTest::newRow("YN") << "YN" << QList<int>{6, 7};
-    QTest::newRow("any order") << "NCOY" << QList<int>{1, 2, 6, 7};
+    QTest::newRow("O") << ButtonsOk << QList<int>{ModalOk};
+    QTest::newRow("OC") << ButtonsOkCancel << QList<int>{ModalOk, ModalCancel};
+    QTest::newRow("YN") << ButtonsYesNo << QList<int>{ModalYes, ModalNo};
+    QTest::newRow("any order") << "NCOY" << QList<int>{ModalOk, ModalCancel, ModalYes, ModalNo};
     QTest::newRow("none") << "" << QList<int>{};
   }
   void buttons() {
     QFETCH(QString, letters);
     QFETCH(QList<int>, buttons);
-    QCOMPARE(ComputeMessage("x", "t", qPrintable(letters), 'X', 1).buttons, buttons);
+    QCOMPARE(ComputeMessage("x", "t", qPrintable(letters), KindPlain, ModalOk).buttons, buttons);
   }
 
   void width_data() {
@@ -57,31 +60,31 @@ class TestMessageBox : public QObject {
   void width() {
     QFETCH(int, length);
     QFETCH(int, width);
-    QCOMPARE(ComputeMessage(QString(length, 'a'), "t", "O", 'X', 1).minWidth, width);
+    QCOMPARE(ComputeMessage(QString(length, 'a'), "t", ButtonsOk, KindPlain, ModalOk).minWidth, width);
   }
 
   void kindsAndAlert_data() {
     QTest::addColumn<char>("kind");
     QTest::addColumn<char>("icon");
     QTest::addColumn<int>("alerts");
-    QTest::newRow("E") << 'E' << 'E' << 1;
-    QTest::newRow("S") << 'S' << 'S' << 1;
-    QTest::newRow("Q") << 'Q' << 'Q' << 0;
-    QTest::newRow("I") << 'I' << 'I' << 0;
-    QTest::newRow("X") << 'X' << char(0) << 0;
+    QTest::newRow("warning") << KindWarning << KindWarning << 1;
+    QTest::newRow("error") << KindError << KindError << 1;
+    QTest::newRow("question") << KindQuestion << KindQuestion << 0;
+    QTest::newRow("information") << KindInformation << KindInformation << 0;
+    QTest::newRow("plain, no icon") << KindPlain << char(0) << 0;
   }
   void kindsAndAlert() {
     QFETCH(char, kind);
     QFETCH(char, icon);
     QFETCH(int, alerts);
     TestEnvironment env;
-    env.answers << platform::ModalOk;
-    QCOMPARE(ShowMessageBox(nullptr, "content", "title", "O", kind, 1), 1);
+    env.answers << ModalOk;
+    QCOMPARE(ShowMessageBox(nullptr, "content", "title", ButtonsOk, kind, ModalOk), ModalOk);
     QCOMPARE(env.messages.size(), 1);
     QCOMPARE(env.messages[0].icon, icon);
     QCOMPARE(env.alerts, alerts);
     QCOMPARE(env.messages[0].caption, QStringLiteral(" "));
-    QCOMPARE(env.messages[0].defaultButton, 1);
+    QCOMPARE(env.messages[0].defaultButton, ModalOk);
   }
 
   void instructionTrimmed_data() {
@@ -95,18 +98,18 @@ class TestMessageBox : public QObject {
   void instructionTrimmed() {
     QFETCH(QString, title);
     QFETCH(QString, instruction);
-    QCOMPARE(ComputeMessage("c", title, "O", 'X', 1).instruction, instruction);
+    QCOMPARE(ComputeMessage("c", title, ButtonsOk, KindPlain, ModalOk).instruction, instruction);
   }
 
   void contentUnchangedAndAnsiWidened() {
     TestEnvironment env;
-    ShowMessageBoxAnsi("Line 1\n\nLine \x93two\x94 100%", "Title", "O", 'X', 1);
+    ShowMessageBoxAnsi("Line 1\n\nLine \x93two\x94 100%", "Title", ButtonsOk, KindPlain, ModalOk);
     QCOMPARE(env.messages[0].content, QStringLiteral("Line 1\n\nLine \u201ctwo\u201d 100%"));
   }
 
   void realDialogShowsItsSettings() {
-    platform::resetHooks();
-    platform::hooks().playAlert = [] {};
+    resetHooks();
+    hooks().playAlert = [] {};
     bool checked = false;
     WhenModalShows<TaskDialog>([&](TaskDialog* dialog) {
       QCOMPARE(dialog->windowTitle(), QStringLiteral(" "));
@@ -117,21 +120,23 @@ class TestMessageBox : public QObject {
       QVERIFY(instruction->font().bold());
       QCOMPARE(dialog->findChild<QLabel*>("MessageContent")->text(),
                QStringLiteral("Are you sure you wish to remove 'Week1.pptx' from your Lesson ?"));
-      QCOMPARE(dialog->findChild<QLabel*>("MessageIcon")->property("kind").toString(), QStringLiteral("E"));
+      QCOMPARE(dialog->findChild<QLabel*>("MessageIcon")->property("kind").toString(),
+               QString(QLatin1Char(KindWarning)));
       QVERIFY(dialog->findChild<QPushButton*>("MessageButton6"));
       QVERIFY(!dialog->findChild<QPushButton*>("MessageButton1"));
       checked = true;
       QTest::mouseClick(dialog->findChild<QPushButton*>("MessageButton6"), Qt::LeftButton);
     });
-    const int answer = ShowMessageBox(nullptr, "Are you sure you wish to remove 'Week1.pptx' from your Lesson ?",
-                                      "Delete Item ?", "YN", 'E', 1);
+    const int answer =
+        ShowMessageBox(nullptr, "Are you sure you wish to remove 'Week1.pptx' from your Lesson ?",
+                       "Delete Item ?", ButtonsYesNo, KindWarning, ModalOk);
     QVERIFY(checked);
-    QCOMPARE(answer, 6);
-    platform::resetHooks();
+    QCOMPARE(answer, ModalYes);
+    resetHooks();
   }
 
   void realDialogWithoutTitleHasNoInstruction() {
-    platform::resetHooks();
+    resetHooks();
     WhenModalShows<TaskDialog>([](TaskDialog* dialog) {
       QVERIFY(!dialog->findChild<QLabel*>("MessageInstruction"));
       QVERIFY(!dialog->findChild<QLabel*>("MessageIcon"));
@@ -140,28 +145,29 @@ class TestMessageBox : public QObject {
       QVERIFY(ok->isDefault());
       QTest::keyClick(dialog, Qt::Key_Return);
     });
-    QCOMPARE(ShowMessageBox(nullptr, "A new lesson has not been added.", " ", "O", 'X', 1), 1);
+    QCOMPARE(ShowMessageBox(nullptr, "A new lesson has not been added.", " ", ButtonsOk, KindPlain, ModalOk),
+             ModalOk);
   }
 
   void escapeAnswers_data() {
     QTest::addColumn<QString>("letters");
     QTest::addColumn<int>("answer");
-    QTest::newRow("YN gives No") << "YN" << 7;
-    QTest::newRow("OC gives Cancel") << "OC" << 2;
-    QTest::newRow("O gives OK") << "O" << 1;
+    QTest::newRow("YN gives No") << ButtonsYesNo << ModalNo;
+    QTest::newRow("OC gives Cancel") << ButtonsOkCancel << ModalCancel;
+    QTest::newRow("O gives OK") << ButtonsOk << ModalOk;
   }
   void escapeAnswers() {
     QFETCH(QString, letters);
     QFETCH(int, answer);
-    platform::resetHooks();
+    resetHooks();
     WhenModalShows<TaskDialog>([](TaskDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
-    QCOMPARE(ShowMessageBox(nullptr, "Question?", "Title", qPrintable(letters), 'X', 1), answer);
+    QCOMPARE(ShowMessageBox(nullptr, "Question?", "Title", qPrintable(letters), KindPlain, ModalOk), answer);
   }
 
   void closeBoxAnswersLikeEscape() {
-    platform::resetHooks();
+    resetHooks();
     WhenModalShows<TaskDialog>([](TaskDialog* dialog) { dialog->close(); });
-    QCOMPARE(ShowMessageBox(nullptr, "Question?", "Title", "YN", 'Q', 1), 7);
+    QCOMPARE(ShowMessageBox(nullptr, "Question?", "Title", ButtonsYesNo, KindQuestion, ModalOk), ModalNo);
   }
 
   void uncaughtErrorIsShownAndOrvaneGoesOn() {
@@ -172,17 +178,33 @@ class TestMessageBox : public QObject {
     QCOMPARE(QApplication::sendEvent(&thrower, &event), false);
     SetErrorHandlerInstalled(false);
     QCOMPARE(env.messages.size(), 1);
-    const platform::Message& m = env.messages[0];
+    const Message& m = env.messages[0];
     QCOMPARE(m.instruction, QStringLiteral("Message from Orvane"));
     QVERIFY(m.content.startsWith("The following error has been detected in Orvane:\n\nError Message = Range check error\n\n"
                                  "Please make a note of the error message & what your steps were leading up to the error, "
                                  "and then contact the HelpLine ("));
     QVERIFY(m.content.endsWith(") as soon as possible.\n\nThank you."));
-    QCOMPARE(m.buttons, QList<int>{1});
+    QCOMPARE(m.buttons, QList<int>{ModalOk});
     QCOMPARE(int(m.icon), 0);
     // Still usable: the next message goes through as usual.
-    ShowMessageBox(nullptr, "Next", "Next", "O", 'X', 1);
+    ShowMessageBox(nullptr, "Next", "Next", ButtonsOk, KindPlain, ModalOk);
     QCOMPARE(env.messages.size(), 2);
+  }
+
+  // The store's problem reports, as Orvane shows them: a plain message with OK, and no alert.
+  void problemReportIsAPlainMessage() {
+    TestEnvironment env;
+    QVERIFY(!ReadLesson(12, true));
+    QCOMPARE(env.messages.size(), 1);
+    const Message& m = env.messages[0];
+    QCOMPARE(m.instruction, QStringLiteral("Problem 1: CAN'T FIND FILE"));
+    QCOMPARE(m.content, QStringLiteral("Orvane cannot open file '%1' - there may be a problem.\n"
+                                       "Please make a note of this problem & contact the HelpLine as soon as "
+                                       "possible for guidance.\nThank you.")
+                            .arg(env.lessonPath(12)));
+    QCOMPARE(m.buttons, QList<int>{ModalOk});
+    QCOMPARE(int(m.icon), 0);
+    QCOMPARE(env.alerts, 0);
   }
 
   void hints() {

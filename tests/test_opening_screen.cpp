@@ -118,13 +118,16 @@ class TestOpeningScreen : public QObject {
 
   void feedback_data() {
     QTest::addColumn<int>("answer");
-    QTest::addColumn<bool>("mailed");
-    QTest::newRow("OK") << 1 << true;
-    QTest::newRow("Cancel") << 2 << false;
+    QTest::addColumn<QStringList>("opened");  // what the desktop is asked to open
+    const QString mail = QStringLiteral(
+        "mailto:feedback@example.org?Subject=Orvane 2.0 - feedback&Body=Dear "
+        "Orvane team, I have the following thoughts about your Orvane software: ");
+    QTest::newRow("OK") << platform::ModalOk << QStringList{mail};
+    QTest::newRow("Cancel") << platform::ModalCancel << QStringList();
   }
   void feedback() {
     QFETCH(int, answer);
-    QFETCH(bool, mailed);
+    QFETCH(QStringList, opened);
     TestEnvironment env;
     env.answers << answer;
     TIntroF intro;
@@ -132,16 +135,14 @@ class TestOpeningScreen : public QObject {
     QTest::mouseClick(intro.findChild<QLabel*>("Label3"), Qt::LeftButton);
     QCOMPARE(env.messages.size(), 1);
     QCOMPARE(env.messages[0].instruction, QStringLiteral("Your Feedback"));
-    QCOMPARE(env.messages[0].buttons, (QList<int>{1, 2}));
+    QCOMPARE(env.messages[0].buttons, (QList<int>{platform::ModalOk, platform::ModalCancel}));
     QVERIFY(env.messages[0].content.startsWith(
         "We hope you enjoy using Orvane, and we are always happy to hear your thoughts, feedback, suggestions, "
         "etc.\n\nTo send us an email now, click 'OK'.    We look forward to hearing from you - thank you.\n\n"));
-    QCOMPARE(env.opened.size(), mailed ? 1 : 0);
-    if (mailed) {
-      QCOMPARE(env.opened[0], QStringLiteral("mailto:feedback@example.org?Subject=Orvane 2.0 - feedback&Body=Dear "
-                                             "Orvane team, I have the following thoughts about your Orvane software: "));
+    QCOMPARE(env.opened, opened);
+    for (const QString& target : env.opened) {
       // What the desktop finally gets is a valid address with the same subject.
-      const QUrl url(platform::desktopUrl(env.opened[0]));
+      const QUrl url(platform::desktopUrl(target));
       QVERIFY(url.isValid());
       QCOMPARE(url.scheme(), QStringLiteral("mailto"));
       QVERIFY(url.query(QUrl::FullyDecoded).contains("Subject=Orvane 2.0 - feedback"));

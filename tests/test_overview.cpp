@@ -264,13 +264,17 @@ class TestOverview : public QObject {
   void cancelWritesNothing_data() {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("how");
-    for (int mode : {0, 1})
+    QTest::addColumn<QStringList>("said");  // the messages' texts
+    const QList<std::pair<int, QStringList>> modes = {{0, {"A new lesson has not been added."}}, {1, {}}};
+    for (const auto& [mode, said] : modes)
       for (const char* how : {"Cancel", "close box", "Escape"})
-        QTest::newRow(qPrintable(QStringLiteral("mode %1, %2").arg(mode).arg(how))) << mode << QString(how);
+        QTest::newRow(qPrintable(QStringLiteral("mode %1, %2").arg(mode).arg(how)))
+            << mode << QString(how) << said;
   }
   void cancelWritesNothing() {
     QFETCH(int, mode);
     QFETCH(QString, how);
+    QFETCH(QStringList, said);
     TestEnvironment env;
     writeLesson(env, 1, "Volcanoes", "Geography", 8);
     CurrentLessonNumber = 1;
@@ -291,24 +295,27 @@ class TestOverview : public QObject {
     QVERIFY(shown == CurrentLesson.header);
     QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Volcanoes"));
     QCOMPARE(int(DialogColour), 6);  // follows the list, Cancel or not
-    if (mode == 0) {
-      QCOMPARE(env.messages.size(), 1);
-      QCOMPARE(env.messages[0].content, QStringLiteral("A new lesson has not been added."));
-      QCOMPARE(env.messages[0].instruction, QString());
-      QCOMPARE(env.messages[0].buttons, QList<int>{1});
-      QCOMPARE(int(env.messages[0].icon), 0);
-    } else {
-      QVERIFY(env.messages.isEmpty());
+    QStringList texts;
+    for (const platform::Message& m : env.messages) {
+      texts << m.content;
+      QCOMPARE(m.instruction, QString());
+      QCOMPARE(m.buttons, QList<int>{platform::ModalOk});
+      QCOMPARE(int(m.icon), 0);
     }
+    QCOMPARE(texts, said);
   }
 
   void blankNameLeavesHeaderAsItWas_data() {
     QTest::addColumn<int>("mode");
-    QTest::newRow("new") << 0;
-    QTest::newRow("change") << 1;
+    QTest::addColumn<QByteArray>("name");  // of the lesson in memory afterwards
+    QTest::addColumn<int>("messages");
+    QTest::newRow("new") << 0 << QByteArray("Highest") << 1;
+    QTest::newRow("change") << 1 << QByteArray("Volcanoes") << 0;
   }
   void blankNameLeavesHeaderAsItWas() {
     QFETCH(int, mode);
+    QFETCH(QByteArray, name);
+    QFETCH(int, messages);
     TestEnvironment env;
     writeLesson(env, 1, "Volcanoes", "Geography", 8, 2);
     writeLesson(env, 3, "Highest", "Other", 4, 5);
@@ -324,8 +331,8 @@ class TestOverview : public QObject {
     QVERIFY(!AskLessonOverview(mode));
     QCOMPARE(DialogText4, QString());
     QVERIFY(shown == CurrentLesson.header);
-    QCOMPARE(QByteArray(CurrentLesson.header.Name), mode == 0 ? QByteArray("Highest") : QByteArray("Volcanoes"));
-    QCOMPARE(env.messages.size(), mode == 0 ? 1 : 0);
+    QCOMPARE(QByteArray(CurrentLesson.header.Name), name);
+    QCOMPARE(env.messages.size(), messages);
   }
 
   void unstorableTextRefused_data() {
@@ -369,7 +376,7 @@ class TestOverview : public QObject {
     QCOMPARE(env.messages.size(), 1);
     QCOMPARE(env.messages[0].instruction, title);
     QVERIFY(env.messages[0].content.contains(QStringLiteral("'%1'").arg(character)));
-    QCOMPARE(env.messages[0].icon, 'E');
+    QCOMPARE(env.messages[0].icon, platform::KindWarning);
     QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Ohms"));
     QCOMPARE(QByteArray(CurrentLesson.header.Category), QByteArray("Sport"));
   }
@@ -451,7 +458,7 @@ class TestOverview : public QObject {
     QCOMPARE(env.messages[0].content,
              QStringLiteral("I'm sorry, but in this version of Orvane, there is a limit of 1000 lessons.\n\n"
                             "Please visit our website for more details or an upgrade."));
-    QCOMPARE(env.messages[0].icon, 'E');
+    QCOMPARE(env.messages[0].icon, platform::KindWarning);
     QCOMPARE(env.alerts, 1);
   }
 };

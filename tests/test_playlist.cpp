@@ -111,16 +111,17 @@ class TestPlayList : public QObject {
     QTest::addColumn<int>("row");  // 0: nothing selected
     QTest::addColumn<QString>("order");
     QTest::addColumn<int>("selectedAfter");
-    QTest::newRow("up on row 3 of 5") << "AdvToolButton6" << 5 << 3 << "a,c,b,d,e" << 2;
-    QTest::newRow("down on row 3 of 5") << "AdvToolButton7" << 5 << 3 << "a,b,d,c,e" << 4;
-    QTest::newRow("up on the first row") << "AdvToolButton6" << 5 << 1 << "a,b,c,d,e" << 1;
-    QTest::newRow("down on the last row") << "AdvToolButton7" << 5 << 5 << "a,b,c,d,e" << 5;
-    QTest::newRow("up with nothing selected") << "AdvToolButton6" << 5 << 0 << "a,b,c,d,e" << -1;
-    QTest::newRow("down with nothing selected") << "AdvToolButton7" << 5 << 0 << "a,b,c,d,e" << -1;
-    QTest::newRow("delete with nothing selected") << "AdvToolButton5" << 5 << 0 << "a,b,c,d,e" << -1;
-    QTest::newRow("delete row 2 of 3") << "AdvToolButton5" << 3 << 2 << "a,c" << 2;
-    QTest::newRow("delete the last row") << "AdvToolButton5" << 3 << 3 << "a,b" << 2;
-    QTest::newRow("delete the only entry") << "AdvToolButton5" << 1 << 1 << "" << 1;
+    QTest::addColumn<int>("questions");  // "Delete Item ?" asked, and answered Yes
+    QTest::newRow("up on row 3 of 5") << "AdvToolButton6" << 5 << 3 << "a,c,b,d,e" << 2 << 0;
+    QTest::newRow("down on row 3 of 5") << "AdvToolButton7" << 5 << 3 << "a,b,d,c,e" << 4 << 0;
+    QTest::newRow("up on the first row") << "AdvToolButton6" << 5 << 1 << "a,b,c,d,e" << 1 << 0;
+    QTest::newRow("down on the last row") << "AdvToolButton7" << 5 << 5 << "a,b,c,d,e" << 5 << 0;
+    QTest::newRow("up with nothing selected") << "AdvToolButton6" << 5 << 0 << "a,b,c,d,e" << -1 << 0;
+    QTest::newRow("down with nothing selected") << "AdvToolButton7" << 5 << 0 << "a,b,c,d,e" << -1 << 0;
+    QTest::newRow("delete with nothing selected") << "AdvToolButton5" << 5 << 0 << "a,b,c,d,e" << -1 << 0;
+    QTest::newRow("delete row 2 of 3") << "AdvToolButton5" << 3 << 2 << "a,c" << 2 << 1;
+    QTest::newRow("delete the last row") << "AdvToolButton5" << 3 << 3 << "a,b" << 2 << 1;
+    QTest::newRow("delete the only entry") << "AdvToolButton5" << 1 << 1 << "" << 1 << 1;
   }
   void upDownDelete() {
     QFETCH(QString, command);
@@ -128,6 +129,7 @@ class TestPlayList : public QObject {
     QFETCH(int, row);
     QFETCH(QString, order);
     QFETCH(int, selectedAfter);
+    QFETCH(int, questions);
     TestEnvironment env;
     env.writeLesson(1, lettersLesson(env, count));
     CurrentLessonNumber = 1;
@@ -136,10 +138,9 @@ class TestPlayList : public QObject {
     // Bytes beside the texts belong to their slot and do not move with them.
     for (int i = 0; i < count; ++i) CurrentLesson.entries[i].Reserved[0] = char('A' + i);
     if (row > 0) ClickRow(&screen, row);
-    const bool deleting = command == "AdvToolButton5" && row > 0;
-    if (deleting) env.answers << platform::ModalYes;
+    env.answers << QList<int>(questions, platform::ModalYes);
     Click(&screen, qPrintable(command));
-    QCOMPARE(env.messages.size(), deleting ? 1 : 0);
+    QCOMPARE(env.messages.size(), questions);
     QCOMPARE(titlesInMemory(), QString(order).replace(",", ".pdf,") + (order.isEmpty() ? "" : ".pdf"));
     QCOMPARE(column(&screen, 4), titlesInMemory());
     QCOMPARE(screen.findChild<QLabel*>("LabelTot")->text(), QStringLiteral("(%1)").arg(CurrentLesson.EntryCount));
@@ -166,8 +167,8 @@ class TestPlayList : public QObject {
     const platform::Message& question = env.messages[0];
     QCOMPARE(question.instruction, QStringLiteral("Delete Item ?"));
     QCOMPARE(question.content, QStringLiteral("Are you sure you wish to remove '50% off.pdf' from your Lesson ?"));
-    QCOMPARE(question.buttons, (QList<int>{6, 7}));
-    QCOMPARE(question.icon, 'E');
+    QCOMPARE(question.buttons, (QList<int>{platform::ModalYes, platform::ModalNo}));
+    QCOMPARE(question.icon, platform::KindWarning);
     QCOMPARE(env.alerts, 1);
     QCOMPARE(titlesInMemory(), QStringLiteral("50% off.pdf,b.pdf"));
   }
@@ -212,7 +213,7 @@ class TestPlayList : public QObject {
     QCOMPARE(env.messageTitles(), QStringList{"Verification Failed"});
     QCOMPARE(env.messages[0].content, QStringLiteral("WARNING !  Some files cannot be found.\nThese files are marked by "
                                                      "an asterisk (*) in the 'No.' column."));
-    QCOMPARE(env.messages[0].icon, 'S');
+    QCOMPARE(env.messages[0].icon, platform::KindError);
     QCOMPARE(env.alerts, alerts + 2);  // Verify's own, and the error kind's
     QCOMPARE(screen.NextRow, 3);
     QCOMPARE(screen.SelectedRow, 3);
@@ -416,7 +417,7 @@ class TestPlayList : public QObject {
     CurrentLessonNumber = 1;
     const std::unique_ptr<TPlayListScreen> screen = shownScreen(setupScreen);
     ClickRow(screen.get(), 1);
-    env.answers << 6;
+    env.answers << platform::ModalYes;
     Click(screen.get(), "AdvToolButton5");
     QCOMPARE(column(screen.get(), PlayListGrid::Name), QStringLiteral("b.pdf,c.pdf"));
     bool acted = false;

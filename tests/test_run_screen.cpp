@@ -126,7 +126,8 @@ class TestRunScreen : public QObject {
     QCOMPARE(run.screen.findChild<QLabel*>("LabelTot")->text(), QStringLiteral("(2)"));
     QVERIFY(drawn(run.screen.findChild<QLabel*>("Image1")->pixmap()));
     // Each kind icon is drawn once it is shown.
-    const char* icons[] = {"ImageGeneral", "ImageAcrobat", "ImageExcel", "ImageWord", "ImagePower", "ImageHTML"};
+    const char* icons[] = {"ImageGeneral", "ImageAcrobat", "ImageExcel", "ImageWord",
+                           "ImagePower",   "ImageHTML",    "ImageVideo", "ImageAudio"};
     for (int kind = 0; kind < KindIconCount; ++kind) {
       run.screen.Preview.ShowKindIcon(FileKind(kind));
       QVERIFY2(drawn(run.screen.findChild<QLabel*>(icons[kind])->pixmap()), icons[kind]);
@@ -165,7 +166,7 @@ class TestRunScreen : public QObject {
     QCOMPARE(run.env.messages[0].instruction, QStringLiteral("End of Lesson"));
     QCOMPARE(run.env.messages[0].content,
              QStringLiteral("You have reached the end of the lesson.  To restart, click 'Re-start'."));
-    QCOMPARE(run.env.messages[0].buttons, QList<int>{1});
+    QCOMPARE(run.env.messages[0].buttons, QList<int>{platform::ModalOk});
     QCOMPARE(int(run.env.messages[0].icon), 0);
     QCOMPARE(Highlighted(&run.screen), 3);
     QCOMPARE(run.screen.NextRow, 4);

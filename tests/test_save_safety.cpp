@@ -1,8 +1,8 @@
 // A lesson survives whatever happens while it is saved: a full disk, a file-size limit, a save
 // killed part-way, and a lesson folder whose path is not 8-bit text.
-#include "support/TestEnvironment.h"
 #include "LessonText.h"
 #include "Rwfilesdef.h"
+#include "support/StoreEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,7 +76,7 @@ class TestSaveSafety : public QObject {
   }
   void fullDiskKeepsTheOldLesson() {
     QFETCH(int, entries);
-    TestEnvironment env;
+    StoreEnvironment env;
     SmallDisk disk(env.lessonFolder());
     if (!disk.mounted()) QSKIP("mounting a small tmpfs was refused here (it needs root); CI runs as root");
     const QByteArray old = makeLesson("Old", entries);
@@ -88,8 +88,8 @@ class TestSaveSafety : public QObject {
     WriteLesson(1);
     QCOMPARE(env.readBytes(1), old);
     QCOMPARE(leftovers(env.lessonFolder()), QStringList());
-    QCOMPARE(env.messageTitles(), QStringList{QStringLiteral("Problem 1: CAN'T FIND FILE")});
-    QVERIFY(env.messages[0].content.contains(env.lessonPath(1)));
+    QCOMPARE(env.problemTitles(), QStringList{QStringLiteral("Problem 1: CAN'T FIND FILE")});
+    QVERIFY(env.problems[0].content.contains(env.lessonPath(1)));
   }
 
   // A file-size limit smaller than the lesson: the save fails part-way in a child process, which
@@ -101,7 +101,7 @@ class TestSaveSafety : public QObject {
   }
   void sizeLimitKeepsTheOldLesson() {
     QFETCH(int, entries);
-    TestEnvironment env;
+    StoreEnvironment env;
     const QByteArray old = makeLesson("Old", entries);
     WriteLesson(1);
     QCOMPARE(env.readBytes(1), old);
@@ -129,7 +129,7 @@ class TestSaveSafety : public QObject {
   // Saves killed at random moments: the lesson file is always one whole lesson, and the next
   // start removes every temporary file that the killed saves left.
   void killedSavesNeverTearALesson() {
-    TestEnvironment env;
+    StoreEnvironment env;
     const QByteArray large = makeLesson("Large", 400);
     const QByteArray small = makeLesson("Small", 7);
     WriteLesson(1);
@@ -184,7 +184,7 @@ class TestSaveSafety : public QObject {
     QFETCH(QString, name);
     QFETCH(int, ageSeconds);
     QFETCH(bool, removed);
-    TestEnvironment env;
+    StoreEnvironment env;
     const QString path = QDir(env.lessonFolder()).filePath(name);
     {
       QFile file(path);
@@ -200,7 +200,7 @@ class TestSaveSafety : public QObject {
   // Orvane in a folder whose name is not 8-bit text: the lesson folder, its files, the reports
   // and the settings file keep the name whole.
   void programFolderNameKeptWhole() {
-    TestEnvironment env;
+    StoreEnvironment env;
     const QString folder = QDir(env.folder()).filePath(QStringLiteral("\u0141ukasz \u6559\u5ba4"));
     QVERIFY(QDir().mkpath(folder + QStringLiteral("/Lessons")));
     SetProgramPath(folder + QStringLiteral("/orvane"));
@@ -219,8 +219,9 @@ class TestSaveSafety : public QObject {
     QVERIFY(AnyLessonExists());
 
     QVERIFY(!ReadLesson(12, true));
-    QCOMPARE(env.messages.size(), 1);
-    QVERIFY(env.messages[0].content.contains(QDir::toNativeSeparators(folder + QStringLiteral("/Lessons/LES_012.VQL"))));
+    QCOMPARE(env.problems.size(), 1);
+    QVERIFY(env.problems[0].content.contains(
+        QDir::toNativeSeparators(folder + QStringLiteral("/Lessons/LES_012.VQL"))));
 
     IniInteger("Lessons", "Selected", 'w', 3);
     QVERIFY(QFile::exists(folder + QStringLiteral("/orvane.INI")));

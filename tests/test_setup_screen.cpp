@@ -3,6 +3,7 @@
 #include "ErrorHandler.h"
 #include "FileClassification.h"
 #include "LessonText.h"
+#include "PlayListDrops.h"
 #include "Rwfilesdef.h"
 #include "Screens.h"
 #include "TAskNewF.h"
@@ -12,13 +13,16 @@
 #include "TSetupF.h"
 #include "support/Controls.h"
 #include "support/LessonScreens.h"
+#include "support/MadeFiles.h"
 #include "support/WhenModal.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QUrl>
 #include <QtTest>
 
 namespace {
@@ -64,6 +68,35 @@ QString shownCaption(const QPushButton* button) {
 }
 
 QString entryTitle(int index) { return FieldText(CurrentLesson.entries[index].Title); }
+
+QStringList titlesInMemory() {
+  QStringList titles;
+  for (uint32_t i = 0; i < CurrentLesson.EntryCount; ++i) titles << FieldText(CurrentLesson.entries[i].Title);
+  return titles;
+}
+
+// A point on entry row `row` (from 1), in its upper or lower half, in the grid's viewport.
+QPoint onRow(QTableWidget* grid, int row, bool lowerHalf = false) {
+  const QRect area = grid->visualRect(grid->model()->index(row - 1, 4));
+  return QPoint(area.center().x(), lowerHalf ? area.bottom() - 2 : area.top() + 2);
+}
+
+// Drags `data` over the grid and drops it at `at`, as the desktop delivers a drop.
+void dropOn(QTableWidget* grid, QMimeData* data, QPoint at) {
+  const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+  QDragEnterEvent enter(at, actions, data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(grid->viewport(), &enter);
+  QVERIFY(enter.isAccepted());
+  QDragMoveEvent move(at, actions, data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(grid->viewport(), &move);
+  QDropEvent drop(QPointF(at), actions, data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(grid->viewport(), &drop);
+  QVERIFY(drop.isAccepted());
+  // Whatever it was, a file dropped from elsewhere is copied in, never moved away from its program.
+  QCOMPARE(drop.dropAction(),
+           data->hasFormat("application/x-orvane-play-list-row") ? Qt::MoveAction : Qt::CopyAction);
+  delete data;
+}
 QString entryPath(int index) { return FieldText(CurrentLesson.entries[index].Path); }
 
 // Types an answer into the input box and presses OK.
@@ -291,14 +324,25 @@ class TestSetupScreen : public QObject {
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("type");
+    // Played on the Run screen: what the desktop opens, the messages' titles and how their texts begin.
+    QTest::addColumn<QStringList>("opened");
+    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<QString>("saying");
     const QString eighty = "https://www.example.org/lessons/" + QString(48, 'w');
-    QTest::newRow("80 characters") << eighty << eighty.left(60) << "Web";
-    QTest::newRow("hello") << "hello" << "hello" << " ";
+    QTest::newRow("80 characters") << eighty << eighty.left(60) << "Web" << QStringList{eighty}
+                                   << QStringList() << QString();
+    QTest::newRow("hello") << "hello"
+                           << "hello"
+                           << " " << QStringList() << QStringList{"File not found"}
+                           << "Sorry, but the file 'hello' cannot be found.";
   }
   void website() {
     QFETCH(QString, address);
     QFETCH(QString, title);
     QFETCH(QString, type);
+    QFETCH(QStringList, opened);
+    QFETCH(QStringList, said);
+    QFETCH(QString, saying);
     Setup setup;
     setup.showLesson(1, {"L", "", 0, {}, {}});
     setup.browse(setup.picture("Leaf.png"));
@@ -330,15 +374,10 @@ class TestSetupScreen : public QObject {
     });
     setup.click("AdvToolButton11");
     QVERIFY(ran);
-    if (type == "Web") {
-      QCOMPARE(setup.env.opened, QStringList{address});
-      QVERIFY(setup.env.messages.isEmpty());
-    } else {
-      QVERIFY(setup.env.opened.isEmpty());
-      QVERIFY(setup.env.started.isEmpty());
-      QCOMPARE(setup.env.messageTitles(), QStringList{"File not found"});
-      QVERIFY(setup.env.messages[0].content.startsWith("Sorry, but the file 'hello' cannot be found."));
-    }
+    QCOMPARE(setup.env.opened, opened);
+    QVERIFY(setup.env.started.isEmpty());
+    QCOMPARE(setup.env.messageTitles(), said);
+    for (const platform::Message& m : setup.env.messages) QVERIFY(m.content.startsWith(saying));
   }
 
   void websiteCancelled() {
@@ -359,13 +398,32 @@ class TestSetupScreen : public QObject {
   void newLesson_data() {
     QTest::addColumn<bool>("lessonBefore");
     QTest::addColumn<bool>("confirmed");
-    QTest::newRow("confirmed") << true << true;
-    QTest::newRow("cancelled") << true << false;
-    QTest::newRow("first lesson of all") << false << true;
+    // Afterwards: the lesson shown, the entries in its grid, the messages' texts; the file of the
+    // new lesson's number (its size, -1 for none) and how many entries lesson 1's file holds.
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QString>("banner");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<int>("newNumber");
+    QTest::addColumn<int>("newFileSize");
+    QTest::addColumn<int>("firstFileEntries");
+    QTest::newRow("confirmed") << true << true << 2 << "Second" << QStringList() << QStringList() << 2
+                               << HeaderSize << 2;
+    QTest::newRow("cancelled") << true << false << 1 << "First" << QStringList{"a.pdf", "b.pdf"}
+                               << QStringList{"A new lesson has not been added."} << 2 << -1 << 2;
+    QTest::newRow("first lesson of all")
+        << false << true << 1 << "Second" << QStringList() << QStringList() << 1 << HeaderSize << 0;
   }
   void newLesson() {
     QFETCH(bool, lessonBefore);
     QFETCH(bool, confirmed);
+    QFETCH(int, current);
+    QFETCH(QString, banner);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, said);
+    QFETCH(int, newNumber);
+    QFETCH(int, newFileSize);
+    QFETCH(int, firstFileEntries);
     Setup setup;
     if (lessonBefore) {
       setup.showLesson(1, {"First", "", 0, {"a.pdf"}, {"/x/a.pdf"}});
@@ -387,31 +445,26 @@ class TestSetupScreen : public QObject {
     });
     setup.click("AdvToolButton3");
     QVERIFY(asked);
-    if (lessonBefore) QCOMPARE(EntriesInFile(setup.env.readBytes(1)).size(), 2);
-    if (confirmed) {
-      const int made = lessonBefore ? 2 : 1;
-      QCOMPARE(CurrentLessonNumber, made);
-      QVERIFY(setup.text("HTMLName").contains("Second"));
-      QCOMPARE(setup.grid()->rowCount(), 0);
-      QVERIFY(setup.shown("Grid1"));
-      QCOMPARE(setup.env.readBytes(made).size(), HeaderSize);
-      QVERIFY(setup.env.messages.isEmpty());
-    } else {
-      QCOMPARE(setup.env.messages.size(), 1);
-      QCOMPARE(setup.env.messages[0].content, QStringLiteral("A new lesson has not been added."));
-      QCOMPARE(CurrentLessonNumber, 1);
-      QVERIFY(setup.text("HTMLName").contains("First"));
-      QCOMPARE(setup.cell(2, 4), QStringLiteral("b.pdf"));
-      QVERIFY(!QFileInfo::exists(setup.env.lessonPath(2)));
-    }
+    QCOMPARE(EntriesInFile(setup.env.readBytes(1)).size(), firstFileEntries);
+    QCOMPARE(CurrentLessonNumber, current);
+    QVERIFY(setup.text("HTMLName").contains(banner));
+    QVERIFY(setup.shown("Grid1"));
+    QStringList shown;
+    for (int row = 1; row <= setup.grid()->rowCount(); ++row) shown << setup.cell(row, 4);
+    QCOMPARE(shown, entries);
+    QStringList texts;
+    for (const platform::Message& m : setup.env.messages) texts << m.content;
+    QCOMPARE(texts, said);
+    const QFileInfo made(setup.env.lessonPath(newNumber));
+    QCOMPARE(made.exists() ? made.size() : -1, qint64(newFileSize));
   }
 
   void deleteLesson_data() {
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("removable");
-    QTest::newRow("No") << 7 << true;
-    QTest::newRow("Yes") << 6 << true;
-    QTest::newRow("Yes, but the file cannot be removed") << 6 << false;
+    QTest::newRow("No") << platform::ModalNo << true;
+    QTest::newRow("Yes") << platform::ModalYes << true;
+    QTest::newRow("Yes, but the file cannot be removed") << platform::ModalYes << false;
   }
   void deleteLesson() {
     QFETCH(int, answer);
@@ -432,9 +485,9 @@ class TestSetupScreen : public QObject {
     const platform::Message& question = setup.env.messages.value(0);
     QCOMPARE(question.instruction, QStringLiteral("About to Delete this Lesson ..."));
     QCOMPARE(question.content, QStringLiteral("Are you sure you wish to delete lesson 'Week 1' ?"));
-    QCOMPARE(question.buttons, (QList<int>{6, 7}));
-    QCOMPARE(question.icon, 'Q');
-    if (answer == 7) {
+    QCOMPARE(question.buttons, (QList<int>{platform::ModalYes, platform::ModalNo}));
+    QCOMPARE(question.icon, platform::KindQuestion);
+    if (answer == platform::ModalNo) {
       QCOMPARE(setup.env.messages.size(), 1);
       QCOMPARE(setup.env.alerts, 1);
       QVERIFY(QFileInfo(file).isFile());
@@ -455,7 +508,7 @@ class TestSetupScreen : public QObject {
       QCOMPARE(setup.env.messageTitles(), (QStringList{"About to Delete this Lesson ...", "Lesson not deleted"}));
       QVERIFY(setup.env.messages[1].content.contains("'Week 1' could not be deleted"));
       QVERIFY(setup.env.messages[1].content.contains(QDir::toNativeSeparators(file)));
-      QCOMPARE(setup.env.messages[1].icon, 'S');
+      QCOMPARE(setup.env.messages[1].icon, platform::KindError);
       QCOMPARE(CurrentLessonNumber, 1);
       QVERIFY(setup.screen.isVisible());
       QCOMPARE(setup.cell(1, 4), QStringLiteral("a.pdf"));
@@ -491,7 +544,7 @@ class TestSetupScreen : public QObject {
     setup.click("AdvToolButton14");
     QCOMPARE(setup.env.messageTitles(), (QStringList{"No lesson to add to", "No lesson to add to"}));
     QVERIFY(setup.env.messages[0].content.startsWith("Please create or select a lesson first"));
-    QCOMPARE(setup.env.messages[0].icon, 'E');
+    QCOMPARE(setup.env.messages[0].icon, platform::KindWarning);
     QCOMPARE(CurrentLesson.EntryCount, 0u);
     QCOMPARE(setup.text("LabelTot"), QStringLiteral("(0)"));
 
@@ -538,6 +591,168 @@ class TestSetupScreen : public QObject {
     QVERIFY(setup.screen.isVisible());
   }
 
+  // Several files picked at once: the details of the first, then each added in order with the
+  // checks of one file, and one message that sums up.
+  void browseSeveral_data() {
+    QTest::addColumn<int>("entriesBefore");
+    QTest::addColumn<QStringList>(
+        "picked");  // "!" marks a file gone before Add, "~" one with a path too long
+    QTest::addColumn<QStringList>("added");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("named");
+    QTest::newRow("all added") << 0 << QStringList{"Week1.pptx", "clip.mp4", "song.mp3"}
+                               << QStringList{"Week1.pptx", "clip.mp4", "song.mp3"} << "Added to the lesson"
+                               << QStringList{};
+    QTest::newRow("one refused in the middle")
+        << 1 << QStringList{"a.pdf", "~long.pdf", "c.odt"} << QStringList{"a.pdf", "c.odt"}
+        << "Not everything added" << QStringList{"'long.pdf'", "longer than the 524 characters"};
+    QTest::newRow("one gone since") << 0 << QStringList{"a.pdf", "!b.docx"} << QStringList{"a.pdf"}
+                                    << "Not everything added" << QStringList{"'b.docx'", "no longer there"};
+    QTest::newRow("the lesson fills up")
+        << MaxPlayEntries - 1 << QStringList{"a.pdf", "b.pdf", "c.pdf"} << QStringList{"a.pdf"}
+        << "Not everything added" << QStringList{"'b.pdf', 'c.pdf'", "The lesson is full"};
+  }
+  void browseSeveral() {
+    QFETCH(int, entriesBefore);
+    QFETCH(QStringList, picked);
+    QFETCH(QStringList, added);
+    QFETCH(QString, title);
+    QFETCH(QStringList, named);
+    Setup setup;
+    LessonContent lesson{"L", "", 0, {}, {}};
+    for (int i = 0; i < entriesBefore; ++i) lesson.titles << QStringLiteral("e%1.pdf").arg(i);
+    setup.showLesson(1, lesson);
+    QStringList paths, gone;
+    for (QString name : picked) {
+      const bool vanishes = name.startsWith('!'), tooLong = name.startsWith('~');
+      if (vanishes || tooLong) name.remove(0, 1);
+      const QString folder =
+          tooLong ? QString(200, 'f') + "/" + QString(200, 'g') + "/" + QString(100, 'h') : "Docs";
+      paths << setup.env.makeFile(folder + "/" + name, 1500);
+      if (vanishes) gone << paths.last();
+    }
+    platform::hooks().chooseFiles = [&paths] { return paths; };
+    setup.click("AdvToolButton2");
+    QCOMPARE(setup.screen.LMDFileOpenEdit1->text(), paths.first());
+    QCOMPARE(setup.text("LabelFILE"), QFileInfo(paths.first()).fileName());
+    QVERIFY(setup.text("LabelCOPY").contains(QStringLiteral("One of %1 files chosen").arg(picked.size())));
+    for (const QString& file : gone) QVERIFY(QFile::remove(file));
+    setup.click("AdvToolButton4");
+
+    QCOMPARE(titlesInMemory().mid(entriesBefore), added);
+    QCOMPARE(setup.grid()->rowCount(), entriesBefore + int(added.size()));
+    QCOMPARE(setup.cell(entriesBefore + 1, 4), added.first());
+    QCOMPARE(entryPath(entriesBefore), paths.first());
+    QVERIFY(!setup.shown("PanelFILE"));
+    QCOMPARE(setup.env.messageTitles(), QStringList{title});
+    const platform::Message& summary = setup.env.messages[0];
+    QCOMPARE(summary.icon, named.isEmpty() ? 'I' : 'E');
+    QVERIFY2(summary.content.startsWith(
+                 named.isEmpty() ? QStringLiteral("All %1 items").arg(picked.size())
+                                 : QStringLiteral("%1 of the %2 items").arg(added.size()).arg(picked.size())),
+             qPrintable(summary.content));
+    for (const QString& text : named) QVERIFY2(summary.content.contains(text), qPrintable(summary.content));
+  }
+
+  // Files and links dropped on the play-list go in where they were dropped, with the same checks;
+  // what cannot go in is named in one message.
+  void drops_data() {
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("order");
+    QTest::addColumn<QStringList>("named");
+    QTest::newRow("two files on row 2")
+        << "files" << 2 << QStringList{"a.pdf", "x.docx", "y.mp4", "b.pdf", "c.pdf"} << QStringList{};
+    QTest::newRow("a link below the last row")
+        << "link" << 4 << QStringList{"a.pdf", "b.pdf", "c.pdf", "https://www.example.org/leaves"}
+        << QStringList{};
+    QTest::newRow("a link as text on row 1")
+        << "text link" << 1 << QStringList{"www.example.org/maps", "a.pdf", "b.pdf", "c.pdf"}
+        << QStringList{};
+    QTest::newRow("a folder, a file, a vanished file")
+        << "folder" << 3 << QStringList{"a.pdf", "b.pdf", "x.docx", "c.pdf"}
+        << QStringList{"'Photos'", "Folders", "'gone.png'", "no longer there"};
+    QTest::newRow("plain text") << "text" << 1 << QStringList{"a.pdf", "b.pdf", "c.pdf"}
+                                << QStringList{"'hello there'", "neither a file nor a website address"};
+  }
+  void drops() {
+    QFETCH(QString, what);
+    QFETCH(int, row);
+    QFETCH(QStringList, order);
+    QFETCH(QStringList, named);
+    Setup setup;
+    setup.showLesson(1, {"L", "", 0, {"a.pdf", "b.pdf", "c.pdf"}, {"/x/a.pdf", "/x/b.pdf", "/x/c.pdf"}});
+    setup.clickRow(3);  // the highlight stays on its entry, however many go in above it
+    auto* data = new QMimeData;
+    const QString file = setup.env.makeFile("Drop/x.docx");
+    if (what == "files") {
+      data->setUrls({QUrl::fromLocalFile(file), QUrl::fromLocalFile(setup.env.makeFile("Drop/y.mp4"))});
+    } else if (what == "link") {
+      data->setUrls({QUrl("https://www.example.org/leaves")});
+      data->setText("https://www.example.org/leaves");
+    } else if (what == "text link") {
+      data->setText("  www.example.org/maps\n");
+    } else if (what == "folder") {
+      QVERIFY(QDir().mkpath(setup.env.folder() + "Photos"));
+      data->setUrls({QUrl::fromLocalFile(setup.env.folder() + "Photos/"), QUrl::fromLocalFile(file),
+                     QUrl::fromLocalFile(setup.env.folder() + "gone.png")});
+    } else {
+      data->setText("hello there");
+    }
+    const QPoint at = row <= 3 ? onRow(setup.grid(), row) : onRow(setup.grid(), 3, true);
+    dropOn(setup.grid(), data, at);
+
+    QCOMPARE(titlesInMemory(), order);
+    QCOMPARE(setup.grid()->rowCount(), int(order.size()));
+    for (int i = 0; i < order.size(); ++i) QCOMPARE(setup.cell(i + 1, 4), order[i]);
+    if (what == "files") QCOMPARE(entryPath(1), file);
+    QCOMPARE(setup.cell(setup.screen.SelectedRow, 4), QStringLiteral("c.pdf"));
+    if (named.isEmpty()) {
+      QCOMPARE(setup.env.messages.size(), 0);
+    } else {
+      QCOMPARE(setup.env.messages.size(), 1);
+      QCOMPARE(setup.env.messages[0].icon, 'E');
+      for (const QString& text : named)
+        QVERIFY2(setup.env.messages[0].content.contains(text), qPrintable(setup.env.messages[0].content));
+    }
+    QCOMPARE(setup.env.readBytes(1).size(), HeaderSize + 3 * EntrySize);  // memory only, as Add
+  }
+
+  // A row dragged to another place ends where Up or Down pressed as often would put it.
+  void dragRow_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("2 to 5") << 2 << 5 << "AdvToolButton7";
+    QTest::newRow("5 to 2") << 5 << 2 << "AdvToolButton6";
+    QTest::newRow("6 to 1") << 6 << 1 << "AdvToolButton6";
+  }
+  void dragRow() {
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, button);
+    const LessonContent lesson{"L", "", 0, {"1.pdf", "2.pdf", "3.pdf", "4.pdf", "5.pdf", "6.pdf"}, {}};
+    QStringList byButtons;
+    {
+      Setup setup;
+      setup.showLesson(1, lesson);
+      setup.clickRow(from);
+      for (int i = 0; i < qAbs(to - from); ++i) setup.click(qPrintable(button));
+      byButtons = titlesInMemory();
+    }
+    Setup setup;
+    setup.showLesson(1, lesson);
+    setup.clickRow(from);
+    // Dropped on the upper half of the row above, or the lower half of the row below, as the line shows.
+    const QPoint at = to > from ? onRow(setup.grid(), to, true) : onRow(setup.grid(), to);
+    dropOn(setup.grid(), PlayListDrops::RowData(from), at);
+    QCOMPARE(titlesInMemory(), byButtons);
+    QCOMPARE(setup.cell(to, 4), QStringLiteral("%1.pdf").arg(from));
+    QCOMPARE(setup.screen.SelectedRow, to);
+    QCOMPARE(Highlighted(&setup.screen), to);
+    QCOMPARE(setup.env.messages.size(), 0);
+  }
+
   // What a lesson cannot store is refused with a message, and nothing is added.
   void refusals_data() {
     QTest::addColumn<QString>("how");
@@ -581,7 +796,7 @@ class TestSetupScreen : public QObject {
       QVERIFY(asked);
     }
     QCOMPARE(setup.env.messageTitles(), QStringList{title});
-    QCOMPARE(setup.env.messages[0].icon, 'E');
+    QCOMPARE(setup.env.messages[0].icon, platform::KindWarning);
     QVERIFY(!setup.env.messages[0].content.isEmpty());
     QCOMPARE(CurrentLesson.EntryCount, count);
     QCOMPARE(setup.grid()->rowCount(), int(count));

@@ -1,8 +1,8 @@
 // 8-bit text routines, colours, the web-address test and the settings file.
-#include "support/TestEnvironment.h"
 #include "Colours.h"
 #include "LessonText.h"
 #include "Rwfilesdef.h"
+#include "support/StoreEnvironment.h"
 
 #include <QFile>
 #include <QSettings>
@@ -98,26 +98,29 @@ class TestTextAndColours : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("html");
     QTest::addColumn<QString>("rgb");
-    const char* rows[13][3] = {{"Maroon", "clMaroon", "#800000"},   {"Black", "#010000", "#000000"},
-                               {"Green", "clGreen", "#008000"},     {"Dark blue", "clNavy", "#000080"},
-                               {"Blue", "clBlue", "#0000ff"},       {"Purple", "clPurple", "#800080"},
-                               {"Turquoise", "clTeal", "#008080"},  {"Red", "#CA0000", "#ca0000"},
-                               {"Orange", "#A65300", "#a65300"},    {"Gold", "clOlive", "#808000"},
-                               {"Grey", "#55758C", "#55758c"},      {"Pale blue", "#0080C0", "#0080c0"},
-                               {"Pale purple", "#A80054", "#a80054"}};
+    QTest::addColumn<QString>("rendered");  // what the renderer makes of the HTML text
+    // Black comes back as red 1.
+    const char* rows[13][4] = {
+        {"Maroon", "clMaroon", "#800000", "#800000"},    {"Black", "#010000", "#000000", "#010000"},
+        {"Green", "clGreen", "#008000", "#008000"},      {"Dark blue", "clNavy", "#000080", "#000080"},
+        {"Blue", "clBlue", "#0000ff", "#0000ff"},        {"Purple", "clPurple", "#800080", "#800080"},
+        {"Turquoise", "clTeal", "#008080", "#008080"},   {"Red", "#CA0000", "#ca0000", "#ca0000"},
+        {"Orange", "#A65300", "#a65300", "#a65300"},     {"Gold", "clOlive", "#808000", "#808000"},
+        {"Grey", "#55758C", "#55758c", "#55758c"},       {"Pale blue", "#0080C0", "#0080c0", "#0080c0"},
+        {"Pale purple", "#A80054", "#a80054", "#a80054"}};
     for (int i = 0; i < 13; ++i)
-      QTest::newRow(rows[i][0]) << i << rows[i][0] << rows[i][1] << rows[i][2];
+      QTest::newRow(rows[i][0]) << i << rows[i][0] << rows[i][1] << rows[i][2] << rows[i][3];
   }
   void colours() {
     QFETCH(int, index);
     QFETCH(QString, name);
     QFETCH(QString, html);
     QFETCH(QString, rgb);
+    QFETCH(QString, rendered);
     QCOMPARE(QString::fromLatin1(LessonColours[index].Name), name);
     QCOMPARE(QColor::fromRgb(LessonColours[index].Colour).name(), rgb);
     QCOMPARE(ColourToHtml(LessonColours[index].Colour), html);
-    // The renderer maps the text back to the colour (black comes back as red 1).
-    QCOMPARE(HtmlColourValue(html).name(), index == 1 ? QStringLiteral("#010000") : rgb);
+    QCOMPARE(HtmlColourValue(html).name(), rendered);
     QCOMPARE(LessonColourOf(index).name(), rgb);
   }
 
@@ -173,7 +176,7 @@ class TestTextAndColours : public QObject {
   void settingsRead() {
     QFETCH(QByteArray, content);
     QFETCH(int, value);
-    TestEnvironment env;
+    StoreEnvironment env;
     if (!content.isNull()) {
       QFile file(SettingsFilePath());
       QVERIFY(file.open(QIODevice::WriteOnly));
@@ -206,7 +209,7 @@ class TestTextAndColours : public QObject {
   void settingsWriteChangesOneLine() {
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, after);
-    TestEnvironment env;
+    StoreEnvironment env;
     {
       QFile file(SettingsFilePath());
       QVERIFY(file.open(QIODevice::WriteOnly));
@@ -220,13 +223,13 @@ class TestTextAndColours : public QObject {
   }
 
   void upperCaseWIsARead() {
-    TestEnvironment env;
+    StoreEnvironment env;
     QCOMPARE(IniInteger("Lessons", "Selected", 'W', 12), 0);
     QVERIFY(!QFile::exists(SettingsFilePath()));
   }
 
   void settingsWriteCreatesTheFile() {
-    TestEnvironment env;
+    StoreEnvironment env;
     IniInteger("Lessons", "Selected", 'w', 0);
     QFile file(SettingsFilePath());
     QVERIFY(file.open(QIODevice::ReadOnly));

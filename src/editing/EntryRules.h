@@ -1,8 +1,11 @@
 // What a lesson can store of a new play-list entry, decided before anything is added. Widget-free.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <cstdint>
+
+class QMimeData;
 
 // The shown name of a chosen file: its file-name part. A name longer than an entry's Title holds
 // is cut in front of its extension, marked with "~", so that its type still shows.
@@ -13,10 +16,42 @@ QString TitleForAddress(const QString& address);
 
 enum class EntryRefusal {
   None,
-  LessonFull,    // the lesson already holds MaxPlayEntries entries
-  Unstorable,    // a character above U+00FF, which 8-bit text cannot hold
-  PathTooLong,   // more characters than an entry's Path holds
+  LessonFull,     // the lesson already holds MaxPlayEntries entries
+  Unstorable,     // a character above U+00FF, which 8-bit text cannot hold
+  PathTooLong,    // more characters than an entry's Path holds
+  Folder,         // a folder offered in place of a file
+  Vanished,       // a file that is no longer there
+  NotFileOrLink,  // a text that names neither a file nor a web address
 };
 
 // Whether an entry with this path (or address) can be appended to a lesson of `entryCount` entries.
 EntryRefusal CheckNewEntry(const QString& path, uint32_t entryCount);
+
+// Something offered to a lesson among several at once: by a pick of several files, or a drop.
+struct OfferedEntry {
+  enum Kind { File, Address, Folder, Vanished, Text };
+  Kind kind;
+  QString text;  // the full path, the web address, or the text as dropped
+
+  // The file, folder or vanished file at `path`, as it is now.
+  static OfferedEntry OfPath(const QString& path);
+  // The name the teacher knows it by: a file's or folder's own name, or the text.
+  QString shownName() const;
+};
+
+// What a drop holds: each file, folder and web link, in order; else its text, as one offer.
+QList<OfferedEntry> OffersOfDrop(const QMimeData& data);
+
+// Whether an offer can become an entry of a lesson of `entryCount` entries.
+EntryRefusal CheckOffer(const OfferedEntry& offer, uint32_t entryCount);
+
+// The one message that sums up several offers: how many were added, and which were not and why.
+struct AddingSummary {
+  QString title, content;
+  bool allAdded;
+};
+struct RefusedOffer {
+  QString name;
+  EntryRefusal why;
+};
+AddingSummary SumUpAdding(int offered, const QList<RefusedOffer>& refused);

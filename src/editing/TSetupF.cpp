@@ -1,15 +1,16 @@
 #include "TSetupF.h"
 
 #include "Artwork.h"
+#include "Configuration.h"
 #include "DialogLook.h"
 #include "EntryRules.h"
 #include "LessonOverview.h"
+#include "LessonText.h"
 #include "MessageBox.h"
+#include "PlayListDrops.h"
+#include "Rwfilesdef.h"
 #include "TIQScreenF.h"
 #include "platform.h"
-#include "Configuration.h"
-#include "LessonText.h"
-#include "Rwfilesdef.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,11 +40,14 @@ const QColor Background(0xE4, 0xE4, 0xE4);
 const QColor StripBlue(0x5C, 0x92, 0xDA);
 const QColor Ink(0x26, 0x5C, 0xA6);  // dark blue of the instructions
 
-// The open-file dialog's two filters. The first lists the types a lesson is usually made of;
-// the dialog matches them without regard to case.
+// The open-file dialog's two filters. The first lists the types a lesson is usually made of, those
+// of old first, then today's; the dialog matches them without regard to case.
 const QString FileFilter = QStringLiteral(
-    "Pictures & Documents (*.PPT *.JPEG *.JPG *.GIF *.BMP *.PNG *.XLS *.CSV *.DOC *.TXT *.PDF *.MOV *.AVI *.MPG "
-    "*.MPEG *.AVI *.HTM *.HTML);;All files (*.*)");
+    "Pictures & Documents (*.PPT *.JPEG *.JPG *.GIF *.BMP *.PNG *.XLS *.CSV *.DOC *.TXT *.PDF *.MOV *.AVI "
+    "*.MPG "
+    "*.MPEG *.AVI *.HTM *.HTML *.PPTX *.PPSX *.PPS *.ODP *.KEY *.DOCX *.ODT *.RTF *.XLSX *.ODS *.MP4 *.M4V "
+    "*.MKV "
+    "*.WEBM *.WMV *.MP3 *.WAV *.OGG *.OGA *.M4A *.FLAC *.WEBP *.SVG *.TIF *.TIFF);;All files (*.*)");
 
 // Captions are given with "\r\n" line breaks.
 QString caption(const char* text) {
@@ -122,7 +126,10 @@ void refuse(EntryRefusal why, const QString& path, bool isAddress) {
   QString title, content;
   switch (why) {
     case EntryRefusal::None:
-      return;
+    // Folders, vanished files and stray text come only among several offers, which are summed up.
+    case EntryRefusal::Folder:
+    case EntryRefusal::Vanished:
+    case EntryRefusal::NotFileOrLink: return;
     case EntryRefusal::LessonFull:
       title = QStringLiteral("Lesson is full");
       content = QStringLiteral(
@@ -248,6 +255,10 @@ TSetupF::TSetupF(QWidget* owner) : TPlayListScreen(owner, SetupSetting) {
   connect(Grid1, &QTableWidget::cellClicked, this, &TSetupF::Grid1ClickCell);
   highlightShown_ = Grid1->palette();
 
+  auto* drops = new PlayListDrops(Grid1);
+  connect(drops, &PlayListDrops::offersDropped, this, &TSetupF::dropOffers);
+  connect(drops, &PlayListDrops::rowDragged, this, &TSetupF::dragRow);
+
   arrange();
   arrangeFileDetails();
 }
@@ -358,12 +369,16 @@ void TSetupF::FormShow() {
 
 void TSetupF::AdvToolButton2Click() {
   LMDFileOpenEdit1->clear();
-  const QString chosen = platform::chooseFile(this, QStringLiteral("File to open"), FileFilter);
-  if (!chosen.isEmpty()) LMDFileOpenEdit1->setText(QDir::toNativeSeparators(chosen));
+  chosenFiles_.clear();
+  for (const QString& chosen : platform::chooseFiles(this, QStringLiteral("File to open"), FileFilter))
+    chosenFiles_ << QDir::toNativeSeparators(chosen);
+  if (!chosenFiles_.isEmpty()) LMDFileOpenEdit1->setText(chosenFiles_.first());
 }
 
 void TSetupF::LMDFileOpenEdit1Change() {
   const QString file = LMDFileOpenEdit1->text();
+  // A file put in the box by other means than Browse is the one file chosen.
+  if (chosenFiles_.value(0) != file) chosenFiles_ = file.isEmpty() ? QStringList() : QStringList{file};
   LabelFILE->setText(QFileInfo(file).fileName());
   Preview.ClassifyAndPreview(file, true);
   // The details of a file no longer chosen are not left on show.
@@ -372,6 +387,10 @@ void TSetupF::LMDFileOpenEdit1Change() {
     return;
   }
   Preview.ShowFileDetails(file, FileDetailLabels{LabelTYPE, LabelSIZE, LabelMOD, LabelCOPY});
+  // The details are the first file's; the notes say that Add takes them all.
+  if (chosenFiles_.size() > 1)
+    LabelCOPY->setText(QStringLiteral("One of %1 files chosen: 'Add' adds them all, in the order chosen.")
+                           .arg(chosenFiles_.size()));
 }
 
 void TSetupF::appendEntry(const QString& title, const QString& path, bool isAddress) {
@@ -393,12 +412,62 @@ bool TSetupF::refuseWithoutLesson() {
   return true;
 }
 
+void TSetupF::insertEntry(int at, const QString& title, const QString& path) {
+  for (int i = int(CurrentLesson.EntryCount); i > at; --i) {
+    CopyField(CurrentLesson.entries[i].Title, CurrentLesson.entries[i - 1].Title);
+    CopyField(CurrentLesson.entries[i].Path, CurrentLesson.entries[i - 1].Path);
+  }
+  SetField(CurrentLesson.entries[at].Title, title);
+  SetField(CurrentLesson.entries[at].Path, path);
+  ++CurrentLesson.EntryCount;
+}
+
+int TSetupF::addOffers(const QList<OfferedEntry>& offers, int at, bool alwaysSumUp) {
+  QList<RefusedOffer> refused;
+  for (const OfferedEntry& offer : offers) {
+    const EntryRefusal why = CheckOffer(offer, CurrentLesson.EntryCount);
+    if (why != EntryRefusal::None) {
+      refused << RefusedOffer{offer.shownName(), why};
+      continue;
+    }
+    const bool isFile = offer.kind == OfferedEntry::File;
+    insertEntry(at++, isFile ? TitleForFile(offer.text) : TitleForAddress(offer.text), offer.text);
+  }
+  if (alwaysSumUp || !refused.isEmpty()) {
+    const AddingSummary summary = SumUpAdding(int(offers.size()), refused);
+    ShowMessageBox(MessageOwner(), summary.content, summary.title, platform::ButtonsOk,
+                   summary.allAdded ? platform::KindInformation : platform::KindWarning, platform::ModalOk);
+  }
+  return int(offers.size() - refused.size());
+}
+
 void TSetupF::AdvToolButton4Click() {
   if (refuseWithoutLesson()) return;
-  const QString file = LMDFileOpenEdit1->text();
-  if (CheckFileExists(file, true)) appendEntry(TitleForFile(file), file, false);
+  if (chosenFiles_.size() > 1) {
+    QList<OfferedEntry> offers;
+    for (const QString& file : chosenFiles_) offers << OfferedEntry::OfPath(file);
+    addOffers(offers, int(CurrentLesson.EntryCount), true);
+  } else {
+    const QString file = LMDFileOpenEdit1->text();
+    if (CheckFileExists(file, true)) appendEntry(TitleForFile(file), file, false);
+  }
   FillPlayListGrid();
   Preview.PanelFILE->hide();
+}
+
+void TSetupF::dropOffers(const QList<OfferedEntry>& offers, int at) {
+  if (refuseWithoutLesson()) return;
+  at = std::clamp(at, 0, int(CurrentLesson.EntryCount));
+  // The highlighted entry stays highlighted, wherever the new ones push it.
+  const int highlighted = SelectedRow;
+  const int added = addOffers(offers, at, false);
+  FillPlayListGrid();
+  if (added > 0 && highlighted > at) SelectPlayListRow(highlighted + added);
+}
+
+void TSetupF::dragRow(int from, int to) {
+  MoveEntry(from, to);
+  Grid1ClickCell(to, PlayListGrid::Name);
 }
 
 void TSetupF::AdvToolButton14Click() {

@@ -2,9 +2,11 @@
 // lesson, browse for a file, add it (or a website address), and save, running it at once or not.
 #pragma once
 
+#include "EntryRules.h"
 #include "TPlayListScreen.h"
 
 #include <QPalette>
+#include <QStringList>
 
 class QLineEdit;
 
@@ -21,7 +23,7 @@ class TSetupF : public TPlayListScreen {
   ~TSetupF() override;
 
   // Holds the full path of the file chosen with Browse, or nothing. Never seen: only its
-  // open-file dialog is used.
+  // open-file dialog is used. When several files are chosen it holds the first.
   QLineEdit* LMDFileOpenEdit1;
 
  public slots:
@@ -51,10 +53,18 @@ class TSetupF : public TPlayListScreen {
   void arrangeFileDetails();
   // Appends an entry unless the lesson cannot store it, which the teacher is told.
   void appendEntry(const QString& title, const QString& path, bool isAddress);
+  // Puts an entry in at index `at`, moving the entries from there down by one.
+  void insertEntry(int at, const QString& title, const QString& path);
+  // Puts each offer that the lesson can take in at `at`, in order, and sums up in one message
+  // (only when something was refused, unless `alwaysSumUp`). Returns how many went in.
+  int addOffers(const QList<OfferedEntry>& offers, int at, bool alwaysSumUp);
+  void dropOffers(const QList<OfferedEntry>& offers, int at);
+  void dragRow(int from, int to);
   // With no current lesson nothing can be added: says so and returns true.
   bool refuseWithoutLesson();
 
   QPalette highlightShown_;  // the grid's colours with the selected row highlighted
+  QStringList chosenFiles_;  // every file chosen with the last Browse, in the order chosen
 
   QLabel* Label2;   // "Setup"
   QLabel* Label17;  // "Orvane"

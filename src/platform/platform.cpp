@@ -51,9 +51,13 @@ void playAlert() {
   QApplication::beep();
 }
 
-QString chooseFile(QWidget* owner, const QString& title, const QString& filter) {
-  if (hooks().chooseFile) return hooks().chooseFile();
-  return QFileDialog::getOpenFileName(owner, title, QString(), filter);
+QStringList chooseFiles(QWidget* owner, const QString& title, const QString& filter) {
+  if (hooks().chooseFiles) return hooks().chooseFiles();
+  if (hooks().chooseFile) {
+    const QString chosen = hooks().chooseFile();
+    return chosen.isEmpty() ? QStringList() : QStringList{chosen};
+  }
+  return QFileDialog::getOpenFileNames(owner, title, QString(), filter);
 }
 
 QString helpFilePath() {

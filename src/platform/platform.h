@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -35,6 +36,7 @@ struct Hooks {
   std::function<void(const QString&)> startFile;        // the Run screen's file launcher
   std::function<void()> playAlert;                      // called once per PlayAlert
   std::function<QString()> chooseFile;                  // the open-file dialog; empty = cancelled
+  std::function<QStringList()> chooseFiles;             // the same, several files; before chooseFile
   std::function<void(int)> showHelp;                    // help context 100 or 300
   std::function<void(int)> exitProcess;                 // the end screen's exit
 };
@@ -46,7 +48,8 @@ int runMessage(const Message& message, QWidget* owner);
 void openWithDesktop(const QString& target);
 void startFile(const QString& path);
 void playAlert();
-QString chooseFile(QWidget* owner, const QString& title, const QString& filter);
+// The files picked in the open-file dialog, in the order picked; none when it was cancelled.
+QStringList chooseFiles(QWidget* owner, const QString& title, const QString& filter);
 void showHelp(int context);
 void exitProcess(int code);  // with the hook set, returns after calling it
 

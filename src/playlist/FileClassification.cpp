@@ -5,7 +5,9 @@
 #include <QStringList>
 
 namespace {
-const QStringList PictureExtensions = {"JPG", "JPEG", "GIF", "BMP", "ICO", "EMF", "WMF", "PNG"};
+// The pictures whose type text is "Image"; the newer ones show their extension as their type.
+const QStringList ImageExtensions = {"JPG", "JPEG", "GIF", "BMP", "ICO", "EMF", "WMF", "PNG"};
+const QStringList NewerPictureExtensions = {"WEBP", "SVG", "TIF", "TIFF"};
 
 bool isOneOf(const QString& extension, std::initializer_list<const char*> names) {
   for (const char* name : names)
@@ -22,21 +24,26 @@ QString ExtensionOf(const QString& path) {
   return path.mid(dot + 1).toUpper();
 }
 
-bool IsPictureExtension(const QString& extension) { return PictureExtensions.contains(extension); }
+bool IsPictureExtension(const QString& extension) {
+  return ImageExtensions.contains(extension) || NewerPictureExtensions.contains(extension);
+}
 
+// AVI, MOV, MPG, MPEG and RTF keep the General icon they have always had.
 FileKind DocumentKindOf(const QString& extension) {
   if (extension == QLatin1String("PDF")) return Acrobat;
-  if (isOneOf(extension, {"XLS", "XLSX", "CSV"})) return Excel;
-  if (isOneOf(extension, {"DOC", "DOCX"})) return Word;
-  if (isOneOf(extension, {"PPT", "PPTX"})) return Power;
+  if (isOneOf(extension, {"XLS", "XLSX", "CSV", "ODS"})) return Excel;
+  if (isOneOf(extension, {"DOC", "DOCX", "ODT"})) return Word;
+  if (isOneOf(extension, {"PPT", "PPTX", "PPSX", "PPS", "ODP", "KEY"})) return Power;
   if (isOneOf(extension, {"HTM", "HTML"})) return HTML;
+  if (isOneOf(extension, {"MP4", "M4V", "MKV", "WEBM", "WMV"})) return Video;
+  if (isOneOf(extension, {"MP3", "WAV", "OGG", "OGA", "M4A", "FLAC"})) return Audio;
   return General;
 }
 
 QString PlayEntryTypeName(const QString& title) {
   if (IsWebAddress(title)) return QStringLiteral("Web");
   const QString extension = ExtensionOf(title);
-  if (IsPictureExtension(extension)) return QStringLiteral("Image");
+  if (ImageExtensions.contains(extension)) return QStringLiteral("Image");
   if (isOneOf(extension, {"PPT", "PPTX"})) return QStringLiteral("PowerPoint");
   if (isOneOf(extension, {"DOC", "DOCX"})) return QStringLiteral("Word");
   if (isOneOf(extension, {"XLS", "XLSX", "CSV"})) return QStringLiteral("Excel");
@@ -60,7 +67,8 @@ QString DateTimeText(const QDateTime& when, const QLocale& locale) {
 }
 
 QString KindArtName(FileKind kind) {
-  static constexpr const char* Art[KindIconCount] = {"general", "acrobat", "excel", "word", "power", "html"};
+  static constexpr const char* Art[KindIconCount] = {"general", "acrobat", "excel", "word",
+                                                     "power",   "html",    "video", "audio"};
   return QStringLiteral("kind-") + QLatin1String(kind < KindIconCount ? Art[kind] : Art[General]);
 }
 

@@ -7,15 +7,32 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMimeDatabase>
+#include <QPromise>
+#include <QThreadPool>
+#include <QTimer>
+#include <QtConcurrent>
 
 namespace {
-constexpr const char* IconNames[KindIconCount] = {"ImageGeneral", "ImageAcrobat", "ImageExcel",
-                                                  "ImageWord",    "ImagePower",   "ImageHTML"};
+constexpr const char* IconNames[KindIconCount] = {"ImageGeneral", "ImageAcrobat", "ImageExcel", "ImageWord",
+                                                  "ImagePower",   "ImageHTML",    "ImageVideo", "ImageAudio"};
 constexpr int IconSize = 128;
 constexpr int FrameBorder = 2;
+// A preview not ready by then is given up: some damaged PDF documents never finish inside Qt's PDF
+// module, whose worker is then left to itself.
+constexpr int PreviewTimeLimit = 4000;
 }  // namespace
+
+QThreadPool* PreviewWorkers() {
+  // Two at most at a time, so that a preview being read never holds up the next one for long.
+  // Orvane never waits for it on leaving: a preview that was given up may still be running.
+  static QThreadPool* pool = [] {
+    auto* made = new QThreadPool;
+    made->setMaxThreadCount(2);
+    return made;
+  }();
+  return pool;
+}
 
 FilePreview::FilePreview(QWidget* screen, const PreviewSetting& setting) : setting_(setting) {
   PanelFILE = new QFrame(screen);
@@ -66,20 +83,24 @@ bool FilePreview::ClassifyAndPreview(const QString& path, bool preview) {
   ShowKindIcon(NoKind);
   setPictureAreaVisible(true);
 
-  bool isPicture = false;
+  bool isPicture = false, pageShown = false, loading = false;
   if (IsPictureExtension(extension)) {
     if (!preview) {
       isPicture = true;
     } else if (CheckFileExists(path, false)) {
-      if (path != PreviewedPath) {
-        PreviewedPath = path;
-        loadPicture(path);
-      }
-      isPicture = true;
+      loadPreview(path, false);
+      isPicture = loading = true;
     }
+  } else if (preview && extension == QLatin1String("PDF") &&
+             !(setting_.webAddressesAsHtml && IsWebAddress(path)) && CheckFileExists(path, false)) {
+    loadPreview(path, true);
+    pageShown = pageShown_;
+    loading = true;
   }
+  // Whatever was being read for the file chosen before is no longer wanted.
+  if (preview && !loading) cancelPending();
 
-  if (!isPicture) {
+  if (!isPicture && !pageShown) {
     const FileKind kind =
         setting_.webAddressesAsHtml && IsWebAddress(path) ? HTML : DocumentKindOf(extension);
     ShowKindIcon(kind);
@@ -87,35 +108,81 @@ bool FilePreview::ClassifyAndPreview(const QString& path, bool preview) {
   }
 
   if (preview) {
-    AdvOfficeImage1->setVisible(isPicture);
+    AdvOfficeImage1->setVisible(isPicture || pageShown);
     Panel3->setText(QString());
   }
   return isPicture;
 }
 
-void FilePreview::loadPicture(const QString& path) {
+bool FilePreview::PreviewPending() const { return loading_; }
+
+void FilePreview::loadPreview(const QString& path, bool pdf) {
+  if (path == PreviewedPath) return;
+  cancelPending();
+  PreviewedPath = path;
+  pageShown_ = false;
+  AdvOfficeImage1->clear();
   const QSize box = setting_.pictureSize;
-  QImageReader reader(path);
-  reader.setAutoTransform(true);
-  // Large photographs are decoded at the size shown, not at full size.
-  if (reader.size().isValid()) reader.setScaledSize(reader.size().scaled(box, Qt::KeepAspectRatio));
-  QImage image = reader.read();
-  if (image.isNull()) {
+  if (!pdf && IsQuickPicture(path)) return showLoaded(ReadPreviewOfFile(path, false, box), false);
+
+  const int request = ++request_;
+  loading_ = true;
+  pending_ = QtConcurrent::run(PreviewWorkers(), [path, pdf, box](QPromise<PreviewImage>& promise) {
+    promise.addResult(ReadPreviewOfFile(path, pdf, box, [&promise] { return promise.isCanceled(); }));
+  });
+  // Shown on the screen's thread, and only if no other file has been chosen since.
+  pending_.then(PanelFILE, [this, request, pdf](const PreviewImage& loaded) {
+    if (request != request_) return;
+    loading_ = false;
+    showLoaded(loaded, pdf);
+  });
+  QTimer::singleShot(PreviewTimeLimit, PanelFILE, [this, request, pdf] {
+    if (request != request_ || !loading_) return;
+    pending_.cancel();
+    ++request_;
+    loading_ = false;
+    // It stays the previewed file, so that choosing it again does not start another endless read.
+    showLoaded(
+        {QImage(), QStringLiteral("This file takes too long to read, so it cannot be shown here. It may "
+                                  "be damaged.")},
+        pdf);
+  });
+}
+
+void FilePreview::cancelPending() {
+  if (!loading_) return;
+  pending_.cancel();
+  ++request_;
+  loading_ = false;
+  // Never loaded: choosing it again starts afresh.
+  PreviewedPath.clear();
+}
+
+void FilePreview::showLoaded(const PreviewImage& loaded, bool pdf) {
+  if (loaded.image.isNull()) {
+    // A picture's frame stays, empty; a PDF keeps its kind icon. A file that only bears the name of
+    // a PDF has no page to show, and keeps its icon as it always has, without a word.
     AdvOfficeImage1->clear();
-    ShowMessageBox(MessageOwner(), reader.errorString(), QStringLiteral("Picture not shown"),
-                   platform::ButtonsOk, platform::KindPlain, platform::ModalOk);
+    if (loaded.notAPdf) return;
+    ShowMessageBox(MessageOwner(), loaded.error, QStringLiteral("Picture not shown"), platform::ButtonsOk,
+                   platform::KindPlain, platform::ModalOk);
     return;
   }
-  // A rotated photograph, or a format that gives no size beforehand, is fitted afterwards.
-  const QSize fitted = image.size().scaled(box, Qt::KeepAspectRatio);
-  if (image.size() != fitted) image = image.scaled(fitted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-  AdvOfficeImage1->setPixmap(QPixmap::fromImage(image));
+  AdvOfficeImage1->setPixmap(QPixmap::fromImage(loaded.image));
+  if (!pdf) return;
+  // The page takes the place of the kind icon: on neither screen is there room for both.
+  pageShown_ = true;
+  ShowKindIcon(NoKind);
+  setPictureAreaVisible(true);
+  AdvOfficeImage1->setVisible(true);
 }
 
 void FilePreview::Clear() {
+  cancelPending();
   PanelFILE->hide();
   ShowKindIcon(NoKind);
   PreviewedPath.clear();
+  pageShown_ = false;
 }
 
 void FilePreview::ShowFileDetails(const QString& file, const FileDetailLabels& labels) {
@@ -123,7 +190,12 @@ void FilePreview::ShowFileDetails(const QString& file, const FileDetailLabels& l
   QFile reading(file);
   const qint64 size = reading.open(QIODevice::ReadOnly) ? reading.size() : 0;
   labels.LabelSIZE->setText(FileSizeText(size));
-  labels.LabelTYPE->setText(QMimeDatabase().mimeTypeForFile(file).comment());
+  // The desktop's description where it knows the type, else one in its manner: "KEY file".
+  const QMimeType type = QMimeDatabase().mimeTypeForFile(file);
+  const QString extension = ExtensionOf(file).trimmed();
+  labels.LabelTYPE->setText(!type.isDefault()     ? type.comment()
+                            : extension.isEmpty() ? QStringLiteral("File")
+                                                  : extension + QStringLiteral(" file"));
   labels.LabelMOD->setText(DateTimeText(QFileInfo(file).lastModified()));
   // The notes are the legal notice and the company name of the file's version information. Qt reads
   // no version information and documents and pictures carry none: both texts are empty.

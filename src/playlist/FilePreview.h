@@ -3,8 +3,10 @@
 #pragma once
 
 #include "FileClassification.h"
+#include "PreviewImage.h"
 
 #include <QFrame>
+#include <QFuture>
 #include <QLabel>
 #include <QSize>
 #include <QString>
@@ -26,6 +28,11 @@ struct FileDetailLabels {
   QLabel* LabelCOPY;
 };
 
+class QThreadPool;
+
+// Where previews are read, away from the screens.
+QThreadPool* PreviewWorkers();
+
 class FilePreview {
  public:
   // Creates PanelFILE on `screen`, the picture frame Panel3 inside it holding AdvOfficeImage1,
@@ -35,15 +42,20 @@ class FilePreview {
   QFrame* PanelFILE;
   QLabel* Panel3;
   QLabel* AdvOfficeImage1;
-  std::array<QLabel*, KindIconCount> KindIcons;  // ImageGeneral .. ImageHTML, in FileKind order
-  QString PreviewedPath;                         // the picture last loaded into AdvOfficeImage1
+  std::array<QLabel*, KindIconCount> KindIcons;  // ImageGeneral .. ImageAudio, in FileKind order
+  QString PreviewedPath;  // the picture (or PDF) last loaded, or being loaded, into AdvOfficeImage1
 
   // Puts all six icons at one spot, given in the coordinates of the icons' parent.
   void PlaceKindIcons(QPoint topLeft);
   void ShowKindIcon(FileKind kind);
   // True when `path` is a picture (and, with the preview on, exists); shows its kind icon or the
-  // picture area, and with the preview on loads the picture.
+  // picture area, and with the preview on loads the picture. An existing PDF shows its kind icon
+  // until its first page is ready, then the page in the picture area.
+  // A small picture is loaded at once; anything larger, any drawing and any PDF page is read on a
+  // worker thread and shown when ready, unless another file has been chosen meanwhile.
   bool ClassifyAndPreview(const QString& path, bool preview);
+  // True while a preview is being read on a worker thread.
+  bool PreviewPending() const;
   // Hides the panel and the icons and forgets the loaded picture: nothing is shown for a lesson
   // that has just been shown.
   void Clear();
@@ -52,9 +64,17 @@ class FilePreview {
 
  private:
   void setPictureAreaVisible(bool visible);
-  void loadPicture(const QString& path);
+  // Starts loading `path` unless it is the one already loaded or being loaded.
+  void loadPreview(const QString& path, bool pdf);
+  void showLoaded(const PreviewImage& loaded, bool pdf);
+  void cancelPending();
+  void showPage();
 
   PreviewSetting setting_;
+  QFuture<PreviewImage> pending_;
+  int request_ = 0;         // numbers the loads; only the latest one's result is shown
+  bool loading_ = false;    // a load is on its way from the worker
+  bool pageShown_ = false;  // AdvOfficeImage1 holds the first page of PreviewedPath, a PDF
 };
 
 // True when `path` names an existing file (not a folder); when it does not and `report` is set,

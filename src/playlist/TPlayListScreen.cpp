@@ -230,6 +230,15 @@ void TPlayListScreen::AdvToolButton7Click() {
   SelectPlayListRow(selected + 1);
 }
 
+void TPlayListScreen::MoveEntry(int from, int to) {
+  const int count = int(CurrentLesson.EntryCount);
+  if (from < 1 || from > count || to < 1 || to > count || from == to) return;
+  for (int row = from; row < to; ++row) exchangeEntries(row, row - 1);
+  for (int row = from; row > to; --row) exchangeEntries(row - 1, row - 2);
+  FillPlayListGrid();
+  SelectPlayListRow(to);
+}
+
 void TPlayListScreen::AdvToolButton5Click() {
   const int selected = SelectedRow, count = int(CurrentLesson.EntryCount);
   if (count == 0 || selected < 1 || selected > count) return;

@@ -44,6 +44,9 @@ class TPlayListScreen : public QDialog {
   void ShowReadLesson();
   void AdvToolButton6Click();   // Up
   void AdvToolButton7Click();   // Down
+  // Moves the entry of row `from` to row `to` (both from 1) by the exchanges that Up and Down
+  // make, one row at a time, and highlights it there.
+  void MoveEntry(int from, int to);
   void AdvToolButton5Click();   // Delete
   void AdvToolButton8Click();   // Verify
   void AdvToolButton13Click();  // Select

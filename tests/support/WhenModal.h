@@ -5,6 +5,8 @@
 // never opens fails the test; nothing runs once `context` has gone.
 #pragma once
 
+#include "platform.h"
+
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
@@ -37,7 +39,7 @@ void whenModal(QObject* context, std::function<void(T*)> act, std::function<void
 
 // `closeResult` is what a dialog left open by a failed check is closed with.
 template <class T>
-void WhenModalShows(std::function<void(T*)> act, int closeResult = 2) {
+void WhenModalShows(std::function<void(T*)> act, int closeResult = platform::ModalCancel) {
   detail::whenModal<T>(qApp, act, {}, closeResult, QDeadlineTimer(10000));
 }
 
@@ -46,5 +48,6 @@ template <class T>
 void WhenShown(QObject* context, bool& acted, std::function<void(T*)> act,
                QDeadlineTimer deadline = QDeadlineTimer(10000)) {
   acted = false;
-  detail::whenModal<T>(context, act, [&acted] { acted = true; }, 2, deadline);
+  detail::whenModal<T>(
+      context, act, [&acted] { acted = true; }, platform::ModalCancel, deadline);
 }

@@ -1,0 +1,43 @@
+// Any bytes as the first page of a PDF document and as an SVG drawing: reading them never crashes
+// or hangs, and gives either a picture that fits the preview's frame or a reason for the teacher.
+#include "PreviewImage.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QGuiApplication>
+#include <cstdlib>
+
+namespace {
+const QSize Frame(211, 159);
+
+void check(bool condition) {
+  if (!condition) std::abort();
+}
+
+void checkPreview(const PreviewImage& preview) {
+  if (preview.image.isNull()) {
+    check(!preview.error.isEmpty());
+    return;
+  }
+  check(preview.image.width() <= Frame.width() && preview.image.height() <= Frame.height());
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QGuiApplication app(*argc, *argv);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+  QBuffer pdf;
+  pdf.setData(bytes);
+  pdf.open(QIODevice::ReadOnly);
+  checkPreview(ReadPdfPage(&pdf, Frame));
+  QBuffer svg;
+  svg.setData(bytes);
+  svg.open(QIODevice::ReadOnly);
+  checkPreview(ReadPicture(&svg, "svg", Frame));
+  return 0;
+}
