@@ -262,6 +262,7 @@ QHttpServerResponse RemoteServer::respond(const QHttpServerRequest& request) {
   if (!sameKey(request.query().queryItemValue(QStringLiteral("key")), key_))
     return QHttpServerResponse("text/html; charset=utf-8", GateServer::wrongKeyPage(), Status::Forbidden);
   if (request.body().size() > MaxBodyBytes) return plain(Status::PayloadTooLarge, "Content Too Large");
+  if (!rate_->take()) return plain(Status::TooManyRequests, "Too Many Requests");
   const QString path = request.url().path();
   using Method = QHttpServerRequest::Method;
   if (request.method() == Method::Get) {
