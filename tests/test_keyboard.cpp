@@ -116,8 +116,8 @@ class TestKeyboard : public QObject {
     QTest::newRow("run") << "run" << QStringList{"Grid1",          "AdvToolButton6", "AdvToolButton7",
                                                  "AdvToolButton5", "AdvToolButton8", "LabelNAME",
                                                  "AdvToolButton4", "AdvToolButton2", "AdvToolButton11",
-                                                 "StripButton",    "AdvToolButton3", "AdvToolButton9",
-                                                 "AdvToolButton13", "AdvToolButton1"};
+                                                 "StripButton",    "RemoteButton",   "AdvToolButton3",
+                                                 "AdvToolButton9", "AdvToolButton13", "AdvToolButton1"};
     QTest::newRow("library") << "library"
                              << QStringList{"Grid1", "AdvToolButton1", "AdvToolButton2", "AdvToolButton11"};
     QTest::newRow("overview") << "overview"

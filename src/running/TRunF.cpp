@@ -2,6 +2,9 @@
 
 #include "ClassroomKeys.h"
 #include "LessonStrip.h"
+#include "RemotePanel.h"
+#include "IniFile.h"
+#include "Rwfilesdef.h"
 
 #include "Artwork.h"
 
@@ -17,6 +20,8 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QSignalBlocker>
+#include <QTimer>
 #include <QPainter>
 #include <QTextLayout>
 #include <QToolTip>
@@ -154,6 +159,11 @@ TRunF::TRunF(QWidget* owner) : TPlayListScreen(owner, RunSetting) {
                                                  "lesson while another program is in front"));
   StripButton->setCheckable(true);
   connect(StripButton, &QPushButton::toggled, this, &TRunF::StripButtonClick);
+  RemoteButton = MakeCommandButton(this, "RemoteButton", QStringLiteral("Phone remote"),
+                                   QStringLiteral("Step through the lesson from a phone or tablet on the classroom's "
+                                                  "network"));
+  RemoteButton->setCheckable(true);
+  connect(RemoteButton, &QPushButton::toggled, this, &TRunF::RemoteButtonClick);
   StatusLine = new QLabel(this);
   StatusLine->setObjectName(QStringLiteral("StatusLine"));
   StatusLine->setWordWrap(true);
@@ -173,11 +183,14 @@ TRunF::TRunF(QWidget* owner) : TPlayListScreen(owner, RunSetting) {
     activateWindow();
   });
 
+  remote_ = new RemoteServer([this](RemoteCommand command, int entry) { return remoteCommand(command, entry); }, this);
+  remotePanel_ = new RemotePanel(remote_, this);
+
   // The play keys reach the screen before any of its controls, wherever the keyboard is.
   qApp->installEventFilter(this);
   Grid1->setFocus();
   SetTabOrder({AdvToolButton13, AdvToolButton1, Grid1, AdvToolButton6, AdvToolButton7, AdvToolButton5,
-               AdvToolButton8, LabelNAME, AdvToolButton4, AdvToolButton2, AdvToolButton11, StripButton,
+               AdvToolButton8, LabelNAME, AdvToolButton4, AdvToolButton2, AdvToolButton11, StripButton, RemoteButton,
                HelpButton, AdvToolButton9});
   arrange();
 }
@@ -235,6 +248,7 @@ void TRunF::arrange() {
   AdvToolButton2->setGeometry(530, 384, 104, 30);
   AdvToolButton11->setGeometry(638, 384, 104, 30);
   StripButton->setGeometry(530, 428, 104, 30);
+  RemoteButton->setGeometry(638, 428, 104, 30);
   StatusLine->setGeometry(16, 474, 498, 32);
   StatusLine->setFont(sized(this, 8, false));
   colour(StatusLine, QColor(0x66, 0x66, 0x66));
@@ -287,11 +301,60 @@ void TRunF::PlayPreviousEntry() {
   PlayNextEntry();
 }
 
-void TRunF::PlayFromAfar(bool forward) {
-  if (!isVisible()) return;
+bool TRunF::takesCommandsFromAfar() const {
   const QWidget* modal = QApplication::activeModalWidget();
-  if (modal && modal != this) return;
-  forward ? PlayNextEntry() : PlayPreviousEntry();
+  return isVisible() && (!modal || modal == this);
+}
+
+void TRunF::PlayFromAfar(bool forward) {
+  if (takesCommandsFromAfar()) forward ? PlayNextEntry() : PlayPreviousEntry();
+}
+
+RemoteAnswer TRunF::remoteCommand(RemoteCommand command, int entry) {
+  if (!takesCommandsFromAfar()) return RemoteAnswer::Busy;
+  // Carried out once the server has answered: a message it may bring up must not run inside
+  // the server's handling of a request.
+  QTimer::singleShot(0, this, [this, command, entry] {
+    if (!takesCommandsFromAfar()) return;
+    switch (command) {
+      case RemoteCommand::Next:
+        return PlayNextEntry();
+      case RemoteCommand::Back:
+        return PlayPreviousEntry();
+      case RemoteCommand::Replay:
+        return AdvToolButton2Click();
+      case RemoteCommand::Restart:
+        return AdvToolButton11Click();
+      case RemoteCommand::Play:
+        if (!playable() || entry < 1 || entry > shownEntries()) return;
+        SelectPlayListRow(entry);
+        return PlayNextEntry();
+    }
+  });
+  return RemoteAnswer::Done;
+}
+
+void TRunF::RemoteButtonClick(bool on) {
+  if (!on) {
+    remote_->stop();
+    remotePanel_->hide();
+    return;
+  }
+  const auto portText = ReadIniValue(SettingsFilePath(), QStringLiteral("Remote"), QStringLiteral("Port"));
+  bool valid = false;
+  const int port = portText ? portText->toInt(&valid) : RemoteServer::DefaultPort;
+  if (!remote_->start(valid && port >= 1024 && port <= 65535 ? quint16(port) : RemoteServer::DefaultPort)) {
+    StatusLine->setText(QStringLiteral("The phone remote cannot start: %1").arg(remote_->problem()));
+    const QSignalBlocker quiet(RemoteButton);
+    RemoteButton->setChecked(false);
+    return;
+  }
+  if (portText && !valid)
+    StatusLine->setText(QStringLiteral("The settings file's Port=%1 is no port number, so %2 is used.")
+                            .arg(*portText)
+                            .arg(remote_->port()));
+  updateStrip();
+  remotePanel_->show();
 }
 
 void TRunF::StripButtonClick(bool on) {
@@ -300,6 +363,19 @@ void TRunF::StripButtonClick(bool on) {
 }
 
 void TRunF::updateStrip() {
+  if (remote_->running()) {
+    RemoteLesson lesson;
+    if (CurrentLessonNumber != 0) {
+      lesson.name = FieldText(CurrentLesson.header.Name);
+      lesson.colour = LessonColourOf(CurrentLesson.header.ColourIndex);
+      for (int row = 1; row <= shownEntries(); ++row) {
+        lesson.titles << Grid1->CellText(row - 1, PlayListGrid::Name);
+        lesson.kinds << Grid1->CellText(row - 1, PlayListGrid::Type);
+      }
+      lesson.next = playable() ? NextRow : 0;
+    }
+    remote_->setLesson(lesson);
+  }
   if (!strip_->isVisible()) return;
   if (CurrentLessonNumber == 0) {
     strip_->ShowLesson(QStringLiteral("No lesson"), LessonColourOf(0));
@@ -401,4 +477,5 @@ void TRunF::hideEvent(QHideEvent* event) {
   // The keys go back to the desktop, and the strip closes, with the screen.
   keys_->release();
   StripButton->setChecked(false);
+  RemoteButton->setChecked(false);
 }

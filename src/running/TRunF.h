@@ -5,8 +5,11 @@
 
 #include <cstdint>
 
+#include "RemoteServer.h"
+
 class ClassroomKeys;
 class LessonStrip;
+class RemotePanel;
 
 class TRunF : public TPlayListScreen {
   Q_OBJECT
@@ -33,6 +36,7 @@ class TRunF : public TPlayListScreen {
   void LabelNAMEClick();
   void FormKeyDown(int key);
   void StripButtonClick(bool on);
+  void RemoteButtonClick(bool on);
 
  protected:
   void rowChosen(int row) override;
@@ -45,7 +49,11 @@ class TRunF : public TPlayListScreen {
  private:
   void arrange();
   bool playable() const;
+  // Shows where the lesson stands on the strip and on the phones.
   void updateStrip();
+  // Whether a command from outside the screen can be carried out now.
+  bool takesCommandsFromAfar() const;
+  RemoteAnswer remoteCommand(RemoteCommand command, int entry);
 
   ClickLabel* Label7;
   QLabel* Label1;
@@ -57,7 +65,10 @@ class TRunF : public TPlayListScreen {
   QPushButton* AdvToolButton2;
   QPushButton* AdvToolButton11;
   QPushButton* StripButton;
+  QPushButton* RemoteButton;
   QLabel* StatusLine;  // a quiet line: what the desktop refused of the classroom keys
   ClassroomKeys* keys_;
   LessonStrip* strip_;
+  RemoteServer* remote_;
+  RemotePanel* remotePanel_;
 };
