@@ -1,8 +1,9 @@
 #include "platform.h"
 
-#include "TaskDialog.h"
 #include "Colours.h"
+#include "Places.h"
 #include "Rwfilesdef.h"
+#include "TaskDialog.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -58,9 +59,9 @@ QString chooseFile(QWidget* owner, const QString& title, const QString& filter) 
 
 QString helpFilePath() {
 #ifdef Q_OS_WIN
-  return ProgramFolder() + QStringLiteral("Help\\OrvaneHelp.chm");
+  return DataFolder() + QStringLiteral("Help\\OrvaneHelp.chm");
 #else
-  return ProgramFolder() + QStringLiteral("Help/OrvaneHelp.html");
+  return DataFolder() + QStringLiteral("Help/OrvaneHelp.html");
 #endif
 }
 

@@ -1,12 +1,13 @@
 #include "TPlayListScreen.h"
 
-#include "LessonOverview.h"
-#include "TListLessonsF.h"
-#include "MessageBox.h"
-#include "platform.h"
 #include "Colours.h"
+#include "LessonOverview.h"
 #include "LessonText.h"
+#include "MessageBox.h"
+#include "Places.h"
 #include "Rwfilesdef.h"
+#include "TListLessonsF.h"
+#include "platform.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -34,11 +35,11 @@ void TakeLessonCensus() {
     if (ReadLesson(uint16_t(n), false)) FoundLessons[FoundLessonCount++] = n;
 }
 
-// Where Verify looks for a missing file: the shown name in the SampleFiles folder beside Orvane.
+// Where Verify looks for a missing file: the shown name in Orvane's SampleFiles folder.
 // Only a plain file name is looked for there, and only a path that a lesson can store is used.
 QString sampleFileFor(const QString& title) {
   if (title.isEmpty() || title.contains(QLatin1Char('/')) || title.contains(QLatin1Char('\\'))) return QString();
-  const QString candidate = ProgramFolder() + QStringLiteral("SampleFiles") + QDir::separator() + title;
+  const QString candidate = DataFolder() + QStringLiteral("SampleFiles") + QDir::separator() + title;
   if (!FitsAnsi(candidate) || candidate.size() >= int(sizeof(PlayEntry::Path))) return QString();
   return CheckFileExists(candidate, false) ? candidate : QString();
 }
