@@ -1,13 +1,13 @@
 #include "TPlayListScreen.h"
 
-#include "Colours.h"
 #include "LessonOverview.h"
-#include "LessonText.h"
+#include "TListLessonsF.h"
 #include "MessageBox.h"
+#include "platform.h"
+#include "Colours.h"
+#include "LessonText.h"
 #include "Places.h"
 #include "Rwfilesdef.h"
-#include "TListLessonsF.h"
-#include "platform.h"
 
 #include <QCloseEvent>
 #include <QDir>
