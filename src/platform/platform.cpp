@@ -86,12 +86,16 @@ void exitProcess(int code) {
 #include <QStandardPaths>
 
 namespace platform {
-bool claimSingleInstance() {
+QString instanceFilePath(const QString& extension) {
   const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUpper();
   // One copy per user and desktop session: each user's runtime folder is their own, so one
   // user's Orvane (or the lock of one that crashed) never keeps another user out.
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  static QLockFile guard(QDir(folder.isEmpty() ? QDir::tempPath() : folder).filePath(name + QStringLiteral(".lock")));
+  return QDir(folder.isEmpty() ? QDir::tempPath() : folder).filePath(name + extension);
+}
+
+bool claimSingleInstance() {
+  static QLockFile guard(instanceFilePath(QStringLiteral(".lock")));
   guard.setStaleLockTime(0);  // only a guard whose process is gone is stale
   return guard.tryLock(0);
 }
