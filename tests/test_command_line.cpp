@@ -1,6 +1,5 @@
 // The command line: what each set of arguments asks for; the requests carried out by the running
 // copy; and the hand-over from a later start over the local socket, with stale and hostile callers.
-#include "support/TestEnvironment.h"
 #include "CommandLine.h"
 #include "InstanceChannel.h"
 #include "Rwfilesdef.h"
@@ -8,6 +7,7 @@
 #include "StartRequests.h"
 #include "TIntroF.h"
 #include "TRunF.h"
+#include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,7 +42,8 @@ QByteArray exchange(const QByteArray& bytes) {
     if (!socket.waitForConnected(5000)) return;
     socket.write(bytes);
     socket.waitForBytesWritten(5000);
-    while (socket.state() == QLocalSocket::ConnectedState && socket.waitForReadyRead(10000)) answer += socket.readAll();
+    while (socket.state() == QLocalSocket::ConnectedState && socket.waitForReadyRead(10000))
+      answer += socket.readAll();
     answer += socket.readAll();
   });
   return answer;
@@ -75,32 +76,45 @@ class TestCommandLine : public QObject {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("text");  // a line that the printed text holds
     const int start = CommandLine::Start, print = CommandLine::Print, fail = CommandLine::Fail;
-    QTest::newRow("nothing") << QStringList{} << start << 0 << int(StartRequest::None) << "" << "";
-    QTest::newRow("--help") << QStringList{"--help"} << print << 0 << 0 << "" << "Usage: orvane [LESSON-FILE]";
-    QTest::newRow("-h") << QStringList{"-h"} << print << 0 << 0 << "" << "  --library      choose a lesson in the library "
-                                                                         "and open it on the Run screen";
-    QTest::newRow("--version") << QStringList{"--version"} << print << 0 << 0 << "" << "Orvane 2.0";
-    QTest::newRow("-v after a path") << QStringList{"a.VQL", "-v"} << print << 0 << 0 << "" << "Orvane 2.0";
-    QTest::newRow("relative path") << QStringList{"Lessons/LES_004.VQL"} << start << 0 << int(StartRequest::OpenLesson)
-                                   << "/home/teacher/Lessons/LES_004.VQL" << "";
+    QTest::newRow("nothing") << QStringList{} << start << 0 << int(StartRequest::None) << ""
+                             << "";
+    QTest::newRow("--help") << QStringList{"--help"} << print << 0 << 0 << ""
+                            << "Usage: orvane [LESSON-FILE]";
+    QTest::newRow("-h") << QStringList{"-h"} << print << 0 << 0 << ""
+                        << "  --library      choose a lesson in the library "
+                           "and open it on the Run screen";
+    QTest::newRow("--version") << QStringList{"--version"} << print << 0 << 0 << ""
+                               << "Orvane 2.0";
+    QTest::newRow("-v after a path") << QStringList{"a.VQL", "-v"} << print << 0 << 0 << ""
+                                     << "Orvane 2.0";
+    QTest::newRow("relative path") << QStringList{"Lessons/LES_004.VQL"} << start << 0
+                                   << int(StartRequest::OpenLesson) << "/home/teacher/Lessons/LES_004.VQL"
+                                   << "";
     QTest::newRow("full path") << QStringList{"/media/stick/LES_001.VQL"} << start << 0
-                               << int(StartRequest::OpenLesson) << "/media/stick/LES_001.VQL" << "";
-    QTest::newRow("path with ..") << QStringList{"../shared/Trip.VQL"} << start << 0 << int(StartRequest::OpenLesson)
-                                  << "/home/shared/Trip.VQL" << "";
-    QTest::newRow("a path after --") << QStringList{"--", "--library"} << start << 0 << int(StartRequest::OpenLesson)
-                                     << "/home/teacher/--library" << "";
-    QTest::newRow("--new-lesson") << QStringList{"--new-lesson"} << start << 0 << int(StartRequest::NewLesson) << ""
+                               << int(StartRequest::OpenLesson) << "/media/stick/LES_001.VQL"
+                               << "";
+    QTest::newRow("path with ..") << QStringList{"../shared/Trip.VQL"} << start << 0
+                                  << int(StartRequest::OpenLesson) << "/home/shared/Trip.VQL"
                                   << "";
-    QTest::newRow("--library") << QStringList{"--library"} << start << 0 << int(StartRequest::Library) << "" << "";
+    QTest::newRow("a path after --") << QStringList{"--", "--library"} << start << 0
+                                     << int(StartRequest::OpenLesson) << "/home/teacher/--library"
+                                     << "";
+    QTest::newRow("--new-lesson") << QStringList{"--new-lesson"} << start << 0 << int(StartRequest::NewLesson)
+                                  << ""
+                                  << "";
+    QTest::newRow("--library") << QStringList{"--library"} << start << 0 << int(StartRequest::Library) << ""
+                               << "";
     QTest::newRow("unknown option") << QStringList{"--delete-all"} << fail << 2 << 0 << ""
                                     << "orvane: unknown option '--delete-all'.";
     QTest::newRow("Qt's own option") << QStringList{"-platform", "offscreen"} << fail << 2 << 0 << ""
                                      << "orvane: unknown option '-platform'.";
     QTest::newRow("two paths") << QStringList{"a.VQL", "b.VQL"} << fail << 2 << 0 << ""
                                << "orvane: give one lesson file at a time.";
-    QTest::newRow("empty path") << QStringList{""} << fail << 2 << 0 << "" << "orvane: the lesson file's name is empty.";
-    QTest::newRow("path and action") << QStringList{"a.VQL", "--library"} << fail << 2 << 0 << ""
-                                     << "orvane: a lesson file cannot be given with --new-lesson or --library.";
+    QTest::newRow("empty path") << QStringList{""} << fail << 2 << 0 << ""
+                                << "orvane: the lesson file's name is empty.";
+    QTest::newRow("path and action")
+        << QStringList{"a.VQL", "--library"} << fail << 2 << 0 << ""
+        << "orvane: a lesson file cannot be given with --new-lesson or --library.";
     QTest::newRow("two actions") << QStringList{"--library", "--new-lesson"} << fail << 2 << 0 << ""
                                  << "orvane: --new-lesson and --library cannot be used together.";
   }
@@ -129,8 +143,8 @@ class TestCommandLine : public QObject {
     QTest::addColumn<QString>("path");
     QTest::newRow("new lesson") << "new-lesson" << true << int(StartRequest::NewLesson) << "";
     QTest::newRow("library") << "library" << true << int(StartRequest::Library) << "";
-    QTest::newRow("lesson") << "open file:///home/t/Lessons/LES_001.VQL" << true << int(StartRequest::OpenLesson)
-                            << "/home/t/Lessons/LES_001.VQL";
+    QTest::newRow("lesson") << "open file:///home/t/Lessons/LES_001.VQL" << true
+                            << int(StartRequest::OpenLesson) << "/home/t/Lessons/LES_001.VQL";
     QTest::newRow("blanks and a line break") << "open file:///home/t/My%20trip%0A.VQL" << true
                                              << int(StartRequest::OpenLesson) << "/home/t/My trip\n.VQL";
     QTest::newRow("empty") << "" << false << 0 << "";
@@ -207,8 +221,10 @@ class TestCommandLine : public QObject {
     QTest::newRow("unknown request") << QByteArray("delete everything\n") << QByteArray("NO\n");
     QTest::newRow("relative path") << QByteArray("open Lessons/LES_001.VQL\n") << QByteArray("NO\n");
     QTest::newRow("not text") << QByteArray("\xff\xfe\x00\x01open\n", 9) << QByteArray("NO\n");
-    QTest::newRow("a line too long") << QByteArray(InstanceChannel::MaxRequestBytes + 10, 'a') + "\n" << QByteArray();
-    QTest::newRow("no line end, ever") << QByteArray(4 * InstanceChannel::MaxRequestBytes, 'a') << QByteArray();
+    QTest::newRow("a line too long") << QByteArray(InstanceChannel::MaxRequestBytes + 10, 'a') + "\n"
+                                     << QByteArray();
+    QTest::newRow("no line end, ever")
+        << QByteArray(4 * InstanceChannel::MaxRequestBytes, 'a') << QByteArray();
     QTest::newRow("silent") << QByteArray() << QByteArray();
   }
 
@@ -255,16 +271,17 @@ class TestCommandLine : public QObject {
     const QString question = QStringLiteral("Copy this lesson into your lessons?");
     const QString problem = QStringLiteral("Problem 1: CAN'T FIND FILE");
     QTest::newRow("own lesson") << "own" << lesson << QList<int>{} << QStringList{} << 3;
-    QTest::newRow("from elsewhere, copied") << "Trip.VQL" << lesson << QList<int>{platform::ModalYes}
-                                            << QStringList{question} << 1;
-    QTest::newRow("from elsewhere, refused") << "Trip.VQL" << lesson << QList<int>{platform::ModalNo}
-                                             << QStringList{question} << 0;
+    QTest::newRow("from elsewhere, copied")
+        << "Trip.VQL" << lesson << QList<int>{platform::ModalYes} << QStringList{question} << 1;
+    QTest::newRow("from elsewhere, refused")
+        << "Trip.VQL" << lesson << QList<int>{platform::ModalNo} << QStringList{question} << 0;
     QTest::newRow("missing") << "" << QByteArray() << QList<int>{} << QStringList{problem} << 0;
     QTest::newRow("a folder") << "Folder.VQL/" << QByteArray() << QList<int>{} << QStringList{problem} << 0;
-    QTest::newRow("shorter than a header") << "Short.VQL" << QByteArray(HeaderSize - 1, 'x') << QList<int>{}
-                                           << QStringList{problem} << 0;
-    QTest::newRow("more than 400 entries") << "Long.VQL" << HeaderBytes("Long", "", 0) + QByteArray(401 * EntrySize, 0)
-                                           << QList<int>{} << QStringList{problem} << 0;
+    QTest::newRow("shorter than a header")
+        << "Short.VQL" << QByteArray(HeaderSize - 1, 'x') << QList<int>{} << QStringList{problem} << 0;
+    QTest::newRow("more than 400 entries")
+        << "Long.VQL" << HeaderBytes("Long", "", 0) + QByteArray(401 * EntrySize, 0) << QList<int>{}
+        << QStringList{problem} << 0;
   }
 
   void openLessonFile() {

@@ -1,9 +1,9 @@
 // Where things live: beside a portable program, in the user's own folders for an installed one,
 // and what an installed copy does when it cannot make them (a read-only home).
-#include "support/TestEnvironment.h"
 #include "Places.h"
 #include "Rwfilesdef.h"
 #include "Startup.h"
+#include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,7 +69,8 @@ class TestPlaces : public QObject {
     QVERIFY(QFileInfo(LessonFolder).isDir());
     QCOMPARE(SettingsFilePath(), native(home_.filePath(QStringLiteral("config/Orvane/orvane.INI"))));
     QCOMPARE(DataFolder(), native(tree.path() + QStringLiteral("/usr/share/orvane/")));
-    QCOMPARE(platform::helpFilePath(), native(tree.path() + QStringLiteral("/usr/share/orvane/Help/OrvaneHelp.html")));
+    QCOMPARE(platform::helpFilePath(),
+             native(tree.path() + QStringLiteral("/usr/share/orvane/Help/OrvaneHelp.html")));
     QVERIFY(UserFoldersProblem().content.isEmpty());
 
     // Saving and the settings land there, and nothing beside the program.
@@ -79,8 +80,9 @@ class TestPlaces : public QObject {
     IniInteger("Lessons", "Selected", 'w', 1);
     QCOMPARE(IniInteger("Lessons", "Selected", 'r', 0), 1);
     QVERIFY(QFile::exists(SettingsFilePath()));
-    QCOMPARE(QDir(tree.path() + QStringLiteral("/usr/bin")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-             QStringList());
+    QCOMPARE(
+        QDir(tree.path() + QStringLiteral("/usr/bin")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+        QStringList());
     QVERIFY(env.messages.isEmpty());
   }
 
@@ -91,8 +93,12 @@ class TestPlaces : public QObject {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<bool>("lessonsSaved");
-    QTest::newRow("lessons") << "data" << "Your lessons cannot be saved" << "data/Orvane/Lessons" << false;
-    QTest::newRow("settings") << "config" << "Your settings cannot be saved" << "config/Orvane" << true;
+    QTest::newRow("lessons") << "data"
+                             << "Your lessons cannot be saved"
+                             << "data/Orvane/Lessons" << false;
+    QTest::newRow("settings") << "config"
+                              << "Your settings cannot be saved"
+                              << "config/Orvane" << true;
   }
 
   void userFolderCannotBeMade() {
@@ -134,7 +140,8 @@ class TestPlaces : public QObject {
     SetProgramPath(makeInstalledTree(tree.path()));
     QVERIFY(StartOrvane());
     QTRY_COMPARE(env.messageTitles(), QStringList{"Your lessons cannot be saved"});
-    QVERIFY(env.messages.first().content.contains(native(home_.filePath(QStringLiteral("data/Orvane/Lessons")))));
+    QVERIFY(
+        env.messages.first().content.contains(native(home_.filePath(QStringLiteral("data/Orvane/Lessons")))));
     StopOrvane();
     QFile::remove(home_.filePath(QStringLiteral("data")));
   }

@@ -42,7 +42,8 @@ const QLatin1String OpenWord("open"), NewLessonWord("new-lesson"), LibraryWord("
 
 QString StartRequest::text() const {
   switch (kind) {
-    case OpenLesson: return OpenWord + QLatin1Char(' ') + QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
+    case OpenLesson:
+      return OpenWord + QLatin1Char(' ') + QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
     case NewLesson: return NewLessonWord;
     case Library: return LibraryWord;
     case None: break;
@@ -82,7 +83,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& workin
     } else if (argument == QLatin1String("-v") || argument == QLatin1String("--version")) {
       return printing(QStringLiteral("Orvane %1\n").arg(QLatin1String(ProgramVersion)));
     } else if (argument == QLatin1String("--new-lesson") || argument == QLatin1String("--library")) {
-      const auto kind = argument == QLatin1String("--library") ? StartRequest::Library : StartRequest::NewLesson;
+      const auto kind =
+          argument == QLatin1String("--library") ? StartRequest::Library : StartRequest::NewLesson;
       if (result.request.kind != StartRequest::None && result.request.kind != kind)
         return failure(QStringLiteral("--new-lesson and --library cannot be used together."));
       result.request.kind = kind;

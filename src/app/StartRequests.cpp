@@ -29,12 +29,14 @@ void openLessonFile(const QString& path) {
   const int number = FirstFreeLessonNumber();
   if (number == 0) return ShowTooManyLessons(IntroF);
   const QString question =
-      QStringLiteral("The lesson \"%1\" is not in your lesson folder:\n%2\n\nOrvane will copy it there as lesson %3 "
-                     "and show it on the Run screen. The file itself stays as it is.\n\nCopy the lesson now?")
+      QStringLiteral(
+          "The lesson \"%1\" is not in your lesson folder:\n%2\n\nOrvane will copy it there as lesson %3 "
+          "and show it on the Run screen. The file itself stays as it is.\n\nCopy the lesson now?")
           .arg(FieldText(header.Name), QDir::toNativeSeparators(path))
           .arg(number);
-  if (ShowMessageBox(IntroF, question, QStringLiteral("Copy this lesson into your lessons?"), platform::ButtonsYesNo,
-                     platform::KindQuestion, platform::ModalYes) != platform::ModalYes)
+  if (ShowMessageBox(IntroF, question, QStringLiteral("Copy this lesson into your lessons?"),
+                     platform::ButtonsYesNo, platform::KindQuestion,
+                     platform::ModalYes) != platform::ModalYes)
     return;
   if (CopyLessonFileInto(path, number)) showOnRunScreen(number);
 }
@@ -67,12 +69,12 @@ void CarryOutStartRequest(const StartRequest& request) {
   IntroF->raise();
   IntroF->activateWindow();
   if (QApplication::activeModalWidget()) {
-    ShowMessageBox(IntroF,
-                   QStringLiteral("Orvane was asked %1but another of its screens is open. Please finish there "
-                                  "and close it, then try again.")
-                       .arg(whatWasAsked(request)),
-                   QStringLiteral("Orvane is busy"), platform::ButtonsOk, platform::KindInformation,
-                   platform::ModalOk);
+    ShowMessageBox(
+        IntroF,
+        QStringLiteral("Orvane was asked %1but another of its screens is open. Please finish there "
+                       "and close it, then try again.")
+            .arg(whatWasAsked(request)),
+        QStringLiteral("Orvane is busy"), platform::ButtonsOk, platform::KindInformation, platform::ModalOk);
     return;
   }
   switch (request.kind) {

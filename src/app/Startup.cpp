@@ -52,13 +52,16 @@ void reportUserFolders() {
 
 // Requests from later starts, taken while the copy runs and carried out from the event loop.
 void listenForLaterStarts() {
-  auto* channel = new InstanceChannel([](const QString& text) {
-    const auto request = StartRequest::fromText(text);
-    if (!request) return false;
-    QTimer::singleShot(0, IntroF, [request = *request] { CarryOutStartRequest(request); });
-    return true;
-  }, qApp);
-  if (!channel->listen()) qWarning("Orvane cannot listen for later starts at %s", qUtf8Printable(channel->address()));
+  auto* channel = new InstanceChannel(
+      [](const QString& text) {
+        const auto request = StartRequest::fromText(text);
+        if (!request) return false;
+        QTimer::singleShot(0, IntroF, [request = *request] { CarryOutStartRequest(request); });
+        return true;
+      },
+      qApp);
+  if (!channel->listen())
+    qWarning("Orvane cannot listen for later starts at %s", qUtf8Printable(channel->address()));
 }
 }  // namespace
 

@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   const CommandLine command = ParseCommandLine(arguments, QDir::currentPath());
   if (command.outcome != CommandLine::Start) {
-    std::fputs(command.text.toLocal8Bit().constData(), command.outcome == CommandLine::Print ? stdout : stderr);
+    std::fputs(command.text.toLocal8Bit().constData(),
+               command.outcome == CommandLine::Print ? stdout : stderr);
     return command.exitCode;
   }
   OrvaneApplication app(argc, argv);

@@ -21,11 +21,12 @@ bool AskLessonOverview(int mode) {
 }
 
 void ShowTooManyLessons(QWidget* owner) {
-  ShowMessageBox(owner,
-                 QStringLiteral("I'm sorry, but in this version of Orvane, there is a limit of %1 lessons.\n\n"
-                                "Please visit our website for more details or an upgrade.")
-                     .arg(MaxLessons),
-                 QStringLiteral("Too many lessons"), platform::ButtonsOk, platform::KindWarning, platform::ModalOk);
+  ShowMessageBox(
+      owner,
+      QStringLiteral("I'm sorry, but in this version of Orvane, there is a limit of %1 lessons.\n\n"
+                     "Please visit our website for more details or an upgrade.")
+          .arg(MaxLessons),
+      QStringLiteral("Too many lessons"), platform::ButtonsOk, platform::KindWarning, platform::ModalOk);
 }
 
 bool CreateNewLesson(QWidget* owner) {

@@ -76,9 +76,10 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   LessonFolderText = htmlText(QString(), this);
   LessonFolderText->setObjectName(QStringLiteral("LessonFolderText"));
   const QString shown = LessonFolderText->fontMetrics().elidedText(LessonFolder, Qt::ElideMiddle, 460);
-  LessonFolderText->setText(QStringLiteral("<span style=\"color:#404040;\">Your lessons are kept in:</span><br>"
-                                           "<a href=\"folder\" style=\"color:#000080;\">%1</a>")
-                                .arg(shown.toHtmlEscaped()));
+  LessonFolderText->setText(
+      QStringLiteral("<span style=\"color:#404040;\">Your lessons are kept in:</span><br>"
+                     "<a href=\"folder\" style=\"color:#000080;\">%1</a>")
+          .arg(shown.toHtmlEscaped()));
   LessonFolderText->setToolTip(LessonFolder);
 
   AdvToolButton3 = new QPushButton(QStringLiteral("OK"), this);

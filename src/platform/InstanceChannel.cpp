@@ -68,7 +68,8 @@ bool InstanceChannel::handOver(const QString& request, int timeoutMs) {
   socket.write(request.toUtf8() + '\n');
   if (!socket.waitForBytesWritten(int(std::max<qint64>(deadline.remainingTime(), 0)))) return false;
   QByteArray answer;
-  while (!answer.contains('\n') && socket.waitForReadyRead(int(std::max<qint64>(deadline.remainingTime(), 0))))
+  while (!answer.contains('\n') &&
+         socket.waitForReadyRead(int(std::max<qint64>(deadline.remainingTime(), 0))))
     answer += socket.readAll();
   return answer == Taken;
 }

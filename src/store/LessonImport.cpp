@@ -27,7 +27,8 @@ int LessonNumberOfFile(const QString& path) {
   const auto match = slotName.match(file.fileName());
   if (!match.hasMatch()) return 0;
   const int number = match.captured(1).toInt();
-  if (number < 1 || number > MaxLessons || file.fileName() != QFileInfo(LessonFilePath(number)).fileName()) return 0;
+  if (number < 1 || number > MaxLessons || file.fileName() != QFileInfo(LessonFilePath(number)).fileName())
+    return 0;
   const QString own = canonical(LessonFilePath(number));
   return !own.isEmpty() && own == canonical(path) ? number : 0;
 }
