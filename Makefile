@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test check-format bench fuzz-build fuzz desktop clean
+.PHONY: deps configure build run test check-format bench fuzz-build fuzz desktop package install clean
 
 deps:
 	@scripts/install-deps
@@ -46,6 +46,15 @@ fuzz: fuzz-build
 
 desktop: build
 	@scripts/install-desktop-entry
+
+# The Debian package, in $(BUILD)/package/; `make install` installs it with apt.
+package: build
+	@cd $(BUILD) && cpack >/dev/null
+	@ls $(BUILD)/package/*.deb
+
+install: package
+	@sudo=""; [ "$$(id -u)" -ne 0 ] && sudo="sudo"; \
+	  $$sudo apt-get install -y --reinstall "$$(ls -t $(abspath $(BUILD))/package/orvane_*.deb | head -n 1)"
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz

@@ -125,7 +125,7 @@ class TestKeyboard : public QObject {
                                              "AdvToolButton11"};
     QTest::newRow("input box") << "input box"
                                << QStringList{"MaskEdit1", "AdvToolButton2", "AdvToolButton11"};
-    QTest::newRow("about") << "about" << QStringList{"AdvToolButton3", "HTMLStaticText4", "HTMLStaticText1"};
+    QTest::newRow("about") << "about" << QStringList{"AdvToolButton3", "HTMLStaticText4", "HTMLStaticText1", "LessonFolderText"};
   }
   void tabOrder() {
     QFETCH(QString, screen);

@@ -4,8 +4,11 @@
 #include "Rwfilesdef.h"
 #include "support/StoreEnvironment.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestTextAndColours : public QObject {
@@ -151,15 +154,18 @@ class TestTextAndColours : public QObject {
   void settingsPath_data() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("settings");
-    QTest::newRow("no extension") << "/opt/orvane/orvane" << "/opt/orvane/orvane.INI";
-    QTest::newRow("exe") << "/opt/orvane/Orvane.exe" << "/opt/orvane/Orvane.INI";
-    QTest::newRow("two dots") << "/opt/o/orvane.v2.bin" << "/opt/o/orvane.v2.INI";
+    QTest::newRow("no extension") << "orvane/orvane" << "orvane/orvane.INI";
+    QTest::newRow("exe") << "orvane/Orvane.exe" << "orvane/Orvane.INI";
+    QTest::newRow("two dots") << "o/orvane.v2.bin" << "o/orvane.v2.INI";
   }
+  // The program in a folder it can write: a portable copy, whose settings are beside it.
   void settingsPath() {
     QFETCH(QString, program);
     QFETCH(QString, settings);
-    SetProgramPath(program);
-    QCOMPARE(SettingsFilePath(), QDir::toNativeSeparators(settings));
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkpath(QFileInfo(program).path()));
+    SetProgramPath(folder.filePath(program));
+    QCOMPARE(SettingsFilePath(), QDir::toNativeSeparators(folder.filePath(settings)));
   }
 
   void settingsRead_data() {

@@ -1,7 +1,11 @@
 #include "Startup.h"
 
 #include "Artwork.h"
+#include "InstanceChannel.h"
+#include "MessageBox.h"
+#include "Places.h"
 #include "Screens.h"
+#include "StartRequests.h"
 #include "TIntroF.h"
 #include "TIQScreenF.h"
 #include "platform.h"
@@ -37,23 +41,53 @@ class AfterFirstPaint : public QObject {
     return false;
   }
 };
+
+// Tells the teacher, once the opening screen is up, about a folder of theirs that Orvane cannot use.
+void reportUserFolders() {
+  const PlacesProblem problem = UserFoldersProblem();
+  if (!problem.content.isEmpty())
+    ShowMessageBox(IntroF, problem.content, problem.title, platform::ButtonsOk, platform::KindWarning,
+                   platform::ModalOk);
+}
+
+// Requests from later starts, taken while the copy runs and carried out from the event loop.
+void listenForLaterStarts() {
+  auto* channel = new InstanceChannel(
+      [](const QString& text) {
+        const auto request = StartRequest::fromText(text);
+        if (!request) return false;
+        QTimer::singleShot(0, IntroF, [request = *request] { CarryOutStartRequest(request); });
+        return true;
+      },
+      qApp);
+  if (!channel->listen())
+    qWarning("Orvane cannot listen for later starts at %s", qUtf8Printable(channel->address()));
+}
 }  // namespace
 
-bool StartOrvane() {
+StartResult StartOrvane(const StartRequest& request) {
   QApplication::processEvents();
   // The application's title; no display name, which Qt would append to every window's caption.
   QApplication::setApplicationName(QStringLiteral("Orvane"));
   QApplication::setWindowIcon(QIcon(ArtPixmap(QStringLiteral("orvane-icon"), QSize(64, 64))));
   if (!platform::claimSingleInstance()) {
+    if (request.kind != StartRequest::None && InstanceChannel::handOver(request.text())) return {false, 0};
     TIntroF::LMDOneInstance1Custom();
-    return false;
+    return {false, 1};
   }
+  listenForLaterStarts();
   IntroF = new TIntroF;
   IntroF->installEventFilter(new AfterFirstPaint(IntroF));
   // Should the window not be painted soon (a desktop that starts it minimised), they are made anyway.
   QTimer::singleShot(LatestCreationMs, IntroF, createRunAndInputScreens);
   IntroF->show();
-  return true;
+  QTimer::singleShot(0, IntroF, [request] {
+    reportUserFolders();
+    if (request.kind == StartRequest::None) return;
+    createRunAndInputScreens();
+    CarryOutStartRequest(request);
+  });
+  return {true, 0};
 }
 
 void StopOrvane() {

@@ -181,6 +181,10 @@ void TIntroF::CheckLessonsExist() {
 
 void TIntroF::AdvToolButton1Click() {
   if (!LessonsExist) CreateNewLesson(this);
+  ShowSetupScreen();
+}
+
+void TIntroF::ShowSetupScreen() {
   // DestroySetupAndRunScreens deletes whatever SetupF names: the guarded pointer never deletes twice.
   QPointer<TSetupF> setup = new TSetupF(this);
   ConnectSetupScreen(setup);

@@ -21,6 +21,8 @@ class TIntroF : public QDialog {
   void FormCreate();
   void FormShow();
   void CheckLessonsExist();
+  // Shows the Setup screen on the current lesson, modally; afterwards looks again for lessons.
+  void ShowSetupScreen();
   void AdvToolButton1Click();  // Pre-load / Create
   void AdvToolButton2Click();  // Run
   void AdvToolButton3Click();  // Help

@@ -20,15 +20,19 @@ bool AskLessonOverview(int mode) {
   return false;
 }
 
+void ShowTooManyLessons(QWidget* owner) {
+  ShowMessageBox(
+      owner,
+      QStringLiteral("I'm sorry, but in this version of Orvane, there is a limit of %1 lessons.\n\n"
+                     "Please visit our website for more details or an upgrade.")
+          .arg(MaxLessons),
+      QStringLiteral("Too many lessons"), platform::ButtonsOk, platform::KindWarning, platform::ModalOk);
+}
+
 bool CreateNewLesson(QWidget* owner) {
   const int number = FirstFreeLessonNumber();
   if (number == 0) {
-    ShowMessageBox(
-        owner,
-        QStringLiteral("I'm sorry, but in this version of Orvane, there is a limit of %1 lessons.\n\n"
-                       "Please visit our website for more details or an upgrade.")
-            .arg(MaxLessons),
-        QStringLiteral("Too many lessons"), platform::ButtonsOk, platform::KindWarning, platform::ModalOk);
+    ShowTooManyLessons(owner);
     return false;
   }
   DialogText4.clear();

@@ -8,6 +8,9 @@ class QWidget;
 // the teacher confirmed a name. On true the current lesson's header holds the answers.
 bool AskLessonOverview(int mode);
 
+// Tells the teacher that every lesson slot is taken.
+void ShowTooManyLessons(QWidget* owner);
+
 // Asks for a new lesson's name, category and colour and writes it, empty, in the first free
 // slot, which becomes the current lesson. False when the library is full (the teacher is told,
 // above `owner`) or the teacher gave no name.

@@ -4,6 +4,7 @@
 #include "Colours.h"
 #include "Configuration.h"
 #include "DialogLook.h"
+#include "Globalsdef.h"
 #include "LinkLabel.h"
 #include "ProgramVersion.h"
 #include "platform.h"
@@ -69,6 +70,17 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
                              this);
   HTMLStaticText1->setObjectName(QStringLiteral("HTMLStaticText1"));
 
+  // A teacher asks where the lessons are: the folder, which opens on a click. A long path is
+  // shortened in its middle to fit, and shown whole as the hint.
+  LessonFolderText = htmlText(QString(), this);
+  LessonFolderText->setObjectName(QStringLiteral("LessonFolderText"));
+  const QString shown = LessonFolderText->fontMetrics().elidedText(LessonFolder, Qt::ElideMiddle, 460);
+  LessonFolderText->setText(
+      QStringLiteral("<span style=\"color:#404040;\">Your lessons are kept in:</span><br>"
+                     "<a href=\"folder\" style=\"color:#000080;\">%1</a>")
+          .arg(shown.toHtmlEscaped()));
+  LessonFolderText->setToolTip(LessonFolder);
+
   AdvToolButton3 = new QPushButton(QStringLiteral("OK"), this);
   AdvToolButton3->setObjectName(QStringLiteral("AdvToolButton3"));
   MakeOkButton(AdvToolButton3);
@@ -94,14 +106,17 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   layout->addWidget(Panel1);
   layout->addSpacing(6);
   layout->addWidget(HTMLStaticText1);
+  layout->addSpacing(6);
+  layout->addWidget(LessonFolderText);
   layout->addStretch(1);
   layout->addWidget(AdvToolButton3, 0, Qt::AlignHCenter);
 
   connect(HTMLStaticText4, &QLabel::linkActivated, this, &TAboutBox::HTMLStaticText4AnchorClick);
   connect(HTMLStaticText1, &QLabel::linkActivated, this, &TAboutBox::HTMLStaticText1AnchorClick);
+  connect(LessonFolderText, &QLabel::linkActivated, this, &TAboutBox::LessonFolderTextAnchorClick);
   connect(AdvToolButton3, &QPushButton::clicked, this, &TAboutBox::AdvToolButton3Click);
 
-  setFixedSize(500, 235);
+  setFixedSize(500, 285);
   CentreOnScreen(this);
 }
 
@@ -119,5 +134,7 @@ void TAboutBox::HTMLStaticText4AnchorClick(const QString&) {
 void TAboutBox::HTMLStaticText1AnchorClick(const QString&) {
   platform::openWithDesktop(QString::fromLatin1(config::MoreSoftwareWebsite));
 }
+
+void TAboutBox::LessonFolderTextAnchorClick(const QString&) { platform::openWithDesktop(LessonFolder); }
 
 void TAboutBox::AdvToolButton3Click() { done(platform::ModalOk); }

@@ -19,6 +19,7 @@ class TAboutBox : public QDialog {
   QLabel* Authors;
   QLabel* HTMLStaticText4;
   QLabel* HTMLStaticText1;
+  QLabel* LessonFolderText;  // where the lessons are kept, as a link that opens the folder
   QPushButton* AdvToolButton3;
 
  public slots:
@@ -26,6 +27,7 @@ class TAboutBox : public QDialog {
   // The links' own targets are not used: each link stands for one fixed address.
   void HTMLStaticText4AnchorClick(const QString& link);
   void HTMLStaticText1AnchorClick(const QString& link);
+  void LessonFolderTextAnchorClick(const QString& link);
   void AdvToolButton3Click();
 
  protected:

@@ -2,6 +2,7 @@
 
 #include "TaskDialog.h"
 #include "Colours.h"
+#include "Places.h"
 #include "Rwfilesdef.h"
 
 #include <QApplication>
@@ -62,9 +63,9 @@ QStringList chooseFiles(QWidget* owner, const QString& title, const QString& fil
 
 QString helpFilePath() {
 #ifdef Q_OS_WIN
-  return ProgramFolder() + QStringLiteral("Help\\OrvaneHelp.chm");
+  return DataFolder() + QStringLiteral("Help\\OrvaneHelp.chm");
 #else
-  return ProgramFolder() + QStringLiteral("Help/OrvaneHelp.html");
+  return DataFolder() + QStringLiteral("Help/OrvaneHelp.html");
 #endif
 }
 
@@ -89,12 +90,16 @@ void exitProcess(int code) {
 #include <QStandardPaths>
 
 namespace platform {
-bool claimSingleInstance() {
+QString instanceFilePath(const QString& extension) {
   const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUpper();
   // One copy per user and desktop session: each user's runtime folder is their own, so one
   // user's Orvane (or the lock of one that crashed) never keeps another user out.
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  static QLockFile guard(QDir(folder.isEmpty() ? QDir::tempPath() : folder).filePath(name + QStringLiteral(".lock")));
+  return QDir(folder.isEmpty() ? QDir::tempPath() : folder).filePath(name + extension);
+}
+
+bool claimSingleInstance() {
+  static QLockFile guard(instanceFilePath(QStringLiteral(".lock")));
   guard.setStaleLockTime(0);  // only a guard whose process is gone is stale
   return guard.tryLock(0);
 }

@@ -63,4 +63,7 @@ namespace platform {
 // True for the first running copy of Orvane. A later copy gets false while the first runs; a
 // guard left behind by a copy that crashed is taken over.
 bool claimSingleInstance();
+// A file of the single-instance guard's, in the user's runtime folder: the guard's own lock is
+// instanceFilePath(".lock").
+QString instanceFilePath(const QString& extension);
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "platform.h"
 #include "Colours.h"
 #include "LessonText.h"
+#include "Places.h"
 #include "Rwfilesdef.h"
 
 #include <QCloseEvent>
@@ -37,11 +38,11 @@ void TakeLessonCensus() {
   }
 }
 
-// Where Verify looks for a missing file: the shown name in the SampleFiles folder beside Orvane.
+// Where Verify looks for a missing file: the shown name in Orvane's SampleFiles folder.
 // Only a plain file name is looked for there, and only a path that a lesson can store is used.
 QString sampleFileFor(const QString& title) {
   if (title.isEmpty() || title.contains(QLatin1Char('/')) || title.contains(QLatin1Char('\\'))) return QString();
-  const QString candidate = ProgramFolder() + QStringLiteral("SampleFiles") + QDir::separator() + title;
+  const QString candidate = DataFolder() + QStringLiteral("SampleFiles") + QDir::separator() + title;
   if (!FitsAnsi(candidate) || candidate.size() >= int(sizeof(PlayEntry::Path))) return QString();
   return CheckFileExists(candidate, false) ? candidate : QString();
 }

@@ -2,8 +2,8 @@
 #include "Rwfilesdef.h"
 
 #include "DiskWrite.h"
+#include "Places.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -15,7 +15,6 @@
 #include <memory>
 
 namespace {
-QString programPath;
 ProblemReporter problemReporter;
 
 // The one lesson file open inside a store call. Writes go to a QSaveFile, so the old file
@@ -47,26 +46,10 @@ int32_t LessonFileSize = 0;
 
 void SetProblemReporter(ProblemReporter reporter) { problemReporter = std::move(reporter); }
 
-void SetProgramPath(const QString& executablePath) { programPath = executablePath; }
-
-static QString currentProgramPath() {
-  return programPath.isEmpty() ? QCoreApplication::applicationFilePath() : programPath;
+void SetLessonFolder() {
+  PrepareUserFolders();
+  LessonFolder = PlacedLessonFolder();
 }
-
-QString ProgramFolder() {
-  const QString folder = QFileInfo(currentProgramPath()).absolutePath();
-  return QDir::toNativeSeparators(folder) + QDir::separator();
-}
-
-QString SettingsFilePath() {
-  const QFileInfo info(currentProgramPath());
-  QString name = info.fileName();
-  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-  if (dot > 0) name.truncate(dot);
-  return QDir::toNativeSeparators(info.absolutePath() + QLatin1Char('/') + name + QStringLiteral(".INI"));
-}
-
-void SetLessonFolder() { LessonFolder = ProgramFolder() + QStringLiteral("Lessons"); }
 
 QString LessonFilePath(int number) {
   char baseName[16];
@@ -190,13 +173,36 @@ bool ReadLessonHeader(uint16_t number, LessonHeader& header) {
   return result;
 }
 
+namespace {
+// An installed copy whose lesson folder cannot be written says why, unless the file already
+// holds exactly the lesson in memory (the Run screen writes back what it read).
+bool savingRefused(uint16_t number, const char* bytes, qint64 size) {
+  const QString why = WhyLessonsCannotBeSaved();
+  if (why.isEmpty()) return false;
+  QFile file(LessonFilePath(number));
+  if (file.open(QIODevice::ReadOnly) && file.size() == size && file.readAll() == QByteArray(bytes, size))
+    return true;
+  const QString content = QStringLiteral(
+                              "Lesson %1 has not been saved.\n\n%2\n\nThe lesson stays as it is on the "
+                              "screen until Orvane is closed.")
+                              .arg(number)
+                              .arg(why);
+  if (problemReporter)
+    problemReporter(content, QStringLiteral("Lesson not saved"));
+  else
+    qWarning("%s", qUtf8Printable(content));
+  return true;
+}
+}  // namespace
+
 void WriteLesson(uint16_t number) {
   if (number == 0 || number > MaxLessons) return;
+  const uint32_t count = std::min<uint32_t>(CurrentLesson.EntryCount, MaxPlayEntries);
+  const qint64 bytes = HeaderSize + qint64(count) * EntrySize;
+  if (savingRefused(number, reinterpret_cast<const char*>(&CurrentLesson), bytes)) return;
   char baseName[16];
   std::snprintf(baseName, sizeof baseName, "LES_%03d", int(number));
   if (!OpenLessonFile(baseName, 'c')) return;
-  const uint32_t count = std::min<uint32_t>(CurrentLesson.EntryCount, MaxPlayEntries);
-  const qint64 bytes = HeaderSize + qint64(count) * EntrySize;
   // Any failure leaves the old lesson file whole: the new one is never put in its place.
   if (!WriteToDisk(*LessonFileHandle, reinterpret_cast<const char*>(&CurrentLesson), bytes)) writeFailed = true;
   if (!CloseLessonFile() && ReportProblems == 1) ReportProblem(LessonFilePath(number), 1);

@@ -12,7 +12,7 @@
 
 void SetProgramPath(const QString& executablePath);  // default: the running executable
 QString ProgramFolder();                             // with its trailing separator
-void SetLessonFolder();
+void SetLessonFolder();  // where Places.h says; an installed copy makes the user's folders
 bool ReadLesson(uint16_t number, bool withEntries);
 // Reads only lesson n's header into `header`, normalised as ReadLesson leaves it; true for the
 // same files that ReadLesson accepts. CurrentLesson is not touched. For scans of many slots.
@@ -61,7 +61,8 @@ QString LessonFilePath(int number);
 // its file). Returns how many were removed.
 int RemoveLeftoverSaveFiles(const QDateTime& olderThan);
 constexpr int LeftoverSaveFileAgeSeconds = 5 * 60;  // what start-up takes as surely left over
-// The settings file: the executable's path with its extension replaced by ".INI".
+// The settings file: the executable's path with its extension replaced by ".INI" for a portable
+// copy, the same name in the user's configuration folder for an installed one (Places.h).
 QString SettingsFilePath();
 
 // The store has no widgets: the user interface installs how a problem report is shown.

@@ -1,6 +1,9 @@
 # Shared set-up for the end-to-end tests: a copy of the installation in a temporary folder, a
 # private Xvfb, a temporary HOME and TMPDIR, and a stand-in xdg-open that records what the desktop
 # was asked to open (one line per call in $OPENED).
+# With ORVANE_E2E_INSTALLED=1 the program given is an installed one (the package unpacked into a
+# read-only tree): it runs where it lies, and its lessons and settings are in the user's folders.
+# The tests reach the program as $PROGRAM, the lesson folder as $LESSONS, the data folder as $DATA.
 set -euo pipefail
 
 ORVANE_BUILT=$1
@@ -31,11 +34,23 @@ fail() {
   exit 1
 }
 
-mkdir -p "$APP/Lessons" "$WORK/home" "$WORK/tmp" "$WORK/stub" "$WORK/runtime"
+mkdir -p "$WORK/home" "$WORK/tmp" "$WORK/stub" "$WORK/runtime"
 chmod 700 "$WORK/runtime"
-cp "$ORVANE_BUILT" "$APP/orvane"
-built_dir=$(dirname "$ORVANE_BUILT")
-cp -r "$built_dir/Help" "$built_dir/SampleFiles" "$APP/"
+if [ -n "${ORVANE_E2E_INSTALLED:-}" ]; then
+  PROGRAM=$ORVANE_BUILT
+  DATA=$(cd "$(dirname "$ORVANE_BUILT")/../share/orvane" && pwd)
+  LESSONS=$WORK/home/.local/share/Orvane/Lessons
+  SETTINGS=$WORK/home/.config/Orvane/orvane.INI
+else
+  mkdir -p "$APP/Lessons"
+  cp "$ORVANE_BUILT" "$APP/orvane"
+  built_dir=$(dirname "$ORVANE_BUILT")
+  cp -r "$built_dir/Help" "$built_dir/SampleFiles" "$APP/"
+  PROGRAM=$APP/orvane
+  DATA=$APP
+  LESSONS=$APP/Lessons
+  SETTINGS=$APP/orvane.INI
+fi
 : >"$OPENED"
 cat >"$WORK/stub/xdg-open" <<STUB
 #!/bin/sh
@@ -45,7 +60,7 @@ chmod +x "$WORK/stub/xdg-open"
 cp "$WORK/stub/xdg-open" "$WORK/stub/xdg-email"
 
 export PATH="$WORK/stub:$PATH" HOME="$WORK/home" TMPDIR="$WORK/tmp" XDG_RUNTIME_DIR="$WORK/runtime" QT_QPA_PLATFORM=xcb
-unset BROWSER DEFAULT_BROWSER XDG_CURRENT_DESKTOP KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID DESKTOP_SESSION \
+unset XDG_DATA_HOME XDG_CONFIG_HOME BROWSER DEFAULT_BROWSER XDG_CURRENT_DESKTOP KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID DESKTOP_SESSION \
   XDG_SESSION_DESKTOP WAYLAND_DISPLAY 2>/dev/null || true
 
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb.bash"
@@ -63,7 +78,7 @@ wait_for() {
 wait_for 'xdpyinfo >/dev/null 2>&1' "the X display $DISPLAY to take connections"
 
 start_orvane() {
-  "$APP/orvane" >"$WORK/orvane.log" 2>&1 &
+  "$PROGRAM" "$@" >"$WORK/orvane.log" 2>&1 &
   ORVANE_PID=$!
 }
 
@@ -141,10 +156,15 @@ close_window() {
 write_lesson() {
   local number=$1
   shift
-  python3 "$E2E/lesson_file.py" "$APP/Lessons/$(printf 'LES_%03d.VQL' "$number")" "$@"
+  mkdir -p "$LESSONS"
+  python3 "$E2E/lesson_file.py" "$LESSONS/$(printf 'LES_%03d.VQL' "$number")" "$@"
 }
 
-settings_file() { echo "$APP/orvane.INI"; }
+# The settings file's path; its folder is made, so that a test can write the file before a start.
+settings_file() {
+  mkdir -p "$(dirname "$SETTINGS")"
+  echo "$SETTINGS"
+}
 
 # Exit on the opening screen, then a key on the end screen: Orvane must end with 0.
 exit_through_end_screen() {

@@ -3,18 +3,19 @@
 source "$(dirname "$0")/lib.bash"
 
 # What saves killed long ago left goes at start-up; what a save still running may own stays.
-printf 'x' >"$APP/Lessons/LES_001.VQL.Ab12Cd"
-touch -d '-10 minutes' "$APP/Lessons/LES_001.VQL.Ab12Cd"
-printf 'x' >"$APP/Lessons/LES_002.VQL.Xy34Zw"
+mkdir -p "$LESSONS"
+printf 'x' >"$LESSONS/LES_001.VQL.Ab12Cd"
+touch -d '-10 minutes' "$LESSONS/LES_001.VQL.Ab12Cd"
+printf 'x' >"$LESSONS/LES_002.VQL.Xy34Zw"
 
 start_orvane
 wait_for 'intro=$(window_of_size $ORVANE_PID 592x384)' "the opening screen"
 first=$ORVANE_PID
-[ ! -e "$APP/Lessons/LES_001.VQL.Ab12Cd" ] || fail "an old leftover of a killed save is still there"
-[ -e "$APP/Lessons/LES_002.VQL.Xy34Zw" ] || fail "a save's fresh temporary file was removed"
+[ ! -e "$LESSONS/LES_001.VQL.Ab12Cd" ] || fail "an old leftover of a killed save is still there"
+[ -e "$LESSONS/LES_002.VQL.Xy34Zw" ] || fail "a save's fresh temporary file was removed"
 
 # A second copy says so and ends with 1 after OK; the first goes on.
-"$APP/orvane" >"$WORK/second.log" 2>&1 &
+"$PROGRAM" >"$WORK/second.log" 2>&1 &
 second=$!
 wait_for 'message=$(other_window $second)' "the already-running message"
 press_until_gone "$message" Return
@@ -29,7 +30,7 @@ kill -0 "$first" || fail "the first copy did not survive the second"
 [ -e "$XDG_RUNTIME_DIR/ORVANE.lock" ] || fail "no guard in the user's runtime folder"
 mkdir -m 700 "$WORK/runtime-other"
 for attempt in first "after a crash"; do
-  XDG_RUNTIME_DIR="$WORK/runtime-other" "$APP/orvane" >"$WORK/other-user.log" 2>&1 &
+  XDG_RUNTIME_DIR="$WORK/runtime-other" "$PROGRAM" >"$WORK/other-user.log" 2>&1 &
   other=$!
   wait_for 'window_of_size $other 592x384 >/dev/null' "another user's opening screen ($attempt)"
   kill -KILL "$other"
@@ -49,17 +50,18 @@ wait_for 'grep -q "^mailto:feedback@example.org" "$OPENED"' "the feedback mail"
 grep "^mailto:" "$OPENED" | python3 -c 'import sys, urllib.parse; t = urllib.parse.unquote(sys.stdin.read()); sys.exit(0 if "Subject=Orvane 2.0 - feedback" in t else 1)' ||
   fail "the mail's subject: $(grep '^mailto:' "$OPENED")"
 
-# About's two links.
+# About's two links, and the lesson folder, which opens in the file manager.
 click_at "$intro" 50 360
 wait_for 'about=$(other_window $first $intro)' "the About box"
 [ "$(xdotool getwindowname "$about")" = "About Orvane ..." ] || fail "the About box's caption: $(xdotool getwindowname "$about")"
-# The links are found in the box's picture, once both are painted.
-wait_for 'links=$(python3 "$E2E/find_colour.py" "$about" "#000080") && [ "$(echo "$links" | wc -l)" = 2 ]' \
-  "two links painted in the About box"
+# The links are found in the box's picture, once all are painted.
+wait_for 'links=$(python3 "$E2E/find_colour.py" "$about" "#000080") && [ "$(echo "$links" | wc -l)" = 3 ]' \
+  "three links painted in the About box"
 for link in $links; do
   click_at "$about" "${link%,*}" "${link#*,}"
 done
 wait_for 'grep -q "example.org/orvane" "$OPENED" && grep -q "example.net/teachers" "$OPENED"' "About's two links"
+wait_for 'grep -qx "file://$LESSONS" "$OPENED"' "the lesson folder from the About box"
 press_until_gone "$about" Escape
 
 # Closing the opening screen's window ends Orvane without saving the selection.

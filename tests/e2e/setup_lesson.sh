@@ -4,8 +4,8 @@
 # Close and Exit, which remembers the lesson.
 source "$(dirname "$0")/lib.bash"
 
-picture=$APP/SampleFiles/Leaf.png
-lesson=$APP/Lessons/LES_001.VQL
+picture=$DATA/SampleFiles/Leaf.png
+lesson=$LESSONS/LES_001.VQL
 
 start_orvane
 wait_for 'intro=$(window_of_size $ORVANE_PID 592x384)' "the opening screen"

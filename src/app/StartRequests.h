@@ -1,0 +1,10 @@
+// What a start of Orvane asked for (StartRequest), carried out by the running copy: at its own
+// start, or when a later start hands it over.
+#pragma once
+
+#include "CommandLine.h"
+
+// Shows a lesson file on the Run screen, makes a new lesson, or shows the library; the opening
+// screen comes to the front first. While another screen of Orvane is open the teacher is told
+// to close it first, so that nothing being edited there is lost.
+void CarryOutStartRequest(const StartRequest& request);

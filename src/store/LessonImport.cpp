@@ -1,0 +1,72 @@
+#include "LessonImport.h"
+
+#include "Rwfilesdef.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cstring>
+#include <memory>
+
+namespace {
+constexpr qint64 LargestLessonFile = HeaderSize + qint64(MaxPlayEntries) * EntrySize;
+
+QString canonical(const QString& path) { return QFileInfo(path).canonicalFilePath(); }
+
+// A damaged file may hold a text field with no terminator: it is cut to the field's width.
+template <std::size_t N>
+void terminateField(char (&field)[N]) {
+  if (std::memchr(field, 0, N) == nullptr) field[N - 1] = '\0';
+}
+}  // namespace
+
+int LessonNumberOfFile(const QString& path) {
+  static const QRegularExpression slotName(QStringLiteral("^LES_(\\d{3,4})\\.VQL$"));
+  const QFileInfo file(path);
+  const auto match = slotName.match(file.fileName());
+  if (!match.hasMatch()) return 0;
+  const int number = match.captured(1).toInt();
+  if (number < 1 || number > MaxLessons || file.fileName() != QFileInfo(LessonFilePath(number)).fileName())
+    return 0;
+  const QString own = canonical(LessonFilePath(number));
+  return !own.isEmpty() && own == canonical(path) ? number : 0;
+}
+
+bool CheckLessonFile(const QString& path, LessonHeader& header) {
+  QFile file(path);
+  bool ok = !QFileInfo(path).isDir() && file.open(QIODevice::ReadOnly);
+  ok = ok && file.size() >= HeaderSize && file.size() <= LargestLessonFile;
+  LessonHeader read{};
+  ok = ok && file.read(reinterpret_cast<char*>(&read), HeaderSize) == HeaderSize;
+  if (!ok) {
+    ReportProblem(QDir::toNativeSeparators(path), 1);
+    return false;
+  }
+  NormaliseLessonHeader(read);
+  header = read;
+  return true;
+}
+
+bool CopyLessonFileInto(const QString& path, int number) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly) || file.size() < HeaderSize || file.size() > LargestLessonFile) {
+    ReportProblem(QDir::toNativeSeparators(path), 1);
+    return false;
+  }
+  const QByteArray bytes = file.readAll();
+  const qint64 count = (bytes.size() - HeaderSize) / EntrySize;
+  // The copy is written by WriteLesson from memory, as every save is; the lesson that was in
+  // memory comes back afterwards, whatever happened.
+  auto kept = std::make_unique<LessonRecord>(CurrentLesson);
+  std::memcpy(&CurrentLesson, bytes.constData(), std::size_t(HeaderSize + count * EntrySize));
+  CurrentLesson.EntryCount = uint32_t(count);
+  NormaliseLessonHeader(CurrentLesson.header);
+  for (qint64 i = 0; i < count; ++i) {
+    terminateField(CurrentLesson.entries[i].Title);
+    terminateField(CurrentLesson.entries[i].Path);
+  }
+  WriteLesson(uint16_t(number));
+  CurrentLesson = *kept;
+  return QFileInfo::exists(LessonFilePath(number));
+}

@@ -1,0 +1,111 @@
+#include "Places.h"
+
+#include "Rwfilesdef.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+namespace {
+QString programPath;
+PlacesProblem userFoldersProblem;
+QString whyNotSaved;
+
+QString currentProgramPath() {
+  return programPath.isEmpty() ? QCoreApplication::applicationFilePath() : programPath;
+}
+
+// The program's file name without its extension: "orvane" for /usr/bin/orvane.
+QString programBaseName() {
+  QString name = QFileInfo(currentProgramPath()).fileName();
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  if (dot > 0) name.truncate(dot);
+  return name;
+}
+
+// The data folder that an installation lays out beside the program's folder, or empty when
+// there is none (ORVANE_DATA_FROM_PROGRAM is where the build's install rules put it).
+QString installedDataFolder() {
+  const QDir data(QFileInfo(currentProgramPath()).absolutePath() +
+                  QStringLiteral("/" ORVANE_DATA_FROM_PROGRAM));
+  return data.exists() ? QDir::cleanPath(data.absolutePath()) : QString();
+}
+
+QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// True when a file can be made in `folder` now: the one sure test, whatever the reason it could
+// not (permissions, a read-only disk, no space for even an empty file's entry).
+bool canWriteIn(const QString& folder) {
+  QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".orvane-write-test-XXXXXX")));
+  return probe.open();
+}
+}  // namespace
+
+void SetProgramPath(const QString& executablePath) { programPath = executablePath; }
+
+QString ProgramFolder() {
+  const QString folder = QFileInfo(currentProgramPath()).absolutePath();
+  return native(folder) + QDir::separator();
+}
+
+bool IsInstalledCopy() {
+  if (!installedDataFolder().isEmpty()) return true;
+  return !QFileInfo(QFileInfo(currentProgramPath()).absolutePath()).isWritable();
+}
+
+QString PlacedLessonFolder() {
+  if (!IsInstalledCopy()) return ProgramFolder() + QStringLiteral("Lessons");
+  return native(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                QStringLiteral("/Lessons"));
+}
+
+QString PlacedSettingsFile() {
+  const QString name = programBaseName() + QStringLiteral(".INI");
+  if (!IsInstalledCopy()) return ProgramFolder() + name;
+  return native(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QLatin1Char('/') +
+                name);
+}
+
+QString DataFolder() {
+  const QString installed = installedDataFolder();
+  return installed.isEmpty() ? ProgramFolder() : native(installed) + QDir::separator();
+}
+
+QString SettingsFilePath() { return PlacedSettingsFile(); }
+
+void PrepareUserFolders() {
+  userFoldersProblem = {};
+  whyNotSaved.clear();
+  if (!IsInstalledCopy()) return;
+  const QString lessons = PlacedLessonFolder();
+  if (!QDir().mkpath(lessons) || !canWriteIn(lessons)) {
+    userFoldersProblem.title = QStringLiteral("Your lessons cannot be saved");
+    userFoldersProblem.content =
+        QStringLiteral(
+            "Orvane cannot make or write to the folder for your lessons:\n%1\n\n"
+            "You can run the lessons that are there, but nothing can be saved until Orvane can write "
+            "to this folder. Please check that your home folder is not read-only or full.")
+            .arg(lessons);
+    whyNotSaved = QStringLiteral(
+                      "Orvane cannot write to the folder for your lessons:\n%1\n\n"
+                      "It could not be made or written to when Orvane started. Please check that your "
+                      "home folder is not read-only or full, then start Orvane again.")
+                      .arg(lessons);
+    return;
+  }
+  const QString settings = QFileInfo(PlacedSettingsFile()).absolutePath();
+  if (!QDir().mkpath(settings) || !canWriteIn(settings)) {
+    userFoldersProblem.title = QStringLiteral("Your settings cannot be saved");
+    userFoldersProblem.content =
+        QStringLiteral(
+            "Orvane cannot make or write to the folder for its settings:\n%1\n\n"
+            "Your lessons are saved as usual, but Orvane will not remember which lesson you used last.")
+            .arg(native(settings));
+  }
+}
+
+PlacesProblem UserFoldersProblem() { return userFoldersProblem; }
+
+QString WhyLessonsCannotBeSaved() { return whyNotSaved; }

@@ -1,0 +1,151 @@
+// Where things live: beside a portable program, in the user's own folders for an installed one,
+// and what an installed copy does when it cannot make them (a read-only home).
+#include "Places.h"
+#include "Rwfilesdef.h"
+#include "Startup.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+// An installed tree as the package lays it out: prefix/bin/orvane, prefix/share/orvane/Help.
+QString makeInstalledTree(const QString& root) {
+  QDir(root).mkpath(QStringLiteral("usr/bin"));
+  QDir(root).mkpath(QStringLiteral("usr/share/orvane/Help"));
+  QDir(root).mkpath(QStringLiteral("usr/share/orvane/SampleFiles"));
+  return root + QStringLiteral("/usr/bin/orvane");
+}
+
+QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// The runtime folder of StartOrvane's single-instance guard; made before and removed after the
+// guard, which unlocks when the program ends.
+QTemporaryDir runtime;
+}  // namespace
+
+class TestPlaces : public QObject {
+  Q_OBJECT
+  QTemporaryDir home_;
+
+ private slots:
+  void initTestCase() {
+    QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+  }
+
+  void init() {
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home_.filePath(QStringLiteral("data"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath(QStringLiteral("config"))));
+    QDir(home_.filePath(QStringLiteral("data"))).removeRecursively();
+    QDir(home_.filePath(QStringLiteral("config"))).removeRecursively();
+  }
+
+  // A program in a folder it can write, as on a USB stick: everything beside it, as always, and
+  // nothing in the user's folders.
+  void portable() {
+    TestEnvironment env;
+    QVERIFY(!IsInstalledCopy());
+    QCOMPARE(LessonFolder, env.folder() + QStringLiteral("Lessons"));
+    QCOMPARE(SettingsFilePath(), env.folder() + QStringLiteral("orvane.INI"));
+    QCOMPARE(DataFolder(), env.folder());
+    QCOMPARE(platform::helpFilePath(), env.folder() + native(QStringLiteral("Help/OrvaneHelp.html")));
+    QVERIFY(UserFoldersProblem().content.isEmpty());
+    QVERIFY(!QFileInfo::exists(home_.filePath(QStringLiteral("data/Orvane"))));
+    QVERIFY(!QFileInfo::exists(home_.filePath(QStringLiteral("config/Orvane"))));
+  }
+
+  // Installed (even where root could write beside the program): lessons and settings in the
+  // user's folders, which are made; help and samples from the installed data folder.
+  void installed() {
+    TestEnvironment env;
+    QTemporaryDir tree;
+    SetProgramPath(makeInstalledTree(tree.path()));
+    SetLessonFolder();
+    QVERIFY(IsInstalledCopy());
+    QCOMPARE(LessonFolder, native(home_.filePath(QStringLiteral("data/Orvane/Lessons"))));
+    QVERIFY(QFileInfo(LessonFolder).isDir());
+    QCOMPARE(SettingsFilePath(), native(home_.filePath(QStringLiteral("config/Orvane/orvane.INI"))));
+    QCOMPARE(DataFolder(), native(tree.path() + QStringLiteral("/usr/share/orvane/")));
+    QCOMPARE(platform::helpFilePath(),
+             native(tree.path() + QStringLiteral("/usr/share/orvane/Help/OrvaneHelp.html")));
+    QVERIFY(UserFoldersProblem().content.isEmpty());
+
+    // Saving and the settings land there, and nothing beside the program.
+    CurrentLesson.EntryCount = 0;
+    WriteLesson(1);
+    QVERIFY(QFile::exists(native(home_.filePath(QStringLiteral("data/Orvane/Lessons/LES_001.VQL")))));
+    IniInteger("Lessons", "Selected", 'w', 1);
+    QCOMPARE(IniInteger("Lessons", "Selected", 'r', 0), 1);
+    QVERIFY(QFile::exists(SettingsFilePath()));
+    QCOMPARE(
+        QDir(tree.path() + QStringLiteral("/usr/bin")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+        QStringList());
+    QVERIFY(env.messages.isEmpty());
+  }
+
+  // A folder of the user's that cannot be made (here a file stands in its way, as root may write
+  // anywhere): named in a message; for the lesson folder, every save then says why it failed.
+  void userFolderCannotBeMade_data() {
+    QTest::addColumn<QString>("blocked");  // "data" or "config"
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("lessonsSaved");
+    QTest::newRow("lessons") << "data"
+                             << "Your lessons cannot be saved"
+                             << "data/Orvane/Lessons" << false;
+    QTest::newRow("settings") << "config"
+                              << "Your settings cannot be saved"
+                              << "config/Orvane" << true;
+  }
+
+  void userFolderCannotBeMade() {
+    QFETCH(QString, blocked);
+    QFETCH(QString, folder);
+    QFETCH(bool, lessonsSaved);
+    TestEnvironment env;
+    QFile inTheWay(home_.filePath(blocked));
+    QVERIFY(inTheWay.open(QIODevice::WriteOnly));
+    inTheWay.close();
+    QTemporaryDir tree;
+    SetProgramPath(makeInstalledTree(tree.path()));
+    SetLessonFolder();
+    const PlacesProblem problem = UserFoldersProblem();
+    QTEST(problem.title, "title");
+    QVERIFY2(problem.content.contains(native(home_.filePath(folder))), qPrintable(problem.content));
+    QCOMPARE(WhyLessonsCannotBeSaved().isEmpty(), lessonsSaved);
+
+    CurrentLesson.EntryCount = 0;
+    WriteLesson(1);
+    QCOMPARE(QFile::exists(LessonFilePath(1)), lessonsSaved);
+    if (lessonsSaved) {
+      QVERIFY(env.messages.isEmpty());
+    } else {
+      QCOMPARE(env.messageTitles(), QStringList{"Lesson not saved"});
+      QVERIFY(env.messages.first().content.startsWith("Lesson 1 has not been saved."));
+      QVERIFY(env.messages.first().content.contains(LessonFolder));
+    }
+    QFile::remove(home_.filePath(blocked));
+  }
+
+  // The message comes at start-up, over the opening screen, and Orvane goes on.
+  void startUpMessage() {
+    TestEnvironment env;
+    QFile inTheWay(home_.filePath(QStringLiteral("data")));
+    QVERIFY(inTheWay.open(QIODevice::WriteOnly));
+    inTheWay.close();
+    QTemporaryDir tree;
+    SetProgramPath(makeInstalledTree(tree.path()));
+    QVERIFY(StartOrvane());
+    QTRY_COMPARE(env.messageTitles(), QStringList{"Your lessons cannot be saved"});
+    QVERIFY(
+        env.messages.first().content.contains(native(home_.filePath(QStringLiteral("data/Orvane/Lessons")))));
+    StopOrvane();
+    QFile::remove(home_.filePath(QStringLiteral("data")));
+  }
+};
+
+QTEST_MAIN(TestPlaces)
+#include "test_places.moc"
