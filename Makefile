@@ -19,12 +19,12 @@ run: build
 # The fuzz targets built with clang and run once over their seeds, so that they cannot rot; then every
 # test. (The preview's fuzzer leaves leak checks off: Qt's font caches live as long as the process, and
 # Qt's PDF module keeps a few bytes of every document it has loaded.)
-test: build fuzz-build
+test: check-format build fuzz-build
 	@$(BUILD)-fuzz/fuzz/fuzz_lesson_file -runs=0 $(BUILD)-fuzz/corpus
 	@ASAN_OPTIONS=detect_leaks=0 $(BUILD)-fuzz/fuzz/fuzz_preview -runs=0 $(BUILD)-fuzz/preview-corpus
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-check-format:
+check-format: deps
 	@scripts/check-format
 
 bench: deps

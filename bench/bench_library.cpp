@@ -13,8 +13,8 @@ namespace {
 BenchFolder& fullFolder() {
   static BenchFolder* folder = [] {
     auto* made = new BenchFolder;
-    static const char* const categories[] = {"Science", "Maths", "maths", "English", "History", "Geography",
-                                             "Art", "Music", "French", "Forces", "Plants", "Poems"};
+    static const char* const categories[] = {"Science", "Maths", "maths",  "English", "History", "Geography",
+                                             "Art",     "Music", "French", "Forces",  "Plants",  "Poems"};
     for (int n = 1; n <= MaxLessons; ++n) made->writeLesson(n, MaxPlayEntries, categories[n % 12]);
     return made;
   }();

@@ -6,16 +6,16 @@
 #include "TRunF.h"
 #include "platform.h"
 
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTimer>
 #include <QPushButton>
 #include <QTcpSocket>
-#include <benchmark/benchmark.h>
+#include <QTimer>
 #include <fstream>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 // The process's resident memory, in kilobytes.
@@ -29,7 +29,8 @@ long residentKb() {
 double cpuSeconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 // A lesson of web addresses: each play goes straight to the desktop's open call.
@@ -47,8 +48,9 @@ void writeWebLesson(int entries) {
 
 QByteArray nextRequest(const QString& key) {
   const QByteArray body = R"({"command":"next"})";
-  return "POST /command?key=" + key.toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " +
-         QByteArray::number(body.size()) + "\r\n\r\n" + body;
+  return "POST /command?key=" + key.toLatin1() +
+         " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" +
+         body;
 }
 
 // The Run screen on a lesson of 400 web addresses, its phone remote on, a phone connected to it.
@@ -97,7 +99,11 @@ void BM_RemoteTapToOpen(benchmark::State& state) {
     if (bench.screen->NextRow > 390) bench.screen->AdvToolButton11Click();
   }
 }
-BENCHMARK(BM_RemoteTapToOpen)->Unit(benchmark::kMillisecond)->Iterations(60)->Repetitions(3)->ReportAggregatesOnly();
+BENCHMARK(BM_RemoteTapToOpen)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(60)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly();
 
 // The server waiting for a tap: the processor time it takes in two seconds, and the memory it
 // holds (measured after a first start and stop, so that the libraries' code already counts).
@@ -108,7 +114,8 @@ void BM_RemoteIdle(benchmark::State& state) {
   QCoreApplication::processEvents();
   const long before = residentKb();
   server.start(18481);
-  server.setLesson({QStringLiteral("Remote"), Qt::darkGreen, QStringList(400, QStringLiteral("www.example.org/page")),
+  server.setLesson({QStringLiteral("Remote"), Qt::darkGreen,
+                    QStringList(400, QStringLiteral("www.example.org/page")),
                     QStringList(400, QStringLiteral("Web")), 1});
   QCoreApplication::processEvents();
   const long after = residentKb();

@@ -2,12 +2,12 @@
 // one empty dialog of the same size (the floor), and the same dialog with one line of text (which
 // pays for loading the font database, as every screen with text does), and the same dialog with
 // rich text and four buttons. The lesson folder has 1000 empty slots.
+#include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 namespace {
 QString probe() { return QCoreApplication::applicationDirPath() + QStringLiteral("/orvane_startup_probe"); }
@@ -38,10 +38,15 @@ void BM_StartupToFirstPaint_Floor(benchmark::State& state) { runProbe(state, {"f
 BENCHMARK(BM_StartupToFirstPaint_Floor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_StartupToFirstPaint_FloorWithText(benchmark::State& state) { runProbe(state, {"floor-text"}); }
-BENCHMARK(BM_StartupToFirstPaint_FloorWithText)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_StartupToFirstPaint_FloorWithText)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 // The opening screen's goal is measured against this one.
-void BM_StartupToFirstPaint_FloorRichTextAndButtons(benchmark::State& state) { runProbe(state, {"floor-rich"}); }
+void BM_StartupToFirstPaint_FloorRichTextAndButtons(benchmark::State& state) {
+  runProbe(state, {"floor-rich"});
+}
 BENCHMARK(BM_StartupToFirstPaint_FloorRichTextAndButtons)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)

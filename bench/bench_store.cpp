@@ -2,8 +2,8 @@
 #include "BenchFolder.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <sys/stat.h>
+#include <cstdio>
 #include <vector>
 
 namespace {

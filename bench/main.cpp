@@ -1,7 +1,7 @@
 // Benchmarks run with a QApplication (offscreen unless told otherwise), as the screens need one.
 // On Linux the program starts again with its file-system shim preloaded, for the slow-share cases.
-#include <QApplication>
 #include <benchmark/benchmark.h>
+#include <QApplication>
 
 #ifdef __linux__
 #include <dlfcn.h>

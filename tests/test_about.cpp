@@ -1,7 +1,7 @@
 // The About box: its texts, the version, and the two links handed to the desktop.
-#include "support/TestEnvironment.h"
-#include "TAboutBox.h"
 #include "Configuration.h"
+#include "TAboutBox.h"
+#include "support/TestEnvironment.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -49,15 +49,16 @@ class TestAbout : public QObject {
     first.setHtml(about.findChild<QLabel*>("HTMLStaticText4")->text());
     second.setHtml(about.findChild<QLabel*>("HTMLStaticText1")->text());
     QCOMPARE(first.toPlainText(), QStringLiteral("For full details, visit:\n") + config::MakerWebsiteShown);
-    QCOMPARE(second.toPlainText(),
-             QStringLiteral("More software for teachers is available here: ") + config::MoreSoftwareWebsiteShown);
+    QCOMPARE(second.toPlainText(), QStringLiteral("More software for teachers is available here: ") +
+                                       config::MoreSoftwareWebsiteShown);
   }
 
   void addressesAreOursToUse() {
     for (const char* address : {config::MakerWebsite, config::MoreSoftwareWebsite}) {
       const QString host = QUrl(QString::fromLatin1(address)).host();
-      QVERIFY2(host.endsWith(".example.org") || host.endsWith(".example.net") || host.endsWith(".example.com"),
-               address);
+      QVERIFY2(
+          host.endsWith(".example.org") || host.endsWith(".example.net") || host.endsWith(".example.com"),
+          address);
     }
   }
 
@@ -76,7 +77,8 @@ class TestAbout : public QObject {
   void okAndCloseBoxClose() {
     TestEnvironment env;
     TAboutBox about;
-    QTimer::singleShot(0, [&about] { QTest::mouseClick(about.findChild<QPushButton*>("AdvToolButton3"), Qt::LeftButton); });
+    QTimer::singleShot(
+        0, [&about] { QTest::mouseClick(about.findChild<QPushButton*>("AdvToolButton3"), Qt::LeftButton); });
     QCOMPARE(about.exec(), platform::ModalOk);
     QTimer::singleShot(0, [&about] { about.close(); });
     about.exec();

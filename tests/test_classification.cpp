@@ -48,7 +48,8 @@ bool near(QColor a, QColor b) {
 // Waits until no preview is being read, and whatever was read has reached the screen.
 void settle() {
   PreviewWorkers()->waitForDone();
-  QCoreApplication::processEvents();
+  // A finished read is shown through the event loop, in two steps: both are let through.
+  QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
 }
 }  // namespace
 
@@ -61,27 +62,69 @@ class TestClassification : public QObject {
     QTest::addColumn<QString>("type");
     QTest::addColumn<bool>("picture");
     QTest::addColumn<FileKind>("kind");
-    QTest::newRow("picture with folder") << "C:\\Pics\\Cat.PNG" << "PNG" << "Image" << true << General;
-    QTest::newRow("mixed case picture") << "x.JpEg" << "JPEG" << "Image" << true << General;
-    QTest::newRow("gif") << "anim.gif" << "GIF" << "Image" << true << General;
-    QTest::newRow("bmp") << "/pics/scan.bmp" << "BMP" << "Image" << true << General;
-    QTest::newRow("ico") << "favicon.ico" << "ICO" << "Image" << true << General;
-    QTest::newRow("emf") << "chart.emf" << "EMF" << "Image" << true << General;
-    QTest::newRow("wmf") << "chart.wmf" << "WMF" << "Image" << true << General;
-    QTest::newRow("jpg") << "holiday.jpg" << "JPG" << "Image" << true << General;
-    QTest::newRow("text") << "notes.txt" << "TXT" << "Text" << false << General;
-    QTest::newRow("rich text") << "letter.RTF" << "RTF" << "Text" << false << General;
-    QTest::newRow("csv") << "sheet.csv" << "CSV" << "Excel" << false << Excel;
-    QTest::newRow("xls") << "marks.xls" << "XLS" << "Excel" << false << Excel;
-    QTest::newRow("xlsx") << "marks.xlsx" << "XLSX" << "Excel" << false << Excel;
-    QTest::newRow("pdf") << "report.pdf" << "PDF" << "PDF" << false << Acrobat;
-    QTest::newRow("htm") << "page.htm" << "HTM" << "HTM" << false << HTML;
-    QTest::newRow("html") << "page.html" << "HTML" << "HTML" << false << HTML;
-    QTest::newRow("doc") << "essay.doc" << "DOC" << "Word" << false << Word;
-    QTest::newRow("docx") << "essay.docx" << "DOCX" << "Word" << false << Word;
-    QTest::newRow("ppt") << "slides.ppt" << "PPT" << "PowerPoint" << false << Power;
-    QTest::newRow("pptx") << "Lesson1.pptx" << "PPTX" << "PowerPoint" << false << Power;
-    QTest::newRow("mov") << "clip.mov" << "MOV" << "MOV" << false << General;
+    QTest::newRow("picture with folder") << "C:\\Pics\\Cat.PNG"
+                                         << "PNG"
+                                         << "Image" << true << General;
+    QTest::newRow("mixed case picture") << "x.JpEg"
+                                        << "JPEG"
+                                        << "Image" << true << General;
+    QTest::newRow("gif") << "anim.gif"
+                         << "GIF"
+                         << "Image" << true << General;
+    QTest::newRow("bmp") << "/pics/scan.bmp"
+                         << "BMP"
+                         << "Image" << true << General;
+    QTest::newRow("ico") << "favicon.ico"
+                         << "ICO"
+                         << "Image" << true << General;
+    QTest::newRow("emf") << "chart.emf"
+                         << "EMF"
+                         << "Image" << true << General;
+    QTest::newRow("wmf") << "chart.wmf"
+                         << "WMF"
+                         << "Image" << true << General;
+    QTest::newRow("jpg") << "holiday.jpg"
+                         << "JPG"
+                         << "Image" << true << General;
+    QTest::newRow("text") << "notes.txt"
+                          << "TXT"
+                          << "Text" << false << General;
+    QTest::newRow("rich text") << "letter.RTF"
+                               << "RTF"
+                               << "Text" << false << General;
+    QTest::newRow("csv") << "sheet.csv"
+                         << "CSV"
+                         << "Excel" << false << Excel;
+    QTest::newRow("xls") << "marks.xls"
+                         << "XLS"
+                         << "Excel" << false << Excel;
+    QTest::newRow("xlsx") << "marks.xlsx"
+                          << "XLSX"
+                          << "Excel" << false << Excel;
+    QTest::newRow("pdf") << "report.pdf"
+                         << "PDF"
+                         << "PDF" << false << Acrobat;
+    QTest::newRow("htm") << "page.htm"
+                         << "HTM"
+                         << "HTM" << false << HTML;
+    QTest::newRow("html") << "page.html"
+                          << "HTML"
+                          << "HTML" << false << HTML;
+    QTest::newRow("doc") << "essay.doc"
+                         << "DOC"
+                         << "Word" << false << Word;
+    QTest::newRow("docx") << "essay.docx"
+                          << "DOCX"
+                          << "Word" << false << Word;
+    QTest::newRow("ppt") << "slides.ppt"
+                         << "PPT"
+                         << "PowerPoint" << false << Power;
+    QTest::newRow("pptx") << "Lesson1.pptx"
+                          << "PPTX"
+                          << "PowerPoint" << false << Power;
+    QTest::newRow("mov") << "clip.mov"
+                         << "MOV"
+                         << "MOV" << false << General;
     QTest::newRow("avi stays general") << "clip.avi"
                                        << "AVI"
                                        << "AVI" << false << General;
@@ -151,15 +194,33 @@ class TestClassification : public QObject {
     QTest::newRow("tiff") << "scan.TIFF"
                           << "TIFF"
                           << "TIFF" << true << General;
-    QTest::newRow("last extension") << "archive.tar.gz" << "GZ" << "GZ" << false << General;
-    QTest::newRow("no extension") << "README" << " " << " " << false << General;
-    QTest::newRow("ends in a dot") << "draft." << " " << " " << false << General;
-    QTest::newRow("dot in a folder only") << "/home/a.b/README" << " " << " " << false << General;
-    QTest::newRow("dot in a Windows folder only") << "C:\\My.Stuff\\notes" << " " << " " << false << General;
-    QTest::newRow("web address") << "http://www.example.org/page" << " " << "Web" << false << General;
-    QTest::newRow("web address of a picture") << "www.example.org/photo.jpg" << "JPG" << "Web" << true << General;
-    QTest::newRow("capital WWW is a file") << "WWW.example.org" << "ORG" << "ORG" << false << General;
-    QTest::newRow("empty") << "" << " " << " " << false << General;
+    QTest::newRow("last extension") << "archive.tar.gz"
+                                    << "GZ"
+                                    << "GZ" << false << General;
+    QTest::newRow("no extension") << "README"
+                                  << " "
+                                  << " " << false << General;
+    QTest::newRow("ends in a dot") << "draft."
+                                   << " "
+                                   << " " << false << General;
+    QTest::newRow("dot in a folder only") << "/home/a.b/README"
+                                          << " "
+                                          << " " << false << General;
+    QTest::newRow("dot in a Windows folder only") << "C:\\My.Stuff\\notes"
+                                                  << " "
+                                                  << " " << false << General;
+    QTest::newRow("web address") << "http://www.example.org/page"
+                                 << " "
+                                 << "Web" << false << General;
+    QTest::newRow("web address of a picture") << "www.example.org/photo.jpg"
+                                              << "JPG"
+                                              << "Web" << true << General;
+    QTest::newRow("capital WWW is a file") << "WWW.example.org"
+                                           << "ORG"
+                                           << "ORG" << false << General;
+    QTest::newRow("empty") << ""
+                           << " "
+                           << " " << false << General;
   }
   void names() {
     QFETCH(QString, name);
@@ -178,18 +239,42 @@ class TestClassification : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("setupIcon");
     QTest::addColumn<QString>("runIcon");
-    QTest::newRow("pdf") << "report.pdf" << "ImageAcrobat" << "ImageAcrobat";
-    QTest::newRow("csv") << "sheet.csv" << "ImageExcel" << "ImageExcel";
-    QTest::newRow("docx") << "essay.docx" << "ImageWord" << "ImageWord";
-    QTest::newRow("pptx") << "Week1.pptx" << "ImagePower" << "ImagePower";
-    QTest::newRow("htm") << "page.htm" << "ImageHTML" << "ImageHTML";
-    QTest::newRow("text") << "notes.txt" << "ImageGeneral" << "ImageGeneral";
-    QTest::newRow("mov") << "clip.mov" << "ImageGeneral" << "ImageGeneral";
-    QTest::newRow("no extension") << "README" << "ImageGeneral" << "ImageGeneral";
-    QTest::newRow("missing picture") << "gone.png" << "ImageGeneral" << "ImageGeneral";
-    QTest::newRow("web address") << "http://www.example.org/" << "ImageGeneral" << "ImageHTML";
-    QTest::newRow("web address ending in .jpg") << "http://www.example.org/a.jpg" << "ImageGeneral" << "ImageHTML";
-    QTest::newRow("www address") << "www.example.org" << "ImageGeneral" << "ImageHTML";
+    QTest::newRow("pdf") << "report.pdf"
+                         << "ImageAcrobat"
+                         << "ImageAcrobat";
+    QTest::newRow("csv") << "sheet.csv"
+                         << "ImageExcel"
+                         << "ImageExcel";
+    QTest::newRow("docx") << "essay.docx"
+                          << "ImageWord"
+                          << "ImageWord";
+    QTest::newRow("pptx") << "Week1.pptx"
+                          << "ImagePower"
+                          << "ImagePower";
+    QTest::newRow("htm") << "page.htm"
+                         << "ImageHTML"
+                         << "ImageHTML";
+    QTest::newRow("text") << "notes.txt"
+                          << "ImageGeneral"
+                          << "ImageGeneral";
+    QTest::newRow("mov") << "clip.mov"
+                         << "ImageGeneral"
+                         << "ImageGeneral";
+    QTest::newRow("no extension") << "README"
+                                  << "ImageGeneral"
+                                  << "ImageGeneral";
+    QTest::newRow("missing picture") << "gone.png"
+                                     << "ImageGeneral"
+                                     << "ImageGeneral";
+    QTest::newRow("web address") << "http://www.example.org/"
+                                 << "ImageGeneral"
+                                 << "ImageHTML";
+    QTest::newRow("web address ending in .jpg") << "http://www.example.org/a.jpg"
+                                                << "ImageGeneral"
+                                                << "ImageHTML";
+    QTest::newRow("www address") << "www.example.org"
+                                 << "ImageGeneral"
+                                 << "ImageHTML";
     QTest::newRow("odp") << "deck.odp"
                          << "ImagePower"
                          << "ImagePower";
@@ -284,8 +369,8 @@ class TestClassification : public QObject {
     QFETCH(QSize, setupShown);
     QFETCH(QSize, runShown);
     TestEnvironment env;
-    const QString path = savePicture(env.folder() + name, size, Qt::red,
-                                     name.endsWith("JpEg") ? "JPEG" : nullptr);
+    const QString path =
+        savePicture(env.folder() + name, size, Qt::red, name.endsWith("JpEg") ? "JPEG" : nullptr);
     QVERIFY(!path.isEmpty());
 
     QWidget setupScreen;
@@ -530,10 +615,11 @@ class TestClassification : public QObject {
     QCOMPARE(env.alerts, 1);
     QCOMPARE(env.messages.size(), 1);
     QCOMPARE(env.messages[0].instruction, QStringLiteral("File not found"));
-    QCOMPARE(env.messages[0].content,
-             QStringLiteral("Sorry, but the file '") + missing +
-                 "' cannot be found.\n\nIt may have been moved or deleted or renamed, since you pre-loaded this "
-                 "lesson .. or you may now be on a different computer ?");
+    QCOMPARE(
+        env.messages[0].content,
+        QStringLiteral("Sorry, but the file '") + missing +
+            "' cannot be found.\n\nIt may have been moved or deleted or renamed, since you pre-loaded this "
+            "lesson .. or you may now be on a different computer ?");
     QCOMPARE(env.messages[0].buttons, QList<int>{platform::ModalOk});
     QCOMPARE(int(env.messages[0].icon), 0);
   }

@@ -4,12 +4,12 @@
 #include "TRunF.h"
 #include "support/TestEnvironment.h"
 
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QtTest>
-#include <xcb/xcb.h>
-#include <xcb/xcb_keysyms.h>
 
 namespace {
 QString statusOf(TRunF& screen) { return screen.findChild<QLabel*>("StatusLine")->text(); }
@@ -56,15 +56,17 @@ class TestClassroomKeys : public QObject {
   void keysFromTheSettings_data() {
     QTest::addColumn<QByteArray>("settings");
     QTest::addColumn<QString>("status");
-    QTest::newRow("the defaults") << QByteArray()
-                                  << "From any program: Ctrl+Alt+PgDown plays the next entry, Ctrl+Alt+PgUp goes back.";
-    QTest::newRow("keys of the teacher's own") << QByteArray("[Shortcuts]\nNext=F9\nBack=Shift+F9\n")
-                                               << "From any program: F9 plays the next entry, Shift+F9 goes back.";
+    QTest::newRow("the defaults")
+        << QByteArray() << "From any program: Ctrl+Alt+PgDown plays the next entry, Ctrl+Alt+PgUp goes back.";
+    QTest::newRow("keys of the teacher's own")
+        << QByteArray("[Shortcuts]\nNext=F9\nBack=Shift+F9\n")
+        << "From any program: F9 plays the next entry, Shift+F9 goes back.";
     QTest::newRow("modifiers without a key")
         << QByteArray("[Shortcuts]\nNext=Ctrl+Alt\n")
         << "The settings file's Next=Ctrl+Alt names no key, so Ctrl+Alt+PgDown is used.";
-    QTest::newRow("no key's name") << QByteArray("[Shortcuts]\nBack=Ctrl+Banana\n")
-                                   << "The settings file's Back=Ctrl+Banana names no key, so Ctrl+Alt+PgUp is used.";
+    QTest::newRow("no key's name")
+        << QByteArray("[Shortcuts]\nBack=Ctrl+Banana\n")
+        << "The settings file's Back=Ctrl+Banana names no key, so Ctrl+Alt+PgUp is used.";
   }
   void keysFromTheSettings() {
     QFETCH(QByteArray, settings);
@@ -86,15 +88,17 @@ class TestClassroomKeys : public QObject {
       QVERIFY(other.grabCtrlAltPageDown());
       TRunF screen(nullptr);
       screen.show();
-      QTRY_COMPARE(statusOf(screen),
-                   QStringLiteral("Ctrl+Alt+PgDown is already taken by another program, so Orvane cannot use it."));
+      QTRY_COMPARE(
+          statusOf(screen),
+          QStringLiteral("Ctrl+Alt+PgDown is already taken by another program, so Orvane cannot use it."));
       QVERIFY(env.messages.isEmpty());
       screen.done(1);
     }
     TRunF screen(nullptr);
     screen.show();
-    QTRY_COMPARE(statusOf(screen),
-                 QStringLiteral("From any program: Ctrl+Alt+PgDown plays the next entry, Ctrl+Alt+PgUp goes back."));
+    QTRY_COMPARE(
+        statusOf(screen),
+        QStringLiteral("From any program: Ctrl+Alt+PgDown plays the next entry, Ctrl+Alt+PgUp goes back."));
   }
 };
 

@@ -6,7 +6,9 @@
 #include <QtTest>
 
 namespace {
-QString named(int length, const QString& extension) { return QString(length - extension.size(), QLatin1Char('n')) + extension; }
+QString named(int length, const QString& extension) {
+  return QString(length - extension.size(), QLatin1Char('n')) + extension;
+}
 }  // namespace
 
 class TestEntryRules : public QObject {
@@ -58,8 +60,10 @@ class TestEntryRules : public QObject {
     QTest::addColumn<QString>("title");
     const QString eighty = "https://www.example.org/" + QString(56, 'a');
     QTest::newRow("80 characters") << eighty << eighty.left(60);
-    QTest::newRow("short") << "www.example.org" << "www.example.org";
-    QTest::newRow("not an address") << "hello" << "hello";
+    QTest::newRow("short") << "www.example.org"
+                           << "www.example.org";
+    QTest::newRow("not an address") << "hello"
+                                    << "hello";
   }
   void titleForAddress() {
     QFETCH(QString, address);

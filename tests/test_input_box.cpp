@@ -1,9 +1,9 @@
 // The input box: values taken afresh on every showing, Enter as OK, and the refusal of an
 // empty answer.
+#include "Screens.h"
+#include "TIQScreenF.h"
 #include "support/TestEnvironment.h"
 #include "support/WhenModal.h"
-#include "TIQScreenF.h"
-#include "Screens.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +13,8 @@
 #include <functional>
 
 namespace {
-void ask(const QString& prompt, const QString& label, const QString& caption, const QString& text, int length) {
+void ask(const QString& prompt, const QString& label, const QString& caption, const QString& text,
+         int length) {
   DialogText1 = prompt;
   DialogText2 = label;
   DialogText3 = caption;
@@ -104,7 +105,8 @@ class TestInputBox : public QObject {
       QCOMPARE(env.messages.size(), 1);
       const platform::Message& m = env.messages[0];
       QCOMPARE(m.instruction, QStringLiteral("Missing information"));
-      QCOMPARE(m.content, QStringLiteral("You have left the input box blank.\n\nPlease click OK, then try again..."));
+      QCOMPARE(m.content,
+               QStringLiteral("You have left the input box blank.\n\nPlease click OK, then try again..."));
       QCOMPARE(m.buttons, QList<int>{platform::ModalOk});
       QCOMPARE(m.icon, platform::KindWarning);
       QCOMPARE(m.defaultButton, platform::ModalOk);

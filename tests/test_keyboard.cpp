@@ -113,10 +113,10 @@ class TestKeyboard : public QObject {
                                                      "AdvToolButton14", "Grid1",           "AdvToolButton6",
                                                      "AdvToolButton7",  "AdvToolButton5",  "AdvToolButton8",
                                                      "AdvToolButton11", "AdvToolButton10", "AdvToolButton9"};
-    QTest::newRow("run") << "run" << QStringList{"Grid1",          "AdvToolButton6", "AdvToolButton7",
-                                                 "AdvToolButton5", "AdvToolButton8", "LabelNAME",
-                                                 "AdvToolButton4", "AdvToolButton2", "AdvToolButton11",
-                                                 "StripButton",    "RemoteButton",   "AdvToolButton3",
+    QTest::newRow("run") << "run" << QStringList{"Grid1",          "AdvToolButton6",  "AdvToolButton7",
+                                                 "AdvToolButton5", "AdvToolButton8",  "LabelNAME",
+                                                 "AdvToolButton4", "AdvToolButton2",  "AdvToolButton11",
+                                                 "StripButton",    "RemoteButton",    "AdvToolButton3",
                                                  "AdvToolButton9", "AdvToolButton13", "AdvToolButton1"};
     QTest::newRow("library") << "library"
                              << QStringList{"Grid1", "AdvToolButton1", "AdvToolButton2", "AdvToolButton11"};
@@ -125,7 +125,9 @@ class TestKeyboard : public QObject {
                                              "AdvToolButton11"};
     QTest::newRow("input box") << "input box"
                                << QStringList{"MaskEdit1", "AdvToolButton2", "AdvToolButton11"};
-    QTest::newRow("about") << "about" << QStringList{"AdvToolButton3", "HTMLStaticText4", "HTMLStaticText1", "LessonFolderText"};
+    QTest::newRow("about") << "about"
+                           << QStringList{"AdvToolButton3", "HTMLStaticText4", "HTMLStaticText1",
+                                          "LessonFolderText"};
   }
   void tabOrder() {
     QFETCH(QString, screen);

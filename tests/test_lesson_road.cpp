@@ -27,7 +27,8 @@ namespace {
 QStringList namesOf(QWidget* screen) {
   QStringList names;
   QTableWidget* grid = GridOf(screen);
-  for (int r = 0; r < grid->rowCount(); ++r) names << (grid->item(r, 4) ? grid->item(r, 4)->text() : QString());
+  for (int r = 0; r < grid->rowCount(); ++r)
+    names << (grid->item(r, 4) ? grid->item(r, 4)->text() : QString());
   return names;
 }
 

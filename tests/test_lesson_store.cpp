@@ -106,9 +106,9 @@ class TestLessonStore : public QObject {
 
   void fieldsWithoutTerminatorAreCutToTheirWidth() {
     StoreEnvironment env;
-    QByteArray bytes(200, 'N');                    // no zero byte anywhere in the header
+    QByteArray bytes(200, 'N');  // no zero byte anywhere in the header
     bytes[154] = 3;
-    bytes.append(QByteArray(600, 'P'));            // nor in the entry
+    bytes.append(QByteArray(600, 'P'));  // nor in the entry
     env.writeBytes(2, bytes);
     QVERIFY(ReadLesson(2, true));
     QCOMPARE(std::strlen(CurrentLesson.header.Name), std::size_t(100));

@@ -1,11 +1,11 @@
 // The library of lessons: grouping and order, categories in use, colours, opening and closing
 // categories, choosing a lesson, and what the scan leaves in memory.
+#include "Colours.h"
+#include "LibraryGrid.h"
+#include "Rwfilesdef.h"
+#include "TListLessonsF.h"
 #include "support/TestEnvironment.h"
 #include "support/WhenModal.h"
-#include "LibraryGrid.h"
-#include "TListLessonsF.h"
-#include "Colours.h"
-#include "Rwfilesdef.h"
 
 #include <QDir>
 #include <QLabel>
@@ -23,8 +23,9 @@ QStringList listed(QTreeWidget* grid) {
     QTreeWidgetItem* header = grid->topLevelItem(g);
     lines << header->text(LibraryGrid::NameColumn);
     for (int i = 0; i < header->childCount(); ++i)
-      lines << QStringLiteral("  %1 #%2").arg(header->child(i)->text(LibraryGrid::NameColumn),
-                                               header->child(i)->text(LibraryGrid::NumberColumn));
+      lines << QStringLiteral("  %1 #%2")
+                   .arg(header->child(i)->text(LibraryGrid::NameColumn),
+                        header->child(i)->text(LibraryGrid::NumberColumn));
   }
   return lines;
 }
@@ -76,7 +77,8 @@ class TestLibrary : public QObject {
     QCOMPARE(library.minimumSize(), library.maximumSize());
     QVERIFY(!(library.windowFlags() & Qt::WindowCloseButtonHint));
     QCOMPARE(library.palette().color(QPalette::Window), QColor(Qt::white));
-    QCOMPARE(library.findChild<QLabel*>("Label1")->text(), QStringLiteral("Click on the lesson you wish to select ..."));
+    QCOMPARE(library.findChild<QLabel*>("Label1")->text(),
+             QStringLiteral("Click on the lesson you wish to select ..."));
     QCOMPARE(library.findChild<QLabel*>("Label2")->text(),
              QStringLiteral("Note: lessons are stored under their categories.\n"
                             "You can open or close a category by clicking on it."));
@@ -107,11 +109,10 @@ class TestLibrary : public QObject {
     auto* grid = library.findChild<QTreeWidget*>("Grid1");
     // Lessons without a category first; capitals before small letters; equal names by number;
     // names made of digits compared as text.
-    QCOMPARE(listed(grid), (QStringList{" - No specific category (2)", "  Apple pie #5", "  Zebra crossings #1",
-                                        " Forces (1)", "  Forces #7",
-                                        " Maths (3)", "  Alpha #2", "  Alpha #4", "  Trigonometry #6",
-                                        " Numbers (2)", "  10 #11", "  9 #12",
-                                        " maths (1)", "  Beta #3"}));
+    QCOMPARE(listed(grid), (QStringList{" - No specific category (2)", "  Apple pie #5",
+                                        "  Zebra crossings #1", " Forces (1)", "  Forces #7", " Maths (3)",
+                                        "  Alpha #2", "  Alpha #4", "  Trigonometry #6", " Numbers (2)",
+                                        "  10 #11", "  9 #12", " maths (1)", "  Beta #3"}));
     QCOMPARE(categoryList(), (QStringList{"Forces", "Maths", "Numbers", "maths"}));
     QCOMPARE(lessonItem(grid, "Apple pie")->text(LibraryGrid::CategoryColumn), QStringLiteral(" "));
     QCOMPARE(lessonItem(grid, "Beta")->text(LibraryGrid::CategoryColumn), QStringLiteral("maths"));
@@ -165,7 +166,8 @@ class TestLibrary : public QObject {
   void lessonColours() {
     TestEnvironment env;
     for (int i = 0; i < LessonColourCount; ++i)
-      env.writeLesson(i + 1, {QStringLiteral("Lesson %1").arg(i, 2, 10, QLatin1Char('0')), "Colours", i, {}, {}});
+      env.writeLesson(i + 1,
+                      {QStringLiteral("Lesson %1").arg(i, 2, 10, QLatin1Char('0')), "Colours", i, {}, {}});
     env.writeLesson(20, {"Stored 13", "Odd", 13, {}, {}});
     env.writeLesson(21, {"Stored 127", "Odd", 127, {}, {}});
     env.writeLesson(22, {"Stored -1", "Odd", -1, {}, {}});
@@ -174,12 +176,14 @@ class TestLibrary : public QObject {
     const QStringList expected = {"#800000", "#000000", "#008000", "#000080", "#0000ff", "#800080", "#008080",
                                   "#ca0000", "#a65300", "#808000", "#55758c", "#0080c0", "#a80054"};
     for (int i = 0; i < LessonColourCount; ++i) {
-      QTreeWidgetItem* item = lessonItem(library.Grid1, QStringLiteral("Lesson %1").arg(i, 2, 10, QLatin1Char('0')));
+      QTreeWidgetItem* item =
+          lessonItem(library.Grid1, QStringLiteral("Lesson %1").arg(i, 2, 10, QLatin1Char('0')));
       QVERIFY(item);
       QCOMPARE(item->foreground(LibraryGrid::NameColumn).color().name(), expected[i]);
     }
     for (const char* name : {"Stored 13", "Stored 127", "Stored -1"})
-      QCOMPARE(lessonItem(library.Grid1, name)->foreground(LibraryGrid::NameColumn).color().name(), QStringLiteral("#800000"));
+      QCOMPARE(lessonItem(library.Grid1, name)->foreground(LibraryGrid::NameColumn).color().name(),
+               QStringLiteral("#800000"));
   }
 
   void headerRowsLook() {
@@ -300,13 +304,14 @@ class TestLibrary : public QObject {
     TestEnvironment env;
     writeLessonWithEntries(env, 2, "Long lesson", 9);
     writeLessonWithEntries(env, 5, "Highest good", 3);
-    env.writeBytes(6, QByteArray(199, 'x'));                         // too short to be a lesson
-    env.writeBytes(8, QByteArray(200 + 401 * 600, '\0'));            // more than memory holds
+    env.writeBytes(6, QByteArray(199, 'x'));                        // too short to be a lesson
+    env.writeBytes(8, QByteArray(200 + 401 * 600, '\0'));           // more than memory holds
     QDir(env.lessonFolder()).mkdir(QStringLiteral("LES_009.VQL"));  // not a file
     CurrentLessonNumber = 2;
     TListLessonsF library;
     library.FillLibraryGrid();
-    QCOMPARE(listed(library.Grid1), (QStringList{" - No specific category (2)", "  Highest good #5", "  Long lesson #2"}));
+    QCOMPARE(listed(library.Grid1),
+             (QStringList{" - No specific category (2)", "  Highest good #5", "  Long lesson #2"}));
     QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Highest good"));
     QCOMPARE(CurrentLesson.EntryCount, 3u);
     QCOMPARE(QByteArray(CurrentLesson.entries[2].Title), QByteArray("Highest good entry 3"));

@@ -90,10 +90,14 @@ class TestMessageBox : public QObject {
   void instructionTrimmed_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("instruction");
-    QTest::newRow("blanks") << "  Delete Item ?  " << "Delete Item ?";
-    QTest::newRow("single blank") << " " << "";
-    QTest::newRow("controls") << "\r\n\tEnd of Lesson\n" << "End of Lesson";
-    QTest::newRow("inner kept") << "A  B" << "A  B";
+    QTest::newRow("blanks") << "  Delete Item ?  "
+                            << "Delete Item ?";
+    QTest::newRow("single blank") << " "
+                                  << "";
+    QTest::newRow("controls") << "\r\n\tEnd of Lesson\n"
+                              << "End of Lesson";
+    QTest::newRow("inner kept") << "A  B"
+                                << "A  B";
   }
   void instructionTrimmed() {
     QFETCH(QString, title);
@@ -162,11 +166,12 @@ class TestMessageBox : public QObject {
     platform::resetHooks();
     platform::hooks().playAlert = [] {};
     WhenModalShows<TaskDialog>([answer](TaskDialog* dialog) {
-      QCOMPARE(dialog->focusWidget(), dialog->findChild<QPushButton*>(QStringLiteral("MessageButton%1").arg(answer)));
+      QCOMPARE(dialog->focusWidget(),
+               dialog->findChild<QPushButton*>(QStringLiteral("MessageButton%1").arg(answer)));
       QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
     });
-    QCOMPARE(ShowMessageBox(nullptr, "Are you sure you wish to delete lesson 'Week 1' ?", "About to Delete this Lesson ...",
-                            "YN", 'Q', int8_t(defaultButton)),
+    QCOMPARE(ShowMessageBox(nullptr, "Are you sure you wish to delete lesson 'Week 1' ?",
+                            "About to Delete this Lesson ...", "YN", 'Q', int8_t(defaultButton)),
              answer);
     platform::resetHooks();
   }
@@ -202,9 +207,10 @@ class TestMessageBox : public QObject {
     QCOMPARE(env.messages.size(), 1);
     const Message& m = env.messages[0];
     QCOMPARE(m.instruction, QStringLiteral("Message from Orvane"));
-    QVERIFY(m.content.startsWith("The following error has been detected in Orvane:\n\nError Message = Range check error\n\n"
-                                 "Please make a note of the error message & what your steps were leading up to the error, "
-                                 "and then contact the HelpLine ("));
+    QVERIFY(m.content.startsWith(
+        "The following error has been detected in Orvane:\n\nError Message = Range check error\n\n"
+        "Please make a note of the error message & what your steps were leading up to the error, "
+        "and then contact the HelpLine ("));
     QVERIFY(m.content.endsWith(") as soon as possible.\n\nThank you."));
     QCOMPARE(m.buttons, QList<int>{ModalOk});
     QCOMPARE(int(m.icon), 0);

@@ -34,14 +34,18 @@ class TestOpeningScreen : public QObject {
     QCOMPARE(intro.findChild<QLabel*>("Label2")->text(), QStringLiteral("About Orvane..."));
     QCOMPARE(intro.findChild<QLabel*>("Label3")->text(), QStringLiteral("Send us your feedback"));
     QCOMPARE(intro.findChild<QLabel*>("Image1")->size(), QSize(130, 190));
-    QVERIFY(intro.findChild<QLabel*>("HTMLStaticText1")->text().startsWith(
-        "<B><FONT color=\"#0080C0\">Welcome to Orvane.</FONT></B><BR>This free software"));
+    QVERIFY(
+        intro.findChild<QLabel*>("HTMLStaticText1")
+            ->text()
+            .startsWith("<B><FONT color=\"#0080C0\">Welcome to Orvane.</FONT></B><BR>This free software"));
     // Every control lies inside the window, none on top of another.
     const auto controls = intro.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget* a : controls) {
       QVERIFY2(intro.rect().contains(a->geometry()), qPrintable(a->objectName()));
       for (QWidget* b : controls)
-        if (a != b) QVERIFY2(!a->geometry().intersects(b->geometry()), qPrintable(a->objectName() + " " + b->objectName()));
+        if (a != b)
+          QVERIFY2(!a->geometry().intersects(b->geometry()),
+                   qPrintable(a->objectName() + " " + b->objectName()));
     }
   }
 
@@ -103,9 +107,12 @@ class TestOpeningScreen : public QObject {
   void links_data() {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("address");
-    QTest::newRow("1") << "1" << "https://www.example.org/orvane";
-    QTest::newRow("2") << "2" << "https://www.example.com/halvorine";
-    QTest::newRow("other") << "7" << "https://www.example.org/orvane";
+    QTest::newRow("1") << "1"
+                       << "https://www.example.org/orvane";
+    QTest::newRow("2") << "2"
+                       << "https://www.example.com/halvorine";
+    QTest::newRow("other") << "7"
+                           << "https://www.example.org/orvane";
   }
   void links() {
     QFETCH(QString, target);
@@ -136,9 +143,11 @@ class TestOpeningScreen : public QObject {
     QCOMPARE(env.messages.size(), 1);
     QCOMPARE(env.messages[0].instruction, QStringLiteral("Your Feedback"));
     QCOMPARE(env.messages[0].buttons, (QList<int>{platform::ModalOk, platform::ModalCancel}));
-    QVERIFY(env.messages[0].content.startsWith(
-        "We hope you enjoy using Orvane, and we are always happy to hear your thoughts, feedback, suggestions, "
-        "etc.\n\nTo send us an email now, click 'OK'.    We look forward to hearing from you - thank you.\n\n"));
+    QVERIFY(
+        env.messages[0].content.startsWith("We hope you enjoy using Orvane, and we are always happy to hear "
+                                           "your thoughts, feedback, suggestions, "
+                                           "etc.\n\nTo send us an email now, click 'OK'.    We look forward "
+                                           "to hearing from you - thank you.\n\n"));
     QCOMPARE(env.opened, opened);
     for (const QString& target : env.opened) {
       // What the desktop finally gets is a valid address with the same subject.
@@ -160,14 +169,18 @@ class TestOpeningScreen : public QObject {
   void desktopAddresses_data() {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("url");
-    QTest::newRow("www") << "www.example.org/page" << "http://www.example.org/page";
-    QTest::newRow("https") << "https://example.org/a b" << "https://example.org/a%20b";
-    QTest::newRow("file") << "/tmp/My Lesson/a.pdf" << "file:///tmp/My Lesson/a.pdf";
+    QTest::newRow("www") << "www.example.org/page"
+                         << "http://www.example.org/page";
+    QTest::newRow("https") << "https://example.org/a b"
+                           << "https://example.org/a%20b";
+    QTest::newRow("file") << "/tmp/My Lesson/a.pdf"
+                          << "file:///tmp/My Lesson/a.pdf";
   }
   void desktopAddresses() {
     QFETCH(QString, target);
     QFETCH(QString, url);
-    QCOMPARE(QUrl(platform::desktopUrl(target)).toString(QUrl::FullyEncoded), QUrl(url).toString(QUrl::FullyEncoded));
+    QCOMPARE(QUrl(platform::desktopUrl(target)).toString(QUrl::FullyEncoded),
+             QUrl(url).toString(QUrl::FullyEncoded));
   }
 
   void endScreenSavesTheSelection_data() {
@@ -191,11 +204,13 @@ class TestOpeningScreen : public QObject {
     TFinalF screen;
     screen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
-    if (how == "button") QTest::mouseClick(screen.findChild<QPushButton*>("AdvToolButtonExit"), Qt::LeftButton);
+    if (how == "button")
+      QTest::mouseClick(screen.findChild<QPushButton*>("AdvToolButtonExit"), Qt::LeftButton);
     if (how == "key A") QTest::keyClick(&screen, Qt::Key_A);
     if (how == "key Escape") QTest::keyClick(&screen, Qt::Key_Escape);
     if (how == "picture") QTest::mouseClick(screen.findChild<QWidget*>("Image1"), Qt::LeftButton);
-    if (how == "strip") QTest::mouseClick(screen.findChild<QWidget*>("Panel1"), Qt::LeftButton, {}, QPoint(5, 5));
+    if (how == "strip")
+      QTest::mouseClick(screen.findChild<QWidget*>("Panel1"), Qt::LeftButton, {}, QPoint(5, 5));
     if (how == "close") screen.close();
     QCOMPARE(env.exitCodes, QList<int>{0});
     QSettings settings(SettingsFilePath(), QSettings::IniFormat);

@@ -1,14 +1,14 @@
 // The lesson overview dialog, AskLessonOverview and CreateNewLesson: both modes, OK, Cancel, a
 // blank name, texts a lesson cannot store, the colour list, the categories offered, a full library.
-#include "support/TestEnvironment.h"
-#include "support/WhenModal.h"
 #include "HtmlComboBox.h"
 #include "HtmlItemDelegate.h"
 #include "LessonOverview.h"
-#include "TAskNewF.h"
 #include "LibraryGrid.h"
-#include "TListLessonsF.h"
 #include "Rwfilesdef.h"
+#include "TAskNewF.h"
+#include "TListLessonsF.h"
+#include "support/TestEnvironment.h"
+#include "support/WhenModal.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -56,7 +56,8 @@ bool inkIs(const QImage& image, const QColor& colour) {
       const QColor c = image.pixelColor(x, y);
       if (c.red() + c.green() + c.blue() < darkest.red() + darkest.green() + darkest.blue()) darkest = c;
     }
-  const bool close = std::abs(darkest.red() - colour.red()) <= 32 && std::abs(darkest.green() - colour.green()) <= 32 &&
+  const bool close = std::abs(darkest.red() - colour.red()) <= 32 &&
+                     std::abs(darkest.green() - colour.green()) <= 32 &&
                      std::abs(darkest.blue() - colour.blue()) <= 32;
   if (!close) qWarning("darkest %s, expected %s", qPrintable(darkest.name()), qPrintable(colour.name()));
   return close;
@@ -64,7 +65,9 @@ bool inkIs(const QImage& image, const QColor& colour) {
 
 struct Snapshot {
   LessonHeader header;
-  bool operator==(const LessonHeader& other) const { return std::memcmp(&header, &other, sizeof header) == 0; }
+  bool operator==(const LessonHeader& other) const {
+    return std::memcmp(&header, &other, sizeof header) == 0;
+  }
 };
 
 void writeLesson(TestEnvironment& env, int number, const QString& name, const QString& category, int colour,
@@ -99,8 +102,9 @@ class TestOverview : public QObject {
     QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
     QCOMPARE(dialog.palette().color(QPalette::Window), QColor(0xF0, 0xF0, 0xF0));
     QCOMPARE(dialog.findChild<QLabel*>("Label1")->text(),
-             QStringLiteral("Enter a name for this lesson (and, optionally, place it in a 'Category' and/or give it "
-                            "your own 'Colour')."));
+             QStringLiteral(
+                 "Enter a name for this lesson (and, optionally, place it in a 'Category' and/or give it "
+                 "your own 'Colour')."));
     QCOMPARE(dialog.findChild<QLabel*>("Label2")->text(), QStringLiteral("Lesson name:"));
     QCOMPARE(dialog.findChild<QLabel*>("Label3")->text(), QStringLiteral("Category:   (OPTIONAL)"));
     QCOMPARE(dialog.findChild<QLabel*>("Label4")->text(),
@@ -161,7 +165,8 @@ class TestOverview : public QObject {
     // The closed box shows the chosen item the same way.
     chooseColour(dialog.HTMLCombo1, 8);
     const QImage box = dialog.HTMLCombo1->grab().toImage();
-    const QRect field = dialog.HTMLCombo1->rect().adjusted(4, 4, -24, -4);  // inside the frame, left of the arrow
+    const QRect field =
+        dialog.HTMLCombo1->rect().adjusted(4, 4, -24, -4);  // inside the frame, left of the arrow
     QVERIFY(inkIs(box.copy(field), QColor(0xA6, 0x53, 0x00)));
     QCOMPARE(ResolveHtmlColours("<FONT color=\"clTeal\">Turquoise</FONT>"),
              QStringLiteral("<FONT color=\"#008080\">Turquoise</FONT>"));
@@ -255,7 +260,8 @@ class TestOverview : public QObject {
   void nameOfSpacesIsAName() {
     TestEnvironment env;
     DialogText4 = "   ";
-    WhenModalShows<TAskNewF>([](TAskNewF* dialog) { QTest::mouseClick(dialog->AdvToolButton2, Qt::LeftButton); });
+    WhenModalShows<TAskNewF>(
+        [](TAskNewF* dialog) { QTest::mouseClick(dialog->AdvToolButton2, Qt::LeftButton); });
     QVERIFY(AskLessonOverview(0));
     QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("   "));
     QVERIFY(env.messages.isEmpty());
@@ -340,10 +346,22 @@ class TestOverview : public QObject {
     QTest::addColumn<QString>("category");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("character");
-    QTest::newRow("Greek in name") << "\u03a9 and ohms" << "Physics" << "Name not possible" << "\u03a9";
-    QTest::newRow("arrow in name") << "Cause \u2192 effect" << "" << "Name not possible" << "\u2192";
-    QTest::newRow("emoji in name") << "Fun \U0001F600" << "" << "Name not possible" << "\U0001F600";
-    QTest::newRow("in category") << "Skiing" << "\u015cport" << "Category not possible" << "\u015c";
+    QTest::newRow("Greek in name") << "\u03a9 and ohms"
+                                   << "Physics"
+                                   << "Name not possible"
+                                   << "\u03a9";
+    QTest::newRow("arrow in name") << "Cause \u2192 effect"
+                                   << ""
+                                   << "Name not possible"
+                                   << "\u2192";
+    QTest::newRow("emoji in name") << "Fun \U0001F600"
+                                   << ""
+                                   << "Name not possible"
+                                   << "\U0001F600";
+    QTest::newRow("in category") << "Skiing"
+                                 << "\u015cport"
+                                 << "Category not possible"
+                                 << "\u015c";
   }
   void unstorableTextRefused() {
     QFETCH(QString, name);
@@ -422,7 +440,8 @@ class TestOverview : public QObject {
     TestEnvironment env;
     DialogText4 = "Lesson";
     WhenModalShows<TAskNewF>([](TAskNewF* dialog) {
-      const QList<std::pair<int, QString>> choices = {{4, "#0000ff"}, {12, "#a80054"}, {1, "#000000"}, {0, "#800000"}};
+      const QList<std::pair<int, QString>> choices = {
+          {4, "#0000ff"}, {12, "#a80054"}, {1, "#000000"}, {0, "#800000"}};
       for (const auto& [i, rgb] : choices) {
         chooseColour(dialog->HTMLCombo1, i);
         QCOMPARE(int(DialogColour), i);
@@ -442,7 +461,8 @@ class TestOverview : public QObject {
     writeLesson(env, 1, "First", "", 0, 7);
     writeLesson(env, 4, "Fourth", "", 0, 2);
     CurrentLessonNumber = 1;
-    WhenModalShows<TAskNewF>([](TAskNewF* dialog) { QTest::mouseClick(dialog->AdvToolButton11, Qt::LeftButton); });
+    WhenModalShows<TAskNewF>(
+        [](TAskNewF* dialog) { QTest::mouseClick(dialog->AdvToolButton11, Qt::LeftButton); });
     QVERIFY(!AskLessonOverview(0));
     QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Fourth"));
     QCOMPARE(CurrentLesson.EntryCount, 2u);

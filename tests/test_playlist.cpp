@@ -4,12 +4,12 @@
 #include "LessonText.h"
 #include "LibraryGrid.h"
 #include "Rwfilesdef.h"
+#include "Screens.h"
 #include "TAskNewF.h"
+#include "TIntroF.h"
 #include "TListLessonsF.h"
 #include "TPlayListScreen.h"
 #include "TRunF.h"
-#include "Screens.h"
-#include "TIntroF.h"
 #include "TSetupF.h"
 #include "support/Controls.h"
 #include "support/LessonScreens.h"
@@ -48,7 +48,8 @@ std::unique_ptr<TPlayListScreen> shownScreen(bool setupScreen) {
 QString column(QWidget* screen, int tableColumn) {
   QStringList texts;
   QTableWidget* grid = GridOf(screen);
-  for (int r = 0; r < grid->rowCount(); ++r) texts << (grid->item(r, tableColumn) ? grid->item(r, tableColumn)->text() : "");
+  for (int r = 0; r < grid->rowCount(); ++r)
+    texts << (grid->item(r, tableColumn) ? grid->item(r, tableColumn)->text() : "");
   return texts.join(',');
 }
 
@@ -89,9 +90,12 @@ class TestPlayList : public QObject {
  private slots:
   void gridLook() {
     TestEnvironment env;
-    LessonContent lesson{"Mixed", "", 0, {"Week1.pptx", "100% sure.txt", "caf\u00e9.docx", "http://www.example.org/x"},
-                      {env.makeFile("Week1.pptx"), env.makeFile("100% sure.txt"), env.makeFile("caf\u00e9.docx"),
-                       "http://www.example.org/x"}};
+    LessonContent lesson{"Mixed",
+                         "",
+                         0,
+                         {"Week1.pptx", "100% sure.txt", "caf\u00e9.docx", "http://www.example.org/x"},
+                         {env.makeFile("Week1.pptx"), env.makeFile("100% sure.txt"),
+                          env.makeFile("caf\u00e9.docx"), "http://www.example.org/x"}};
     env.writeLesson(1, lesson);
     CurrentLessonNumber = 1;
     SetupLikeScreen screen;
@@ -109,7 +113,8 @@ class TestPlayList : public QObject {
     QCOMPARE(grid->palette().color(QPalette::Active, QPalette::Highlight), QColor(0xFF, 0xEF, 0xDF));
     QCOMPARE(column(&screen, 1), QStringLiteral("1,2,3,4"));
     QCOMPARE(column(&screen, 2), QStringList(lesson.paths).join(','));
-    QCOMPARE(column(&screen, 4), QStringLiteral("Week1.pptx,100% sure.txt,caf\u00e9.docx,http://www.example.org/x"));
+    QCOMPARE(column(&screen, 4),
+             QStringLiteral("Week1.pptx,100% sure.txt,caf\u00e9.docx,http://www.example.org/x"));
     QCOMPARE(column(&screen, 5), QStringLiteral("PowerPoint,Text,Word,Web"));
     QCOMPARE(column(&screen, 0), QStringLiteral(",,,"));
     QCOMPARE(screen.findChild<QLabel*>("LabelTot")->text(), QStringLiteral("(4)"));
@@ -118,7 +123,8 @@ class TestPlayList : public QObject {
     QCOMPARE(grid->selectionModel()->selectedRows().size(), 0);
     screen.ShowScreenHelp();
     QCOMPARE(env.helpContexts, QList<int>{100});
-    QCOMPARE(screen.findChild<QPushButton*>("AdvToolButton1")->toolTip(), QStringLiteral("Rename this Lesson, etc"));
+    QCOMPARE(screen.findChild<QPushButton*>("AdvToolButton1")->toolTip(),
+             QStringLiteral("Rename this Lesson, etc"));
   }
 
   // Entry numbers up to 400 show whole in the " No." column of both screens.
@@ -152,7 +158,8 @@ class TestPlayList : public QObject {
       QCOMPARE(number.data().toString(), QString::number(row));
       // What the grid's own cell drawing needs for the number, and its grid line, fits the column.
       const int needed = grid->itemDelegate()->sizeHint(cell, number).width() + 1;
-      QVERIFY2(needed <= grid->columnWidth(1), qPrintable(QStringLiteral("%1 > %2").arg(needed).arg(grid->columnWidth(1))));
+      QVERIFY2(needed <= grid->columnWidth(1),
+               qPrintable(QStringLiteral("%1 > %2").arg(needed).arg(grid->columnWidth(1))));
     }
     // The room came from the name column: the type column keeps its width.
     QVERIFY(grid->columnWidth(5) >= (setupScreen ? 44 : 69));
@@ -196,7 +203,8 @@ class TestPlayList : public QObject {
     QCOMPARE(env.messages.size(), questions);
     QCOMPARE(titlesInMemory(), QString(order).replace(",", ".pdf,") + (order.isEmpty() ? "" : ".pdf"));
     QCOMPARE(column(&screen, 4), titlesInMemory());
-    QCOMPARE(screen.findChild<QLabel*>("LabelTot")->text(), QStringLiteral("(%1)").arg(CurrentLesson.EntryCount));
+    QCOMPARE(screen.findChild<QLabel*>("LabelTot")->text(),
+             QStringLiteral("(%1)").arg(CurrentLesson.EntryCount));
     QCOMPARE(screen.SelectedRow, selectedAfter);
     for (uint32_t i = 0; i < CurrentLesson.EntryCount; ++i) {
       QCOMPARE(CurrentLesson.entries[i].Reserved[0], char('A' + i));
@@ -300,7 +308,8 @@ class TestPlayList : public QObject {
     QCOMPARE(env.messages.size(), 1);
     const platform::Message& question = env.messages[0];
     QCOMPARE(question.instruction, QStringLiteral("Delete Item ?"));
-    QCOMPARE(question.content, QStringLiteral("Are you sure you wish to remove '50% off.pdf' from your Lesson ?"));
+    QCOMPARE(question.content,
+             QStringLiteral("Are you sure you wish to remove '50% off.pdf' from your Lesson ?"));
     QCOMPARE(question.buttons, (QList<int>{platform::ModalYes, platform::ModalNo}));
     QCOMPARE(question.icon, platform::KindWarning);
     QCOMPARE(env.alerts, 1);
@@ -330,8 +339,11 @@ class TestPlayList : public QObject {
     TestEnvironment env;
     const QString sample = env.makeFile("SampleFiles/graph.png");
     const QString present = env.makeFile("files/here.pdf");
-    const QStringList paths = {present, "C:\\Old\\graph.png", "/old/lost.pdf", "http://unreachable.invalid/x.pdf"};
-    env.writeLesson(1, LessonContent{"V", "", 0, {"here.pdf", "graph.png", "lost.pdf", "http://unreachable.invalid/x.pdf"}, paths});
+    const QStringList paths = {present, "C:\\Old\\graph.png", "/old/lost.pdf",
+                               "http://unreachable.invalid/x.pdf"};
+    env.writeLesson(
+        1, LessonContent{
+               "V", "", 0, {"here.pdf", "graph.png", "lost.pdf", "http://unreachable.invalid/x.pdf"}, paths});
     CurrentLessonNumber = 1;
     TRunF screen(nullptr);
     screen.show();
@@ -345,8 +357,9 @@ class TestPlayList : public QObject {
     Click(&screen, "AdvToolButton8");
     QCOMPARE(column(&screen, 1), QStringLiteral("1,2,*,4"));
     QCOMPARE(env.messageTitles(), QStringList{"Verification Failed"});
-    QCOMPARE(env.messages[0].content, QStringLiteral("WARNING !  Some files cannot be found.\nThese files are marked by "
-                                                     "an asterisk (*) in the 'No.' column."));
+    QCOMPARE(env.messages[0].content,
+             QStringLiteral("WARNING !  Some files cannot be found.\nThese files are marked by "
+                            "an asterisk (*) in the 'No.' column."));
     QCOMPARE(env.messages[0].icon, platform::KindError);
     QCOMPARE(env.alerts, alerts + 2);  // Verify's own, and the error kind's
     QCOMPARE(screen.NextRow, 3);
@@ -361,12 +374,14 @@ class TestPlayList : public QObject {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("content");
     QTest::addColumn<int>("alerts");
-    QTest::newRow("all found") << false << "Verification Successful"
-                               << "Your lesson has been successfully verified.  All files in this lesson exist." << 1;
-    QTest::newRow("empty lesson") << true << "Verification not needed"
-                                  << "Your lesson is currently empty - click 'Browse' on the Setup screen, to find "
-                                     "and add a file."
-                                  << 0;
+    QTest::newRow("all found")
+        << false << "Verification Successful"
+        << "Your lesson has been successfully verified.  All files in this lesson exist." << 1;
+    QTest::newRow("empty lesson")
+        << true << "Verification not needed"
+        << "Your lesson is currently empty - click 'Browse' on the Setup screen, to find "
+           "and add a file."
+        << 0;
   }
   void verifyReports() {
     QFETCH(bool, empty);
@@ -375,8 +390,10 @@ class TestPlayList : public QObject {
     QFETCH(int, alerts);
     TestEnvironment env;
     const QString sample = env.makeFile("SampleFiles/leaf.png");
-    env.writeLesson(1, empty ? LessonContent{"E", "", 0, {}, {}}
-                             : LessonContent{"F", "", 0, {"leaf.png", "www.example.org"}, {"/gone/leaf.png", "www.example.org"}});
+    env.writeLesson(
+        1, empty ? LessonContent{"E", "", 0, {}, {}}
+                 : LessonContent{
+                       "F", "", 0, {"leaf.png", "www.example.org"}, {"/gone/leaf.png", "www.example.org"}});
     CurrentLessonNumber = 1;
     SetupLikeScreen screen;
     screen.show();
@@ -404,7 +421,8 @@ class TestPlayList : public QObject {
     QFETCH(int, shown);
     QFETCH(int, found);
     TestEnvironment env;
-    for (int n : lessons) env.writeLesson(n, LessonContent{QStringLiteral("Lesson %1").arg(n), "", n % 13, {"a.pdf"}, {}});
+    for (int n : lessons)
+      env.writeLesson(n, LessonContent{QStringLiteral("Lesson %1").arg(n), "", n % 13, {"a.pdf"}, {}});
     CurrentLessonNumber = current;
     TRunF screen(nullptr);
     screen.show();
@@ -556,7 +574,8 @@ class TestPlayList : public QObject {
     QTest::addColumn<bool>("setupScreen");
     QTest::addColumn<QByteArray>("command");
     QTest::addColumn<QString>("titlesShown");
-    QTest::newRow("run, Select closed without a choice") << false << QByteArray("select") << "a.pdf,b.pdf,c.pdf";
+    QTest::newRow("run, Select closed without a choice")
+        << false << QByteArray("select") << "a.pdf,b.pdf,c.pdf";
     QTest::newRow("run, Rename confirmed") << false << QByteArray("rename") << "a.pdf,b.pdf,c.pdf";
     QTest::newRow("run, Rename cancelled") << false << QByteArray("cancelled rename") << "a.pdf,b.pdf,c.pdf";
     QTest::newRow("setup, Select closed without a choice") << true << QByteArray("select") << "b.pdf,c.pdf";
@@ -612,7 +631,8 @@ class TestPlayList : public QObject {
       acted = true;
       QTreeWidgetItem* category = library->Grid1->topLevelItem(0);
       for (int i = 0; i < category->childCount(); ++i)
-        if (category->child(i)->text(LibraryGrid::NumberColumn) == "3") library->Grid1ClickCell(category->child(i), 0);
+        if (category->child(i)->text(LibraryGrid::NumberColumn) == "3")
+          library->Grid1ClickCell(category->child(i), 0);
     });
     // A click on the banner opens the library as "Select" does.
     QTest::mouseClick(screen.findChild<QLabel*>("HTMLName"), Qt::LeftButton);
@@ -656,8 +676,10 @@ class TestPlayList : public QObject {
     QCOMPARE(CurrentLessonNumber, 0);
     Click(screen.get(), "AdvToolButton1");
     QCOMPARE(env.messageTitles(), QStringList{"No lesson to rename"});
-    QCOMPARE(env.messages[0].content,
-             QStringLiteral("There is no lesson to rename yet.\n\nClick 'New lesson' on the Setup screen to create one."));
+    QCOMPARE(
+        env.messages[0].content,
+        QStringLiteral(
+            "There is no lesson to rename yet.\n\nClick 'New lesson' on the Setup screen to create one."));
     QCOMPARE(DialogText4, QString());
     QCOMPARE(QDir(env.lessonFolder()).entryList(QDir::Files), QStringList());
   }

@@ -30,8 +30,11 @@ struct Served {
   explicit Served(quint16 port = 18421) {
     server.setHeadTimeout(400);
     if (!server.start(port)) qFatal("the remote server did not start: %s", qPrintable(server.problem()));
-    server.setLesson({QStringLiteral("Rivers"), QColor(0x00, 0x80, 0x00), {"source.pptx", "delta.pdf", "www.example.org"},
-                      {"PowerPoint", "PDF", "Web"}, 1});
+    server.setLesson({QStringLiteral("Rivers"),
+                      QColor(0x00, 0x80, 0x00),
+                      {"source.pptx", "delta.pdf", "www.example.org"},
+                      {"PowerPoint", "PDF", "Web"},
+                      1});
   }
   QString url(const QString& path, const QString& key) const {
     return QStringLiteral("http://127.0.0.1:%1%2?key=%3").arg(server.port()).arg(path, key);
@@ -72,7 +75,8 @@ QByteArray rawStatus(quint16 port, const QByteArray& bytes) {
 }
 
 QByteArray command(const QByteArray& json, const QString& key, qsizetype length = -1) {
-  return "POST /command?key=" + key.toLatin1() + " HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n" +
+  return "POST /command?key=" + key.toLatin1() +
+         " HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n" +
          "Content-Length: " + QByteArray::number(length < 0 ? json.size() : length) + "\r\n\r\n" + json;
 }
 }  // namespace
@@ -84,12 +88,18 @@ class TestRemoteServer : public QObject {
     QTest::addColumn<QByteArray>("method");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("key");
-    QTest::newRow("page, no key") << QByteArray("GET") << "/" << "";
-    QTest::newRow("page, a wrong key") << QByteArray("GET") << "/" << "0123456789abcdef0123456789abcdef";
-    QTest::newRow("script, no key") << QByteArray("GET") << "/remote.js" << "";
-    QTest::newRow("state, a key too short") << QByteArray("GET") << "/state" << "00";
-    QTest::newRow("command, no key") << QByteArray("POST") << "/command" << "";
-    QTest::newRow("unknown path, no key") << QByteArray("GET") << "/etc/passwd" << "";
+    QTest::newRow("page, no key") << QByteArray("GET") << "/"
+                                  << "";
+    QTest::newRow("page, a wrong key") << QByteArray("GET") << "/"
+                                       << "0123456789abcdef0123456789abcdef";
+    QTest::newRow("script, no key") << QByteArray("GET") << "/remote.js"
+                                    << "";
+    QTest::newRow("state, a key too short") << QByteArray("GET") << "/state"
+                                            << "00";
+    QTest::newRow("command, no key") << QByteArray("POST") << "/command"
+                                     << "";
+    QTest::newRow("unknown path, no key") << QByteArray("GET") << "/etc/passwd"
+                                          << "";
   }
   void everyRequestNeedsTheKey() {
     QFETCH(QByteArray, method);
@@ -132,7 +142,8 @@ class TestRemoteServer : public QObject {
     QTest::newRow("back") << QByteArray(R"({"command":"back"})") << int(RemoteCommand::Back) << 0;
     QTest::newRow("re-play") << QByteArray(R"({"command":"replay"})") << int(RemoteCommand::Replay) << 0;
     QTest::newRow("re-start") << QByteArray(R"({"command":"restart"})") << int(RemoteCommand::Restart) << 0;
-    QTest::newRow("play entry 3") << QByteArray(R"({"command":"play","entry":3})") << int(RemoteCommand::Play) << 3;
+    QTest::newRow("play entry 3") << QByteArray(R"({"command":"play","entry":3})") << int(RemoteCommand::Play)
+                                  << 3;
   }
   void commands() {
     QFETCH(QByteArray, body);
@@ -157,43 +168,53 @@ class TestRemoteServer : public QObject {
     QTest::addColumn<QByteArray>("bytes");  // "KEY" stands for the right key
     QTest::addColumn<QByteArray>("status");
     QTest::newRow("not HTTP") << QByteArray("HELLO THERE\r\n\r\n") << QByteArray("HTTP/1.1 400 Bad Request");
-    QTest::newRow("no version") << QByteArray("GET /?key=KEY\r\n\r\n") << QByteArray("HTTP/1.1 400 Bad Request");
+    QTest::newRow("no version") << QByteArray("GET /?key=KEY\r\n\r\n")
+                                << QByteArray("HTTP/1.1 400 Bad Request");
     QTest::newRow("absolute address")
         << QByteArray("GET http://other/?key=KEY HTTP/1.1\r\n\r\n") << QByteArray("HTTP/1.1 400 Bad Request");
-    QTest::newRow("unknown command") << command(R"({"command":"delete"})", "KEY") << QByteArray("HTTP/1.1 400 Bad Request");
+    QTest::newRow("unknown command") << command(R"({"command":"delete"})", "KEY")
+                                     << QByteArray("HTTP/1.1 400 Bad Request");
     QTest::newRow("not JSON") << command("next", "KEY") << QByteArray("HTTP/1.1 400 Bad Request");
-    QTest::newRow("JSON, not an object") << command(R"(["next"])", "KEY") << QByteArray("HTTP/1.1 400 Bad Request");
-    QTest::newRow("entry 0") << command(R"({"command":"play","entry":0})", "KEY") << QByteArray("HTTP/1.1 400 Bad Request");
+    QTest::newRow("JSON, not an object")
+        << command(R"(["next"])", "KEY") << QByteArray("HTTP/1.1 400 Bad Request");
+    QTest::newRow("entry 0") << command(R"({"command":"play","entry":0})", "KEY")
+                             << QByteArray("HTTP/1.1 400 Bad Request");
     QTest::newRow("entry past the last")
         << command(R"({"command":"play","entry":4})", "KEY") << QByteArray("HTTP/1.1 400 Bad Request");
-    QTest::newRow("entry not whole")
-        << command(R"({"command":"play","entry":1.5})", "KEY") << QByteArray("HTTP/1.1 400 Bad Request");
-    QTest::newRow("entry as text")
-        << command(R"({"command":"play","entry":"2"})", "KEY") << QByteArray("HTTP/1.1 400 Bad Request");
+    QTest::newRow("entry not whole") << command(R"({"command":"play","entry":1.5})", "KEY")
+                                     << QByteArray("HTTP/1.1 400 Bad Request");
+    QTest::newRow("entry as text") << command(R"({"command":"play","entry":"2"})", "KEY")
+                                   << QByteArray("HTTP/1.1 400 Bad Request");
     QTest::newRow("body over the limit")
         << command(R"({"command":"next"})", "KEY", 100000) << QByteArray("HTTP/1.1 413 Content Too Large");
     QTest::newRow("length not a number")
-        << QByteArray("POST /command?key=KEY HTTP/1.1\r\nContent-Length: ten\r\n\r\n") << QByteArray("HTTP/1.1 400 Bad Request");
+        << QByteArray("POST /command?key=KEY HTTP/1.1\r\nContent-Length: ten\r\n\r\n")
+        << QByteArray("HTTP/1.1 400 Bad Request");
     QTest::newRow("chunked body")
-        << QByteArray("POST /command?key=KEY HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n")
+        << QByteArray(
+               "POST /command?key=KEY HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n")
         << QByteArray("HTTP/1.1 411 Length Required");
-    QTest::newRow("head over the limit") << "GET /?key=KEY HTTP/1.1\r\nX-Pad: " + QByteArray(9000, 'p') + "\r\n\r\n"
-                                         << QByteArray("HTTP/1.1 431 Request Header Fields Too Large");
-    QTest::newRow("a lesson's file asked for") << QByteArray("GET /files/1?key=KEY HTTP/1.1\r\n\r\n")
-                                              << QByteArray("HTTP/1.1 404 Not Found");
+    QTest::newRow("head over the limit")
+        << "GET /?key=KEY HTTP/1.1\r\nX-Pad: " + QByteArray(9000, 'p') + "\r\n\r\n"
+        << QByteArray("HTTP/1.1 431 Request Header Fields Too Large");
+    QTest::newRow("a lesson's file asked for")
+        << QByteArray("GET /files/1?key=KEY HTTP/1.1\r\n\r\n") << QByteArray("HTTP/1.1 404 Not Found");
     QTest::newRow("a path outside") << QByteArray("GET /../../etc/passwd?key=KEY HTTP/1.1\r\n\r\n")
                                     << QByteArray("HTTP/1.1 404 Not Found");
     QTest::newRow("command by GET") << QByteArray("GET /command?key=KEY HTTP/1.1\r\n\r\n")
                                     << QByteArray("HTTP/1.1 404 Not Found");
     QTest::newRow("a wrong key after a right one on the same connection")
-        << QByteArray("GET /state?key=KEY HTTP/1.1\r\nHost: x\r\n\r\n" + command(R"({"command":"next"})", "0000"))
+        << QByteArray("GET /state?key=KEY HTTP/1.1\r\nHost: x\r\n\r\n" +
+                      command(R"({"command":"next"})", "0000"))
         << QByteArray("HTTP/1.1 200 OK");
   }
   void badRequests() {
     QFETCH(QByteArray, bytes);
     QFETCH(QByteArray, status);
     Served served;
-    QCOMPARE(rawStatus(served.server.port(), QByteArray(bytes).replace("KEY", served.server.key().toLatin1())), status);
+    QCOMPARE(
+        rawStatus(served.server.port(), QByteArray(bytes).replace("KEY", served.server.key().toLatin1())),
+        status);
     // Whatever came after, nothing was played.
     QTest::qWait(50);
     QVERIFY(served.calls.isEmpty());
@@ -204,12 +225,16 @@ class TestRemoteServer : public QObject {
     QWebSocket phone;
     QStringList messages;
     connect(&phone, &QWebSocket::textMessageReceived, this, [&](const QString& text) { messages << text; });
-    phone.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/live?key=%2").arg(served.server.port()).arg(served.server.key())));
+    phone.open(QUrl(
+        QStringLiteral("ws://127.0.0.1:%1/live?key=%2").arg(served.server.port()).arg(served.server.key())));
     QTRY_COMPARE(messages.size(), 1);
     QCOMPARE(QJsonDocument::fromJson(messages[0].toUtf8()).object().value("next").toInt(), 1);
     QTRY_COMPARE(served.server.phoneCount(), 1);
-    served.server.setLesson({QStringLiteral("Rivers"), QColor(0x00, 0x80, 0x00), {"source.pptx", "delta.pdf", "www.example.org"},
-                             {"PowerPoint", "PDF", "Web"}, 3});
+    served.server.setLesson({QStringLiteral("Rivers"),
+                             QColor(0x00, 0x80, 0x00),
+                             {"source.pptx", "delta.pdf", "www.example.org"},
+                             {"PowerPoint", "PDF", "Web"},
+                             3});
     QTRY_COMPARE(messages.size(), 2);
     QCOMPARE(QJsonDocument::fromJson(messages[1].toUtf8()).object().value("next").toInt(), 3);
     phone.close();
@@ -255,8 +280,9 @@ class TestRemoteServer : public QObject {
       QVERIFY(idle.back()->waitForConnected(3000));
     }
     QTest::qWait(100);
-    QCOMPARE(rawStatus(served.server.port(), "GET /?key=" + served.server.key().toLatin1() + " HTTP/1.1\r\n\r\n"),
-             QByteArray("HTTP/1.1 429 Too Many Requests"));
+    QCOMPARE(
+        rawStatus(served.server.port(), "GET /?key=" + served.server.key().toLatin1() + " HTTP/1.1\r\n\r\n"),
+        QByteArray("HTTP/1.1 429 Too Many Requests"));
     for (auto& socket : idle) QTRY_COMPARE(socket->state(), QAbstractSocket::UnconnectedState);
     QCOMPARE(request(served.url("/state", served.server.key())).status, 200);
   }
@@ -282,9 +308,12 @@ class TestRemoteServer : public QObject {
     int refused = 0, done = 0;
     for (const auto& socket : flood) {
       const QByteArray status = socket->readLine().trimmed();
-      if (status == "HTTP/1.1 429 Too Many Requests") ++refused;
-      else if (status == "HTTP/1.1 204 No Content") ++done;
-      else QFAIL(qPrintable("unexpected answer: " + status));
+      if (status == "HTTP/1.1 429 Too Many Requests")
+        ++refused;
+      else if (status == "HTTP/1.1 204 No Content")
+        ++done;
+      else
+        QFAIL(qPrintable("unexpected answer: " + status));
     }
     QVERIFY2(refused > 0, "no request of the flood was refused");
     QCOMPARE(served.calls.size(), done);

@@ -121,7 +121,8 @@ class TestRunRemote : public QObject {
     RemoteRun run;
     writeSettings("[Remote]\nPort=abc\n");
     Click(&run.screen, "RemoteButton");
-    QVERIFY(run.label("StatusLine")->text().startsWith("The settings file's Port=abc is no port number, so "));
+    QVERIFY(
+        run.label("StatusLine")->text().startsWith("The settings file's Port=abc is no port number, so "));
     QVERIFY(run.screen.findChild<QWidget*>("RemotePanel")->isVisible());
   }
 };

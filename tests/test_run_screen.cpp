@@ -8,14 +8,14 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QHelpEvent>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
-#include <QHelpEvent>
-#include <QToolTip>
-#include <QImage>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -58,7 +58,8 @@ QString locationLine(QWidget* screen) { return screen->findChild<QLabel*>("Label
 
 QString shownIcon(QWidget* screen) {
   QStringList shown;
-  for (const char* name : {"ImageGeneral", "ImageAcrobat", "ImageExcel", "ImageWord", "ImagePower", "ImageHTML"})
+  for (const char* name :
+       {"ImageGeneral", "ImageAcrobat", "ImageExcel", "ImageWord", "ImagePower", "ImageHTML"})
     if (screen->findChild<QLabel*>(name)->isVisibleTo(screen)) shown << name;
   return shown.join('+');
 }
@@ -86,17 +87,39 @@ class TestRunScreen : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("play") << "AdvToolButton4" << "Play the next one" << "Play the next (ie: highlighted) file in the play-list";
-    QTest::newRow("re-play") << "AdvToolButton2" << "Re-play" << "Re-play the last item";
-    QTest::newRow("re-start") << "AdvToolButton11" << "Re-start" << "Re-start from the top item";
-    QTest::newRow("help") << "AdvToolButton3" << "Help" << "Help";
-    QTest::newRow("close") << "AdvToolButton9" << "Close" << "Close this screen";
-    QTest::newRow("delete") << "AdvToolButton5" << "Delete" << "Delete this item";
-    QTest::newRow("up") << "AdvToolButton6" << "Up" << "Move item higher in list";
-    QTest::newRow("down") << "AdvToolButton7" << "Down" << "Move item lower in list";
-    QTest::newRow("verify") << "AdvToolButton8" << "Verify" << "Check that all the files still exist";
-    QTest::newRow("select") << "AdvToolButton13" << "Select" << "Select a lesson from your library";
-    QTest::newRow("rename") << "AdvToolButton1" << "Rename lesson" << "Rename this Lesson";
+    QTest::newRow("play") << "AdvToolButton4"
+                          << "Play the next one"
+                          << "Play the next (ie: highlighted) file in the play-list";
+    QTest::newRow("re-play") << "AdvToolButton2"
+                             << "Re-play"
+                             << "Re-play the last item";
+    QTest::newRow("re-start") << "AdvToolButton11"
+                              << "Re-start"
+                              << "Re-start from the top item";
+    QTest::newRow("help") << "AdvToolButton3"
+                          << "Help"
+                          << "Help";
+    QTest::newRow("close") << "AdvToolButton9"
+                           << "Close"
+                           << "Close this screen";
+    QTest::newRow("delete") << "AdvToolButton5"
+                            << "Delete"
+                            << "Delete this item";
+    QTest::newRow("up") << "AdvToolButton6"
+                        << "Up"
+                        << "Move item higher in list";
+    QTest::newRow("down") << "AdvToolButton7"
+                          << "Down"
+                          << "Move item lower in list";
+    QTest::newRow("verify") << "AdvToolButton8"
+                            << "Verify"
+                            << "Check that all the files still exist";
+    QTest::newRow("select") << "AdvToolButton13"
+                            << "Select"
+                            << "Select a lesson from your library";
+    QTest::newRow("rename") << "AdvToolButton1"
+                            << "Rename lesson"
+                            << "Rename this Lesson";
   }
   void controls() {
     QFETCH(QString, name);
@@ -118,8 +141,9 @@ class TestRunScreen : public QObject {
     QCOMPARE(run.screen.windowTitle(), QStringLiteral("Run (Teach) a Lesson"));
     QCOMPARE(run.screen.size(), QSize(756, 513));
     QCOMPARE(run.screen.minimumSize(), run.screen.maximumSize());
-    const QStringList texts = {"Lesson:", "You can change the lesson by clicking 'Select' and selecting a different one.",
-                               "Play-List: File-names loaded for this Lesson:", "Run", "Orvane"};
+    const QStringList texts = {
+        "Lesson:", "You can change the lesson by clicking 'Select' and selecting a different one.",
+        "Play-List: File-names loaded for this Lesson:", "Run", "Orvane"};
     for (const char* name : {"Label7", "Label1", "Label15", "Label2", "Label17"}) {
       auto* label = run.screen.findChild<QLabel*>(name);
       QVERIFY2(label, name);
@@ -398,7 +422,8 @@ class TestRunScreen : public QObject {
     QImage image(300, 200, QImage::Format_RGB32);
     image.fill(Qt::darkGreen);
     QVERIFY(image.save(picture));
-    LessonContent lesson{"Leaves", "", 0, {"leaf.png", "notes.docx"}, {picture, env.makeFile("files/notes.docx")}};
+    LessonContent lesson{
+        "Leaves", "", 0, {"leaf.png", "notes.docx"}, {picture, env.makeFile("files/notes.docx")}};
     env.writeLesson(1, lesson);
     CurrentLessonNumber = 1;
     TRunF screen(nullptr);
@@ -443,8 +468,8 @@ class TestRunScreen : public QObject {
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<QList<int>>("played");
     QTest::addColumn<int>("highlightAfter");
-    const int space = Qt::Key_Space, pageDown = Qt::Key_PageDown, pageUp = Qt::Key_PageUp, right = Qt::Key_Right,
-              left = Qt::Key_Left, down = Qt::Key_Down;
+    const int space = Qt::Key_Space, pageDown = Qt::Key_PageDown, pageUp = Qt::Key_PageUp,
+              right = Qt::Key_Right, left = Qt::Key_Left, down = Qt::Key_Down;
     QTest::newRow("Page Down plays next") << "Grid1" << QList<int>{pageDown} << QList<int>{1} << 2;
     QTest::newRow("Right plays next") << "Grid1" << QList<int>{right, right} << QList<int>{1, 2} << 3;
     QTest::newRow("back three times after entry 5")
@@ -452,14 +477,17 @@ class TestRunScreen : public QObject {
         << QList<int>{1, 2, 3, 4, 5, 4, 3, 2} << 3;
     QTest::newRow("back before anything was played plays the first")
         << "Grid1" << QList<int>{left} << QList<int>{1} << 2;
-    QTest::newRow("back from the second plays the first") << "Grid1" << QList<int>{space, pageUp} << QList<int>{1, 1} << 2;
+    QTest::newRow("back from the second plays the first")
+        << "Grid1" << QList<int>{space, pageUp} << QList<int>{1, 1} << 2;
     QTest::newRow("back after the end plays the one before the last")
-        << "Grid1" << QList<int>{space, space, space, space, space, space, pageUp} << QList<int>{1, 2, 3, 4, 5, 6, 5} << 6;
-    QTest::newRow("Down only moves the highlight") << "Grid1" << QList<int>{down, space} << QList<int>{2} << 3;
+        << "Grid1" << QList<int>{space, space, space, space, space, space, pageUp}
+        << QList<int>{1, 2, 3, 4, 5, 6, 5} << 6;
+    QTest::newRow("Down only moves the highlight")
+        << "Grid1" << QList<int>{down, space} << QList<int>{2} << 3;
     QTest::newRow("Space on a focused Re-play button plays next, not again")
         << "AdvToolButton2" << QList<int>{space, space} << QList<int>{1, 2} << 3;
-    QTest::newRow("Page Down on a focused Re-start button") << "AdvToolButton11" << QList<int>{space, pageDown}
-                                                              << QList<int>{1, 2} << 3;
+    QTest::newRow("Page Down on a focused Re-start button")
+        << "AdvToolButton11" << QList<int>{space, pageDown} << QList<int>{1, 2} << 3;
   }
   void clickerKeys() {
     QFETCH(QString, focus);

@@ -10,10 +10,10 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
-#include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 namespace {
 // Puts a lesson of `count` entries named after `name` into memory, and returns its file image.
@@ -21,8 +21,10 @@ QByteArray makeLesson(const char* name, int count) {
   std::memset(&CurrentLesson, 0, sizeof CurrentLesson);
   SetField(CurrentLesson.header.Name, QString::fromLatin1(name));
   for (int i = 0; i < count; ++i) {
-    SetField(CurrentLesson.entries[i].Title, QStringLiteral("%1 entry %2.pptx").arg(QLatin1String(name)).arg(i + 1));
-    SetField(CurrentLesson.entries[i].Path, QStringLiteral("/home/teacher/%1/entry %2.pptx").arg(QLatin1String(name)).arg(i + 1));
+    SetField(CurrentLesson.entries[i].Title,
+             QStringLiteral("%1 entry %2.pptx").arg(QLatin1String(name)).arg(i + 1));
+    SetField(CurrentLesson.entries[i].Path,
+             QStringLiteral("/home/teacher/%1/entry %2.pptx").arg(QLatin1String(name)).arg(i + 1));
   }
   CurrentLesson.EntryCount = uint32_t(count);
   return QByteArray(reinterpret_cast<const char*>(&CurrentLesson), HeaderSize + count * EntrySize);
@@ -39,9 +41,9 @@ QStringList leftovers(const QString& folder) {
 class SmallDisk {
  public:
   explicit SmallDisk(const QString& folder) : folder_(folder) {
-    mounted_ = QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                                           QStringLiteral("-o"), QStringLiteral("size=1m"),
-                                                           QStringLiteral("orvane-test"), folder}) == 0;
+    mounted_ = QProcess::execute(QStringLiteral("mount"),
+                                 {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                  QStringLiteral("size=1m"), QStringLiteral("orvane-test"), folder}) == 0;
   }
   ~SmallDisk() {
     if (mounted_) QProcess::execute(QStringLiteral("umount"), {folder_});
@@ -113,7 +115,8 @@ class TestSaveSafety : public QObject {
       const rlimit limit{1000, 1000};
       setrlimit(RLIMIT_FSIZE, &limit);
       bool reported = false;
-      SetProblemReporter([&](const QString&, const QString& title) { reported = title.startsWith("Problem 1"); });
+      SetProblemReporter(
+          [&](const QString&, const QString& title) { reported = title.startsWith("Problem 1"); });
       makeLesson("New", entries);
       WriteLesson(1);
       _exit(reported ? 0 : 3);
@@ -151,7 +154,8 @@ class TestSaveSafety : public QObject {
       QCOMPARE(waitpid(child, &status, 0), child);
       QVERIFY2(WIFSIGNALED(status), "the saving process stopped by itself: a save failed");
       const QByteArray file = env.readBytes(1);
-      QVERIFY2(file == large || file == small, qPrintable(QStringLiteral("torn after kill %1: %2 bytes").arg(k).arg(file.size())));
+      QVERIFY2(file == large || file == small,
+               qPrintable(QStringLiteral("torn after kill %1: %2 bytes").arg(k).arg(file.size())));
     }
 
     // The next start, some minutes later: every leftover is old enough to be surely abandoned.
@@ -191,9 +195,11 @@ class TestSaveSafety : public QObject {
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write(QByteArray(200, 'x'));
       QVERIFY(file.flush());
-      QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+      QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
+                               QFileDevice::FileModificationTime));
     }
-    QCOMPARE(RemoveLeftoverSaveFiles(QDateTime::currentDateTime().addSecs(-LeftoverSaveFileAgeSeconds)), removed ? 1 : 0);
+    QCOMPARE(RemoveLeftoverSaveFiles(QDateTime::currentDateTime().addSecs(-LeftoverSaveFileAgeSeconds)),
+             removed ? 1 : 0);
     QCOMPARE(QFile::exists(path), !removed);
   }
 

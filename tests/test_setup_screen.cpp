@@ -55,7 +55,8 @@ struct Setup {
   bool shown(const char* name) { return widget(name)->isVisibleTo(&screen); }
   QString shownIcon() {
     QStringList icons;
-    for (const char* name : {"ImageGeneral", "ImageAcrobat", "ImageExcel", "ImageWord", "ImagePower", "ImageHTML"})
+    for (const char* name :
+         {"ImageGeneral", "ImageAcrobat", "ImageExcel", "ImageWord", "ImagePower", "ImageHTML"})
       if (shown(name)) icons << name;
     return icons.join('+');
   }
@@ -130,21 +131,48 @@ class TestSetupScreen : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("browse") << "AdvToolButton2" << "Browse" << "Browse to find the files you want";
-    QTest::newRow("add") << "AdvToolButton4" << "Add" << "Add file to this lesson";
-    QTest::newRow("website") << "AdvToolButton14" << "or add a\nwebsite"
+    QTest::newRow("browse") << "AdvToolButton2"
+                            << "Browse"
+                            << "Browse to find the files you want";
+    QTest::newRow("add") << "AdvToolButton4"
+                         << "Add"
+                         << "Add file to this lesson";
+    QTest::newRow("website") << "AdvToolButton14"
+                             << "or add a\nwebsite"
                              << "Instead of using 'Browse' you can enter a website URL here";
-    QTest::newRow("new lesson") << "AdvToolButton3" << "New lesson" << "Create a New Lesson";
-    QTest::newRow("delete lesson") << "AdvToolButton12" << "Delete lesson" << "Delete this Lesson";
-    QTest::newRow("rename") << "AdvToolButton1" << "Change name, category or colour" << "Rename this Lesson, etc";
-    QTest::newRow("select") << "AdvToolButton13" << "Select" << "Select a lesson from your library";
-    QTest::newRow("save & run") << "AdvToolButton11" << "Save & Run" << "Save this lesson, then Run it";
-    QTest::newRow("help") << "AdvToolButton10" << "Help" << "Help";
-    QTest::newRow("save & close") << "AdvToolButton9" << "Save & Close" << "Close this screen";
-    QTest::newRow("up") << "AdvToolButton6" << "Up" << "Move item higher in list";
-    QTest::newRow("down") << "AdvToolButton7" << "Down" << "Move item lower in list";
-    QTest::newRow("delete") << "AdvToolButton5" << "Delete" << "Delete this item";
-    QTest::newRow("verify") << "AdvToolButton8" << "Verify" << "Check that all the files still exist";
+    QTest::newRow("new lesson") << "AdvToolButton3"
+                                << "New lesson"
+                                << "Create a New Lesson";
+    QTest::newRow("delete lesson") << "AdvToolButton12"
+                                   << "Delete lesson"
+                                   << "Delete this Lesson";
+    QTest::newRow("rename") << "AdvToolButton1"
+                            << "Change name, category or colour"
+                            << "Rename this Lesson, etc";
+    QTest::newRow("select") << "AdvToolButton13"
+                            << "Select"
+                            << "Select a lesson from your library";
+    QTest::newRow("save & run") << "AdvToolButton11"
+                                << "Save & Run"
+                                << "Save this lesson, then Run it";
+    QTest::newRow("help") << "AdvToolButton10"
+                          << "Help"
+                          << "Help";
+    QTest::newRow("save & close") << "AdvToolButton9"
+                                  << "Save & Close"
+                                  << "Close this screen";
+    QTest::newRow("up") << "AdvToolButton6"
+                        << "Up"
+                        << "Move item higher in list";
+    QTest::newRow("down") << "AdvToolButton7"
+                          << "Down"
+                          << "Move item lower in list";
+    QTest::newRow("delete") << "AdvToolButton5"
+                            << "Delete"
+                            << "Delete this item";
+    QTest::newRow("verify") << "AdvToolButton8"
+                            << "Verify"
+                            << "Check that all the files still exist";
   }
   void controls() {
     QFETCH(QString, name);
@@ -178,8 +206,9 @@ class TestSetupScreen : public QObject {
       QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::white));
       QVERIFY(label->font().bold());
     }
-    const QStringList instructions = {"Select a lesson:", "Browse your hard-disc to find the files you want:",
-                                      "Add file\nto lesson:", "Play-List: File-names loaded for this Lesson:"};
+    const QStringList instructions = {
+        "Select a lesson:", "Browse your hard-disc to find the files you want:", "Add file\nto lesson:",
+        "Play-List: File-names loaded for this Lesson:"};
     for (const char* name : {"Label4", "Label6", "Label9", "Label15"}) {
       auto* label = screen.findChild<QLabel*>(name);
       QVERIFY2(instructions.contains(label->text()), name);
@@ -189,7 +218,8 @@ class TestSetupScreen : public QObject {
     QCOMPARE(setup.text("Label2"), QStringLiteral("Setup"));
     QCOMPARE(setup.text("Label17"), QStringLiteral("Orvane"));
     QVERIFY(!screen.findChild<QLabel*>("Image1")->pixmap().isNull());
-    const QStringList details = {"File Details", "Name:", "Type:", "Size:", "Last modified:", "Picture:", "Notes:"};
+    const QStringList details = {
+        "File Details", "Name:", "Type:", "Size:", "Last modified:", "Picture:", "Notes:"};
     QStringList found;
     for (const char* name : {"Label11", "Label12", "Label13", "Label14", "Label16", "Label18", "Label19"})
       found << setup.text(name);
@@ -215,10 +245,12 @@ class TestSetupScreen : public QObject {
     Setup setup;
     setup.showLesson(1, {"L", "", 0, {"a.pdf", "b.pdf"}, {"/x/a.pdf", "/x/b.pdf"}});
     const QPalette before = setup.grid()->palette();
-    QCOMPARE(before.color(QPalette::Active, QPalette::Highlight), before.color(QPalette::Active, QPalette::Base));
+    QCOMPARE(before.color(QPalette::Active, QPalette::Highlight),
+             before.color(QPalette::Active, QPalette::Base));
     setup.clickRow(2);
     QCOMPARE(setup.screen.SelectedRow, 2);
-    QCOMPARE(setup.grid()->palette().color(QPalette::Inactive, QPalette::Highlight), QColor(0xFF, 0xEF, 0xDF));
+    QCOMPARE(setup.grid()->palette().color(QPalette::Inactive, QPalette::Highlight),
+             QColor(0xFF, 0xEF, 0xDF));
     QCOMPARE(setup.grid()->palette().color(QPalette::Active, QPalette::HighlightedText), QColor(Qt::blue));
   }
 
@@ -246,10 +278,14 @@ class TestSetupScreen : public QObject {
   void browseDocument_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("icon");
-    QTest::newRow("PDF") << "Fractions.pdf" << "ImageAcrobat";
-    QTest::newRow("spreadsheet") << "Weather.csv" << "ImageExcel";
-    QTest::newRow("text") << "ReadMe.txt" << "ImageGeneral";
-    QTest::newRow("presentation") << "Week1.pptx" << "ImagePower";
+    QTest::newRow("PDF") << "Fractions.pdf"
+                         << "ImageAcrobat";
+    QTest::newRow("spreadsheet") << "Weather.csv"
+                                 << "ImageExcel";
+    QTest::newRow("text") << "ReadMe.txt"
+                          << "ImageGeneral";
+    QTest::newRow("presentation") << "Week1.pptx"
+                                  << "ImagePower";
   }
   void browseDocument() {
     QFETCH(QString, name);
@@ -282,8 +318,9 @@ class TestSetupScreen : public QObject {
     setup.click("AdvToolButton4");
     QCOMPARE(setup.env.messageTitles(), QStringList{"No file chosen"});
     QCOMPARE(setup.env.messages[0].content,
-             QStringLiteral("You have not chosen a file yet, so nothing has been added.\n\nClick 'Browse' (Step 2) "
-                            "to find the file you want, then click 'Add'."));
+             QStringLiteral(
+                 "You have not chosen a file yet, so nothing has been added.\n\nClick 'Browse' (Step 2) "
+                 "to find the file you want, then click 'Add'."));
     QCOMPARE(setup.env.alerts, alerts + 1);
     QCOMPARE(CurrentLesson.EntryCount, 0u);
     QCOMPARE(setup.text("LabelTot"), QStringLiteral("(0)"));
@@ -293,9 +330,12 @@ class TestSetupScreen : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("type");
-    QTest::newRow("presentation") << "Week1.pptx" << "Week1.pptx" << "PowerPoint";
+    QTest::newRow("presentation") << "Week1.pptx"
+                                  << "Week1.pptx"
+                                  << "PowerPoint";
     const QString longName = "Autumn term, week one - " + QString(50, 'x') + ".pptx";
-    QTest::newRow("long name") << longName << longName.left(54) + "~.pptx" << "PowerPoint";
+    QTest::newRow("long name") << longName << longName.left(54) + "~.pptx"
+                               << "PowerPoint";
   }
   void addTwice() {
     QFETCH(QString, name);
@@ -352,8 +392,9 @@ class TestSetupScreen : public QObject {
     WhenShown<TIQScreenF>(&setup.screen, asked, [address](TIQScreenF* box) {
       QCOMPARE(box->windowTitle(), QStringLiteral("Add a website"));
       QCOMPARE(box->Label1->text(),
-               QStringLiteral("Type or paste the full 'URL' address of the website that you wish to add.\nFor "
-                              "example:\nhttps://www.example.org/lesson-ideas   or   www.example.org/lesson-ideas"));
+               QStringLiteral(
+                   "Type or paste the full 'URL' address of the website that you wish to add.\nFor "
+                   "example:\nhttps://www.example.org/lesson-ideas   or   www.example.org/lesson-ideas"));
       QCOMPARE(box->Label2->text(), QStringLiteral("Website URL:"));
       // The whole prompt shows, its last line included.
       QVERIFY(box->Label1->heightForWidth(box->Label1->width()) <= box->Label1->height());
@@ -502,8 +543,9 @@ class TestSetupScreen : public QObject {
       QCOMPARE(CurrentLessonNumber, 1);
     } else if (removable) {
       QCOMPARE(setup.env.messageTitles(), (QStringList{"About to Delete this Lesson ...", "Lesson Deleted"}));
-      QCOMPARE(setup.env.messages[1].content,
-               QStringLiteral("This lesson has now been deleted.  Click OK to return to the opening screen."));
+      QCOMPARE(
+          setup.env.messages[1].content,
+          QStringLiteral("This lesson has now been deleted.  Click OK to return to the opening screen."));
       QCOMPARE(int(setup.env.messages[1].icon), 0);
       QCOMPARE(setup.env.alerts, 2);
       QVERIFY(!QFileInfo::exists(file));
@@ -512,7 +554,8 @@ class TestSetupScreen : public QObject {
       QVERIFY(!setup.screen.isVisible());
       QCOMPARE(setup.screen.result(), platform::ModalNo);
     } else {
-      QCOMPARE(setup.env.messageTitles(), (QStringList{"About to Delete this Lesson ...", "Lesson not deleted"}));
+      QCOMPARE(setup.env.messageTitles(),
+               (QStringList{"About to Delete this Lesson ...", "Lesson not deleted"}));
       QVERIFY(setup.env.messages[1].content.contains("'Week 1' could not be deleted"));
       QVERIFY(setup.env.messages[1].content.contains(QDir::toNativeSeparators(file)));
       QCOMPARE(setup.env.messages[1].icon, platform::KindError);
@@ -792,11 +835,16 @@ class TestSetupScreen : public QObject {
   void refusals_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("title");
-    QTest::newRow("401st file") << "full file" << "Lesson is full";
-    QTest::newRow("401st website") << "full website" << "Lesson is full";
-    QTest::newRow("path too long") << "long path" << "File name too long";
-    QTest::newRow("file name not storable") << "unstorable file" << "File name not possible";
-    QTest::newRow("address not storable") << "unstorable website" << "Website address not possible";
+    QTest::newRow("401st file") << "full file"
+                                << "Lesson is full";
+    QTest::newRow("401st website") << "full website"
+                                   << "Lesson is full";
+    QTest::newRow("path too long") << "long path"
+                                   << "File name too long";
+    QTest::newRow("file name not storable") << "unstorable file"
+                                            << "File name not possible";
+    QTest::newRow("address not storable") << "unstorable website"
+                                          << "Website address not possible";
   }
   void refusals() {
     QFETCH(QString, how);

@@ -21,8 +21,14 @@ class TestTextAndColours : public QObject {
     QTest::newRow("ascii") << QStringLiteral("Week 1.pptx") << QByteArray("Week 1.pptx");
     QTest::newRow("e acute") << QStringLiteral("\u00e9") << QByteArray("\xe9");
     QTest::newRow("L stroke keeps its low byte") << QStringLiteral("\u0141") << QByteArray("\x41");
-    QTest::newRow("euro") << QStringLiteral("\u20ac5") << QByteArray("\x80" "5");
-    QTest::newRow("quotes and dash") << QStringLiteral("\u201cA\u201d \u2013 B\u2019s") << QByteArray("\x93" "A\x94 \x96 B\x92s");
+    QTest::newRow("euro") << QStringLiteral("\u20ac5")
+                          << QByteArray(
+                                 "\x80"
+                                 "5");
+    QTest::newRow("quotes and dash") << QStringLiteral("\u201cA\u201d \u2013 B\u2019s")
+                                     << QByteArray(
+                                            "\x93"
+                                            "A\x94 \x96 B\x92s");
     QTest::newRow("unused byte 0x81") << QStringLiteral("\u0081") << QByteArray("\x81");
     QTest::newRow("percent") << QStringLiteral("100%s") << QByteArray("100%s");
   }
@@ -48,7 +54,8 @@ class TestTextAndColours : public QObject {
   }
 
   void fromAnsiUsesWindows1252() {
-    QCOMPARE(FromAnsi("\x80 \x93quoted\x94 \xe9 \x81"), QStringLiteral("\u20ac \u201cquoted\u201d \u00e9 \u0081"));
+    QCOMPARE(FromAnsi("\x80 \x93quoted\x94 \xe9 \x81"),
+             QStringLiteral("\u20ac \u201cquoted\u201d \u00e9 \u0081"));
   }
 
   void trimming_data() {
@@ -154,9 +161,12 @@ class TestTextAndColours : public QObject {
   void settingsPath_data() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("settings");
-    QTest::newRow("no extension") << "orvane/orvane" << "orvane/orvane.INI";
-    QTest::newRow("exe") << "orvane/Orvane.exe" << "orvane/Orvane.INI";
-    QTest::newRow("two dots") << "o/orvane.v2.bin" << "o/orvane.v2.INI";
+    QTest::newRow("no extension") << "orvane/orvane"
+                                  << "orvane/orvane.INI";
+    QTest::newRow("exe") << "orvane/Orvane.exe"
+                         << "orvane/Orvane.INI";
+    QTest::newRow("two dots") << "o/orvane.v2.bin"
+                              << "o/orvane.v2.INI";
   }
   // The program in a folder it can write: a portable copy, whose settings are beside it.
   void settingsPath() {
@@ -197,16 +207,20 @@ class TestTextAndColours : public QObject {
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QByteArray>("after");
     QTest::newRow("value replaced")
-        << QByteArray("; Orvane's settings\n[Window]\nFolder=C:\\Users\\Teacher\\Lessons\nRecent=a.ppt,b.ppt\n"
-                      "Last file=x y.doc\n\n[Lessons]\nSelected=3\nOther=x\n")
-        << QByteArray("; Orvane's settings\n[Window]\nFolder=C:\\Users\\Teacher\\Lessons\nRecent=a.ppt,b.ppt\n"
-                      "Last file=x y.doc\n\n[Lessons]\nSelected=37\nOther=x\n");
+        << QByteArray(
+               "; Orvane's settings\n[Window]\nFolder=C:\\Users\\Teacher\\Lessons\nRecent=a.ppt,b.ppt\n"
+               "Last file=x y.doc\n\n[Lessons]\nSelected=3\nOther=x\n")
+        << QByteArray(
+               "; Orvane's settings\n[Window]\nFolder=C:\\Users\\Teacher\\Lessons\nRecent=a.ppt,b.ppt\n"
+               "Last file=x y.doc\n\n[Lessons]\nSelected=37\nOther=x\n");
     QTest::newRow("key spelt otherwise, blanks kept")
         << QByteArray("[lessons]\r\n  selected = 3\r\n") << QByteArray("[lessons]\r\n  selected =37\r\n");
     QTest::newRow("key added after the section's last line")
-        << QByteArray("[Lessons]\nOther=x\n\n[Next]\nA=1\n") << QByteArray("[Lessons]\nOther=x\nSelected=37\n\n[Next]\nA=1\n");
+        << QByteArray("[Lessons]\nOther=x\n\n[Next]\nA=1\n")
+        << QByteArray("[Lessons]\nOther=x\nSelected=37\n\n[Next]\nA=1\n");
     QTest::newRow("section added, Windows line ends")
-        << QByteArray("[Window]\r\nLeft=10\r\n") << QByteArray("[Window]\r\nLeft=10\r\n[Lessons]\r\nSelected=37\r\n");
+        << QByteArray("[Window]\r\nLeft=10\r\n")
+        << QByteArray("[Window]\r\nLeft=10\r\n[Lessons]\r\nSelected=37\r\n");
     QTest::newRow("no line end at the end")
         << QByteArray("[Lessons]\nSelected=1") << QByteArray("[Lessons]\nSelected=37");
     QTest::newRow("commented key is not the key")

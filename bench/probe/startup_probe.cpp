@@ -5,10 +5,10 @@
 //   startup_probe floor-rich: the same dialog with a paragraph of rich text and four buttons, as
 //     much as a plain Qt opening screen shows
 #include "ErrorHandler.h"
+#include "Rwfilesdef.h"
 #include "Screens.h"
 #include "Startup.h"
 #include "TIntroF.h"
-#include "Rwfilesdef.h"
 
 #include <QDialog>
 #include <QDir>
@@ -45,12 +45,14 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QDialog dialog;
   dialog.setFixedSize(592, 384);
-  if (argc >= 2 && std::strcmp(argv[1], "floor-text") == 0) new QLabel(QStringLiteral("Welcome to Orvane."), &dialog);
+  if (argc >= 2 && std::strcmp(argv[1], "floor-text") == 0)
+    new QLabel(QStringLiteral("Welcome to Orvane."), &dialog);
   if (argc >= 2 && std::strcmp(argv[1], "floor-rich") == 0) {
-    auto* text = new QLabel(QStringLiteral("<b><font color=\"#0080C0\">Welcome to Orvane.</font></b><br>This free "
-                                           "software is useful for pre-loading files, ready for displaying in "
-                                           "sequence in your lesson with a data-projector."),
-                            &dialog);
+    auto* text =
+        new QLabel(QStringLiteral("<b><font color=\"#0080C0\">Welcome to Orvane.</font></b><br>This free "
+                                  "software is useful for pre-loading files, ready for displaying in "
+                                  "sequence in your lesson with a data-projector."),
+                   &dialog);
     text->setWordWrap(true);
     text->setGeometry(16, 56, 414, 52);
     const char* const captions[] = {"Pre-load", "Run", "Help", "Exit"};

@@ -16,21 +16,26 @@ QString linkText(const char* shown) {
 
 QString IntroWelcomeHtml() {
   return QStringLiteral("<B><FONT color=\"#0080C0\">Welcome to Orvane.</FONT></B><BR>") +
-         QStringLiteral("This free software is useful for pre-loading files, ready for displaying in sequence in "
-                        "your lesson with a data-projector.");
+         QStringLiteral(
+             "This free software is useful for pre-loading files, ready for displaying in sequence in "
+             "your lesson with a data-projector.");
 }
 
 QString IntroDescriptionHtml() {
   const char* lines[] = {
-      "It is designed for use with <B><I>Halvorine</I></B> and the free files provided for that book, but you can "
+      "It is designed for use with <B><I>Halvorine</I></B> and the free files provided for that book, but "
+      "you can "
       "use it with any files that you wish to ",
       "display in a lesson,",
-      "<BR>including <FONT color=\"#0080FF\" >PowerPoint </FONT>(.ppt) / <FONT color=\"#0080FF\">Excel </FONT>(.xls) "
+      "<BR>including <FONT color=\"#0080FF\" >PowerPoint </FONT>(.ppt) / <FONT color=\"#0080FF\">Excel "
+      "</FONT>(.xls) "
       "/ <FONT ",
       "color=\"#0080FF\">PDF </FONT>(.pdf)",
-      "<BR><FONT color=\"#0080FF\">Image</FONT> (.jpg, .gif, .bmp) / <FONT color=\"#0080FF\">Video</FONT> (.avi, "
+      "<BR><FONT color=\"#0080FF\">Image</FONT> (.jpg, .gif, .bmp) / <FONT color=\"#0080FF\">Video</FONT> "
+      "(.avi, "
       ".mov, .mpg)",
-      "<BR><FONT color=\"#0080FF\">Word</FONT> (.doc, .txt) / <FONT color=\"#0080FF\">HTML</FONT> files, and also "
+      "<BR><FONT color=\"#0080FF\">Word</FONT> (.doc, .txt) / <FONT color=\"#0080FF\">HTML</FONT> files, and "
+      "also "
       "store the <FONT ",
       "color=\"#0080FF\">URLs </FONT>of web-pages (eg. YouTube) to display.",
   };
@@ -42,14 +47,15 @@ QString IntroDescriptionHtml() {
 QString IntroLinksHtml() {
   return QStringLiteral("Get the latest version of this program (and many other free files) at  ") +
          QStringLiteral("<A href=\"1\">") + linkText(config::MakerWebsiteShown) + QStringLiteral("</A>") +
-         QStringLiteral("<BR><FONT color=\"#000000\">and more free files at </FONT> ") + QStringLiteral("<A href=\"2\">") +
-         linkText(config::TextbookWebsiteShown) + QStringLiteral("</A>");
+         QStringLiteral("<BR><FONT color=\"#000000\">and more free files at </FONT> ") +
+         QStringLiteral("<A href=\"2\">") + linkText(config::TextbookWebsiteShown) + QStringLiteral("</A>");
 }
 
 QString FeedbackInvitation() {
-  return QStringLiteral("We hope you enjoy using Orvane, and we are always happy to hear your thoughts, feedback, "
-                        "suggestions, etc.\n\nTo send us an email now, click 'OK'.    We look forward to hearing from "
-                        "you - thank you.") +
+  return QStringLiteral(
+             "We hope you enjoy using Orvane, and we are always happy to hear your thoughts, feedback, "
+             "suggestions, etc.\n\nTo send us an email now, click 'OK'.    We look forward to hearing from "
+             "you - thank you.") +
          QStringLiteral("\n\n") + QString::fromLatin1(config::FeedbackSignature);
 }
 

@@ -6,10 +6,10 @@
 #include "Places.h"
 #include "Screens.h"
 #include "StartRequests.h"
-#include "TIntroF.h"
 #include "TIQScreenF.h"
-#include "platform.h"
+#include "TIntroF.h"
 #include "TRunF.h"
+#include "platform.h"
 
 #include <QApplication>
 #include <QEvent>

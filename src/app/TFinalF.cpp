@@ -1,17 +1,17 @@
 #include "TFinalF.h"
 
+#include "Rwfilesdef.h"
 #include "Screens.h"
 #include "platform.h"
-#include "Rwfilesdef.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
-#include <QSvgRenderer>
 #include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 namespace {

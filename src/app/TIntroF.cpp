@@ -2,23 +2,23 @@
 
 #include "Artwork.h"
 #include "ClickLabel.h"
+#include "Configuration.h"
 #include "DesktopOpen.h"
 #include "DialogLook.h"
 #include "ErrorHandler.h"
 #include "Hints.h"
 #include "IntroTexts.h"
 #include "Keyboard.h"
+#include "LessonOverview.h"
 #include "LinkLabel.h"
 #include "MessageBox.h"
-#include "Screens.h"
-#include "TFinalF.h"
-#include "TSetupF.h"
-#include "LessonOverview.h"
-#include "TAboutBox.h"
-#include "platform.h"
-#include "TRunF.h"
-#include "Configuration.h"
 #include "Rwfilesdef.h"
+#include "Screens.h"
+#include "TAboutBox.h"
+#include "TFinalF.h"
+#include "TRunF.h"
+#include "TSetupF.h"
+#include "platform.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -50,7 +50,9 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, c
 }
 
 // Captions are given with "\r\n" line breaks.
-QString caption(const char* text) { return QString::fromLatin1(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+QString caption(const char* text) {
+  return QString::fromLatin1(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
 }  // namespace
 
 TIntroF::TIntroF(QWidget* parent) : QDialog(parent) {
@@ -120,15 +122,18 @@ void TIntroF::buildControls() {
 
   auto* preload = button(this, "AdvToolButton1", caption("Pre-load / Create\r\na\r\nlesson sequence"),
                          QRect(16, 228, 200, 62));
-  auto* run = button(this, "AdvToolButton2", caption("Run\r\na\r\nlesson sequence"), QRect(230, 228, 200, 62));
+  auto* run =
+      button(this, "AdvToolButton2", caption("Run\r\na\r\nlesson sequence"), QRect(230, 228, 200, 62));
   SetBold(preload);
   SetBold(run);
   connect(preload, &QPushButton::clicked, this, &TIntroF::AdvToolButton1Click);
   connect(run, &QPushButton::clicked, this, &TIntroF::AdvToolButton2Click);
   run->setEnabled(false);
 
-  auto* help = button(this, "AdvToolButton3", QStringLiteral("Help"), QRect(446, 346, 62, 26), QStringLiteral("Open the Help-file"));
-  auto* exit = button(this, "AdvToolButton9", QStringLiteral("Exit"), QRect(514, 346, 62, 26), QStringLiteral("Close Orvane"));
+  auto* help = button(this, "AdvToolButton3", QStringLiteral("Help"), QRect(446, 346, 62, 26),
+                      QStringLiteral("Open the Help-file"));
+  auto* exit = button(this, "AdvToolButton9", QStringLiteral("Exit"), QRect(514, 346, 62, 26),
+                      QStringLiteral("Close Orvane"));
   connect(help, &QPushButton::clicked, this, &TIntroF::AdvToolButton3Click);
   connect(exit, &QPushButton::clicked, this, &TIntroF::AdvToolButton9Click);
   SetTabOrder({preload, run, links, about, feedback, help, exit});
@@ -222,4 +227,3 @@ void TIntroF::Label3Click() {
 void TIntroF::HTMLStaticText4AnchorClick(const QString& target) {
   OpenWithDesktop(this, target == QLatin1String("2") ? config::TextbookWebsite : config::MakerWebsite);
 }
-

@@ -133,27 +133,34 @@ void refuse(EntryRefusal why, const QString& path, bool isAddress) {
     case EntryRefusal::NotFileOrLink: return;
     case EntryRefusal::LessonFull:
       title = QStringLiteral("Lesson is full");
-      content = QStringLiteral(
-                    "This lesson already holds %1 items, which is as many as a lesson can hold, so nothing has "
-                    "been added.\n\nYou can delete an item that you no longer need, or click 'New lesson' to "
-                    "start another lesson for the rest.")
-                    .arg(MaxPlayEntries);
+      content =
+          QStringLiteral(
+              "This lesson already holds %1 items, which is as many as a lesson can hold, so nothing has "
+              "been added.\n\nYou can delete an item that you no longer need, or click 'New lesson' to "
+              "start another lesson for the rest.")
+              .arg(MaxPlayEntries);
       break;
     case EntryRefusal::Unstorable:
       if (isAddress) {
         title = QStringLiteral("Website address not possible");
-        content = QStringLiteral(
-            "Sorry, but this website address cannot be added: it contains letters or signs that a lesson "
-            "cannot store (a lesson stores Western European letters only).\n\n'%1'\n\nPlease copy the address "
-            "again from your web browser's address bar, which usually gives it in a form that a lesson can "
-            "store.")
-                      .arg(path);
+        content =
+            QStringLiteral(
+                "Sorry, but this website address cannot be added: it contains letters or signs that a lesson "
+                "cannot store (a lesson stores Western European letters only).\n\n'%1'\n\nPlease copy the "
+                "address "
+                "again from your web browser's address bar, which usually gives it in a form that a lesson "
+                "can "
+                "store.")
+                .arg(path);
       } else {
         title = QStringLiteral("File name not possible");
         content = QStringLiteral(
-            "Sorry, but the file '%1' cannot be added: its name, or the name of one of its folders, contains "
-            "letters or signs that a lesson cannot store (a lesson stores Western European letters only).\n\n"
-            "Please rename the file, or copy it to a folder with a plainer name, then click 'Browse' again.")
+                      "Sorry, but the file '%1' cannot be added: its name, or the name of one of its "
+                      "folders, contains "
+                      "letters or signs that a lesson cannot store (a lesson stores Western European letters "
+                      "only).\n\n"
+                      "Please rename the file, or copy it to a folder with a plainer name, then click "
+                      "'Browse' again.")
                       .arg(path);
       }
       break;
@@ -161,16 +168,18 @@ void refuse(EntryRefusal why, const QString& path, bool isAddress) {
       const int longest = int(sizeof(PlayEntry::Path)) - 1;
       if (isAddress) {
         title = QStringLiteral("Website address too long");
-        content = QStringLiteral("Sorry, but this website address cannot be added: it is %1 characters long, and a "
-                                 "lesson can store at most %2.")
+        content = QStringLiteral(
+                      "Sorry, but this website address cannot be added: it is %1 characters long, and a "
+                      "lesson can store at most %2.")
                       .arg(QString::number(path.size()), QString::number(longest));
       } else {
         title = QStringLiteral("File name too long");
-        content = QStringLiteral(
-                      "Sorry, but the file '%1' cannot be added: its full name, with its folders, is %2 characters "
-                      "long, and a lesson can store at most %3.\n\nPlease copy the file to a folder with a shorter "
-                      "name, then click 'Browse' again.")
-                      .arg(path, QString::number(path.size()), QString::number(longest));
+        content =
+            QStringLiteral(
+                "Sorry, but the file '%1' cannot be added: its full name, with its folders, is %2 characters "
+                "long, and a lesson can store at most %3.\n\nPlease copy the file to a folder with a shorter "
+                "name, then click 'Browse' again.")
+                .arg(path, QString::number(path.size()), QString::number(longest));
       }
       break;
     }
@@ -182,7 +191,8 @@ void refuse(EntryRefusal why, const QString& path, bool isAddress) {
 QString webAddressPrompt() {
   const QString example = QLatin1String(config::WebsiteExample);
   const QString withoutScheme = QString(example).remove(QRegularExpression(QStringLiteral("^[a-z]+://")));
-  return QStringLiteral("Type or paste the full 'URL' address of the website that you wish to add.\nFor example:\n") +
+  return QStringLiteral(
+             "Type or paste the full 'URL' address of the website that you wish to add.\nFor example:\n") +
          example + QStringLiteral("   or   ") + withoutScheme;
 }
 }  // namespace
@@ -209,8 +219,9 @@ TSetupF::TSetupF(QWidget* owner) : TPlayListScreen(owner, SetupSetting) {
                                      QStringLiteral("Browse to find the files you want"));
   AdvToolButton4 = MakeCommandButton(this, "AdvToolButton4", QStringLiteral("Add"),
                                      QStringLiteral("Add file to this lesson"));
-  AdvToolButton14 = MakeCommandButton(this, "AdvToolButton14", caption("or add a\r\nwebsite"),
-                                      QStringLiteral("Instead of using 'Browse' you can enter a website URL here"));
+  AdvToolButton14 =
+      MakeCommandButton(this, "AdvToolButton14", caption("or add a\r\nwebsite"),
+                        QStringLiteral("Instead of using 'Browse' you can enter a website URL here"));
   AdvToolButton3 = MakeCommandButton(this, "AdvToolButton3", QStringLiteral("New lesson"),
                                      QStringLiteral("Create a New Lesson"));
   AdvToolButton12 = MakeCommandButton(this, "AdvToolButton12", QStringLiteral("Delete lesson"),
@@ -352,8 +363,11 @@ void TSetupF::arrangeFileDetails() {
   SetBold(Label11, 9);
   SetTextColour(Label11, Ink);
   Bevel1->setGeometry(8, 24, 246, 3);
-  const std::pair<QLabel*, QLabel*> rows[] = {
-      {Label12, LabelFILE}, {Label13, LabelTYPE}, {Label14, LabelSIZE}, {Label16, LabelMOD}, {Label18, nullptr}};
+  const std::pair<QLabel*, QLabel*> rows[] = {{Label12, LabelFILE},
+                                              {Label13, LabelTYPE},
+                                              {Label14, LabelSIZE},
+                                              {Label16, LabelMOD},
+                                              {Label18, nullptr}};
   int y = 28;
   for (auto [caption, value] : rows) {
     caption->setGeometry(8, y, 82, 16);
@@ -413,11 +427,12 @@ void TSetupF::appendEntry(const QString& title, const QString& path, bool isAddr
 
 bool TSetupF::refuseWithoutLesson() {
   if (isLessonNumber(CurrentLessonNumber)) return false;
-  ShowMessageBox(MessageOwner(),
-                 QStringLiteral("Please create or select a lesson first: nothing has been added, because there is "
-                                "no lesson to add it to.\n\nClick 'New lesson' to create a lesson, or 'Select' to "
-                                "choose one from your library, then add the file or website again."),
-                 QStringLiteral("No lesson to add to"), platform::ButtonsOk, platform::KindWarning, platform::ModalOk);
+  ShowMessageBox(
+      MessageOwner(),
+      QStringLiteral("Please create or select a lesson first: nothing has been added, because there is "
+                     "no lesson to add it to.\n\nClick 'New lesson' to create a lesson, or 'Select' to "
+                     "choose one from your library, then add the file or website again."),
+      QStringLiteral("No lesson to add to"), platform::ButtonsOk, platform::KindWarning, platform::ModalOk);
   return true;
 }
 

@@ -28,14 +28,14 @@ class TSetupF : public TPlayListScreen {
 
  public slots:
   void FormShow() override;
-  void AdvToolButton2Click();    // Browse
+  void AdvToolButton2Click();  // Browse
   void LMDFileOpenEdit1Change();
-  void AdvToolButton4Click();    // Add
-  void AdvToolButton14Click();   // or add a website
-  void AdvToolButton3Click();    // New lesson
-  void AdvToolButton12Click();   // Delete lesson
-  void AdvToolButton11Click();   // Save & Run
-  void AdvToolButton10Click();   // Help
+  void AdvToolButton4Click();   // Add
+  void AdvToolButton14Click();  // or add a website
+  void AdvToolButton3Click();   // New lesson
+  void AdvToolButton12Click();  // Delete lesson
+  void AdvToolButton11Click();  // Save & Run
+  void AdvToolButton10Click();  // Help
   void Grid1ClickCell(int ARow, int ACol);
 
  signals:

@@ -2,8 +2,8 @@
 
 #include "HtmlItemDelegate.h"
 
-#include <QStyleOptionComboBox>
 #include <QAbstractItemView>
+#include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <algorithm>
 
@@ -30,6 +30,7 @@ void HtmlComboBox::paintEvent(QPaintEvent*) {
   const QString fragment = option.currentText;
   option.currentText.clear();
   painter.drawComplexControl(QStyle::CC_ComboBox, option);
-  const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+  const QRect field =
+      style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
   DrawHtmlFragment(&painter, field.adjusted(2, 0, -2, 0), fragment, font());
 }

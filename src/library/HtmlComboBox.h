@@ -9,7 +9,7 @@ class HtmlComboBox : public QComboBox {
  public:
   explicit HtmlComboBox(QWidget* parent = nullptr);
 
- void showPopup() override;
+  void showPopup() override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

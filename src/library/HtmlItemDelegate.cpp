@@ -45,7 +45,8 @@ void DrawHtmlFragment(QPainter* painter, const QRect& rect, const QString& fragm
   painter->restore();
 }
 
-void HtmlItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void HtmlItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
   // A pale highlight, so that every colour stays readable on the chosen and hovered item.
   if (option.state & (QStyle::State_Selected | QStyle::State_MouseOver))
     painter->fillRect(option.rect, QColor(0xDC, 0xE6, 0xF5));

@@ -39,7 +39,8 @@ void LibraryGrid::keyPressEvent(QKeyEvent* event) {
   QTreeWidget::keyPressEvent(event);
 }
 
-void LibraryGrid::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void LibraryGrid::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const {
   const bool highlighted = hasFocus() && index == currentIndex();
   if (index.parent().isValid()) {
     if (highlighted) painter->fillRect(option.rect, LessonHighlight);
@@ -71,8 +72,8 @@ void LibraryGrid::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
   painter->setPen(text);
   painter->setFont(index.data(Qt::FontRole).value<QFont>());
   const QRect textRect = band.adjusted(MarkWidth + 2, 0, -4, 0);
-  const QString shown = painter->fontMetrics().elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
-                                                          textRect.width());
+  const QString shown = painter->fontMetrics().elidedText(index.data(Qt::DisplayRole).toString(),
+                                                          Qt::ElideRight, textRect.width());
   painter->drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, shown);
   painter->restore();
 }

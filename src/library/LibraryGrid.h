@@ -21,6 +21,7 @@ class LibraryGrid : public QTreeWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
   void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
 };

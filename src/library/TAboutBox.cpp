@@ -19,7 +19,8 @@
 
 namespace {
 QString link(const char* shown) {
-  return QStringLiteral("<a href=\"link\" style=\"color:#000080;\">%1</a>").arg(QString::fromLatin1(shown).toHtmlEscaped());
+  return QStringLiteral("<a href=\"link\" style=\"color:#000080;\">%1</a>")
+      .arg(QString::fromLatin1(shown).toHtmlEscaped());
 }
 
 QLabel* htmlText(const QString& html, QWidget* parent) {
@@ -32,7 +33,8 @@ QLabel* htmlText(const QString& html, QWidget* parent) {
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TAboutBox"));
   setWindowTitle(QStringLiteral("About Orvane ..."));
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
   SetBackground(this, QColor(0xFF, 0xFF, 0xDD));
 
   Panel1 = new QFrame(this);
@@ -61,13 +63,15 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   Authors = new QLabel(QString::fromLatin1(config::AuthorsLine), Panel1);
   Authors->setObjectName(QStringLiteral("Authors"));
 
-  HTMLStaticText4 = htmlText(QStringLiteral("For full details, visit:<br>") + link(config::MakerWebsiteShown), Panel1);
+  HTMLStaticText4 =
+      htmlText(QStringLiteral("For full details, visit:<br>") + link(config::MakerWebsiteShown), Panel1);
   HTMLStaticText4->setObjectName(QStringLiteral("HTMLStaticText4"));
 
-  HTMLStaticText1 = htmlText(QStringLiteral("<span style=\"color:#404040;\">More software for teachers is available "
-                                            "here: </span>") +
-                                 link(config::MoreSoftwareWebsiteShown),
-                             this);
+  HTMLStaticText1 =
+      htmlText(QStringLiteral("<span style=\"color:#404040;\">More software for teachers is available "
+                              "here: </span>") +
+                   link(config::MoreSoftwareWebsiteShown),
+               this);
   HTMLStaticText1->setObjectName(QStringLiteral("HTMLStaticText1"));
 
   // A teacher asks where the lessons are: the folder, which opens on a click. A long path is

@@ -41,12 +41,14 @@ QString firstUnstorable(const QString& text) {
 TAskNewF::TAskNewF(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TAskNewF"));
   setWindowTitle(QStringLiteral("Lesson Overview"));
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
   SetBackground(this, QColor(0xF0, 0xF0, 0xF0));
 
-  Label1 = new QLabel(QStringLiteral("Enter a name for this lesson (and, optionally, place it in a 'Category' "
-                                     "and/or give it your own 'Colour')."),
-                      this);
+  Label1 =
+      new QLabel(QStringLiteral("Enter a name for this lesson (and, optionally, place it in a 'Category' "
+                                "and/or give it your own 'Colour')."),
+                 this);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setWordWrap(true);
   Label2 = new QLabel(QStringLiteral("Lesson name:"), this);
@@ -187,7 +189,8 @@ void TAskNewF::ApplyLessonColour() {
   }
 }
 
-bool TAskNewF::refuseUnstorable(const QString& text, QWidget* field, const QString& title, const QString& what) {
+bool TAskNewF::refuseUnstorable(const QString& text, QWidget* field, const QString& title,
+                                const QString& what) {
   const QString character = firstUnstorable(text);
   if (character.isEmpty()) return false;
   ShowMessageBox(MessageOwner(),
@@ -203,7 +206,8 @@ void TAskNewF::AdvToolButton2Click() {
   const QString name = MaskEdit1->text();
   const QString category = ComboCat->currentText();
   if (refuseUnstorable(name, MaskEdit1, QStringLiteral("Name not possible"), QStringLiteral("name"))) return;
-  if (refuseUnstorable(category, ComboCat, QStringLiteral("Category not possible"), QStringLiteral("category")))
+  if (refuseUnstorable(category, ComboCat, QStringLiteral("Category not possible"),
+                       QStringLiteral("category")))
     return;
 
   DialogText4 = name;

@@ -27,7 +27,8 @@ TIQScreenF* IQScreenF = nullptr;
 TIQScreenF::TIQScreenF(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TIQScreenF"));
   // No border icons: the box is left by OK or Cancel.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
   SetBackground(this, QColor(0xF3, 0xF3, 0xF3));
 
   Label1 = new QLabel(this);
@@ -147,7 +148,8 @@ void TIQScreenF::reject() { done(platform::ModalCancel); }
 
 bool TIQScreenF::eventFilter(QObject* watched, QEvent* event) {
   // Taken here, before the line edit passes Enter on to the dialog's default button.
-  if (watched == MaskEdit1 && event->type() == QEvent::KeyPress && MaskEdit1KeyDown(static_cast<QKeyEvent*>(event)))
+  if (watched == MaskEdit1 && event->type() == QEvent::KeyPress &&
+      MaskEdit1KeyDown(static_cast<QKeyEvent*>(event)))
     return true;
   return QDialog::eventFilter(watched, event);
 }

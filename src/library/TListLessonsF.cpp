@@ -48,7 +48,8 @@ TListLessonsF::TListLessonsF(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TListLessonsF"));
   setWindowTitle(QStringLiteral("Library of Lessons: Select a Lesson"));
   // No border icons: the window is left by a lesson or by "Close".
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
   SetBackground(this, Qt::white);
 
   Label1 = new QLabel(QStringLiteral("Click on the lesson you wish to select ..."), this);
@@ -179,7 +180,8 @@ void TListLessonsF::showRows(QList<LibraryRow> rows) {
       qsizetype end = first;
       while (end < rows.size() && rows[end].groupText == rows[first].groupText) ++end;
       auto* header = new QTreeWidgetItem;
-      header->setText(LibraryGrid::NameColumn, QStringLiteral("%1 (%2)").arg(rows[first].groupText).arg(end - first));
+      header->setText(LibraryGrid::NameColumn,
+                      QStringLiteral("%1 (%2)").arg(rows[first].groupText).arg(end - first));
       Grid1GetCellColor(header);
       for (qsizetype i = first; i < end; ++i) header->addChild(lessonRow(rows[i]));
       groups.append(header);

@@ -16,10 +16,11 @@ bool ErrorHandlerInstalled() { return handlerInstalled; }
 
 void ShowApplicationError(QObject*, const QString& errorMessage) {
   const QString content =
-      QStringLiteral("The following error has been detected in Orvane:") + QStringLiteral("\n\nError Message = ") +
-      errorMessage +
-      QStringLiteral("\n\nPlease make a note of the error message & what your steps were leading up to the error, "
-                     "and then contact the HelpLine (") +
+      QStringLiteral("The following error has been detected in Orvane:") +
+      QStringLiteral("\n\nError Message = ") + errorMessage +
+      QStringLiteral(
+          "\n\nPlease make a note of the error message & what your steps were leading up to the error, "
+          "and then contact the HelpLine (") +
       QString::fromLatin1(config::SupportEmail) + QStringLiteral(") as soon as possible.\n\nThank you.");
   ShowMessageBoxAnsi(ToAnsi(content), "Message from Orvane", platform::ButtonsOk, platform::KindPlain,
                      platform::ModalOk);

@@ -14,9 +14,9 @@ class GlobalShortcut : public QObject {
   Q_OBJECT
  public:
   enum class Refusal {
-    Taken,        // another program holds the key combination
-    NotOffered,   // this desktop offers no way to hear keys meant for other programs
-    NotAKey,      // the combination names no key this desktop knows
+    Taken,       // another program holds the key combination
+    NotOffered,  // this desktop offers no way to hear keys meant for other programs
+    NotAKey,     // the combination names no key this desktop knows
   };
   Q_ENUM(Refusal)
 

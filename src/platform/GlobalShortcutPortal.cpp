@@ -47,12 +47,18 @@ const QString RequestInterface = QStringLiteral("org.freedesktop.portal.Request"
 QString triggerOf(const QKeySequence& keys) {
   QStringList parts = keys.toString(QKeySequence::PortableText).split(QLatin1Char('+'));
   for (QString& part : parts) {
-    if (part == QLatin1String("Ctrl")) part = QStringLiteral("CTRL");
-    else if (part == QLatin1String("Alt")) part = QStringLiteral("ALT");
-    else if (part == QLatin1String("Shift")) part = QStringLiteral("SHIFT");
-    else if (part == QLatin1String("Meta")) part = QStringLiteral("LOGO");
-    else if (part == QLatin1String("PgDown")) part = QStringLiteral("Page_Down");
-    else if (part == QLatin1String("PgUp")) part = QStringLiteral("Page_Up");
+    if (part == QLatin1String("Ctrl"))
+      part = QStringLiteral("CTRL");
+    else if (part == QLatin1String("Alt"))
+      part = QStringLiteral("ALT");
+    else if (part == QLatin1String("Shift"))
+      part = QStringLiteral("SHIFT");
+    else if (part == QLatin1String("Meta"))
+      part = QStringLiteral("LOGO");
+    else if (part == QLatin1String("PgDown"))
+      part = QStringLiteral("Page_Down");
+    else if (part == QLatin1String("PgUp"))
+      part = QStringLiteral("Page_Up");
   }
   return parts.join(QLatin1Char('+'));
 }
@@ -79,12 +85,13 @@ class PortalShortcutBackend : public QObject, public GlobalShortcut::Backend {
     refused_ = std::move(refused);
     const QString token = newToken();
     request(QStringLiteral("CreateSession"),
-            {QVariantMap{{QStringLiteral("handle_token"), token}, {QStringLiteral("session_handle_token"), newToken()}}},
+            {QVariantMap{{QStringLiteral("handle_token"), token},
+                         {QStringLiteral("session_handle_token"), newToken()}}},
             token, [this](const QVariantMap& results) {
               // Older portals give the handle as a string, newer ones as an object path.
               const QVariant handle = results.value(QStringLiteral("session_handle"));
               session_ = handle.canConvert<QDBusObjectPath>() ? handle.value<QDBusObjectPath>().path()
-                                                               : handle.toString();
+                                                              : handle.toString();
               bind();
             });
   }
@@ -122,9 +129,9 @@ class PortalShortcutBackend : public QObject, public GlobalShortcut::Backend {
   void bind() {
     QDBusConnection::sessionBus().connect(Service, Path, Interface, QStringLiteral("Activated"), this,
                                           SLOT(activated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
-    const QList<PortalShortcut> shortcuts{
-        {id_,
-         {{QStringLiteral("description"), description_}, {QStringLiteral("preferred_trigger"), triggerOf(keys_)}}}};
+    const QList<PortalShortcut> shortcuts{{id_,
+                                           {{QStringLiteral("description"), description_},
+                                            {QStringLiteral("preferred_trigger"), triggerOf(keys_)}}}};
     const QString token = newToken();
     request(QStringLiteral("BindShortcuts"),
             {QVariant::fromValue(QDBusObjectPath(session_)), QVariant::fromValue(shortcuts), QString(),

@@ -1,9 +1,9 @@
 // Global shortcuts on Windows: RegisterHotKey for the thread, heard as WM_HOTKEY.
 #include "GlobalShortcut.h"
 
+#include <windows.h>
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
-#include <windows.h>
 
 namespace platform {
 namespace {

@@ -2,11 +2,11 @@
 // NumLock and CapsLock on, so the key reaches Orvane whichever window has the focus.
 #include "GlobalShortcut.h"
 
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QList>
-#include <xcb/xcb.h>
-#include <xcb/xcb_keysyms.h>
 
 namespace platform {
 namespace {
@@ -52,7 +52,8 @@ uint16_t modifiersOf(Qt::KeyboardModifiers modifiers) {
 }
 
 // CapsLock and NumLock change the modifier state of every press; the grab covers each variant.
-constexpr uint16_t LockVariants[] = {0, XCB_MOD_MASK_LOCK, XCB_MOD_MASK_2, XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2};
+constexpr uint16_t LockVariants[] = {0, XCB_MOD_MASK_LOCK, XCB_MOD_MASK_2,
+                                     XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2};
 
 class X11Shortcut : public GlobalShortcut::Backend, public QAbstractNativeEventFilter {
  public:
@@ -71,8 +72,8 @@ class X11Shortcut : public GlobalShortcut::Backend, public QAbstractNativeEventF
     modifiers_ = modifiersOf(keys[0].keyboardModifiers());
     QList<xcb_void_cookie_t> cookies;
     for (uint16_t variant : LockVariants)
-      cookies << xcb_grab_key_checked(connection_, 1, root_, modifiers_ | variant, keycode_, XCB_GRAB_MODE_ASYNC,
-                                      XCB_GRAB_MODE_ASYNC);
+      cookies << xcb_grab_key_checked(connection_, 1, root_, modifiers_ | variant, keycode_,
+                                      XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
     bool taken = false;
     for (const xcb_void_cookie_t& cookie : cookies)
       if (xcb_generic_error_t* error = xcb_request_check(connection_, cookie)) {

@@ -28,8 +28,8 @@ QString trimBlanksAndControls(const QString& text) {
 }
 }  // namespace
 
-platform::Message ComputeMessage(const QString& content, const QString& title, const char* buttons,
-                                 char kind, int8_t defaultButton) {
+platform::Message ComputeMessage(const QString& content, const QString& title, const char* buttons, char kind,
+                                 int8_t defaultButton) {
   platform::Message message;
   const char* letters = buttons ? buttons : "";
   if (std::strchr(letters, 'O')) message.buttons << platform::ModalOk;

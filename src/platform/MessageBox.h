@@ -10,8 +10,8 @@ class QWidget;
 
 // The settings of one message: buttons from the letters O, C, Y, N; icon from the kind letter;
 // the minimum width from the content's length; caption " "; the title, trimmed, as instruction.
-platform::Message ComputeMessage(const QString& content, const QString& title, const char* buttons,
-                                 char kind, int8_t defaultButton);
+platform::Message ComputeMessage(const QString& content, const QString& title, const char* buttons, char kind,
+                                 int8_t defaultButton);
 
 int ShowMessageBox(QWidget* owner, const QString& content, const QString& title, const char* buttons,
                    char kind, int8_t defaultButton);

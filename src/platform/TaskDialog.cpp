@@ -42,7 +42,8 @@ TaskDialog::TaskDialog(const platform::Message& message, QWidget* parent)
     : QDialog(parent), answer_(closingAnswer(message.buttons)), buttons_(message.buttons) {
   setObjectName(QStringLiteral("AdvTaskDialogMsg"));
   setWindowTitle(message.caption);
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
   setAutoFillBackground(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, Qt::white);
@@ -97,7 +98,8 @@ TaskDialog::TaskDialog(const platform::Message& message, QWidget* parent)
     if (id == message.defaultButton) focused = button;
   }
   // Where the default is not offered (the Yes/No questions) the first button takes the focus.
-  if (focused == nullptr) focused = findChild<QPushButton*>(QStringLiteral("MessageButton%1").arg(message.buttons.value(0)));
+  if (focused == nullptr)
+    focused = findChild<QPushButton*>(QStringLiteral("MessageButton%1").arg(message.buttons.value(0)));
   if (focused != nullptr) focused->setDefault(true);
 
   auto* band = new QWidget(this);

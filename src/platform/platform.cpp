@@ -1,9 +1,9 @@
 #include "platform.h"
 
-#include "TaskDialog.h"
 #include "Colours.h"
 #include "Places.h"
 #include "Rwfilesdef.h"
+#include "TaskDialog.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -2,7 +2,8 @@
 
 #include "Keyboard.h"
 
-QPushButton* MakeCommandButton(QWidget* parent, const char* name, const QString& caption, const QString& hint) {
+QPushButton* MakeCommandButton(QWidget* parent, const char* name, const QString& caption,
+                               const QString& hint) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(QLatin1String(name));
   button->setToolTip(hint);

@@ -29,7 +29,8 @@ bool isOneOf(const QString& extension, std::initializer_list<const char*> names)
 
 QString ExtensionOf(const QString& path) {
   // Lessons made on Windows carry backslashes, so both separators end a folder name here.
-  const qsizetype nameStart = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1;
+  const qsizetype nameStart =
+      std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1;
   const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
   if (dot < nameStart || dot == path.size() - 1) return QStringLiteral(" ");
   return path.mid(dot + 1).toUpper();

@@ -135,15 +135,21 @@ void FilePreview::loadPreview(const QString& path, bool pdf) {
   pending_ = QtConcurrent::run(PreviewWorkers(), [path, pdf, box](QPromise<PreviewImage>& promise) {
     promise.addResult(ReadPreviewOfFile(path, pdf, box, [&promise] { return promise.isCanceled(); }));
   });
-  // Shown on the screen's thread, and only if no other file has been chosen since.
+  // Shown on the screen's thread, and only if no other file has been chosen since. Always from the
+  // event loop: a read that finished before this line would otherwise be shown inside this call.
   pending_.then(PanelFILE, [this, request, pdf](const PreviewImage& loaded) {
-    if (request != request_) return;
-    loading_ = false;
-    showLoaded(loaded, pdf);
+    QMetaObject::invokeMethod(
+        PanelFILE,
+        [this, request, pdf, loaded] {
+          if (request != request_) return;
+          loading_ = false;
+          showLoaded(loaded, pdf);
+        },
+        Qt::QueuedConnection);
   });
   QTimer::singleShot(PreviewTimeLimit, PanelFILE, [this, request, pdf] {
     if (request != request_ || !loading_) return;
-    pending_.cancel();
+    if (!pending_.isFinished()) pending_.cancel();  // a finished read has nothing to stop
     ++request_;
     loading_ = false;
     // It stays the previewed file, so that choosing it again does not start another endless read.
@@ -156,7 +162,7 @@ void FilePreview::loadPreview(const QString& path, bool pdf) {
 
 void FilePreview::cancelPending() {
   if (!loading_) return;
-  pending_.cancel();
+  if (!pending_.isFinished()) pending_.cancel();  // a finished read has nothing to stop
   ++request_;
   loading_ = false;
   // Never loaded: choosing it again starts afresh.

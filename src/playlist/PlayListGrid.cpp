@@ -30,9 +30,9 @@ PlayListGrid::PlayListGrid(const GridLook& look, QWidget* parent) : QTableWidget
   header->setSectionResizeMode(QHeaderView::Fixed);
   header->setStretchLastSection(true);
   // The number column is narrow: its heading " No." only fits with the cells' own small padding.
-  header->setStyleSheet(QStringLiteral(
-      "QHeaderView::section { padding: 0px 1px; background: #F2F2F2; color: #202020;"
-      " border: none; border-right: 1px solid #C8C8C8; border-bottom: 1px solid #C8C8C8; }"));
+  header->setStyleSheet(
+      QStringLiteral("QHeaderView::section { padding: 0px 1px; background: #F2F2F2; color: #202020;"
+                     " border: none; border-right: 1px solid #C8C8C8; border-bottom: 1px solid #C8C8C8; }"));
   for (int hidden : {0, 2, 3}) setColumnHidden(hidden, true);
   setColumnWidth(Type, look.typeWidth);
   fitNumberColumn();

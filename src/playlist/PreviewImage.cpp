@@ -77,7 +77,8 @@ PreviewImage readPicture(QImageReader& reader, QSize box, const PreviewCancelled
   if (stop(cancelled)) return {};
   QImage image = reader.read();
   if (image.isNull()) return failed(reader.errorString());
-  if (image.depth() < 32) image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  if (image.depth() < 32)
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
   // A rotated photograph, or a format that gives no size beforehand, is fitted afterwards.
   return {fitted(image, box), QString()};
 }

@@ -1,13 +1,13 @@
 #include "TPlayListScreen.h"
 
-#include "LessonOverview.h"
-#include "TListLessonsF.h"
-#include "MessageBox.h"
-#include "platform.h"
 #include "Colours.h"
+#include "LessonOverview.h"
 #include "LessonText.h"
+#include "MessageBox.h"
 #include "Places.h"
 #include "Rwfilesdef.h"
+#include "TListLessonsF.h"
+#include "platform.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -41,7 +41,8 @@ void TakeLessonCensus() {
 // Where Verify looks for a missing file: the shown name in Orvane's SampleFiles folder.
 // Only a plain file name is looked for there, and only a path that a lesson can store is used.
 QString sampleFileFor(const QString& title) {
-  if (title.isEmpty() || title.contains(QLatin1Char('/')) || title.contains(QLatin1Char('\\'))) return QString();
+  if (title.isEmpty() || title.contains(QLatin1Char('/')) || title.contains(QLatin1Char('\\')))
+    return QString();
   const QString candidate = DataFolder() + QStringLiteral("SampleFiles") + QDir::separator() + title;
   if (!FitsAnsi(candidate) || candidate.size() >= int(sizeof(PlayEntry::Path))) return QString();
   return CheckFileExists(candidate, false) ? candidate : QString();
@@ -55,8 +56,8 @@ void exchangeEntries(int a, int b) {
 
 TPlayListScreen::TPlayListScreen(QWidget* parent, const PlayListSetting& setting)
     : QDialog(parent), Preview(this, setting.preview), setting_(setting) {
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                 Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
   Grid1 = new PlayListGrid(setting.grid, this);
   connect(Grid1, &PlayListGrid::rowEntered, this, [this](int tableRow) {
@@ -74,16 +75,21 @@ TPlayListScreen::TPlayListScreen(QWidget* parent, const PlayListSetting& setting
   LabelTot = new QLabel(this);
   LabelTot->setObjectName(QStringLiteral("LabelTot"));
 
-  AdvToolButton6 = MakeCommandButton(this, "AdvToolButton6", QStringLiteral("Up"), QStringLiteral("Move item higher in list"));
-  AdvToolButton7 = MakeCommandButton(this, "AdvToolButton7", QStringLiteral("Down"), QStringLiteral("Move item lower in list"));
-  AdvToolButton5 = MakeCommandButton(this, "AdvToolButton5", QStringLiteral("Delete"), QStringLiteral("Delete this item"));
+  AdvToolButton6 = MakeCommandButton(this, "AdvToolButton6", QStringLiteral("Up"),
+                                     QStringLiteral("Move item higher in list"));
+  AdvToolButton7 = MakeCommandButton(this, "AdvToolButton7", QStringLiteral("Down"),
+                                     QStringLiteral("Move item lower in list"));
+  AdvToolButton5 =
+      MakeCommandButton(this, "AdvToolButton5", QStringLiteral("Delete"), QStringLiteral("Delete this item"));
   AdvToolButton8 = MakeCommandButton(this, "AdvToolButton8", QStringLiteral("Verify"),
                                      QStringLiteral("Check that all the files still exist"));
   AdvToolButton13 = MakeCommandButton(this, "AdvToolButton13", QStringLiteral("Select"),
                                       QStringLiteral("Select a lesson from your library"));
   AdvToolButton1 = MakeCommandButton(this, "AdvToolButton1", setting.renameCaption, setting.renameHint);
-  AdvToolButton9 = MakeCommandButton(this, "AdvToolButton9", setting.closeCaption, QStringLiteral("Close this screen"));
-  HelpButton = MakeCommandButton(this, setting.helpButtonName, QStringLiteral("Help"), QStringLiteral("Help"));
+  AdvToolButton9 =
+      MakeCommandButton(this, "AdvToolButton9", setting.closeCaption, QStringLiteral("Close this screen"));
+  HelpButton =
+      MakeCommandButton(this, setting.helpButtonName, QStringLiteral("Help"), QStringLiteral("Help"));
 
   connect(AdvToolButton6, &QPushButton::clicked, this, &TPlayListScreen::AdvToolButton6Click);
   connect(AdvToolButton7, &QPushButton::clicked, this, &TPlayListScreen::AdvToolButton7Click);
@@ -147,7 +153,8 @@ void TPlayListScreen::FillPlayListRows(int first, int last) {
 
 void TPlayListScreen::setBanner(const QString& text, const QColor& colour) {
   // A name too long for the banner ends in "..." and is shown whole as its hint.
-  const QString shown = HTMLName->fontMetrics().elidedText(text, Qt::ElideRight, HTMLName->contentsRect().width());
+  const QString shown =
+      HTMLName->fontMetrics().elidedText(text, Qt::ElideRight, HTMLName->contentsRect().width());
   HTMLName->setToolTip(shown == text ? QString() : text);
   // Blanks in a name are shown as typed, not folded into one.
   HTMLName->setText(QStringLiteral("<span style=\"color:%1; white-space:pre\">%2</span>")

@@ -3,10 +3,10 @@
 // A screen derives from it, places the controls, and adds its own behaviour through the hooks.
 #pragma once
 
+#include "ClickLabel.h"
+#include "CommandButton.h"
 #include "FilePreview.h"
 #include "PlayListGrid.h"
-#include "CommandButton.h"
-#include "ClickLabel.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -48,8 +48,8 @@ class TPlayListScreen : public QDialog {
   void RefillKeepingHighlight(int firstChangedRow = 0);
   // After the lesson in memory was read again from its file: the grid shows it, if it differs.
   void ShowReadLesson();
-  void AdvToolButton6Click();   // Up
-  void AdvToolButton7Click();   // Down
+  void AdvToolButton6Click();  // Up
+  void AdvToolButton7Click();  // Down
   // Moves the entry of row `from` to row `to` (both from 1) by the exchanges that Up and Down
   // make, one row at a time, and highlights it there.
   void MoveEntry(int from, int to);

@@ -16,5 +16,6 @@ QImage QrCodeImage(const QString& text, int moduleSize) {
     for (int x = 0; x < code->width; ++x)
       if (code->data[y * code->width + x] & 1) image.setPixel(x + QuietZone, y + QuietZone, 1);
   QRcode_free(code);
-  return image.scaled(modules * moduleSize, modules * moduleSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  return image.scaled(modules * moduleSize, modules * moduleSize, Qt::IgnoreAspectRatio,
+                      Qt::FastTransformation);
 }

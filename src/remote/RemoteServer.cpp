@@ -2,8 +2,8 @@
 
 #include "RequestGate.h"
 
-#include <QFile>
 #include <QAbstractHttpServer>
+#include <QFile>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QHttpServerResponse>
@@ -113,8 +113,12 @@ bool RemoteServer::start(quint16 port) {
   addresses_ = localAddresses();
   rate_ = std::make_unique<RequestRate>(MaxRequestsPerSecond);
   const GateRules rules{[this](const QString& key) { return sameKey(key, key_); },
-                        [this](QTcpSocket* socket) { live_->handleConnection(socket); }, rate_.get(), MaxConnections,
-                        MaxHeadBytes, MaxBodyBytes, headTimeout_};
+                        [this](QTcpSocket* socket) { live_->handleConnection(socket); },
+                        rate_.get(),
+                        MaxConnections,
+                        MaxHeadBytes,
+                        MaxBodyBytes,
+                        headTimeout_};
   for (quint32 candidate = port; candidate < quint32(port) + 20 && candidate <= 65535; ++candidate) {
     QList<GateServer*> gates;
     bool all = true;
@@ -133,7 +137,8 @@ bool RemoteServer::start(quint16 port) {
     }
     for (GateServer* gate : gates) gates_ << gate;
     port_ = quint16(candidate);
-    http_ = std::make_unique<RemoteHttp>([this](const QHttpServerRequest& request) { return respond(request); });
+    http_ =
+        std::make_unique<RemoteHttp>([this](const QHttpServerRequest& request) { return respond(request); });
     for (GateServer* gate : gates_) http_->bind(gate);
     live_ = std::make_unique<QWebSocketServer>(QStringLiteral("Orvane"), QWebSocketServer::NonSecureMode);
     connect(live_.get(), &QWebSocketServer::newConnection, this, &RemoteServer::acceptPhone);
@@ -270,12 +275,15 @@ QHttpServerResponse RemoteServer::respond(const QHttpServerRequest& request) {
       // The page asks for its own style and script with the key it came with.
       QFile page(QStringLiteral(":/remote/remote.html"));
       if (!page.open(QIODevice::ReadOnly)) return QHttpServerResponse(Status::NotFound);
-      QHttpServerResponse response("text/html; charset=utf-8", page.readAll().replace("@KEY@", key_.toLatin1()));
+      QHttpServerResponse response("text/html; charset=utf-8",
+                                   page.readAll().replace("@KEY@", key_.toLatin1()));
       response.setHeader("Cache-Control", "no-store");
       return response;
     }
-    if (path == QLatin1String("/remote.css")) return resource(":/remote/remote.css", "text/css; charset=utf-8");
-    if (path == QLatin1String("/remote.js")) return resource(":/remote/remote.js", "text/javascript; charset=utf-8");
+    if (path == QLatin1String("/remote.css"))
+      return resource(":/remote/remote.css", "text/css; charset=utf-8");
+    if (path == QLatin1String("/remote.js"))
+      return resource(":/remote/remote.js", "text/javascript; charset=utf-8");
     if (path == QLatin1String("/state")) {
       QHttpServerResponse response("application/json", stateJson());
       response.setHeader("Cache-Control", "no-store");
@@ -289,7 +297,8 @@ QHttpServerResponse RemoteServer::respond(const QHttpServerRequest& request) {
 QHttpServerResponse RemoteServer::carryOut(const QByteArray& body) {
   QJsonParseError error;
   const QJsonDocument json = QJsonDocument::fromJson(body, &error);
-  if (error.error != QJsonParseError::NoError || !json.isObject()) return plain(Status::BadRequest, "Bad Request");
+  if (error.error != QJsonParseError::NoError || !json.isObject())
+    return plain(Status::BadRequest, "Bad Request");
   const auto command = commandNamed(json.object().value(QStringLiteral("command")).toString());
   if (!command) return plain(Status::BadRequest, "Unknown command");
   int entry = 0;

@@ -44,10 +44,10 @@ class RemoteServer : public QObject {
   using CommandHandler = std::function<RemoteAnswer(RemoteCommand command, int entry)>;
 
   static constexpr quint16 DefaultPort = 8421;
-  static constexpr int MaxConnections = 16;       // phones and tablets of one classroom, with room to spare
-  static constexpr int MaxHeadBytes = 8 * 1024;   // a request's line and headers
-  static constexpr int MaxBodyBytes = 2 * 1024;   // a command is a few dozen bytes
-  static constexpr int MaxRequestsPerSecond = 40; // every request together; more are answered 429
+  static constexpr int MaxConnections = 16;        // phones and tablets of one classroom, with room to spare
+  static constexpr int MaxHeadBytes = 8 * 1024;    // a request's line and headers
+  static constexpr int MaxBodyBytes = 2 * 1024;    // a command is a few dozen bytes
+  static constexpr int MaxRequestsPerSecond = 40;  // every request together; more are answered 429
 
   explicit RemoteServer(CommandHandler handler, QObject* parent = nullptr);
   ~RemoteServer() override;

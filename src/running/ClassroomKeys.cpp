@@ -53,14 +53,16 @@ void ClassroomKeys::release() {
 void ClassroomKeys::refused(const QKeySequence& keys, platform::GlobalShortcut::Refusal why) {
   switch (why) {
     case platform::GlobalShortcut::Refusal::Taken:
-      problems_ << QStringLiteral("%1 is already taken by another program, so Orvane cannot use it.").arg(shown(keys));
+      problems_ << QStringLiteral("%1 is already taken by another program, so Orvane cannot use it.")
+                       .arg(shown(keys));
       break;
     case platform::GlobalShortcut::Refusal::NotAKey:
       problems_ << QStringLiteral("%1 cannot be used as a shortcut on this desktop.").arg(shown(keys));
       break;
     case platform::GlobalShortcut::Refusal::NotOffered: {
       const QString text = QStringLiteral(
-          "This desktop does not let Orvane hear keys while another program is in front: use the lesson strip.");
+          "This desktop does not let Orvane hear keys while another program is in front: use the lesson "
+          "strip.");
       // Both keys are refused alike; once is enough.
       if (!problems_.contains(text)) problems_ << text;
       break;

@@ -43,7 +43,8 @@ std::optional<int> storedNumber(const char* key) {
 LessonStrip::LessonStrip(QWidget* runScreen) : QWidget(runScreen) {
   setObjectName(QStringLiteral("LessonStrip"));
   setWindowTitle(QStringLiteral("Orvane lesson strip"));
-  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                 Qt::WindowDoesNotAcceptFocus);
   setAttribute(Qt::WA_ShowWithoutActivating);
   setFocusPolicy(Qt::NoFocus);
   setToolTip(QStringLiteral("Drag the strip to move it"));
@@ -65,7 +66,8 @@ LessonStrip::LessonStrip(QWidget* runScreen) : QWidget(runScreen) {
 
   BackButton = bigButton(this, "BackButton", QStringLiteral("\u25C0 Back"),
                          QStringLiteral("Play the entry before the one on show"));
-  NextButton = bigButton(this, "NextButton", QStringLiteral("Next \u25B6"), QStringLiteral("Play the next entry"));
+  NextButton =
+      bigButton(this, "NextButton", QStringLiteral("Next \u25B6"), QStringLiteral("Play the next entry"));
   ShowButton = bigButton(this, "ShowButton", QStringLiteral("Show Orvane"),
                          QStringLiteral("Bring Orvane's Run screen to the front"));
   connect(BackButton, &QPushButton::clicked, this, &LessonStrip::back);
@@ -94,7 +96,8 @@ void LessonStrip::ShowLesson(const QString& name, const QColor& colour) {
 }
 
 void LessonStrip::ShowNext(const QString& title, const QPixmap& kindIcon) {
-  const QString text = title.isEmpty() ? QStringLiteral("End of the lesson") : QStringLiteral("Next: ") + title;
+  const QString text =
+      title.isEmpty() ? QStringLiteral("End of the lesson") : QStringLiteral("Next: ") + title;
   LabelNext->setText(LabelNext->fontMetrics().elidedText(text, Qt::ElideMiddle, 320));
   LabelNext->setToolTip(text);
   ImageKind->setPixmap(title.isEmpty() ? QPixmap() : kindIcon);
@@ -113,7 +116,8 @@ void LessonStrip::placeAsLastTime() {
   QRect place(home.right() - width() - 24, home.top() + 24, width(), height());
   if (left && top) place.moveTopLeft(QPoint(*left, *top));
   // A place on a screen that is gone (a projector unplugged since) brings it back home.
-  if (!QGuiApplication::screenAt(place.center())) place.moveTopLeft(QPoint(home.right() - width() - 24, home.top() + 24));
+  if (!QGuiApplication::screenAt(place.center()))
+    place.moveTopLeft(QPoint(home.right() - width() - 24, home.top() + 24));
   move(place.topLeft());
 }
 

@@ -16,7 +16,8 @@ RemotePanel::RemotePanel(RemoteServer* server, QWidget* runScreen) : QWidget(run
   setWindowTitle(QStringLiteral("Phone remote"));
   setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
 
-  auto* heading = new QLabel(QStringLiteral("Scan this code with a phone or tablet on the classroom's network:"), this);
+  auto* heading =
+      new QLabel(QStringLiteral("Scan this code with a phone or tablet on the classroom's network:"), this);
   heading->setWordWrap(true);
   QrCode = new QLabel(this);
   QrCode->setObjectName(QStringLiteral("QrCode"));
@@ -36,7 +37,8 @@ RemotePanel::RemotePanel(RemoteServer* server, QWidget* runScreen) : QWidget(run
   LabelNote->setWordWrap(true);
   DisconnectButton = new QPushButton(QStringLiteral("Disconnect all phones"), this);
   DisconnectButton->setObjectName(QStringLiteral("DisconnectButton"));
-  DisconnectButton->setToolTip(QStringLiteral("Disconnects every phone and makes a new code: the old one stops working"));
+  DisconnectButton->setToolTip(
+      QStringLiteral("Disconnects every phone and makes a new code: the old one stops working"));
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(heading);
@@ -67,9 +69,10 @@ void RemotePanel::Refresh() {
   LabelPhones->setText(phones == 0   ? QStringLiteral("No phone connected yet")
                        : phones == 1 ? QStringLiteral("1 phone connected")
                                      : QStringLiteral("%1 phones connected").arg(phones));
-  LabelNote->setText(server_->loopbackOnly()
-                         ? QStringLiteral("No classroom network was found: only this computer can open the page.")
-                         : QString());
+  LabelNote->setText(
+      server_->loopbackOnly()
+          ? QStringLiteral("No classroom network was found: only this computer can open the page.")
+          : QString());
   adjustSize();
 }
 

@@ -1,29 +1,29 @@
 #include "TRunF.h"
 
 #include "ClassroomKeys.h"
+#include "IniFile.h"
 #include "LessonStrip.h"
 #include "RemotePanel.h"
-#include "IniFile.h"
 #include "Rwfilesdef.h"
 
 #include "Artwork.h"
 
+#include "Colours.h"
 #include "DialogLook.h"
+#include "Globalsdef.h"
 #include "Hints.h"
 #include "Keyboard.h"
+#include "LessonText.h"
 #include "MessageBox.h"
 #include "platform.h"
-#include "Colours.h"
-#include "Globalsdef.h"
-#include "LessonText.h"
 
 #include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QSignalBlocker>
-#include <QTimer>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QTextLayout>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 
@@ -131,7 +131,8 @@ TRunF::TRunF(QWidget* owner) : TPlayListScreen(owner, RunSetting) {
   Image1->setObjectName(QStringLiteral("Image1"));
   Label7 = new ClickLabel(QStringLiteral("Lesson:"), this);
   Label7->setObjectName(QStringLiteral("Label7"));
-  Label1 = new QLabel(QStringLiteral("You can change the lesson by clicking 'Select' and selecting a different one."), this);
+  Label1 = new QLabel(
+      QStringLiteral("You can change the lesson by clicking 'Select' and selecting a different one."), this);
   Label1->setObjectName(QStringLiteral("Label1"));
   LabelNAME = new LocationLine(this);
   LabelNAME->setObjectName(QStringLiteral("LabelNAME"));
@@ -143,7 +144,8 @@ TRunF::TRunF(QWidget* owner) : TPlayListScreen(owner, RunSetting) {
 
   AdvToolButton4 = MakeCommandButton(this, "AdvToolButton4", QStringLiteral("Play the next one"),
                                      QStringLiteral("Play the next (ie: highlighted) file in the play-list"));
-  AdvToolButton2 = MakeCommandButton(this, "AdvToolButton2", QStringLiteral("Re-play"), QStringLiteral("Re-play the last item"));
+  AdvToolButton2 = MakeCommandButton(this, "AdvToolButton2", QStringLiteral("Re-play"),
+                                     QStringLiteral("Re-play the last item"));
   AdvToolButton11 = MakeCommandButton(this, "AdvToolButton11", QStringLiteral("Re-start"),
                                       QStringLiteral("Re-start from the top item"));
 
@@ -154,22 +156,25 @@ TRunF::TRunF(QWidget* owner) : TPlayListScreen(owner, RunSetting) {
   connect(LabelNAME, &ClickLabel::clicked, this, &TRunF::LabelNAMEClick);
   connect(Label7, &ClickLabel::clicked, this, &TRunF::AdvToolButton13Click);
 
-  StripButton = MakeCommandButton(this, "StripButton", QStringLiteral("Lesson strip"),
-                                  QStringLiteral("A small strip that stays on top of every program, to step through the "
-                                                 "lesson while another program is in front"));
+  StripButton = MakeCommandButton(
+      this, "StripButton", QStringLiteral("Lesson strip"),
+      QStringLiteral("A small strip that stays on top of every program, to step through the "
+                     "lesson while another program is in front"));
   StripButton->setCheckable(true);
   connect(StripButton, &QPushButton::toggled, this, &TRunF::StripButtonClick);
-  RemoteButton = MakeCommandButton(this, "RemoteButton", QStringLiteral("Phone remote"),
-                                   QStringLiteral("Step through the lesson from a phone or tablet on the classroom's "
-                                                  "network"));
+  RemoteButton =
+      MakeCommandButton(this, "RemoteButton", QStringLiteral("Phone remote"),
+                        QStringLiteral("Step through the lesson from a phone or tablet on the classroom's "
+                                       "network"));
   RemoteButton->setCheckable(true);
   connect(RemoteButton, &QPushButton::toggled, this, &TRunF::RemoteButtonClick);
   StatusLine = new QLabel(this);
   StatusLine->setObjectName(QStringLiteral("StatusLine"));
   StatusLine->setWordWrap(true);
   StatusLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Grid1->setToolTip(QStringLiteral("Space, Page Down or \u2192 plays the next entry; Page Up or \u2190 plays the one "
-                                   "before. A presenter's clicker works the same way."));
+  Grid1->setToolTip(
+      QStringLiteral("Space, Page Down or \u2192 plays the next entry; Page Up or \u2190 plays the one "
+                     "before. A presenter's clicker works the same way."));
 
   keys_ = new ClassroomKeys(this);
   connect(keys_, &ClassroomKeys::next, this, [this] { PlayFromAfar(true); });
@@ -183,15 +188,16 @@ TRunF::TRunF(QWidget* owner) : TPlayListScreen(owner, RunSetting) {
     activateWindow();
   });
 
-  remote_ = new RemoteServer([this](RemoteCommand command, int entry) { return remoteCommand(command, entry); }, this);
+  remote_ = new RemoteServer(
+      [this](RemoteCommand command, int entry) { return remoteCommand(command, entry); }, this);
   remotePanel_ = new RemotePanel(remote_, this);
 
   // The play keys reach the screen before any of its controls, wherever the keyboard is.
   qApp->installEventFilter(this);
   Grid1->setFocus();
   SetTabOrder({AdvToolButton13, AdvToolButton1, Grid1, AdvToolButton6, AdvToolButton7, AdvToolButton5,
-               AdvToolButton8, LabelNAME, AdvToolButton4, AdvToolButton2, AdvToolButton11, StripButton, RemoteButton,
-               HelpButton, AdvToolButton9});
+               AdvToolButton8, LabelNAME, AdvToolButton4, AdvToolButton2, AdvToolButton11, StripButton,
+               RemoteButton, HelpButton, AdvToolButton9});
   arrange();
 }
 
@@ -317,14 +323,10 @@ RemoteAnswer TRunF::remoteCommand(RemoteCommand command, int entry) {
   QTimer::singleShot(0, this, [this, command, entry] {
     if (!takesCommandsFromAfar()) return;
     switch (command) {
-      case RemoteCommand::Next:
-        return PlayNextEntry();
-      case RemoteCommand::Back:
-        return PlayPreviousEntry();
-      case RemoteCommand::Replay:
-        return AdvToolButton2Click();
-      case RemoteCommand::Restart:
-        return AdvToolButton11Click();
+      case RemoteCommand::Next: return PlayNextEntry();
+      case RemoteCommand::Back: return PlayPreviousEntry();
+      case RemoteCommand::Replay: return AdvToolButton2Click();
+      case RemoteCommand::Restart: return AdvToolButton11Click();
       case RemoteCommand::Play:
         if (!playable() || entry < 1 || entry > shownEntries()) return;
         SelectPlayListRow(entry);

@@ -29,10 +29,10 @@ class TRunF : public TPlayListScreen {
   // Next or back asked for from outside the screen (a global shortcut, the lesson strip): not
   // while a message waits for the teacher, nor while the screen is closed.
   void PlayFromAfar(bool forward);
-  void AdvToolButton4Click();  // Play the next one
-  void AdvToolButton2Click();  // Re-play
-  void AdvToolButton11Click(); // Re-start
-  void AdvToolButton3Click();  // Help
+  void AdvToolButton4Click();   // Play the next one
+  void AdvToolButton2Click();   // Re-play
+  void AdvToolButton11Click();  // Re-start
+  void AdvToolButton3Click();   // Help
   void LabelNAMEClick();
   void FormKeyDown(int key);
   void StripButtonClick(bool on);

@@ -1,10 +1,9 @@
 #include "Colours.h"
 
 const LessonColour LessonColours[LessonColourCount] = {
-    {"Maroon", 0xFF800000},    {"Black", 0xFF000000},     {"Green", 0xFF008000},
-    {"Dark blue", 0xFF000080}, {"Blue", 0xFF0000FF},      {"Purple", 0xFF800080},
-    {"Turquoise", 0xFF008080}, {"Red", 0xFFCA0000},       {"Orange", 0xFFA65300},
-    {"Gold", 0xFF808000},      {"Grey", 0xFF55758C},      {"Pale blue", 0xFF0080C0},
+    {"Maroon", 0xFF800000},      {"Black", 0xFF000000},  {"Green", 0xFF008000},     {"Dark blue", 0xFF000080},
+    {"Blue", 0xFF0000FF},        {"Purple", 0xFF800080}, {"Turquoise", 0xFF008080}, {"Red", 0xFFCA0000},
+    {"Orange", 0xFFA65300},      {"Gold", 0xFF808000},   {"Grey", 0xFF55758C},      {"Pale blue", 0xFF0080C0},
     {"Pale purple", 0xFFA80054},
 };
 

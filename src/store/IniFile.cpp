@@ -39,7 +39,8 @@ Place find(const QByteArrayList& lines, const QByteArray& section, const QByteAr
       }
       const QByteArray text = content(lines[i]).trimmed();
       const qsizetype equals = text.indexOf('=');
-      if (place.key < 0 && equals > 0 && !isComment(text) && text.left(equals).trimmed().compare(key, Qt::CaseInsensitive) == 0)
+      if (place.key < 0 && equals > 0 && !isComment(text) &&
+          text.left(equals).trimmed().compare(key, Qt::CaseInsensitive) == 0)
         place.key = i;
     } else if (name && name->compare(section, Qt::CaseInsensitive) == 0) {
       place.section = i;
@@ -81,7 +82,8 @@ bool WriteIniValue(const QString& file, const QString& section, const QString& k
     // The key keeps its own spelling and the blanks around it; only the value changes.
     QByteArray& line = lines[place.key];
     const bool hadReturn = line.endsWith('\r');
-    line = line.left(line.indexOf('=') + 1) + value.toUtf8() + (hadReturn ? QByteArrayLiteral("\r") : QByteArray());
+    line = line.left(line.indexOf('=') + 1) + value.toUtf8() +
+           (hadReturn ? QByteArrayLiteral("\r") : QByteArray());
   } else {
     const QByteArray newLine = key.toUtf8() + '=' + value.toUtf8() + carriageReturn;
     if (place.section >= 0) {

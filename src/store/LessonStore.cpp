@@ -204,7 +204,8 @@ void WriteLesson(uint16_t number) {
   std::snprintf(baseName, sizeof baseName, "LES_%03d", int(number));
   if (!OpenLessonFile(baseName, 'c')) return;
   // Any failure leaves the old lesson file whole: the new one is never put in its place.
-  if (!WriteToDisk(*LessonFileHandle, reinterpret_cast<const char*>(&CurrentLesson), bytes)) writeFailed = true;
+  if (!WriteToDisk(*LessonFileHandle, reinterpret_cast<const char*>(&CurrentLesson), bytes))
+    writeFailed = true;
   if (!CloseLessonFile() && ReportProblems == 1) ReportProblem(LessonFilePath(number), 1);
 }
 
@@ -229,7 +230,8 @@ int RemoveLeftoverSaveFiles(const QDateTime& olderThan) {
   static const QRegularExpression leftover(QStringLiteral("^LES_\\d{3,4}\\.VQL\\.[A-Za-z0-9]{6}$"));
   const QDir folder(LessonFolder);
   int removed = 0;
-  for (const QFileInfo& file : folder.entryInfoList({QStringLiteral("LES_*.VQL.*")}, QDir::Files | QDir::Hidden)) {
+  for (const QFileInfo& file :
+       folder.entryInfoList({QStringLiteral("LES_*.VQL.*")}, QDir::Files | QDir::Hidden)) {
     if (!leftover.match(file.fileName()).hasMatch() || file.lastModified() >= olderThan) continue;
     if (QFile::remove(file.absoluteFilePath())) ++removed;
   }

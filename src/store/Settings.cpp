@@ -10,7 +10,8 @@ int32_t IniInteger(const char* section, const char* key, char mode, int32_t valu
     return 0;
   }
   bool ok = false;
-  const int32_t read = ReadIniValue(SettingsFilePath(), sectionName, keyName).value_or(QString()).toInt(&ok, 10);
+  const int32_t read =
+      ReadIniValue(SettingsFilePath(), sectionName, keyName).value_or(QString()).toInt(&ok, 10);
   // The store takes lesson numbers as 16 bits; a value that does not fit selects nothing.
   if (!ok || read < 0 || read > 0xFFFF) return 0;
   return read;

@@ -6,7 +6,8 @@
 
 QPushButton* ButtonOf(QWidget* screen, const char* name) {
   auto* button = screen->findChild<QPushButton*>(QString::fromLatin1(name));
-  if (!button) QTest::qFail(qPrintable(QStringLiteral("no button %1").arg(QLatin1String(name))), __FILE__, __LINE__);
+  if (!button)
+    QTest::qFail(qPrintable(QStringLiteral("no button %1").arg(QLatin1String(name))), __FILE__, __LINE__);
   return button;
 }
 

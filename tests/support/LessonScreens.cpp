@@ -1,10 +1,10 @@
 #include "LessonScreens.h"
 
-#include "TIQScreenF.h"
-#include "TRunF.h"
-#include "Screens.h"
-#include "TIntroF.h"
 #include "LessonText.h"
+#include "Screens.h"
+#include "TIQScreenF.h"
+#include "TIntroF.h"
+#include "TRunF.h"
 
 #include <QImage>
 #include <cstring>

@@ -23,8 +23,9 @@ void whenModal(QObject* context, std::function<void(T*)> act, std::function<void
     auto* found = qobject_cast<T*>(QApplication::activeModalWidget());
     if (!found) {
       if (deadline.hasExpired())
-        QTest::qFail(qPrintable(QStringLiteral("%1 never opened").arg(QLatin1String(T::staticMetaObject.className()))),
-                     __FILE__, __LINE__);
+        QTest::qFail(
+            qPrintable(QStringLiteral("%1 never opened").arg(QLatin1String(T::staticMetaObject.className()))),
+            __FILE__, __LINE__);
       else
         whenModal<T>(context, act, acted, closeResult, deadline);
       return;
