@@ -43,7 +43,7 @@ const QString Path = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString Interface = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
 const QString RequestInterface = QStringLiteral("org.freedesktop.portal.Request");
 
-// The trigger as the shortcuts specification writes it: "CTRL+ALT+Page_Down".
+// The trigger as the desktop portal writes keys: "CTRL+ALT+Page_Down".
 QString triggerOf(const QKeySequence& keys) {
   QStringList parts = keys.toString(QKeySequence::PortableText).split(QLatin1Char('+'));
   for (QString& part : parts) {
