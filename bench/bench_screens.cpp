@@ -173,34 +173,25 @@ class TableFloor {
 
 const QRect RunGrid(16, 148, 424, 280), SetupGrid(300, 150, 340, 300);
 
-void runScreenShown(benchmark::State& state, bool slow) {
+// A play-list screen shown on a lone 400-entry lesson, painted and hidden again.
+template <class Screen>
+void screenShown(benchmark::State& state, bool slow) {
   if (slow && !slowShareInPlace(state)) return;
   quietPlatform();
   BenchFolder folder(slow);
   entryFiles().writeLesson(folder, 1, MaxPlayEntries);
   CurrentLessonNumber = 1;
-  TRunF screen(nullptr);
+  Screen screen(nullptr);
   for (auto _ : state) showPaintHide(screen);
   platform::resetHooks();
 }
-void BM_RunScreenShown_Lone400(benchmark::State& state) { runScreenShown(state, false); }
+void BM_RunScreenShown_Lone400(benchmark::State& state) { screenShown<TRunF>(state, false); }
 BENCHMARK(BM_RunScreenShown_Lone400)->Unit(benchmark::kMillisecond);
-void BM_RunScreenShown_Lone400_SlowShare(benchmark::State& state) { runScreenShown(state, true); }
+void BM_RunScreenShown_Lone400_SlowShare(benchmark::State& state) { screenShown<TRunF>(state, true); }
 BENCHMARK(BM_RunScreenShown_Lone400_SlowShare)->Unit(benchmark::kMillisecond)->Iterations(10);
-
-void setupScreenShown(benchmark::State& state, bool slow) {
-  if (slow && !slowShareInPlace(state)) return;
-  quietPlatform();
-  BenchFolder folder(slow);
-  entryFiles().writeLesson(folder, 1, MaxPlayEntries);
-  CurrentLessonNumber = 1;
-  TSetupF screen(nullptr);
-  for (auto _ : state) showPaintHide(screen);
-  platform::resetHooks();
-}
-void BM_SetupScreenShown_400(benchmark::State& state) { setupScreenShown(state, false); }
+void BM_SetupScreenShown_400(benchmark::State& state) { screenShown<TSetupF>(state, false); }
 BENCHMARK(BM_SetupScreenShown_400)->Unit(benchmark::kMillisecond);
-void BM_SetupScreenShown_400_SlowShare(benchmark::State& state) { setupScreenShown(state, true); }
+void BM_SetupScreenShown_400_SlowShare(benchmark::State& state) { screenShown<TSetupF>(state, true); }
 BENCHMARK(BM_SetupScreenShown_400_SlowShare)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void tableFloorShown(benchmark::State& state, bool slow, QSize size, QRect grid) {
