@@ -58,6 +58,34 @@ void writeArchive(const QString& path, const QList<Part>& parts) {
   QCOMPARE(zip_close(zip), 0);
 }
 
+// The bytes of an archive whose stored notes claim, in both their headers, almost 4 GB more than
+// they hold.
+QByteArray overstatedArchive(const Part& lesson, const Part& manifest, const Part& notes) {
+  QTemporaryDir dir;
+  const QString path = QDir(dir.path()).filePath(QStringLiteral("big.zip"));
+  int error = 0;
+  zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+  for (const Part* part : {&lesson, &manifest, &notes}) {
+    zip_source_t* source =
+        zip_source_buffer(zip, part->bytes.constData(), zip_uint64_t(part->bytes.size()), 0);
+    const zip_int64_t index = zip_file_add(zip, part->name.constData(), source, ZIP_FL_ENC_UTF_8);
+    zip_set_file_compression(zip, zip_uint64_t(index), ZIP_CM_STORE, 0);
+  }
+  zip_close(zip);
+  QFile file(path);
+  file.open(QIODevice::ReadOnly);
+  QByteArray bytes = file.readAll();
+  const QByteArray huge("\xf0\xff\xff\xff", 4);
+  for (const auto& [signature, sizeAt] :
+       {std::pair{QByteArray("PK\x03\x04"), 22}, std::pair{QByteArray("PK\x01\x02"), 24}}) {
+    for (qsizetype at = bytes.indexOf(signature); at >= 0; at = bytes.indexOf(signature, at + 4)) {
+      const int nameAt = signature == "PK\x03\x04" ? 30 : 46;
+      if (bytes.mid(at + nameAt, notes.name.size()) == notes.name) bytes.replace(at + sizeAt, 4, huge);
+    }
+  }
+  return bytes;
+}
+
 const QByteArray goodManifest = "Orvane lesson package 1\n001 file files/001/notes.txt\n";
 }  // namespace
 
@@ -180,6 +208,7 @@ void TestLessonTravel::sameNameInLibraryGetsANumber() {
 void TestLessonTravel::hostileArchiveIsRefused_data() {
   QTest::addColumn<QList<Part>>("parts");
   QTest::addColumn<QByteArray>("rawBytes");  // instead of parts: the archive file's own bytes
+  QTest::addColumn<QString>("reason");       // what the message says
   const QByteArray lesson = lessonBytes("Hostile", 1, QStringLiteral("/home/t/notes.txt"));
   const Part lessonPart{"lesson.vql", lesson};
   const Part manifestPart{"manifest.txt", goodManifest};
@@ -188,55 +217,65 @@ void TestLessonTravel::hostileArchiveIsRefused_data() {
   QTest::newRow("climbs out") << QList<Part>{lessonPart,
                                              {"manifest.txt", "Orvane lesson package 1\n001 file ../x\n"},
                                              {"../x", "x"}}
-                              << QByteArray();
+                              << QByteArray() << QStringLiteral("name or place");
   QTest::newRow("climbs out inside files")
-      << QList<Part>{lessonPart, manifestPart, notes, {"files/001/../../../x", "x"}} << QByteArray();
-  QTest::newRow("absolute") << QList<Part>{lessonPart, manifestPart, notes, {"/etc/x", "x"}} << QByteArray();
+      << QList<Part>{lessonPart, manifestPart, notes, {"files/001/../../../x", "x"}} << QByteArray()
+      << QStringLiteral("name or place");
+  QTest::newRow("absolute") << QList<Part>{lessonPart, manifestPart, notes, {"/etc/x", "x"}} << QByteArray()
+                            << QStringLiteral("name or place");
   QTest::newRow("link") << QList<Part>{lessonPart,
                                        manifestPart,
                                        {"files/001/notes.txt", "/etc/passwd", S_IFLNK}}
-                        << QByteArray();
+                        << QByteArray() << QStringLiteral("a link");
   QTest::newRow("name a lesson cannot store")
       << QList<Part>{lessonPart,
                      {"manifest.txt", "Orvane lesson package 1\n001 file files/001/\xe6\x97\xa5.txt\n"},
                      {"files/001/\xe6\x97\xa5.txt", "x"}}
-      << QByteArray();
+      << QByteArray() << QStringLiteral("name or place");
   QTest::newRow("backslash") << QList<Part>{lessonPart,
                                             {"manifest.txt",
                                              "Orvane lesson package 1\n001 file files/001/..\\x\n"},
                                             {"files/001/..\\x", "x"}}
-                             << QByteArray();
-  QTest::newRow("no lesson") << QList<Part>{manifestPart, notes} << QByteArray();
-  QTest::newRow("no manifest") << QList<Part>{lessonPart, notes} << QByteArray();
-  QTest::newRow("manifest names a file not there") << QList<Part>{lessonPart, manifestPart} << QByteArray();
+                             << QByteArray() << QStringLiteral("name or place");
+  QTest::newRow("no lesson") << QList<Part>{manifestPart, notes} << QByteArray()
+                             << QStringLiteral("holds no lesson");
+  QTest::newRow("no manifest") << QList<Part>{lessonPart, notes} << QByteArray()
+                               << QStringLiteral("holds no lesson");
+  QTest::newRow("manifest names a file not there")
+      << QList<Part>{lessonPart, manifestPart} << QByteArray() << QStringLiteral("does not match");
   QTest::newRow("manifest leaves a file out")
-      << QList<Part>{lessonPart, {"manifest.txt", "Orvane lesson package 1\n"}, notes} << QByteArray();
+      << QList<Part>{lessonPart, {"manifest.txt", "Orvane lesson package 1\n"}, notes} << QByteArray()
+      << QStringLiteral("does not match");
   QTest::newRow("manifest names another entry's file")
       << QList<Part>{lessonPart,
                      {"manifest.txt", "Orvane lesson package 1\n002 file files/001/notes.txt\n"},
                      notes}
-      << QByteArray();
+      << QByteArray() << QStringLiteral("does not match");
   QTest::newRow("over 400 entries") << QList<Part>{{"lesson.vql", lessonBytes("Big", 401)},
                                                    manifestPart,
                                                    notes}
-                                    << QByteArray();
-  QTest::newRow("short lesson") << QList<Part>{{"lesson.vql", "tiny"}, manifestPart, notes} << QByteArray();
+                                    << QByteArray() << QStringLiteral("more than 400");
+  QTest::newRow("short lesson") << QList<Part>{{"lesson.vql", "tiny"}, manifestPart, notes} << QByteArray()
+                                << QStringLiteral("damaged");
   QList<Part> many{lessonPart, manifestPart, notes};
   for (int i = 0; i < PackageMaxEntries; ++i) many.append({"files/002/f" + QByteArray::number(i), "x"});
-  QTest::newRow("too many entries") << many << QByteArray();
+  QTest::newRow("too many entries") << many << QByteArray() << QStringLiteral("far more files");
   // 20 MB of zeros compresses to some 20 KB: far beyond the ratio a lesson's files reach.
   QTest::newRow("zip bomb") << QList<Part>{lessonPart,
                                            manifestPart,
                                            {"files/001/notes.txt", QByteArray(20 * 1024 * 1024, '\0')}}
-                            << QByteArray();
-  QTest::newRow("not a zip") << QList<Part>()
-                             << QByteArray("PK\x03\x04 this is not really an archive at all");
-  QTest::newRow("empty file") << QList<Part>() << QByteArray("");
+                            << QByteArray() << QStringLiteral("far larger");
+  QTest::newRow("size beyond 4 GB") << QList<Part>() << overstatedArchive(lessonPart, manifestPart, notes)
+                                    << QStringLiteral("4 GB");
+  QTest::newRow("not a zip") << QList<Part>() << QByteArray("PK\x03\x04 this is not really an archive at all")
+                             << QStringLiteral("damaged");
+  QTest::newRow("empty file") << QList<Part>() << QByteArray("") << QStringLiteral("damaged");
 }
 
 void TestLessonTravel::hostileArchiveIsRefused() {
   QFETCH(QList<Part>, parts);
   QFETCH(QByteArray, rawBytes);
+  QFETCH(QString, reason);
   StoreEnvironment school;
   school.writeLesson(1, {QStringLiteral("Spelling"), QString(), 0, {}, {}});
   QTemporaryDir carried;
@@ -256,6 +295,7 @@ void TestLessonTravel::hostileArchiveIsRefused() {
   QCOMPARE(unpacked.number, 0);
   QVERIFY(unpacked.problem.startsWith(QStringLiteral("Orvane ")));
   QVERIFY(unpacked.problem.contains(QStringLiteral("hostile.orvane-lesson")));
+  QVERIFY2(unpacked.problem.contains(reason), qPrintable(unpacked.problem));
   QCOMPARE(everythingUnder(school.folder()), installationBefore);
   QCOMPARE(everythingUnder(carried.path()), carriedBefore);
   QCOMPARE(school.readBytes(1), lessonBefore);
