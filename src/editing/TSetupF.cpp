@@ -277,7 +277,7 @@ TSetupF::TSetupF(QWidget* owner) : TPlayListScreen(owner, SetupSetting) {
   Image1->setAccessibleName(QStringLiteral("Files gathered into a lesson"));
   SetTabOrder({AdvToolButton13, AdvToolButton3, AdvToolButton12, AdvToolButton1, AdvToolButton2,
                AdvToolButton4, AdvToolButton14, Grid1, AdvToolButton6, AdvToolButton7, AdvToolButton5,
-               AdvToolButton8, AdvToolButton11, HelpButton, AdvToolButton9});
+               AdvToolButton8, AdvToolButton11, HelpButton, AdvToolButton9, PackButton});
 
   auto* drops = new PlayListDrops(Grid1);
   connect(drops, &PlayListDrops::offersDropped, this, &TSetupF::dropOffers);

@@ -203,9 +203,13 @@ PackResult PackLesson(const LessonRecord& lesson, const QString& archivePath) {
   for (const Copy& copy : copies) {
     if (!ok) break;
     zip_source_t* source = zip_source_file(archive.zip, QFile::encodeName(copy.source).constData(), 0, -1);
-    ok = source &&
-         zip_file_add(archive.zip, copy.archiveName.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) >= 0;
-    if (source && !ok) zip_source_free(source);
+    const zip_int64_t index =
+        source ? zip_file_add(archive.zip, copy.archiveName.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8)
+               : -1;
+    if (source && index < 0) zip_source_free(source);
+    // Stored as they are: a lesson's pictures, videos and documents are mostly compressed already,
+    // and copying is much quicker than compressing them again.
+    ok = index >= 0 && zip_set_file_compression(archive.zip, zip_uint64_t(index), ZIP_CM_STORE, 0) == 0;
   }
   // Closing writes the archive; libzip itself writes to a temporary file first.
   ok = ok && zip_close(archive.zip) == 0;
