@@ -141,7 +141,7 @@ void TIntroF::buildControls() {
   connect(unpack, &QPushButton::clicked, this, &TIntroF::UnpackButtonClick);
   connect(help, &QPushButton::clicked, this, &TIntroF::AdvToolButton3Click);
   connect(exit, &QPushButton::clicked, this, &TIntroF::AdvToolButton9Click);
-  SetTabOrder({preload, run, links, about, feedback, help, exit, unpack});
+  SetTabOrder({preload, run, unpack, links, about, feedback, help, exit});
   preload->setFocus();
 }
 
