@@ -163,7 +163,8 @@ void TestLessonTravel::packThenUnpackOnAnotherComputer() {
 void TestLessonTravel::missingFileIsNamedAndPackingGoesOn() {
   StoreEnvironment home;
   QTemporaryDir carried;
-  const QString present = home.makeFile(QStringLiteral("here.txt"), 50);
+  // A name that not every computer allows travels with its odd characters replaced.
+  const QString present = home.makeFile(QStringLiteral("week 1: here?.txt"), 50);
   const QString gone = QDir(home.folder()).filePath(QStringLiteral("gone/away.doc"));
   home.writeLesson(
       1, {QStringLiteral("Gaps"), QString(), 0, {QStringLiteral("A"), QStringLiteral("B")}, {gone, present}});
@@ -177,7 +178,9 @@ void TestLessonTravel::missingFileIsNamedAndPackingGoesOn() {
   QVERIFY2(unpacked.number != 0, qPrintable(unpacked.problem));
   QVERIFY(ReadLesson(uint16_t(unpacked.number), true));
   QCOMPARE(FieldText(CurrentLesson.entries[0].Path), gone);  // kept as it was: Verify can find it
-  QVERIFY(QFile::exists(FieldText(CurrentLesson.entries[1].Path)));
+  QCOMPARE(QFileInfo(FieldText(CurrentLesson.entries[1].Path)).fileName(),
+           QStringLiteral("week 1_ here_.txt"));
+  QCOMPARE(QFileInfo(FieldText(CurrentLesson.entries[1].Path)).size(), 50);
 }
 
 void TestLessonTravel::sameNameInLibraryGetsANumber() {

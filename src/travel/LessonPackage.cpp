@@ -25,17 +25,31 @@ const QString ManifestFirstLine = QStringLiteral("Orvane lesson package 1");
 
 QString entryFolder(int index) { return QStringLiteral("%1").arg(index + 1, 3, 10, QLatin1Char('0')); }
 
+// What a file name cannot hold on one computer or another.
+const QRegularExpression& unsafeCharacters() {
+  static const QRegularExpression unsafe(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]"));
+  return unsafe;
+}
+
 // A name a file can have on every computer a lesson travels to, and one a lesson can store.
 bool isSafeFileName(const QString& name) {
-  static const QRegularExpression unsafe(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]"));
   return !name.isEmpty() && name.size() <= 200 && name != QLatin1String(".") && name != QLatin1String("..") &&
-         !unsafe.match(name).hasMatch() && FitsAnsi(name);
+         !unsafeCharacters().match(name).hasMatch() && FitsAnsi(name);
+}
+
+// A file's name as the archive holds it: what isSafeFileName refuses is replaced.
+QString packedFileName(const QString& name) {
+  QString packed = name;
+  packed.replace(unsafeCharacters(), QStringLiteral("_"));
+  if (packed.size() > 200) packed = packed.right(200);
+  return packed == QLatin1String(".") || packed == QLatin1String("..") || packed.isEmpty()
+             ? QStringLiteral("file")
+             : packed;
 }
 
 QString safeFolderName(const QString& lessonName) {
-  static const QRegularExpression unsafe(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]"));
   QString name = lessonName;
-  name.replace(unsafe, QStringLiteral("_"));
+  name.replace(unsafeCharacters(), QStringLiteral("_"));
   name = name.trimmed();
   while (name.startsWith(QLatin1Char('.'))) name.remove(0, 1);
   return name.isEmpty() ? QStringLiteral("Lesson") : name.left(80);
@@ -167,7 +181,7 @@ PackResult PackLesson(const LessonRecord& lesson, const QString& archivePath) {
     if (path.isEmpty() || IsWebAddress(path)) {
       manifest += number + QStringLiteral(" web\n");
     } else if (file.isFile() && file.isReadable()) {
-      const QString archiveName = QStringLiteral("files/%1/%2").arg(number, file.fileName());
+      const QString archiveName = QStringLiteral("files/%1/%2").arg(number, packedFileName(file.fileName()));
       copies.append({archiveName, file.absoluteFilePath()});
       manifest += QStringLiteral("%1 file %2\n").arg(number, archiveName);
     } else {
