@@ -21,6 +21,7 @@ run: build
 # Qt's PDF module keeps a few bytes of every document it has loaded.)
 test: check-format build fuzz-build
 	@$(BUILD)-fuzz/fuzz/fuzz_lesson_file -runs=0 $(BUILD)-fuzz/corpus
+	@$(BUILD)-fuzz/fuzz/fuzz_lesson_package -runs=0 $(BUILD)-fuzz/package-corpus
 	@ASAN_OPTIONS=detect_leaks=0 $(BUILD)-fuzz/fuzz/fuzz_preview -runs=0 $(BUILD)-fuzz/preview-corpus
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
@@ -34,13 +35,15 @@ bench: deps
 
 fuzz-build: deps
 	@cmake -S . -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_FUZZ=ON >/dev/null
-	@cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_lesson_file fuzz_preview
-	@mkdir -p $(BUILD)-fuzz/corpus $(BUILD)-fuzz/preview-corpus
+	@cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_lesson_file fuzz_preview fuzz_lesson_package
+	@mkdir -p $(BUILD)-fuzz/corpus $(BUILD)-fuzz/preview-corpus $(BUILD)-fuzz/package-corpus
 	@fuzz/make-seeds $(BUILD)-fuzz/corpus
+	@fuzz/make-package-seeds $(BUILD)-fuzz/package-corpus
 	@fuzz/make-preview-seeds $(BUILD)-fuzz/preview-corpus
 
 fuzz: fuzz-build
 	@$(BUILD)-fuzz/fuzz/fuzz_lesson_file $(BUILD)-fuzz/corpus -max_len=245000 -max_total_time=$${FUZZ_SECONDS:-60}
+	@$(BUILD)-fuzz/fuzz/fuzz_lesson_package $(BUILD)-fuzz/package-corpus -max_len=65536 -max_total_time=$${FUZZ_SECONDS:-60}
 	@ASAN_OPTIONS=detect_leaks=0 $(BUILD)-fuzz/fuzz/fuzz_preview $(BUILD)-fuzz/preview-corpus -max_len=65536 -timeout=10 \
 	  -max_total_time=$${FUZZ_SECONDS:-60}
 

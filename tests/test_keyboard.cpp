@@ -105,14 +105,15 @@ class TestKeyboard : public QObject {
     QTest::addColumn<QStringList>("order");
     // The links text holds two links: Tab stops on it twice.
     QTest::newRow("opening") << "opening"
-                             << QStringList{"AdvToolButton1",  "AdvToolButton2", "HTMLStaticText4",
-                                            "HTMLStaticText4", "Label2",         "Label3",
-                                            "AdvToolButton3",  "AdvToolButton9"};
+                             << QStringList{"AdvToolButton1",  "AdvToolButton2",  "UnpackButton",
+                                            "HTMLStaticText4", "HTMLStaticText4", "Label2",
+                                            "Label3",          "AdvToolButton3",  "AdvToolButton9"};
     QTest::newRow("setup") << "setup" << QStringList{"AdvToolButton13", "AdvToolButton3",  "AdvToolButton12",
                                                      "AdvToolButton1",  "AdvToolButton2",  "AdvToolButton4",
                                                      "AdvToolButton14", "Grid1",           "AdvToolButton6",
                                                      "AdvToolButton7",  "AdvToolButton5",  "AdvToolButton8",
-                                                     "AdvToolButton11", "AdvToolButton10", "AdvToolButton9"};
+                                                     "AdvToolButton11", "AdvToolButton10", "AdvToolButton9",
+                                                     "PackButton"};
     QTest::newRow("run") << "run" << QStringList{"Grid1",          "AdvToolButton6",  "AdvToolButton7",
                                                  "AdvToolButton5", "AdvToolButton8",  "LabelNAME",
                                                  "AdvToolButton4", "AdvToolButton2",  "AdvToolButton11",

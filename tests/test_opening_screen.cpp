@@ -1,16 +1,22 @@
 // The opening screen and the end screen, driven offscreen through the platform hooks.
 #include "ErrorHandler.h"
+#include "LessonPackage.h"
+#include "LessonText.h"
 #include "Rwfilesdef.h"
 #include "Screens.h"
 #include "TFinalF.h"
 #include "TIntroF.h"
+#include "TSetupF.h"
 #include "support/Controls.h"
 #include "support/TestEnvironment.h"
+#include "support/WhenModal.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
@@ -47,6 +53,51 @@ class TestOpeningScreen : public QObject {
           QVERIFY2(!a->geometry().intersects(b->geometry()),
                    qPrintable(a->objectName() + " " + b->objectName()));
     }
+  }
+
+  // A packed lesson chosen with "Unpack a lesson…" comes into the library and opens on the Setup
+  // screen; a damaged one is explained and adds nothing.
+  void unpackShowsTheLessonOnTheSetupScreen() {
+    TestEnvironment env;
+    QTemporaryDir stick;
+    const QString archive = QDir(stick.path()).filePath("Owls.orvane-lesson");
+    env.writeLesson(1, {"Owls", "Science", 0, {"Notes"}, {env.makeFile("notes.txt", 40)}});
+    QVERIFY(ReadLesson(1, true));
+    QVERIFY(PackLesson(CurrentLesson, archive).written);
+    TIntroF intro;
+    IntroF = &intro;
+    intro.show();
+    env.chosenFiles << archive;
+    QString shownName;
+    WhenModalShows<TSetupF>(
+        [&](TSetupF* setup) { shownName = setup->findChild<QLabel*>("HTMLName")->text(); });
+    QTest::mouseClick(ButtonOf(&intro, "UnpackButton"), Qt::LeftButton);
+    IntroF = nullptr;
+    QCOMPARE(env.messageTitles(), QStringList{"Lesson unpacked"});
+    QVERIFY2(shownName.contains("Owls (2)"), qPrintable(shownName));
+    QVERIFY(ReadLesson(2, true));
+    QVERIFY(FieldText(CurrentLesson.entries[0].Path)
+                .startsWith(QDir(env.lessonFolder()).filePath("Lesson files/Owls (2)/")));
+  }
+
+  void damagedPackIsExplained() {
+    TestEnvironment env;
+    QTemporaryDir stick;
+    const QString archive = QDir(stick.path()).filePath("Broken.orvane-lesson");
+    QFile file(archive);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("PK this is not a lesson");
+    file.close();
+    TIntroF intro;
+    IntroF = &intro;
+    intro.show();
+    env.chosenFiles << archive;
+    QTest::mouseClick(ButtonOf(&intro, "UnpackButton"), Qt::LeftButton);
+    IntroF = nullptr;
+    QCOMPARE(env.messageTitles(), QStringList{"Lesson not unpacked"});
+    QVERIFY(env.messages.first().content.contains("Broken.orvane-lesson"));
+    QVERIFY(!AnyLessonExists());
+    QCOMPARE(QDir(env.lessonFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
   }
 
   void runButtonFollowsLessons_data() {

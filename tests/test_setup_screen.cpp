@@ -22,6 +22,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
 
@@ -173,6 +174,10 @@ class TestSetupScreen : public QObject {
     QTest::newRow("verify") << "AdvToolButton8"
                             << "Verify"
                             << "Check that all the files still exist";
+    QTest::newRow("pack")
+        << "PackButton"
+        << "Pack for\nanother\ncomputer…"
+        << "Save this lesson with copies of its files in one file, to take to another computer";
   }
   void controls() {
     QFETCH(QString, name);
@@ -238,6 +243,42 @@ class TestSetupScreen : public QObject {
     QCOMPARE(overlapping(&screen), QStringList());
     setup.click("AdvToolButton10");
     QCOMPARE(setup.env.helpContexts, QList<int>{100});
+  }
+
+  // Packing saves the lesson, writes the pack where the teacher chose, and names what was missing.
+  void packNamesMissingFiles() {
+    Setup setup;
+    QTemporaryDir stick;
+    const QString picture = setup.picture("Pictures/owl.png");
+    setup.showLesson(1, {"Owls",
+                         "Science",
+                         0,
+                         {"Owl", "Gone", "Site"},
+                         {picture, "/gone/barn owl.pdf", "www.example.org/owls"}});
+    QString offered;
+    platform::hooks().chooseSaveFile = [&](const QString& suggested) {
+      offered = suggested;
+      return QDir(stick.path()).filePath("Owls for school");
+    };
+    setup.click("PackButton");
+    QCOMPARE(QFileInfo(offered).fileName(), QStringLiteral("Owls.orvane-lesson"));
+    QCOMPARE(setup.env.messageTitles(), QStringList{"Lesson packed"});
+    const QString message = setup.env.messages.first().content;
+    QVERIFY2(message.contains("/gone/barn owl.pdf"), qPrintable(message));
+    QVERIFY(!message.contains("owl.png"));
+    QCOMPARE(QDir(stick.path()).entryList(QDir::Files), QStringList{"Owls for school.orvane-lesson"});
+  }
+
+  void packToAnUnwritablePlaceSaysSo() {
+    Setup setup;
+    setup.showLesson(1, {"Owls", "", 0, {"Owl"}, {setup.picture("owl.png")}});
+    platform::hooks().chooseSaveFile = [](const QString&) {
+      return QStringLiteral("/nowhere/at/all/Owls.orvane-lesson");
+    };
+    setup.click("PackButton");
+    QCOMPARE(setup.env.messageTitles(), QStringList{"Lesson not packed"});
+    QVERIFY(setup.env.messages.first().content.contains("/nowhere/at/all/Owls.orvane-lesson"));
+    QVERIFY(!QFileInfo::exists("/nowhere/at/all"));
   }
 
   // The selected row is drawn plainly until the teacher clicks one.

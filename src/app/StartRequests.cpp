@@ -2,6 +2,7 @@
 
 #include "LessonImport.h"
 #include "LessonOverview.h"
+#include "LessonPackage.h"
 #include "LessonText.h"
 #include "MessageBox.h"
 #include "Rwfilesdef.h"
@@ -63,6 +64,27 @@ QString whatWasAsked(const StartRequest& request) {
 }
 }  // namespace
 
+void UnpackLessonFile(const QString& path) {
+  const UnpackResult unpacked = UnpackLesson(path);
+  if (unpacked.number == 0) {
+    ShowMessageBox(IntroF, unpacked.problem, QStringLiteral("Lesson not unpacked"), platform::ButtonsOk,
+                   platform::KindError, platform::ModalOk);
+    return;
+  }
+  CurrentLessonNumber = unpacked.number;
+  ReadLesson(uint16_t(unpacked.number), true);
+  ShowMessageBox(IntroF,
+                 QStringLiteral("The lesson '%1' is unpacked as lesson %2. Its files are in\n\n%3\n\nOrvane "
+                                "will now show it on the Setup screen.")
+                     .arg(FieldText(CurrentLesson.header.Name))
+                     .arg(unpacked.number)
+                     .arg(QDir::toNativeSeparators(unpacked.folder)),
+                 QStringLiteral("Lesson unpacked"), platform::ButtonsOk, platform::KindInformation,
+                 platform::ModalOk);
+  IntroF->CheckLessonsExist();
+  IntroF->ShowSetupScreen();
+}
+
 void CarryOutStartRequest(const StartRequest& request) {
   if (!IntroF || request.kind == StartRequest::None) return;
   IntroF->showNormal();
@@ -78,7 +100,10 @@ void CarryOutStartRequest(const StartRequest& request) {
     return;
   }
   switch (request.kind) {
-    case StartRequest::OpenLesson: return openLessonFile(request.path);
+    case StartRequest::OpenLesson:
+      if (request.path.endsWith(QLatin1String(PackageSuffix), Qt::CaseInsensitive))
+        return UnpackLessonFile(request.path);
+      return openLessonFile(request.path);
     case StartRequest::NewLesson:
       if (CreateNewLesson(IntroF)) IntroF->ShowSetupScreen();
       return;

@@ -8,3 +8,7 @@
 // screen comes to the front first. While another screen of Orvane is open the teacher is told
 // to close it first, so that nothing being edited there is lost.
 void CarryOutStartRequest(const StartRequest& request);
+
+// Unpacks a packed lesson (".orvane-lesson") into the lesson folder and shows it on the Setup
+// screen; a refused or failed unpack is explained to the teacher and leaves nothing behind.
+void UnpackLessonFile(const QString& path);

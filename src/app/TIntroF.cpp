@@ -10,10 +10,12 @@
 #include "IntroTexts.h"
 #include "Keyboard.h"
 #include "LessonOverview.h"
+#include "LessonPackage.h"
 #include "LinkLabel.h"
 #include "MessageBox.h"
 #include "Rwfilesdef.h"
 #include "Screens.h"
+#include "StartRequests.h"
 #include "TAboutBox.h"
 #include "TFinalF.h"
 #include "TRunF.h"
@@ -134,9 +136,12 @@ void TIntroF::buildControls() {
                       QStringLiteral("Open the Help-file"));
   auto* exit = button(this, "AdvToolButton9", QStringLiteral("Exit"), QRect(514, 346, 62, 26),
                       QStringLiteral("Close Orvane"));
+  auto* unpack = button(this, "UnpackButton", QStringLiteral("Unpack a lesson…"), QRect(446, 258, 130, 30),
+                        QStringLiteral("Bring in a lesson packed on another computer, with its files"));
+  connect(unpack, &QPushButton::clicked, this, &TIntroF::UnpackButtonClick);
   connect(help, &QPushButton::clicked, this, &TIntroF::AdvToolButton3Click);
   connect(exit, &QPushButton::clicked, this, &TIntroF::AdvToolButton9Click);
-  SetTabOrder({preload, run, links, about, feedback, help, exit});
+  SetTabOrder({preload, run, unpack, links, about, feedback, help, exit});
   preload->setFocus();
 }
 
@@ -203,6 +208,13 @@ void TIntroF::ShowSetupScreen() {
 void TIntroF::AdvToolButton2Click() {
   CheckLessonsExist();
   if (RunF) RunF->exec();
+}
+
+void TIntroF::UnpackButtonClick() {
+  const QString path = platform::chooseFiles(this, QStringLiteral("Unpack a lesson"),
+                                             QStringLiteral("Packed Orvane lessons (*%1)").arg(PackageSuffix))
+                           .value(0);
+  if (!path.isEmpty()) UnpackLessonFile(path);
 }
 
 void TIntroF::AdvToolButton3Click() { OpenWithDesktop(this, ToAnsi(platform::helpFilePath())); }

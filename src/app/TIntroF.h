@@ -27,6 +27,7 @@ class TIntroF : public QDialog {
   void AdvToolButton2Click();  // Run
   void AdvToolButton3Click();  // Help
   void AdvToolButton9Click();  // Exit
+  void UnpackButtonClick();    // Unpack a lesson…
   void Label2Click();          // About
   void Label3Click();          // feedback
   void HTMLStaticText4AnchorClick(const QString& target);

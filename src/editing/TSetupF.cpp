@@ -6,6 +6,7 @@
 #include "EntryRules.h"
 #include "Keyboard.h"
 #include "LessonOverview.h"
+#include "LessonPackage.h"
 #include "LessonText.h"
 #include "MessageBox.h"
 #include "PlayListDrops.h"
@@ -228,6 +229,10 @@ TSetupF::TSetupF(QWidget* owner) : TPlayListScreen(owner, SetupSetting) {
                                       QStringLiteral("Delete this Lesson"));
   AdvToolButton11 = MakeCommandButton(this, "AdvToolButton11", QStringLiteral("Save && Run"),
                                       QStringLiteral("Save this lesson, then Run it"));
+  PackButton =
+      MakeCommandButton(this, "PackButton", QStringLiteral("Pack for\nanother\ncomputer…"),
+                        QStringLiteral("Save this lesson with copies of its files in one file, to take "
+                                       "to another computer"));
 
   LMDFileOpenEdit1 = new QLineEdit(this);
   LMDFileOpenEdit1->setObjectName(QStringLiteral("LMDFileOpenEdit1"));
@@ -263,6 +268,7 @@ TSetupF::TSetupF(QWidget* owner) : TPlayListScreen(owner, SetupSetting) {
   connect(AdvToolButton3, &QPushButton::clicked, this, &TSetupF::AdvToolButton3Click);
   connect(AdvToolButton12, &QPushButton::clicked, this, &TSetupF::AdvToolButton12Click);
   connect(AdvToolButton11, &QPushButton::clicked, this, &TSetupF::AdvToolButton11Click);
+  connect(PackButton, &QPushButton::clicked, this, &TSetupF::PackButtonClick);
   connect(HelpButton, &QPushButton::clicked, this, &TSetupF::AdvToolButton10Click);
   connect(Grid1, &QTableWidget::cellClicked, this, &TSetupF::Grid1ClickCell);
   // A row chosen with the arrow keys is shown highlighted, as a clicked one is.
@@ -271,7 +277,7 @@ TSetupF::TSetupF(QWidget* owner) : TPlayListScreen(owner, SetupSetting) {
   Image1->setAccessibleName(QStringLiteral("Files gathered into a lesson"));
   SetTabOrder({AdvToolButton13, AdvToolButton3, AdvToolButton12, AdvToolButton1, AdvToolButton2,
                AdvToolButton4, AdvToolButton14, Grid1, AdvToolButton6, AdvToolButton7, AdvToolButton5,
-               AdvToolButton8, AdvToolButton11, HelpButton, AdvToolButton9});
+               AdvToolButton8, AdvToolButton11, HelpButton, AdvToolButton9, PackButton});
 
   auto* drops = new PlayListDrops(Grid1);
   connect(drops, &PlayListDrops::offersDropped, this, &TSetupF::dropOffers);
@@ -322,6 +328,7 @@ void TSetupF::arrange() {
   AdvToolButton4->setGeometry(288, 204, 82, 40);
   emphasise(AdvToolButton4, 11);
   AdvToolButton14->setGeometry(288, 300, 82, 44);
+  PackButton->setGeometry(288, 444, 82, 56);
 
   // The play-list and its commands.
   SetBold(Label15);
@@ -571,6 +578,45 @@ void TSetupF::AdvToolButton11Click() {
   emit lessonsMayHaveChanged();
   emit runRequested();
   ShowCurrentLesson();
+}
+
+void TSetupF::PackButtonClick() {
+  if (!isLessonNumber(CurrentLessonNumber)) {
+    ShowMessageBox(MessageOwner(),
+                   QStringLiteral("There is no lesson to pack yet.\n\nClick 'New lesson' to create one."),
+                   QStringLiteral("No lesson to pack"), platform::ButtonsOk, platform::KindInformation,
+                   platform::ModalOk);
+    return;
+  }
+  writeCurrentLesson();
+  emit lessonsMayHaveChanged();
+  const QString suggested = QDir(QDir::homePath()).filePath(PackageFileName(CurrentLesson.header));
+  QString target =
+      platform::chooseSaveFile(MessageOwner(), QStringLiteral("Pack for another computer"), suggested,
+                               QStringLiteral("Packed Orvane lessons (*%1)").arg(PackageSuffix));
+  if (target.isEmpty()) return;
+  if (!target.endsWith(QLatin1String(PackageSuffix))) target += QLatin1String(PackageSuffix);
+  const PackResult packed = PackLesson(CurrentLesson, target);
+  if (!packed.written) {
+    ShowMessageBox(MessageOwner(), packed.problem, QStringLiteral("Lesson not packed"), platform::ButtonsOk,
+                   platform::KindError, platform::ModalOk);
+    return;
+  }
+  QString content = QStringLiteral(
+                        "The lesson '%1' and its files are packed in\n\n%2\n\nOn the other computer, "
+                        "choose 'Unpack a lesson…' on Orvane's opening screen, or open this file "
+                        "with Orvane.")
+                        .arg(FieldText(CurrentLesson.header.Name), QDir::toNativeSeparators(target));
+  if (!packed.missing.isEmpty()) {
+    QStringList shown;
+    for (const QString& path : packed.missing)
+      shown.append(QStringLiteral("   ") + QDir::toNativeSeparators(path));
+    content += QStringLiteral("\n\nThese files could not be found, so they are not in the pack:\n%1")
+                   .arg(shown.join(QLatin1Char('\n')));
+  }
+  ShowMessageBox(MessageOwner(), content, QStringLiteral("Lesson packed"), platform::ButtonsOk,
+                 packed.missing.isEmpty() ? platform::KindInformation : platform::KindWarning,
+                 platform::ModalOk);
 }
 
 void TSetupF::AdvToolButton10Click() { ShowScreenHelp(); }

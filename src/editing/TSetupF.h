@@ -36,6 +36,7 @@ class TSetupF : public TPlayListScreen {
   void AdvToolButton12Click();  // Delete lesson
   void AdvToolButton11Click();  // Save & Run
   void AdvToolButton10Click();  // Help
+  void PackButtonClick();       // Pack for another computer…
   void Grid1ClickCell(int ARow, int ACol);
 
  signals:
@@ -66,8 +67,9 @@ class TSetupF : public TPlayListScreen {
   QPalette highlightShown_;  // the grid's colours with the selected row highlighted
   QStringList chosenFiles_;  // every file chosen with the last Browse, in the order chosen
 
-  QLabel* Label2;   // "Setup"
-  QLabel* Label17;  // "Orvane"
+  QPushButton* PackButton;  // Pack for another computer…
+  QLabel* Label2;           // "Setup"
+  QLabel* Label17;          // "Orvane"
   QLabel* Image1;
   QLabel* Label3;   // " Step 1 "
   QLabel* Label4;   // "Select a lesson:"

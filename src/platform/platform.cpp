@@ -61,6 +61,12 @@ QStringList chooseFiles(QWidget* owner, const QString& title, const QString& fil
   return QFileDialog::getOpenFileNames(owner, title, QString(), filter);
 }
 
+QString chooseSaveFile(QWidget* owner, const QString& title, const QString& suggested,
+                       const QString& filter) {
+  if (hooks().chooseSaveFile) return hooks().chooseSaveFile(suggested);
+  return QFileDialog::getSaveFileName(owner, title, suggested, filter);
+}
+
 QString helpFilePath() {
 #ifdef Q_OS_WIN
   return DataFolder() + QStringLiteral("Help\\OrvaneHelp.chm");

@@ -31,14 +31,15 @@ struct Message {  // what ShowMessageBox asks the task dialog to show
   int minWidth;
 };
 struct Hooks {
-  std::function<int(const Message&)> runMessage;        // the pressed button's identifier
-  std::function<void(const QString&)> openWithDesktop;  // help file, web and mail addresses
-  std::function<void(const QString&)> startFile;        // the Run screen's file launcher
-  std::function<void()> playAlert;                      // called once per PlayAlert
-  std::function<QString()> chooseFile;                  // the open-file dialog; empty = cancelled
-  std::function<QStringList()> chooseFiles;             // the same, several files; before chooseFile
-  std::function<void(int)> showHelp;                    // help context 100 or 300
-  std::function<void(int)> exitProcess;                 // the end screen's exit
+  std::function<int(const Message&)> runMessage;          // the pressed button's identifier
+  std::function<void(const QString&)> openWithDesktop;    // help file, web and mail addresses
+  std::function<void(const QString&)> startFile;          // the Run screen's file launcher
+  std::function<void()> playAlert;                        // called once per PlayAlert
+  std::function<QString()> chooseFile;                    // the open-file dialog; empty = cancelled
+  std::function<QStringList()> chooseFiles;               // the same, several files; before chooseFile
+  std::function<QString(const QString&)> chooseSaveFile;  // the save dialog, given its suggestion
+  std::function<void(int)> showHelp;                      // help context 100 or 300
+  std::function<void(int)> exitProcess;                   // the end screen's exit
 };
 Hooks& hooks();
 void resetHooks();
@@ -50,6 +51,8 @@ void startFile(const QString& path);
 void playAlert();
 // The files picked in the open-file dialog, in the order picked; none when it was cancelled.
 QStringList chooseFiles(QWidget* owner, const QString& title, const QString& filter);
+// The file named in the save dialog, which starts at `suggested`; empty when it was cancelled.
+QString chooseSaveFile(QWidget* owner, const QString& title, const QString& suggested, const QString& filter);
 void showHelp(int context);
 void exitProcess(int code);  // with the hook set, returns after calling it
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The command line of the real program: a lesson file opens on the Run screen, at the first start
 # or handed by a later start to the running copy; a lesson from elsewhere is copied in after
-# asking; a missing file gets the store's report; a stale socket does not stop a start.
+# asking; a packed lesson is unpacked; a missing file gets the store's report; a stale socket does
+# not stop a start.
 source "$(dirname "$0")/lib.bash"
 
 run_screen() { window_of_size "$ORVANE_PID" 756x513; }
@@ -59,6 +60,27 @@ second_start "$WORK/from a colleague/Trip.VQL"
 wait_for 'question=$(other_window $ORVANE_PID $intro)' "the question before copying"
 press_until_gone "$question" Escape
 [ ! -e "$LESSONS/LES_002.VQL" ] || fail "the lesson was copied after No"
+
+# A packed lesson handed over by a later start is unpacked into a folder of its own, said so, and
+# shown on the Setup screen; its entry points at the unpacked copy.
+printf 'Lava is hot.\n' >"$WORK/notes.txt"
+python3 - "$E2E" "$WORK/Volcanoes.orvane-lesson" "$WORK/notes.txt" <<'PY'
+import sys, zipfile
+sys.path.insert(0, sys.argv[1])
+from lesson_file import entry, header
+with zipfile.ZipFile(sys.argv[2], "w") as z:
+    z.writestr("lesson.vql", header(b"Volcanoes", b"Geography", 4) + entry(b"Notes", b"/home/t/notes.txt"))
+    z.writestr("manifest.txt", "Orvane lesson package 1\n001 file files/001/notes.txt\n")
+    z.write(sys.argv[3], "files/001/notes.txt")
+PY
+second_start "$WORK/Volcanoes.orvane-lesson"
+wait_for 'unpacked=$(other_window $ORVANE_PID $intro)' "the message that the lesson is unpacked"
+press_until_gone "$unpacked" Return
+wait_for 'setup=$(window_of_size $ORVANE_PID 758x513)' "the Setup screen of the unpacked lesson"
+cmp -s "$LESSONS/Lesson files/Volcanoes/001/notes.txt" "$WORK/notes.txt" || fail "the unpacked file differs"
+grep -q "Lesson files/Volcanoes/001/notes.txt" "$LESSONS/LES_002.VQL" || fail "lesson 2 does not point at the unpacked file"
+close_window "$setup"
+wait_for '! xdotool search --onlyvisible --pid $ORVANE_PID --name ".*" 2>/dev/null | grep -qx "$setup"' "the Setup screen to close"
 
 # Without a lesson file, a later start still says that Orvane runs, and ends with 1.
 "$PROGRAM" >"$WORK/third.log" 2>&1 &
