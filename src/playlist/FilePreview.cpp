@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QMimeDatabase>
 #include <QPromise>
 #include <QThreadPool>
@@ -135,18 +136,17 @@ void FilePreview::loadPreview(const QString& path, bool pdf) {
   pending_ = QtConcurrent::run(PreviewWorkers(), [path, pdf, box](QPromise<PreviewImage>& promise) {
     promise.addResult(ReadPreviewOfFile(path, pdf, box, [&promise] { return promise.isCanceled(); }));
   });
-  // Shown on the screen's thread, and only if no other file has been chosen since. Always from the
-  // event loop: a read that finished before this line would otherwise be shown inside this call.
-  pending_.then(PanelFILE, [this, request, pdf](const PreviewImage& loaded) {
-    QMetaObject::invokeMethod(
-        PanelFILE,
-        [this, request, pdf, loaded] {
-          if (request != request_) return;
-          loading_ = false;
-          showLoaded(loaded, pdf);
-        },
-        Qt::QueuedConnection);
+  // Shown on the screen's thread, and only if no other file has been chosen since. A watcher hands
+  // the result over through the event loop, never inside this call, and it goes with the screen:
+  // a read that outlives the screen reaches nothing.
+  auto* watcher = new QFutureWatcher<PreviewImage>(PanelFILE);
+  QObject::connect(watcher, &QFutureWatcherBase::finished, PanelFILE, [this, watcher, request, pdf] {
+    watcher->deleteLater();
+    if (request != request_ || watcher->future().resultCount() == 0) return;
+    loading_ = false;
+    showLoaded(watcher->result(), pdf);
   });
+  watcher->setFuture(pending_);
   QTimer::singleShot(PreviewTimeLimit, PanelFILE, [this, request, pdf] {
     if (request != request_ || !loading_) return;
     if (!pending_.isFinished()) pending_.cancel();  // a finished read has nothing to stop
