@@ -287,16 +287,30 @@ BENCHMARK(BM_Floor_TreeOpened_1000)->Unit(benchmark::kMillisecond);
 void BM_Floor_TreeOpened_1000_SlowShare(benchmark::State& state) { treeFloorOpened(state, 1000, true); }
 BENCHMARK(BM_Floor_TreeOpened_1000_SlowShare)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The Run screen shown on a lesson of 400 entries, with the desktop answering nothing; the platform
+// is itself again once it goes.
+struct ShownRunScreen {
+  BenchFolder folder;
+  std::unique_ptr<TRunF> screen;
+  ShownRunScreen() {
+    quietPlatform();
+    entryFiles().writeLesson(folder, 1, MaxPlayEntries);
+    CurrentLessonNumber = 1;
+    screen = std::make_unique<TRunF>(nullptr);
+    screen->show();
+    QCoreApplication::processEvents();
+  }
+  ~ShownRunScreen() {
+    screen.reset();
+    platform::resetHooks();
+  }
+};
+
 // Up on row 200 of 400 and Down back again, in turn; with `repaint`, each until the grid is
 // painted again.
 void upAndDown(benchmark::State& state, bool repaint) {
-  quietPlatform();
-  BenchFolder folder;
-  entryFiles().writeLesson(folder, 1, MaxPlayEntries);
-  CurrentLessonNumber = 1;
-  TRunF screen(nullptr);
-  screen.show();
-  QCoreApplication::processEvents();
+  ShownRunScreen shown;
+  TRunF& screen = *shown.screen;
   screen.SelectPlayListRow(200);
   auto* grid = screen.findChild<QTableWidget*>(QStringLiteral("Grid1"));
   PaintWatch watch(grid);
@@ -317,7 +331,6 @@ void upAndDown(benchmark::State& state, bool repaint) {
       state.ResumeTiming();
     }
   }
-  platform::resetHooks();
 }
 void BM_UpDownRow200Of400_Handler(benchmark::State& state) { upAndDown(state, false); }
 BENCHMARK(BM_UpDownRow200Of400_Handler)->Unit(benchmark::kMicrosecond);
@@ -364,13 +377,8 @@ BENCHMARK(BM_Floor_UpDownRow200Of400_WithRepaint)->Unit(benchmark::kMicrosecond)
 // Space on the Run screen with row 200 highlighted: the entry is played and the highlight moves
 // on. Counted: the pixels painted in the grid and in the whole screen.
 void BM_SpaceOnRunScreen(benchmark::State& state) {
-  quietPlatform();
-  BenchFolder folder;
-  entryFiles().writeLesson(folder, 1, MaxPlayEntries);
-  CurrentLessonNumber = 1;
-  TRunF screen(nullptr);
-  screen.show();
-  QCoreApplication::processEvents();
+  ShownRunScreen shown;
+  TRunF& screen = *shown.screen;
   auto* grid = screen.findChild<QTableWidget*>(QStringLiteral("Grid1"));
   PaintWatch watch(&screen);
   watch.onlyOf = grid->viewport();
@@ -390,7 +398,6 @@ void BM_SpaceOnRunScreen(benchmark::State& state) {
   }
   state.counters["grid_kpx"] = double(gridPixels) / 1000.0 / double(state.iterations());
   state.counters["screen_kpx"] = double(screenPixels) / 1000.0 / double(state.iterations());
-  platform::resetHooks();
 }
 BENCHMARK(BM_SpaceOnRunScreen)->Unit(benchmark::kMicrosecond);
 
