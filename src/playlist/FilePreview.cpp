@@ -86,19 +86,25 @@ void FilePreview::setPictureAreaVisible(bool visible) {
 
 bool FilePreview::ClassifyAndPreview(const QString& path, bool preview) {
   const QString extension = ExtensionOf(path);
-  ShowKindIcon(NoKind);
-  setPictureAreaVisible(true);
+  const bool pictureExtension = IsPictureExtension(extension);
+  const bool pdfPage = !pictureExtension && preview && extension == QLatin1String("PDF") &&
+                       !(setting_.webAddressesAsHtml && IsWebAddress(path)) && CheckFileExists(path, false);
+  // A picture or a page starts from an empty frame. Anything else changes only what differs, so
+  // that moving from one document to the next repaints nothing that stays as it was.
+  if (pictureExtension || pdfPage) {
+    ShowKindIcon(NoKind);
+    setPictureAreaVisible(true);
+  }
 
   bool isPicture = false, pageShown = false, loading = false;
-  if (IsPictureExtension(extension)) {
+  if (pictureExtension) {
     if (!preview) {
       isPicture = true;
     } else if (CheckFileExists(path, false)) {
       loadPreview(path, false);
       isPicture = loading = true;
     }
-  } else if (preview && extension == QLatin1String("PDF") &&
-             !(setting_.webAddressesAsHtml && IsWebAddress(path)) && CheckFileExists(path, false)) {
+  } else if (pdfPage) {
     loadPreview(path, true);
     pageShown = pageShown_;
     loading = true;
