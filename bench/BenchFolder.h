@@ -20,13 +20,18 @@ class BenchFolder {
     SetLessonFolder();
     SetProblemReporter([](const QString&, const QString&) {});
   }
-  // A lesson of `entries` entries with a name, a category and full-length paths.
-  void writeLesson(int number, int entries, const char* category = "Science") {
-    QByteArray bytes(HeaderSize + entries * EntrySize, 'x');
+  // A lesson file's bytes: a header named after `number`, then `entries` records filled with `fill`.
+  static QByteArray LessonImage(int number, int entries, const char* category, char fill) {
+    QByteArray bytes(HeaderSize + entries * EntrySize, fill);
     auto* header = reinterpret_cast<LessonHeader*>(bytes.data());
     std::snprintf(header->Name, sizeof header->Name, "Lesson %d", number);
     std::snprintf(header->Category, sizeof header->Category, "%s", category);
     header->ColourIndex = static_cast<int8_t>(number % 13);
+    return bytes;
+  }
+  // A lesson of `entries` entries with a name, a category and full-length paths.
+  void writeLesson(int number, int entries, const char* category = "Science") {
+    QByteArray bytes = LessonImage(number, entries, category, 'x');
     for (int i = 0; i < entries; ++i) {
       auto* entry = reinterpret_cast<PlayEntry*>(bytes.data() + HeaderSize + i * EntrySize);
       entry->Title[60] = 0;

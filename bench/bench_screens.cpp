@@ -44,11 +44,7 @@ class EntryFiles {
   }
   // Lesson `number` in `folder`, of `entries` entries naming these files.
   void writeLesson(BenchFolder& folder, int number, int entries, const char* category = "Science") const {
-    QByteArray bytes(HeaderSize + entries * EntrySize, '\0');
-    auto* header = reinterpret_cast<LessonHeader*>(bytes.data());
-    std::snprintf(header->Name, sizeof header->Name, "Lesson %d", number);
-    std::snprintf(header->Category, sizeof header->Category, "%s", category);
-    header->ColourIndex = static_cast<int8_t>(number % 13);
+    QByteArray bytes = BenchFolder::LessonImage(number, entries, category, '\0');
     for (int i = 0; i < entries; ++i) {
       auto* entry = reinterpret_cast<PlayEntry*>(bytes.data() + HeaderSize + i * EntrySize);
       std::snprintf(entry->Title, sizeof entry->Title, "%s", names_[i].toLatin1().constData());
@@ -287,6 +283,15 @@ BENCHMARK(BM_Floor_TreeOpened_1000)->Unit(benchmark::kMillisecond);
 void BM_Floor_TreeOpened_1000_SlowShare(benchmark::State& state) { treeFloorOpened(state, 1000, true); }
 BENCHMARK(BM_Floor_TreeOpened_1000_SlowShare)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// After a move: with `repaint`, until the grid is painted again (timed); else the paint is let
+// through untimed.
+void settleAfterMove(benchmark::State& state, PaintWatch& watch, bool repaint) {
+  if (repaint) return watch.waitForPaint();
+  state.PauseTiming();
+  QCoreApplication::processEvents();
+  state.ResumeTiming();
+}
+
 // The Run screen shown on a lesson of 400 entries, with the desktop answering nothing; the platform
 // is itself again once it goes.
 struct ShownRunScreen {
@@ -323,13 +328,7 @@ void upAndDown(benchmark::State& state, bool repaint) {
     else
       screen.AdvToolButton7Click();
     up = !up;
-    if (repaint) {
-      watch.waitForPaint();
-    } else {
-      state.PauseTiming();
-      QCoreApplication::processEvents();
-      state.ResumeTiming();
-    }
+    settleAfterMove(state, watch, repaint);
   }
 }
 void BM_UpDownRow200Of400_Handler(benchmark::State& state) { upAndDown(state, false); }
@@ -360,13 +359,7 @@ void floorUpAndDown(benchmark::State& state, bool repaint) {
     }
     table->setCurrentCell(other, 1);
     up = !up;
-    if (repaint) {
-      watch.waitForPaint();
-    } else {
-      state.PauseTiming();
-      QCoreApplication::processEvents();
-      state.ResumeTiming();
-    }
+    settleAfterMove(state, watch, repaint);
   }
 }
 void BM_Floor_UpDownRow200Of400_Handler(benchmark::State& state) { floorUpAndDown(state, false); }
