@@ -41,11 +41,7 @@ wait_for 'gone $box' "the input box to close"
 
 # Back two to Browse: the open-file dialog takes a typed path; then Tab to Add and Enter.
 keys "$setup" shift+Tab shift+Tab Return
-wait_for 'chooser=$(other_window $ORVANE_PID $intro $setup)' "the open-file dialog"
-[ "$(xdotool getwindowname "$chooser")" = "File to open" ] || fail "the dialog's caption: $(xdotool getwindowname "$chooser")"
-focus "$chooser"
-xdotool type --delay 10 "$picture"
-press_until_gone "$chooser" Return
+choose_in_file_dialog "$setup" "$picture"
 wait_for '[ "$(colour_at "$setup" 20 500)" = "#F4F4F4" ]' "the chosen file's details"
 keys "$setup" Tab Return
 

@@ -152,6 +152,16 @@ close_window() {
   python3 "$E2E/close_window.py" "$1"
 }
 
+# Answers Orvane's open-file dialog, opened over `window`, with a typed path.
+choose_in_file_dialog() {
+  local window=$1 path=$2 chooser
+  wait_for 'chooser=$(other_window $ORVANE_PID $intro $window)' "the open-file dialog"
+  [ "$(xdotool getwindowname "$chooser")" = "File to open" ] || fail "the dialog's caption: $(xdotool getwindowname "$chooser")"
+  focus "$chooser"
+  xdotool type --delay 10 "$path"
+  press_until_gone "$chooser" Return
+}
+
 # Writes lesson n into the lesson folder; the other arguments are lesson_file.py's.
 write_lesson() {
   local number=$1

@@ -23,11 +23,7 @@ wait_for 'setup=$(window_of_size $ORVANE_PID 758x513)' "the Setup screen"
 
 # Browse: the open-file dialog, a path typed into it.
 click_at "$setup" 138 181
-wait_for 'chooser=$(other_window $ORVANE_PID $intro $setup)' "the open-file dialog"
-[ "$(xdotool getwindowname "$chooser")" = "File to open" ] || fail "the dialog's caption: $(xdotool getwindowname "$chooser")"
-focus "$chooser"
-xdotool type --delay 10 "$picture"
-press_until_gone "$chooser" Return
+choose_in_file_dialog "$setup" "$picture"
 
 # Once the chosen file's details are painted (the panel's own grey), Add, then Save & Run: the
 # Run screen, where Space hands the picture to the desktop.
