@@ -35,6 +35,13 @@ class SetupLikeScreen : public TPlayListScreen {
   }
 };
 
+// A test run once with the Setup screen's setting and once on the Run screen.
+void onBothScreens() {
+  QTest::addColumn<bool>("setupScreen");
+  QTest::newRow("setup") << true;
+  QTest::newRow("run") << false;
+}
+
 std::unique_ptr<TPlayListScreen> shownScreen(bool setupScreen) {
   std::unique_ptr<TPlayListScreen> screen;
   if (setupScreen)
@@ -128,11 +135,7 @@ class TestPlayList : public QObject {
   }
 
   // Entry numbers up to 400 show whole in the " No." column of both screens.
-  void threeDigitNumbersShowWhole_data() {
-    QTest::addColumn<bool>("setupScreen");
-    QTest::newRow("setup") << true;
-    QTest::newRow("run") << false;
-  }
+  void threeDigitNumbersShowWhole_data() { onBothScreens(); }
   void threeDigitNumbersShowWhole() {
     QFETCH(bool, setupScreen);
     TestEnvironment env;
@@ -663,11 +666,7 @@ class TestPlayList : public QObject {
 
   // With no lesson at all there is nothing to rename: the teacher is told so, and no old name is
   // offered for a lesson that has gone.
-  void renameWithoutALesson_data() {
-    QTest::addColumn<bool>("setupScreen");
-    QTest::newRow("setup") << true;
-    QTest::newRow("run") << false;
-  }
+  void renameWithoutALesson_data() { onBothScreens(); }
   void renameWithoutALesson() {
     QFETCH(bool, setupScreen);
     TestEnvironment env;
