@@ -95,6 +95,9 @@ class TestLessonTravel : public QObject {
   void packThenUnpackOnAnotherComputer();
   void missingFileIsNamedAndPackingGoesOn();
   void sameNameInLibraryGetsANumber();
+  void packingIsFollowedAndCanBeStopped_data();
+  void packingIsFollowedAndCanBeStopped();
+  void lessonTooLargeToUnpackIsNotPacked();
   void hostileArchiveIsRefused_data();
   void hostileArchiveIsRefused();
 };
@@ -206,6 +209,67 @@ void TestLessonTravel::sameNameInLibraryGetsANumber() {
   QCOMPARE(FieldText(header.Name), QStringLiteral("Birds (3)"));
   QVERIFY(ReadLessonHeader(1, header));
   QCOMPARE(FieldText(header.Name), QStringLiteral("Birds"));
+}
+
+void TestLessonTravel::packingIsFollowedAndCanBeStopped_data() {
+  QTest::addColumn<int>("stopAtCall");  // 0: never stopped
+  QTest::newRow("followed to the end") << 0;
+  QTest::newRow("stopped at once") << 1;
+  QTest::newRow("stopped half-way") << 20;
+}
+
+void TestLessonTravel::packingIsFollowedAndCanBeStopped() {
+  QFETCH(int, stopAtCall);
+  StoreEnvironment home;
+  QTemporaryDir carried;
+  home.writeLesson(1, {QStringLiteral("Film"),
+                       QString(),
+                       0,
+                       {QStringLiteral("A"), QStringLiteral("B")},
+                       {home.makeFile(QStringLiteral("film.mp4"), 8 * 1024 * 1024),
+                        home.makeFile(QStringLiteral("film2.mp4"), 8 * 1024 * 1024)}});
+  QVERIFY(ReadLesson(1, true));
+  const QString archive = QDir(carried.path()).filePath(QStringLiteral("Film.orvane-lesson"));
+  QList<double> told;
+  const PackResult packed = PackLesson(CurrentLesson, archive, [&](double done) {
+    told.append(done);
+    return told.size() != stopAtCall;
+  });
+  QVERIFY(!told.isEmpty());
+  QVERIFY(std::is_sorted(told.cbegin(), told.cend()));
+  if (stopAtCall == 0) {
+    QVERIFY2(packed.written, qPrintable(packed.problem));
+    QVERIFY(told.last() > 0.95 && told.last() <= 1.0);
+    QVERIFY(told.size() > 20);  // the large files' copying is followed, not just its end
+    QCOMPARE(everythingUnder(carried.path()), QStringList{QStringLiteral("Film.orvane-lesson")});
+  } else {
+    QVERIFY(packed.stopped);
+    QVERIFY(!packed.written);
+    QVERIFY2(packed.problem.isEmpty(), qPrintable(packed.problem));
+    QCOMPARE(told.size(), stopAtCall);
+    QCOMPARE(everythingUnder(carried.path()), QStringList());
+  }
+}
+
+void TestLessonTravel::lessonTooLargeToUnpackIsNotPacked() {
+  StoreEnvironment home;
+  QTemporaryDir carried;
+  // Files with holes: large to the file system, nothing on the disk.
+  QStringList paths;
+  for (const QString& name : {QStringLiteral("one.mp4"), QStringLiteral("two.mp4")}) {
+    QFile film(QDir(home.folder()).filePath(name));
+    QVERIFY(film.open(QIODevice::WriteOnly));
+    QVERIFY(film.resize(PackageMaxBytes / 2 + 1));
+    paths << film.fileName();
+  }
+  home.writeLesson(
+      1, {QStringLiteral("Films"), QString(), 0, {QStringLiteral("A"), QStringLiteral("B")}, paths});
+  QVERIFY(ReadLesson(1, true));
+  const PackResult packed =
+      PackLesson(CurrentLesson, QDir(carried.path()).filePath(QStringLiteral("Films.orvane-lesson")));
+  QVERIFY(!packed.written);
+  QVERIFY2(packed.problem.contains(QStringLiteral("at most 4 GB")), qPrintable(packed.problem));
+  QCOMPARE(everythingUnder(carried.path()), QStringList());
 }
 
 void TestLessonTravel::hostileArchiveIsRefused_data() {

@@ -9,6 +9,7 @@
 #include "LessonPackage.h"
 #include "LessonText.h"
 #include "MessageBox.h"
+#include "PackingProgress.h"
 #include "PlayListDrops.h"
 #include "Rwfilesdef.h"
 #include "TIQScreenF.h"
@@ -596,7 +597,8 @@ void TSetupF::PackButtonClick() {
                                QStringLiteral("Packed Orvane lessons (*%1)").arg(PackageSuffix));
   if (target.isEmpty()) return;
   if (!target.endsWith(QLatin1String(PackageSuffix))) target += QLatin1String(PackageSuffix);
-  const PackResult packed = PackLesson(CurrentLesson, target);
+  const PackResult packed = PackLessonShowingProgress(MessageOwner(), CurrentLesson, target);
+  if (packed.stopped) return;
   if (!packed.written) {
     ShowMessageBox(MessageOwner(), packed.problem, QStringLiteral("Lesson not packed"), platform::ButtonsOk,
                    platform::KindError, platform::ModalOk);

@@ -164,7 +164,7 @@ QString PackageFileName(const LessonHeader& header) {
   return safeFolderName(FieldText(header.Name)) + QLatin1String(PackageSuffix);
 }
 
-PackResult PackLesson(const LessonRecord& lesson, const QString& archivePath) {
+PackResult PackLesson(const LessonRecord& lesson, const QString& archivePath, const PackProgress& progress) {
   PackResult result;
   const uint32_t count = std::min<uint32_t>(lesson.EntryCount, MaxPlayEntries);
   const QByteArray lessonBytes(reinterpret_cast<const char*>(&lesson),
@@ -190,6 +190,18 @@ PackResult PackLesson(const LessonRecord& lesson, const QString& archivePath) {
     }
   }
   const QByteArray manifestBytes = manifest.toUtf8();
+  // What unpacking would refuse is not packed: the teacher learns it now, not on the other computer.
+  qint64 total = 0;
+  for (const Copy& copy : copies) total += QFileInfo(copy.source).size();
+  if (total > PackageMaxBytes) {
+    result.problem =
+        QStringLiteral(
+            "The files of this lesson come to %1 GB together, and a packed lesson can hold at most "
+            "4 GB.\n\nNothing was packed. Please make the lesson smaller, for example by splitting "
+            "it into two lessons, and pack each of them.")
+            .arg(double(total) / (1024.0 * 1024 * 1024), 0, 'f', 1);
+    return result;
+  }
 
   const QString partial = archivePath + QStringLiteral(".partial");
   QFile::remove(partial);
@@ -225,14 +237,34 @@ PackResult PackLesson(const LessonRecord& lesson, const QString& archivePath) {
     // and copying is much quicker than compressing them again.
     ok = index >= 0 && zip_set_file_compression(archive.zip, zip_uint64_t(index), ZIP_CM_STORE, 0) == 0;
   }
-  // Closing writes the archive; libzip itself writes to a temporary file first.
+  // Closing writes the archive (libzip itself writes to a temporary file first), so that is where
+  // a lesson with large videos spends its time, and where it can be followed and stopped.
+  struct Follower {
+    const PackProgress* progress;
+    bool stopped = false;
+  } follower{&progress};
+  if (progress) {
+    zip_register_progress_callback_with_state(
+        archive.zip, 0.01,
+        [](zip_t*, double done, void* state) {
+          auto* f = static_cast<Follower*>(state);
+          if (!f->stopped && !(*f->progress)(done)) f->stopped = true;
+        },
+        nullptr, &follower);
+    zip_register_cancel_callback_with_state(
+        archive.zip, [](zip_t*, void* state) { return static_cast<Follower*>(state)->stopped ? 1 : 0; },
+        nullptr, &follower);
+  }
   ok = ok && zip_close(archive.zip) == 0;
   if (ok) archive.zip = nullptr;
   if (ok && QFile::exists(archivePath)) ok = QFile::remove(archivePath);
   ok = ok && QFile::rename(partial, archivePath);
   if (!ok) {
     QFile::remove(partial);
-    result.problem = cannotWrite;
+    if (follower.stopped)
+      result.stopped = true;
+    else
+      result.problem = cannotWrite;
     return result;
   }
   result.written = true;

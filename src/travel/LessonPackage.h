@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 inline constexpr const char* PackageSuffix = ".orvane-lesson";
 
@@ -23,12 +24,17 @@ inline constexpr qint64 PackageMaxRatio = 200;
 
 struct PackResult {
   bool written = false;
-  QStringList missing;  // the entries' files that did not exist, as the lesson names them
-  QString problem;      // why nothing was written, in Orvane's words
+  bool stopped = false;  // the teacher stopped it: nothing was written, and there is nothing to explain
+  QStringList missing;   // the entries' files that did not exist, as the lesson names them
+  QString problem;       // why nothing was written, in Orvane's words
 };
+// Told how far the archive is written, from 0 to 1, from the thread that packs; returning false
+// stops packing.
+using PackProgress = std::function<bool(double done)>;
 // Writes `lesson` with its files to `archivePath`, through a temporary file that takes the final
-// name only when the archive is complete.
-PackResult PackLesson(const LessonRecord& lesson, const QString& archivePath);
+// name only when the archive is complete. Safe to call from a worker thread.
+PackResult PackLesson(const LessonRecord& lesson, const QString& archivePath,
+                      const PackProgress& progress = {});
 
 // The file name a packed lesson is offered under: the lesson's name with characters that file
 // names cannot hold replaced, and the package suffix.

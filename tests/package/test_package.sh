@@ -31,13 +31,20 @@ for size in 16 22 24 32 48 64 128 256; do
   identify -format '%wx%h' "$icon" | grep -qx "${size}x$size" || fail "the icon $icon is not $size pixels"
 done
 
-# A lesson file is known by its type, once the MIME database holds the package's file.
+# A lesson file and a packed lesson are known by their types, once the MIME database holds the
+# package's file; a packed lesson is a zip archive to anything that does not know Orvane.
 mime=$work/mime
 mkdir -p "$mime/mime/packages"
 cp "$root/usr/share/mime/packages/orvane.xml" "$mime/mime/packages/"
 XDG_DATA_DIRS=$mime update-mime-database "$mime/mime"
-grep -qx 'application/x-orvane-lesson:\*\.vql' <(cut -d: -f2,3 "$mime/mime/globs2") ||
-  fail "lesson files are not in the MIME database: $(cat "$mime/mime/globs2")"
+for glob in 'application/x-orvane-lesson:*.vql' 'application/x-orvane-packed-lesson:*.orvane-lesson'; do
+  grep -qxF "$glob" <(cut -d: -f2,3 "$mime/mime/globs2") ||
+    fail "$glob is not in the MIME database: $(cat "$mime/mime/globs2")"
+done
+grep -qxF 'application/x-orvane-packed-lesson application/zip' "$mime/mime/subclasses" ||
+  fail "a packed lesson is not a kind of zip archive: $(cat "$mime/mime/subclasses")"
+grep -q '^MimeType=.*application/x-orvane-packed-lesson;' "$root/usr/share/applications/"*.desktop ||
+  fail "the desktop entry does not open packed lessons"
 
 # The installed tree, read-only: even root, who could write there, must find nothing written.
 chmod -R a-w "$root"

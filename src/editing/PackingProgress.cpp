@@ -1,0 +1,61 @@
+#include "PackingProgress.h"
+
+#include <QEventLoop>
+#include <QFutureWatcher>
+#include <QProgressDialog>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+#include <atomic>
+#include <memory>
+
+namespace {
+constexpr int ShowAfterMs = 500;
+constexpr int RefreshMs = 50;
+}  // namespace
+
+PackResult PackLessonShowingProgress(QWidget* owner, const LessonRecord& lesson, const QString& archivePath) {
+  // The worker packs its own copy, so nothing the screen does meanwhile reaches it.
+  auto packed = std::make_shared<const LessonRecord>(lesson);
+  auto percent = std::make_shared<std::atomic<int>>(0);
+  auto stop = std::make_shared<std::atomic<bool>>(false);
+
+  QProgressDialog progress(QStringLiteral("Packing the lesson and its files…"), QStringLiteral("Stop"), 0,
+                           100, owner);
+  progress.setObjectName(QStringLiteral("PackProgress"));
+  progress.setWindowTitle(QStringLiteral("Pack for another computer"));
+  progress.setWindowModality(Qt::WindowModal);
+  progress.setAutoReset(false);
+  progress.setAutoClose(false);
+  progress.setMinimumDuration(ShowAfterMs);
+  QObject::connect(&progress, &QProgressDialog::canceled, &progress, [&progress, stop] {
+    *stop = true;
+    progress.setLabelText(QStringLiteral("Stopping…"));
+  });
+
+  QFutureWatcher<PackResult> watcher;
+  QEventLoop loop;
+  QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+  QTimer refresh;
+  QObject::connect(&refresh, &QTimer::timeout, &progress,
+                   [&progress, percent] { progress.setValue(*percent); });
+  watcher.setFuture(QtConcurrent::run([packed, archivePath, percent, stop] {
+    return PackLesson(*packed, archivePath, [percent, stop](double done) {
+      *percent = int(done * 100);
+      return !*stop;
+    });
+  }));
+
+  // Until the progress window shows, clicks and keys wait, so nothing on the screen changes the
+  // lesson while it is packed; a quick pack is over before they are delivered.
+  QTimer showing;
+  showing.setSingleShot(true);
+  QObject::connect(&showing, &QTimer::timeout, &loop, &QEventLoop::quit);
+  showing.start(ShowAfterMs);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  if (!watcher.isFinished()) {
+    progress.show();
+    refresh.start(RefreshMs);
+    loop.exec();
+  }
+  return watcher.result();
+}

@@ -1,0 +1,10 @@
+// Packing a lesson with large files (videos above all) takes a while: this packs on a worker
+// thread while the screen goes on drawing itself, and shows how far it is when it takes longer
+// than half a second, with a button that stops it.
+#pragma once
+
+#include "LessonPackage.h"
+
+class QWidget;
+
+PackResult PackLessonShowingProgress(QWidget* owner, const LessonRecord& lesson, const QString& archivePath);
