@@ -115,6 +115,14 @@ class PaintWatch : public QObject {
   QWidget* top_;
 };
 
+// Lets every paint that is due happen: Qt gathers repaints for a few milliseconds before painting,
+// so one pass of the event loop is not enough to see them all.
+void settle() {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < 30) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
 qint64 area(const QRegion& region) {
   qint64 pixels = 0;
   for (const QRect& rect : region) pixels += qint64(rect.width()) * rect.height();
@@ -141,6 +149,14 @@ class TableFloor {
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     location_ = new QLabel(&dialog_);
     location_->setGeometry(16, gridGeometry.bottom() + 6, gridGeometry.width(), 36);
+    // The kind of the highlighted file, as a picture of the screen's icon size.
+    kind_ = new QLabel(&dialog_);
+    kind_->setGeometry(gridGeometry.right() + 90, gridGeometry.top(), 128, 128);
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+    for (int i = 0; i < 4; ++i) {
+      kindIcons_[i] = QPixmap(128, 128);
+      kindIcons_[i].fill(colours[i]);
+    }
   }
   void fill(const QString& lessonPath) {
     static LessonRecord lesson;
@@ -165,6 +181,8 @@ class TableFloor {
   QDialog dialog_;
   QTableWidget* table_;
   QLabel* location_;
+  QLabel* kind_;
+  QPixmap kindIcons_[4];
 };
 
 const QRect RunGrid(16, 148, 424, 280), SetupGrid(300, 150, 340, 300);
@@ -379,13 +397,15 @@ void BM_SpaceOnRunScreen(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     screen.SelectPlayListRow(200);
-    QCoreApplication::processEvents();
+    settle();
     watch.reset();
     state.ResumeTiming();
     QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     QCoreApplication::sendEvent(grid, &space);
     watch.waitForPaint();
-    QCoreApplication::processEvents();
+    state.PauseTiming();
+    settle();
+    state.ResumeTiming();
     gridPixels += area(watch.only);
     screenPixels += watch.pixels;
   }
@@ -394,7 +414,7 @@ void BM_SpaceOnRunScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_SpaceOnRunScreen)->Unit(benchmark::kMicrosecond);
 
-// Plain Qt: the next row made current and its location shown under the table.
+// Plain Qt: the next row made current, its location shown under the table and its kind beside.
 void BM_Floor_SpaceOnTable(benchmark::State& state) {
   BenchFolder folder;
   entryFiles().writeLesson(folder, 1, MaxPlayEntries);
@@ -409,13 +429,18 @@ void BM_Floor_SpaceOnTable(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     table->setCurrentCell(199, 1);
-    QCoreApplication::processEvents();
+    floor.location_->setText(QStringLiteral("File location = ") + table->item(199, 2)->text());
+    floor.kind_->setPixmap(floor.kindIcons_[199 % 4]);
+    settle();
     watch.reset();
     state.ResumeTiming();
     table->setCurrentCell(200, 1);
     floor.location_->setText(QStringLiteral("File location = ") + table->item(200, 2)->text());
+    floor.kind_->setPixmap(floor.kindIcons_[200 % 4]);
     watch.waitForPaint();
-    QCoreApplication::processEvents();
+    state.PauseTiming();
+    settle();
+    state.ResumeTiming();
     gridPixels += area(watch.only);
     screenPixels += watch.pixels;
   }

@@ -4,6 +4,7 @@
 //   startup_probe floor-text: the same dialog with one line of text, which loads the fonts
 //   startup_probe floor-rich: the same dialog with a paragraph of rich text and four buttons, as
 //     much as a plain Qt opening screen shows
+// A last argument "--stay" keeps the plain dialogs open, for a watcher that ends them itself.
 #include "ErrorHandler.h"
 #include "Rwfilesdef.h"
 #include "Screens.h"
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 4; ++i)
       (new QPushButton(QString::fromLatin1(captions[i]), &dialog))->setGeometry(16 + i * 140, 300, 120, 40);
   }
-  dialog.installEventFilter(new QuitOnPaint(&app));
+  if (std::strcmp(argv[argc - 1], "--stay") != 0) dialog.installEventFilter(new QuitOnPaint(&app));
   dialog.show();
   return app.exec();
 }

@@ -62,6 +62,8 @@ FilePreview::FilePreview(QWidget* screen, const PreviewSetting& setting) : setti
     icon->setObjectName(QLatin1String(IconNames[kind]));
     icon->setAccessibleName(QLatin1String(IconShows[kind]));
     icon->resize(IconSize, IconSize);
+    // Opaque: one icon taking another's place repaints the icon alone, not what lies beneath.
+    icon->setAutoFillBackground(true);
     icon->hide();
     KindIcons[kind] = icon;
   }
@@ -89,9 +91,10 @@ bool FilePreview::ClassifyAndPreview(const QString& path, bool preview) {
   const bool pictureExtension = IsPictureExtension(extension);
   const bool pdfPage = !pictureExtension && preview && extension == QLatin1String("PDF") &&
                        !(setting_.webAddressesAsHtml && IsWebAddress(path)) && CheckFileExists(path, false);
-  // A picture or a page starts from an empty frame. Anything else changes only what differs, so
-  // that moving from one document to the next repaints nothing that stays as it was.
-  if (pictureExtension || pdfPage) {
+  // A picture starts from an empty frame. Anything else changes only what differs, so that moving
+  // from one document to the next repaints nothing that stays as it was; a PDF keeps its kind icon
+  // until its page is ready, so the frame is not shown and hidden again in passing.
+  if (pictureExtension) {
     ShowKindIcon(NoKind);
     setPictureAreaVisible(true);
   }
@@ -112,7 +115,10 @@ bool FilePreview::ClassifyAndPreview(const QString& path, bool preview) {
   // Whatever was being read for the file chosen before is no longer wanted.
   if (preview && !loading) cancelPending();
 
-  if (!isPicture && !pageShown) {
+  if (pageShown) {
+    ShowKindIcon(NoKind);
+    setPictureAreaVisible(true);
+  } else if (!isPicture) {
     const FileKind kind =
         setting_.webAddressesAsHtml && IsWebAddress(path) ? HTML : DocumentKindOf(extension);
     ShowKindIcon(kind);

@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -48,9 +49,18 @@ QString sampleFileFor(const QString& title) {
   return CheckFileExists(candidate, false) ? candidate : QString();
 }
 
+// Whole fields at a time: std::swap on arrays exchanges them byte by byte.
+template <std::size_t N>
+void exchangeField(char (&a)[N], char (&b)[N]) {
+  char held[N];
+  std::memcpy(held, a, N);
+  std::memcpy(a, b, N);
+  std::memcpy(b, held, N);
+}
+
 void exchangeEntries(int a, int b) {
-  std::swap(CurrentLesson.entries[a].Title, CurrentLesson.entries[b].Title);
-  std::swap(CurrentLesson.entries[a].Path, CurrentLesson.entries[b].Path);
+  exchangeField(CurrentLesson.entries[a].Title, CurrentLesson.entries[b].Title);
+  exchangeField(CurrentLesson.entries[a].Path, CurrentLesson.entries[b].Path);
 }
 }  // namespace
 
@@ -170,8 +180,10 @@ void TPlayListScreen::RefreshLessonBanner() {
   else
     setBanner(QStringLiteral("-"), LessonColourOf(0));
   countLessons();
+  const int32_t shown = CurrentLessonNumber;
   if (!lessonExists(CurrentLessonNumber) && FoundLessonCount > 0) CurrentLessonNumber = FoundLessons[0];
-  readCurrentLesson();
+  // Counting reads no lesson into memory: only another lesson needs reading.
+  if (CurrentLessonNumber != shown) readCurrentLesson();
   ReportProblems = 1;
 }
 

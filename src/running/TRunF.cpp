@@ -140,6 +140,8 @@ TRunF::TRunF(QWidget* owner) : TPlayListScreen(owner, RunSetting) {
   LabelNAME->setWordWrap(true);
   LabelNAME->MakeKeyboardReachable();
   LabelNAME->setContentsMargins(4, 0, 4, 0);  // room for the focus mark
+  // It paints its own background, so a new location repaints the line and nothing beneath it.
+  LabelNAME->setAutoFillBackground(true);
   Image1->setAccessibleName(QStringLiteral("A lesson being shown"));
 
   AdvToolButton4 = MakeCommandButton(this, "AdvToolButton4", QStringLiteral("Play the next one"),
