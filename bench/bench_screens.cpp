@@ -5,6 +5,7 @@
 // which adds 2 ms to every open, stat and folder read there, as a school's network share does.
 #include "BenchFolder.h"
 #include "LibraryGrid.h"
+#include "TAskNewF.h"
 #include "TListLessonsF.h"
 #include "TRunF.h"
 #include "TSetupF.h"
@@ -85,14 +86,15 @@ class PaintWatch : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::Paint || !watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
+    // The named widget may be a window of its own, such as a progress window over the watched one.
+    if (!named.isEmpty() && (widget->objectName() == named ||
+                             (widget->parentWidget() && widget->parentWidget()->objectName() == named)))
+      namedPainted = true;
     if (widget != top_ && !top_->isAncestorOf(widget)) return false;
     ++paints;
     for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())
       pixels += qint64(rect.width()) * rect.height();
     if (widget == onlyOf) only += static_cast<QPaintEvent*>(event)->region();
-    if (!named.isEmpty() && (widget->objectName() == named ||
-                             (widget->parentWidget() && widget->parentWidget()->objectName() == named)))
-      namedPainted = true;
     return false;
   }
   void reset() {
@@ -261,6 +263,30 @@ void BM_LibraryOpened_1000(benchmark::State& state) { libraryOpened(state, 1000,
 BENCHMARK(BM_LibraryOpened_1000)->Unit(benchmark::kMillisecond);
 void BM_LibraryOpened_1000_SlowShare(benchmark::State& state) { libraryOpened(state, 1000, true); }
 BENCHMARK(BM_LibraryOpened_1000_SlowShare)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The lesson overview, as "New lesson" opens it: it needs the library's categories before it can
+// be used. Counted: whether its progress was painted.
+void overviewOpened(benchmark::State& state, int lessons, bool slow) {
+  if (slow && !slowShareInPlace(state)) return;
+  BenchFolder folder(slow);
+  writeLibrary(folder, lessons);
+  bool progressShown = false;
+  for (auto _ : state) {
+    TAskNewF overview;
+    PaintWatch watch(&overview);
+    watch.named = QStringLiteral("LibraryReadingProgress");
+    overview.show();
+    watch.waitForPaint();
+    overview.hide();
+    QCoreApplication::processEvents();
+    progressShown = progressShown || watch.namedPainted;
+  }
+  state.counters["progress_shown"] = progressShown ? 1 : 0;
+}
+void BM_OverviewOpened_1000(benchmark::State& state) { overviewOpened(state, 1000, false); }
+BENCHMARK(BM_OverviewOpened_1000)->Unit(benchmark::kMillisecond);
+void BM_OverviewOpened_1000_SlowShare(benchmark::State& state) { overviewOpened(state, 1000, true); }
+BENCHMARK(BM_OverviewOpened_1000_SlowShare)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Plain Qt: the folder listed, each header read with fread, a tree of categories and names.
 void treeFloorOpened(benchmark::State& state, int lessons, bool slow) {

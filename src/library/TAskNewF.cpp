@@ -6,9 +6,9 @@
 #include "HtmlComboBox.h"
 #include "Keyboard.h"
 #include "LessonText.h"
+#include "LibraryReading.h"
 #include "MessageBox.h"
 #include "Rwfilesdef.h"
-#include "TListLessonsF.h"
 #include "platform.h"
 
 #include <QComboBox>
@@ -150,8 +150,9 @@ void TAskNewF::FormShow() {
   }
   {
     // The categories in use; the scan leaves the highest-numbered lesson in CurrentLesson.
-    TListLessonsF library;
-    library.FillLibraryGrid();
+    QList<LibraryRow> rows = ReadLibraryShowingProgress(this);
+    SortLibraryRows(rows);
+    CollectCategories(rows);
   }
   if (EditExisting == 1) {
     ReadLesson(static_cast<uint16_t>(CurrentLessonNumber), true);

@@ -5,7 +5,7 @@
 #include "Globalsdef.h"
 #include "Keyboard.h"
 #include "LibraryGrid.h"
-#include "LibraryScan.h"
+#include "LibraryReading.h"
 #include "platform.h"
 
 #include <QElapsedTimer>
@@ -20,10 +20,6 @@
 
 namespace {
 const QColor HeaderBlue(0x5C, 0x92, 0xDA);
-// A folder read within this time is shown at once, as it is; a slower one (a network share with
-// many lessons) shows the window with its progress, then reads on in slices between paints.
-constexpr int ReadBeforeShowingMs = 250, SliceMs = 50;
-
 // Reads until the scan is done or `milliseconds` have passed; true when done.
 bool readFor(LibraryScanner& scanner, int milliseconds) {
   QElapsedTimer clock;
@@ -147,7 +143,7 @@ void TListLessonsF::FormShow() {
 
 void TListLessonsF::continueScan() {
   if (!scanner_) return;
-  if (!readFor(*scanner_, SliceMs)) {
+  if (!readFor(*scanner_, ReadSliceMs)) {
     LibraryProgress->setValue(scanner_->Done());
     // A zero-time timer would come before the paint: the next slice waits for it.
     QTimer::singleShot(1, this, &TListLessonsF::continueScan);
