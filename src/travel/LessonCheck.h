@@ -1,0 +1,85 @@
+// Checks every lesson of the library for files that are no longer where the lesson expects them,
+// and looks for a file of the same name where a moved or unpacked file is likely to be: the sample
+// folder, the "Lesson files" folder (with every unpacked lesson's folder in it), and the folders
+// of the same lesson's other files. Files are only looked at, never opened; web addresses are left
+// alone. No widgets.
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <memory>
+#include <vector>
+
+struct LessonRecord;
+
+struct MissingFile {
+  int row = 0;    // the entry's row in the play-list, from 1
+  QString title;  // the entry's shown name
+  QString path;   // where the lesson expects the file
+  QString found;  // a file of the same name found elsewhere, that the lesson can store; empty if none
+};
+
+struct CheckedLesson {
+  int number = 0;
+  QString name;
+  QList<MissingFile> missing;  // never empty: lessons with every file in place are not listed
+};
+
+// Where files of a name are looked for, each folder listed once, the first time it is asked about.
+class FileNameIndex {
+ public:
+  // The file called `name` directly in `folder`; empty when there is none.
+  QString inFolder(const QString& folder, const QString& name);
+  // The file called `name` anywhere under `folder`; of several, the first by path.
+  QString underFolder(const QString& folder, const QString& name);
+
+ private:
+  using Names = QHash<QString, QString>;  // file name -> full path
+  QHash<QString, Names> folders_, trees_;
+};
+
+// The check in steps, one lesson a step, for a window that shows its progress meanwhile.
+// CurrentLesson is not touched; problem reports are off while it lives.
+class LessonChecker {
+ public:
+  LessonChecker();  // lists the lesson folder
+  ~LessonChecker();
+  LessonChecker(const LessonChecker&) = delete;
+  LessonChecker& operator=(const LessonChecker&) = delete;
+
+  // Checks the next listed lesson; false when none is left.
+  bool Step();
+  int Done() const { return int(next_); }
+  int Total() const { return int(candidates_.size()); }
+  int LessonsChecked() const { return checked_; }  // the listed files that held a lesson
+  // The lessons with files missing, in lesson number order.
+  const QList<CheckedLesson>& Lessons() const { return lessons_; }
+
+ private:
+  std::vector<int> candidates_;
+  std::size_t next_ = 0;
+  int checked_ = 0;
+  uint8_t reportProblems_;
+  std::unique_ptr<LessonRecord> lesson_;
+  QList<CheckedLesson> lessons_;
+  FileNameIndex index_;
+  QString sampleFolder_, lessonFilesFolder_;
+};
+
+// Checks every lesson at once.
+QList<CheckedLesson> CheckAllLessons();
+
+struct MendOutcome {
+  int lessonsMended = 0;  // lessons written with at least one file found
+  int stillMissing = 0;   // missing files not found, or not stored
+};
+// Points every found file's entry at where it was found, writing each lesson once. A lesson whose
+// entry has changed since the check keeps that entry. CurrentLesson and CurrentLessonNumber stay as
+// they were, except that when the current lesson is mended, the lesson in memory gets the same new
+// paths, so that a later save keeps them.
+MendOutcome MendLessons(const QList<CheckedLesson>& lessons);
+
+// Files found for these lessons, and files not found.
+int FoundCount(const QList<CheckedLesson>& lessons);
+int MissingCount(const QList<CheckedLesson>& lessons);
