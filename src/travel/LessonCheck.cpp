@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QSet>
+#include <vector>
 
 namespace {
 // The last part of a path; a lesson made on Windows names its files with backslashes.
@@ -40,6 +41,16 @@ QHash<QString, QString> listFolder(const QString& folder, QDirIterator::Iterator
   return names;
 }
 
+// The first file called `name` in these places, in their order, that a lesson can store.
+QString foundIn(const std::vector<const FileNameIndex::Names*>& places, const QString& name) {
+  if (name.isEmpty()) return QString();
+  for (const FileNameIndex::Names* place : places) {
+    const auto file = place->constFind(name);
+    if (file != place->cend() && storable(file.value())) return file.value();
+  }
+  return QString();
+}
+
 void checkLesson(int number, const LessonRecord& lesson, FileNameIndex& index, const QString& sampleFolder,
                  const QString& lessonFilesFolder, QList<CheckedLesson>& found) {
   CheckedLesson checked;
@@ -50,36 +61,28 @@ void checkLesson(int number, const LessonRecord& lesson, FileNameIndex& index, c
     const QString path = FieldText(entry.Path);
     if (IsWebAddress(path)) continue;
     const QFileInfo file(path);
-    if (file.isFile()) {
-      const QString folder = file.path();
-      if (!seen.contains(folder)) {
-        seen.insert(folder);
-        folders.append(folder);
-      }
+    if (!file.isFile()) {
+      checked.missing.append({int(i) + 1, FieldText(entry.Title), path, QString()});
       continue;
     }
-    checked.missing.append({int(i) + 1, FieldText(entry.Title), path, QString()});
+    // Files of a lesson mostly come from a few folders, one after another.
+    QString folder = file.path();
+    if ((folders.isEmpty() || folders.last() != folder) && !seen.contains(folder)) {
+      seen.insert(folder);
+      folders.append(std::move(folder));
+    }
   }
   if (checked.missing.isEmpty()) return;
+  std::vector<const FileNameIndex::Names*> places;
+  for (const QString& folder : folders) places.push_back(&index.folder(folder));
+  places.push_back(&index.tree(lessonFilesFolder));
+  places.push_back(&index.folder(sampleFolder));
   for (MissingFile& missing : checked.missing) {
-    QStringList names{fileNameOf(missing.path)};
+    missing.found = foundIn(places, fileNameOf(missing.path));
     // The sample lessons' files are known by their titles, as Verify looks for them.
-    if (missing.title != names.first() && !missing.title.contains(QLatin1Char('/')) &&
+    if (missing.found.isEmpty() && !missing.title.contains(QLatin1Char('/')) &&
         !missing.title.contains(QLatin1Char('\\')))
-      names.append(missing.title);
-    for (const QString& name : names) {
-      if (name.isEmpty()) continue;
-      QStringList candidates;
-      for (const QString& folder : folders) candidates.append(index.inFolder(folder, name));
-      candidates.append(index.underFolder(lessonFilesFolder, name));
-      candidates.append(index.inFolder(sampleFolder, name));
-      for (const QString& candidate : candidates)
-        if (!candidate.isEmpty() && storable(candidate)) {
-          missing.found = candidate;
-          break;
-        }
-      if (!missing.found.isEmpty()) break;
-    }
+      missing.found = foundIn(places, missing.title);
   }
   checked.number = number;
   checked.name = FieldText(lesson.header.Name);
@@ -87,18 +90,20 @@ void checkLesson(int number, const LessonRecord& lesson, FileNameIndex& index, c
 }
 }  // namespace
 
-QString FileNameIndex::inFolder(const QString& folder, const QString& name) {
-  auto listed = folders_.find(folder);
+const FileNameIndex::Names& FileNameIndex::folder(const QString& path) {
+  auto listed = folders_.find(path);
   if (listed == folders_.end())
-    listed = folders_.insert(folder, listFolder(folder, QDirIterator::NoIteratorFlags));
-  return listed->value(name);
+    listed =
+        folders_.insert(path, std::make_shared<const Names>(listFolder(path, QDirIterator::NoIteratorFlags)));
+  return *listed.value();
 }
 
-QString FileNameIndex::underFolder(const QString& folder, const QString& name) {
-  auto listed = trees_.find(folder);
+const FileNameIndex::Names& FileNameIndex::tree(const QString& path) {
+  auto listed = trees_.find(path);
   if (listed == trees_.end())
-    listed = trees_.insert(folder, listFolder(folder, QDirIterator::Subdirectories));
-  return listed->value(name);
+    listed =
+        trees_.insert(path, std::make_shared<const Names>(listFolder(path, QDirIterator::Subdirectories)));
+  return *listed.value();
 }
 
 LessonChecker::LessonChecker()

@@ -26,17 +26,18 @@ struct CheckedLesson {
   QList<MissingFile> missing;  // never empty: lessons with every file in place are not listed
 };
 
-// Where files of a name are looked for, each folder listed once, the first time it is asked about.
+// The files of the folders where moved files are looked for, by name. Each folder is listed once,
+// the first time it is asked for, and never looked into again.
 class FileNameIndex {
  public:
-  // The file called `name` directly in `folder`; empty when there is none.
-  QString inFolder(const QString& folder, const QString& name);
-  // The file called `name` anywhere under `folder`; of several, the first by path.
-  QString underFolder(const QString& folder, const QString& name);
+  using Names = QHash<QString, QString>;  // file name -> full path
+  // The files directly in the folder.
+  const Names& folder(const QString& path);
+  // Every file anywhere under the folder; of several of a name, the first by path.
+  const Names& tree(const QString& path);
 
  private:
-  using Names = QHash<QString, QString>;  // file name -> full path
-  QHash<QString, Names> folders_, trees_;
+  QHash<QString, std::shared_ptr<const Names>> folders_, trees_;
 };
 
 // The check in steps, one lesson a step, for a window that shows its progress meanwhile.
