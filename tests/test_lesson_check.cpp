@@ -110,12 +110,13 @@ QStringList found(const QList<CheckedLesson>& lessons) {
 struct ReportSeen {
   QString summary, details;
   bool mendEnabled = false, detailsShown = false;
+  bool problemsReported = false;  // a save that fails while mending is told
 };
 ReportSeen checkAll(TListLessonsF& window, const char* leaveWith) {
   ReportSeen seen;
   WhenModalShows<CheckReport>([&](CheckReport* report) {
     seen = {report->Summary->text(), report->Details->toPlainText(), report->MendButton->isEnabled(),
-            report->Details->isVisible()};
+            report->Details->isVisible(), ReportProblems == 1};
     Click(report, leaveWith);
   });
   Click(&window, "CheckAllButton");
@@ -247,6 +248,7 @@ class TestLessonCheck : public QObject {
     window.show();
     ReportSeen seen = checkAll(window, "MendButton");
     QVERIFY(seen.mendEnabled);
+    QVERIFY(seen.problemsReported);
     const QString details = seen.details;
     QCOMPARE(seen.summary,
              QStringLiteral("4 lessons checked. 6 files are missing from 3 lessons.\nOrvane found a file "

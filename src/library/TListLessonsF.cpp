@@ -252,8 +252,11 @@ void TListLessonsF::AdvToolButton2Click() { Grid1->collapseAll(); }
 void TListLessonsF::AdvToolButton11Click() { done(platform::ModalCancel); }
 
 void TListLessonsF::CheckAllButtonClick() {
-  LessonChecker checker;
+  int checked;
+  QList<CheckedLesson> lessons;
   {
+    // The checker keeps problem reports off while it lives: it is gone before anything is mended.
+    LessonChecker checker;
     QProgressDialog progress(QStringLiteral("Checking the files of every lesson…"), QStringLiteral("Stop"), 0,
                              checker.Total(), this);
     progress.setObjectName(QStringLiteral("CheckProgress"));
@@ -269,8 +272,10 @@ void TListLessonsF::CheckAllButtonClick() {
       if (progress.wasCanceled()) return;
       slice.restart();
     }
+    checked = checker.LessonsChecked();
+    lessons = checker.Lessons();
   }
-  CheckReport report(checker.LessonsChecked(), checker.Lessons(), this);
+  CheckReport report(checked, lessons, this);
   if (report.exec() == platform::ModalOk) FillLibraryGrid();
 }
 
