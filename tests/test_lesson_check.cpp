@@ -7,8 +7,12 @@
 #include "LessonText.h"
 #include "LibraryGrid.h"
 #include "Rwfilesdef.h"
+#include "Screens.h"
+#include "TIntroF.h"
 #include "TListLessonsF.h"
+#include "TSetupF.h"
 #include "support/Controls.h"
+#include "support/LessonScreens.h"
 #include "support/TestEnvironment.h"
 #include "support/WhenModal.h"
 
@@ -121,6 +125,16 @@ ReportSeen checkAll(TListLessonsF& window, const char* leaveWith) {
   });
   Click(&window, "CheckAllButton");
   return seen;
+}
+
+// Lesson 1, "Owls", with one file, packed into a file on `stick`; returns the packed file's path.
+QString packedOwls(TestEnvironment& env, const QTemporaryDir& stick) {
+  const QString archive = QDir(stick.path()).filePath("Owls.orvane-lesson");
+  env.writeLesson(1, {"Owls", "Science", 0, {"Notes"}, {env.makeFile("notes.txt", 40)}});
+  auto lesson = std::make_unique<LessonRecord>();
+  if (!ReadLessonInto(1, *lesson) || !PackLesson(*lesson, archive).written)
+    QTest::qFail("the lesson could not be packed", __FILE__, __LINE__);
+  return archive;
 }
 
 QStringList paths(int number) {
@@ -306,13 +320,7 @@ class TestLessonCheck : public QObject {
   void unpackFromTheLibrary() {
     TestEnvironment env;
     QTemporaryDir stick;
-    const QString archive = QDir(stick.path()).filePath("Owls.orvane-lesson");
-    env.writeLesson(1, {"Owls", "Science", 0, {"Notes"}, {env.makeFile("notes.txt", 40)}});
-    {
-      auto lesson = std::make_unique<LessonRecord>();
-      QVERIFY(ReadLessonInto(1, *lesson));
-      QVERIFY(PackLesson(*lesson, archive).written);
-    }
+    const QString archive = packedOwls(env, stick);
     TListLessonsF window;
     window.show();
     env.chosenFiles << archive;
@@ -334,6 +342,28 @@ class TestLessonCheck : public QObject {
     QCOMPARE(window.result(), platform::ModalOk);
     QCOMPARE(window.SelectedLesson, int16_t(2));
     QVERIFY(!window.isVisible());
+  }
+
+  // Unpacked from the library that the Setup screen opened, the lesson is the one the Setup screen
+  // shows next.
+  void unpackedLessonShownOnTheSetupScreen() {
+    TestEnvironment env;
+    LongLivedScreens longLived;
+    QTemporaryDir stick;
+    const QString archive = packedOwls(env, stick);
+    TSetupF setup(IntroF);
+    ConnectSetupScreen(&setup);
+    CurrentLessonNumber = 1;
+    setup.show();
+    env.chosenFiles << archive;
+    WhenModalShows<TListLessonsF>([](TListLessonsF* library) { Click(library, "UnpackLibraryButton"); });
+    Click(&setup, "AdvToolButton13");
+    QCOMPARE(env.messageTitles(), QStringList{"Lesson unpacked"});
+    QCOMPARE(CurrentLessonNumber, 2);
+    QVERIFY2(setup.findChild<QLabel*>("HTMLName")->text().contains("Owls (2)"),
+             qPrintable(setup.findChild<QLabel*>("HTMLName")->text()));
+    QCOMPARE(FieldText(CurrentLesson.entries[0].Path),
+             QDir(lessonFiles(env)).filePath("Owls (2)/001/notes.txt"));
   }
 
   void unpackRefusedFromTheLibrary() {
