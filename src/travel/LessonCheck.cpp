@@ -155,7 +155,8 @@ MendOutcome MendLessons(const QList<CheckedLesson>& lessons) {
       WriteLesson(uint16_t(checked.number));
       bool written = ReadLessonInto(uint16_t(checked.number), *lesson);
       for (const MissingFile* missing : mended)
-        written = written && FieldText(lesson->entries[missing->row - 1].Path) == missing->found;
+        written = written && missing->row <= int(lesson->EntryCount) &&
+                  FieldText(lesson->entries[missing->row - 1].Path) == missing->found;
       if (written) {
         ++outcome.lessonsMended;
         if (checked.number == CurrentLessonNumber)

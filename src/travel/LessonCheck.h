@@ -1,13 +1,14 @@
 // Checks every lesson of the library for files that are no longer where the lesson expects them,
-// and looks for a file of the same name where a moved or unpacked file is likely to be: the sample
-// folder, the "Lesson files" folder (with every unpacked lesson's folder in it), and the folders
-// of the same lesson's other files. Files are only looked at, never opened; web addresses are left
-// alone. No widgets.
+// and looks for a file of the same name (the name in the path, then the entry's title) where a
+// moved or unpacked file is likely to be, in this order: the folders of the same lesson's other
+// files, the "Lesson files" folder with every unpacked lesson's folder in it, and the sample
+// folder. Files are only looked at, never opened; web addresses are left alone. No widgets.
 #pragma once
 
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -81,6 +82,6 @@ struct MendOutcome {
 // paths, so that a later save keeps them.
 MendOutcome MendLessons(const QList<CheckedLesson>& lessons);
 
-// Files found for these lessons, and files not found.
+// How many of the lessons' missing files were found elsewhere, and how many are missing in all.
 int FoundCount(const QList<CheckedLesson>& lessons);
 int MissingCount(const QList<CheckedLesson>& lessons);
