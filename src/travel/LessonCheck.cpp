@@ -91,19 +91,19 @@ void checkLesson(int number, const LessonRecord& lesson, FileNameIndex& index, c
 }  // namespace
 
 const FileNameIndex::Names& FileNameIndex::folder(const QString& path) {
-  auto listed = folders_.find(path);
-  if (listed == folders_.end())
-    listed =
-        folders_.insert(path, std::make_shared<const Names>(listFolder(path, QDirIterator::NoIteratorFlags)));
-  return *listed.value();
+  return listed(folders_, path, QDirIterator::NoIteratorFlags);
 }
 
 const FileNameIndex::Names& FileNameIndex::tree(const QString& path) {
-  auto listed = trees_.find(path);
-  if (listed == trees_.end())
-    listed =
-        trees_.insert(path, std::make_shared<const Names>(listFolder(path, QDirIterator::Subdirectories)));
-  return *listed.value();
+  return listed(trees_, path, QDirIterator::Subdirectories);
+}
+
+const FileNameIndex::Names& FileNameIndex::listed(Listings& listings, const QString& path,
+                                                  QDirIterator::IteratorFlags flags) {
+  auto listing = listings.find(path);
+  if (listing == listings.end())
+    listing = listings.insert(path, std::make_shared<const Names>(listFolder(path, flags)));
+  return *listing.value();
 }
 
 LessonChecker::LessonChecker()

@@ -5,6 +5,7 @@
 // folder. Files are only looked at, never opened; web addresses are left alone. No widgets.
 #pragma once
 
+#include <QDirIterator>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -38,7 +39,10 @@ class FileNameIndex {
   const Names& tree(const QString& path);
 
  private:
-  QHash<QString, std::shared_ptr<const Names>> folders_, trees_;
+  using Listings = QHash<QString, std::shared_ptr<const Names>>;  // folder -> its files
+  // The listing of the folder, made the first time it is asked for.
+  static const Names& listed(Listings& listings, const QString& path, QDirIterator::IteratorFlags flags);
+  Listings folders_, trees_;
 };
 
 // The check in steps, one lesson a step, for a window that shows its progress meanwhile.
