@@ -24,7 +24,6 @@
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstring>
@@ -43,7 +42,7 @@ QString placeFile(const QString& path) {
 }
 
 // Counts how often each lesson file is put in place: a save renames its finished copy over the
-// lesson file's name.
+// lesson file's name. Watched with Linux's inotify, where these tests run.
 class SavesCounted {
  public:
   explicit SavesCounted(const QString& folder) : fd_(inotify_init1(IN_NONBLOCK)) {
