@@ -120,7 +120,8 @@ class TestKeyboard : public QObject {
                                                  "StripButton",    "RemoteButton",    "AdvToolButton3",
                                                  "AdvToolButton9", "AdvToolButton13", "AdvToolButton1"};
     QTest::newRow("library") << "library"
-                             << QStringList{"Grid1", "AdvToolButton1", "AdvToolButton2", "AdvToolButton11"};
+                             << QStringList{"Grid1",          "AdvToolButton1",      "AdvToolButton2",
+                                            "CheckAllButton", "UnpackLibraryButton", "AdvToolButton11"};
     QTest::newRow("overview") << "overview"
                               << QStringList{"MaskEdit1", "ComboCat", "HTMLCombo1", "AdvToolButton2",
                                              "AdvToolButton11"};

@@ -4,6 +4,7 @@
 #include "LessonOverview.h"
 #include "LessonPackage.h"
 #include "LessonText.h"
+#include "LessonUnpacking.h"
 #include "MessageBox.h"
 #include "Rwfilesdef.h"
 #include "Screens.h"
@@ -65,22 +66,11 @@ QString whatWasAsked(const StartRequest& request) {
 }  // namespace
 
 void UnpackLessonFile(const QString& path) {
-  const UnpackResult unpacked = UnpackLesson(path);
-  if (unpacked.number == 0) {
-    ShowMessageBox(IntroF, unpacked.problem, QStringLiteral("Lesson not unpacked"), platform::ButtonsOk,
-                   platform::KindError, platform::ModalOk);
-    return;
-  }
+  const UnpackResult unpacked = UnpackLessonExplained(IntroF, path);
+  if (unpacked.number == 0) return;
   CurrentLessonNumber = unpacked.number;
   ReadLesson(uint16_t(unpacked.number), true);
-  ShowMessageBox(IntroF,
-                 QStringLiteral("The lesson '%1' is unpacked as lesson %2. Its files are in\n\n%3\n\nOrvane "
-                                "will now show it on the Setup screen.")
-                     .arg(FieldText(CurrentLesson.header.Name))
-                     .arg(unpacked.number)
-                     .arg(QDir::toNativeSeparators(unpacked.folder)),
-                 QStringLiteral("Lesson unpacked"), platform::ButtonsOk, platform::KindInformation,
-                 platform::ModalOk);
+  ShowLessonUnpacked(IntroF, unpacked, QStringLiteral("Orvane will now show it on the Setup screen."));
   IntroF->CheckLessonsExist();
   IntroF->ShowSetupScreen();
 }

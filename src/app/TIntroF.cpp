@@ -10,7 +10,7 @@
 #include "IntroTexts.h"
 #include "Keyboard.h"
 #include "LessonOverview.h"
-#include "LessonPackage.h"
+#include "LessonUnpacking.h"
 #include "LinkLabel.h"
 #include "MessageBox.h"
 #include "Rwfilesdef.h"
@@ -211,9 +211,7 @@ void TIntroF::AdvToolButton2Click() {
 }
 
 void TIntroF::UnpackButtonClick() {
-  const QString path = platform::chooseFiles(this, QStringLiteral("Unpack a lesson"),
-                                             QStringLiteral("Packed Orvane lessons (*%1)").arg(PackageSuffix))
-                           .value(0);
+  const QString path = AskForPackedLesson(this);
   if (!path.isEmpty()) UnpackLessonFile(path);
 }
 

@@ -1,9 +1,11 @@
 #include "TListLessonsF.h"
 
+#include "CheckReport.h"
 #include "Colours.h"
 #include "DialogLook.h"
 #include "Globalsdef.h"
 #include "Keyboard.h"
+#include "LessonUnpacking.h"
 #include "LibraryGrid.h"
 #include "LibraryReading.h"
 #include "platform.h"
@@ -12,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
@@ -20,6 +23,9 @@
 
 namespace {
 const QColor HeaderBlue(0x5C, 0x92, 0xDA);
+// A check of every lesson shows its progress when it takes longer than this.
+constexpr int CheckBeforeShowingMs = 500;
+
 // Reads until the scan is done or `milliseconds` have passed; true when done.
 bool readFor(LibraryScanner& scanner, int milliseconds) {
   QElapsedTimer clock;
@@ -65,7 +71,15 @@ TListLessonsF::TListLessonsF(QWidget* parent) : QDialog(parent) {
   AdvToolButton1->setObjectName(QStringLiteral("AdvToolButton1"));
   AdvToolButton2 = new QPushButton(QStringLiteral("Close all"), this);
   AdvToolButton2->setObjectName(QStringLiteral("AdvToolButton2"));
-  for (QPushButton* small : {AdvToolButton1, AdvToolButton2}) {
+  CheckAllButton = new QPushButton(QStringLiteral("Check all lessons"), this);
+  CheckAllButton->setObjectName(QStringLiteral("CheckAllButton"));
+  CheckAllButton->setToolTip(QStringLiteral(
+      "Look for files that are no longer where their lessons expect them, and where they went"));
+  UnpackLibraryButton = new QPushButton(QStringLiteral("Unpack a lesson…"), this);
+  UnpackLibraryButton->setObjectName(QStringLiteral("UnpackLibraryButton"));
+  UnpackLibraryButton->setToolTip(
+      QStringLiteral("Bring in a lesson packed on another computer, with its files"));
+  for (QPushButton* small : {AdvToolButton1, AdvToolButton2, CheckAllButton, UnpackLibraryButton}) {
     QFont font = small->font();
     font.setPointSizeF(font.pointSizeF() * 0.9);
     small->setFont(font);
@@ -98,6 +112,8 @@ TListLessonsF::TListLessonsF(QWidget* parent) : QDialog(parent) {
   smallButtons->addWidget(AdvToolButton2);
   smallButtons->addWidget(LibraryProgress, 1);
   smallButtons->addStretch(1);
+  smallButtons->addWidget(CheckAllButton);
+  smallButtons->addWidget(UnpackLibraryButton);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(Label2, 1);
   bottom->addWidget(AdvToolButton11, 0, Qt::AlignBottom);
@@ -109,10 +125,12 @@ TListLessonsF::TListLessonsF(QWidget* parent) : QDialog(parent) {
 
   connect(Grid1, &QTreeWidget::itemClicked, this, &TListLessonsF::Grid1ClickCell);
   connect(Grid1, &LibraryGrid::rowEntered, this, [this](QTreeWidgetItem* row) { Grid1ClickCell(row, 0); });
-  SetTabOrder({Grid1, AdvToolButton1, AdvToolButton2, AdvToolButton11});
+  SetTabOrder({Grid1, AdvToolButton1, AdvToolButton2, CheckAllButton, UnpackLibraryButton, AdvToolButton11});
   connect(AdvToolButton1, &QPushButton::clicked, this, &TListLessonsF::AdvToolButton1Click);
   connect(AdvToolButton2, &QPushButton::clicked, this, &TListLessonsF::AdvToolButton2Click);
   connect(AdvToolButton11, &QPushButton::clicked, this, &TListLessonsF::AdvToolButton11Click);
+  connect(CheckAllButton, &QPushButton::clicked, this, &TListLessonsF::CheckAllButtonClick);
+  connect(UnpackLibraryButton, &QPushButton::clicked, this, &TListLessonsF::UnpackLibraryButtonClick);
 
   setFixedSize(460, 560);
   CentreOnScreen(this);
@@ -137,7 +155,7 @@ void TListLessonsF::FormShow() {
   }
   LibraryProgress->setRange(0, scanner_->Total());
   LibraryProgress->setValue(scanner_->Done());
-  LibraryProgress->show();
+  showProgress(true);
   QTimer::singleShot(0, this, &TListLessonsF::continueScan);
 }
 
@@ -149,20 +167,28 @@ void TListLessonsF::continueScan() {
     QTimer::singleShot(1, this, &TListLessonsF::continueScan);
     return;
   }
-  LibraryProgress->hide();
+  showProgress(false);
   showRows(scanner_->Finish());
   scanner_.reset();
+}
+
+// While the folder is read, its progress takes the place of the buttons that need the whole list.
+void TListLessonsF::showProgress(bool reading) {
+  CheckAllButton->setVisible(!reading);
+  UnpackLibraryButton->setVisible(!reading);
+  LibraryProgress->setVisible(reading);
 }
 
 void TListLessonsF::done(int result) {
   // A window closed while it still reads stops reading.
   scanner_.reset();
+  showProgress(false);
   QDialog::done(result);
 }
 
 void TListLessonsF::FillLibraryGrid() {
   Grid1->clear();
-  showRows(ScanLessonFolder());
+  showRows(ReadLibraryShowingProgress(this));
 }
 
 void TListLessonsF::showRows(QList<LibraryRow> rows) {
@@ -221,6 +247,51 @@ void TListLessonsF::AdvToolButton1Click() { Grid1->expandAll(); }
 void TListLessonsF::AdvToolButton2Click() { Grid1->collapseAll(); }
 
 void TListLessonsF::AdvToolButton11Click() { done(platform::ModalCancel); }
+
+void TListLessonsF::CheckAllButtonClick() {
+  int checked;
+  QList<CheckedLesson> lessons;
+  {
+    // The checker keeps problem reports off while it lives: it is gone before anything is mended.
+    LessonChecker checker;
+    QProgressDialog progress(QStringLiteral("Checking the files of every lesson…"), QStringLiteral("Stop"), 0,
+                             checker.Total(), this);
+    progress.setObjectName(QStringLiteral("CheckProgress"));
+    progress.setWindowTitle(QStringLiteral("Check all lessons"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(CheckBeforeShowingMs);
+    progress.setValue(0);
+    QElapsedTimer slice;
+    slice.start();
+    while (checker.Step()) {
+      if (slice.elapsed() < ReadSliceMs) continue;
+      progress.setValue(checker.Done());
+      if (progress.wasCanceled()) return;
+      slice.restart();
+    }
+    checked = checker.LessonsChecked();
+    lessons = checker.Lessons();
+  }
+  CheckReport report(checked, lessons, this);
+  if (report.exec() == platform::ModalOk) FillLibraryGrid();
+}
+
+void TListLessonsF::UnpackLibraryButtonClick() {
+  const QString path = AskForPackedLesson(this);
+  if (path.isEmpty()) return;
+  const UnpackResult unpacked = UnpackLessonExplained(this, path);
+  if (unpacked.number == 0) return;
+  FillLibraryGrid();
+  const auto rows = Grid1->findItems(QString::number(unpacked.number), Qt::MatchExactly | Qt::MatchRecursive,
+                                     LibraryGrid::NumberColumn);
+  if (!rows.isEmpty()) {
+    Grid1->setCurrentItem(rows.first());
+    Grid1->scrollToItem(rows.first());
+  }
+  ShowLessonUnpacked(this, unpacked, QStringLiteral("Orvane will now open it."));
+  SelectedLesson = static_cast<int16_t>(unpacked.number);
+  done(platform::ModalOk);
+}
 
 // Escape counts as "Close".
 void TListLessonsF::reject() { done(platform::ModalCancel); }

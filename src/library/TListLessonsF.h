@@ -29,6 +29,8 @@ class TListLessonsF : public QDialog {
   QPushButton* AdvToolButton2;
   QPushButton* AdvToolButton11;
   QProgressBar* LibraryProgress;  // shown while a slow folder is still being read
+  QPushButton* CheckAllButton;
+  QPushButton* UnpackLibraryButton;
 
   // The look of a header row: white bold 9 point on blue.
   void Grid1GetCellColor(QTreeWidgetItem* row) const;
@@ -42,6 +44,12 @@ class TListLessonsF : public QDialog {
   void AdvToolButton1Click();
   void AdvToolButton2Click();
   void AdvToolButton11Click();
+  // Checks every lesson for files that are not where it expects them and reports what it found;
+  // the report can mend the lessons, and the list is read again after.
+  void CheckAllButtonClick();
+  // Unpacks a packed lesson into the library; the new lesson is then chosen, as a click on it
+  // would choose it.
+  void UnpackLibraryButtonClick();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -52,6 +60,7 @@ class TListLessonsF : public QDialog {
   // Reads on for a while, then lets the window paint its progress, until the folder is read.
   void continueScan();
   void showRows(QList<LibraryRow> rows);
+  void showProgress(bool reading);
 
   std::unique_ptr<LibraryScanner> scanner_;
 };

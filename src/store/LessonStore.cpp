@@ -134,6 +134,22 @@ qint64 openLessonForReading(uint16_t number) {
 }
 }  // namespace
 
+namespace {
+// Reads the header and `count` entries of the open lesson file into `scratch`, then copies them
+// into `lesson` with their fields terminated; a short read leaves `lesson` as it was.
+bool readOpenLesson(qint64 count, LessonRecord& scratch, LessonRecord& lesson) {
+  const qint64 bytes = HeaderSize + count * EntrySize;
+  if (LessonFileHandle->read(reinterpret_cast<char*>(&scratch), bytes) != bytes) return false;
+  if (&scratch != &lesson) std::memcpy(&lesson, &scratch, static_cast<std::size_t>(bytes));
+  lesson.EntryCount = static_cast<uint32_t>(count);
+  for (qint64 i = 0; i < count; ++i) {
+    terminateField(lesson.entries[i].Title);
+    terminateField(lesson.entries[i].Path);
+  }
+  return true;
+}
+}  // namespace
+
 bool ReadLesson(uint16_t number, bool withEntries) {
   if (number == 0 || number > MaxLessons) return false;
   const qint64 count = openLessonForReading(number);
@@ -141,20 +157,18 @@ bool ReadLesson(uint16_t number, bool withEntries) {
   if (result && withEntries) {
     // Read into a scratch copy, so that a short read leaves the lesson in memory whole.
     static LessonRecord scratch;
-    const qint64 bytes = HeaderSize + count * EntrySize;
-    if (LessonFileHandle->read(reinterpret_cast<char*>(&scratch), bytes) == bytes) {
-      std::memcpy(&CurrentLesson, &scratch, static_cast<std::size_t>(bytes));
-      CurrentLesson.EntryCount = static_cast<uint32_t>(count);
-      for (qint64 i = 0; i < count; ++i) {
-        terminateField(CurrentLesson.entries[i].Title);
-        terminateField(CurrentLesson.entries[i].Path);
-      }
-    } else {
-      result = false;
-    }
+    result = readOpenLesson(count, scratch, CurrentLesson);
   }
   CloseLessonFile();
   if (withEntries) NormaliseLessonHeader(CurrentLesson.header);
+  return result;
+}
+
+bool ReadLessonInto(uint16_t number, LessonRecord& lesson) {
+  const qint64 count = openLessonForReading(number);
+  bool result = count >= 0 && readOpenLesson(count, lesson, lesson);
+  CloseLessonFile();
+  if (result) NormaliseLessonHeader(lesson.header);
   return result;
 }
 

@@ -17,6 +17,9 @@ bool ReadLesson(uint16_t number, bool withEntries);
 // Reads only lesson n's header into `header`, normalised as ReadLesson leaves it; true for the
 // same files that ReadLesson accepts. CurrentLesson is not touched. For scans of many slots.
 bool ReadLessonHeader(uint16_t number, LessonHeader& header);
+// Reads lesson n whole into `lesson`, header, entries and EntryCount, as ReadLesson reads it into
+// CurrentLesson, which is not touched. On failure `lesson` may hold part of the file.
+bool ReadLessonInto(uint16_t number, LessonRecord& lesson);
 // What every full read does to a header: colour index into 0..12, fields terminated, the
 // category without trailing blanks.
 void NormaliseLessonHeader(LessonHeader& header);

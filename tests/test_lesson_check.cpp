@@ -1,0 +1,404 @@
+// "Check all lessons" and "Unpack a lesson…" in the library: files that have moved found by name
+// in the sample folder, among unpacked lessons' files and beside the lesson's other files; the
+// report, the mend, and a packed lesson brought in from the library window.
+#include "CheckReport.h"
+#include "LessonCheck.h"
+#include "LessonPackage.h"
+#include "LessonText.h"
+#include "LibraryGrid.h"
+#include "Rwfilesdef.h"
+#include "Screens.h"
+#include "TIntroF.h"
+#include "TListLessonsF.h"
+#include "TSetupF.h"
+#include "support/Controls.h"
+#include "support/LessonScreens.h"
+#include "support/TestEnvironment.h"
+#include "support/WhenModal.h"
+
+#include <sys/inotify.h>
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstring>
+#include <memory>
+
+namespace {
+QString sampleFolder(const TestEnvironment& env) { return env.folder() + "SampleFiles"; }
+QString lessonFiles(const TestEnvironment& env) { return QDir(env.lessonFolder()).filePath("Lesson files"); }
+
+// Makes an empty file, with its folders; returns its full path.
+QString placeFile(const QString& path) {
+  QDir().mkpath(QFileInfo(path).path());
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) QTest::qFail(qPrintable("cannot make " + path), __FILE__, __LINE__);
+  return path;
+}
+
+// Counts how often each lesson file is put in place: a save renames its finished copy over the
+// lesson file's name. Watched with Linux's inotify, where these tests run.
+class SavesCounted {
+ public:
+  explicit SavesCounted(const QString& folder) : fd_(inotify_init1(IN_NONBLOCK)) {
+    inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_MOVED_TO | IN_CREATE);
+  }
+  ~SavesCounted() { close(fd_); }
+  QMap<QString, int> counts() {
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (ssize_t got; (got = read(fd_, buffer, sizeof buffer)) > 0;)
+      for (char* at = buffer; at < buffer + got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(at);
+        const QString name = QString::fromLocal8Bit(event->name);
+        if (name.endsWith(".VQL")) ++counts_[name];
+        at += sizeof(inotify_event) + event->len;
+      }
+    return counts_;
+  }
+
+ private:
+  int fd_;
+  QMap<QString, int> counts_;
+};
+
+// The library of the check-and-mend tests:
+//   1 "Rivers": one file in place beside which a moved one now lies, one moved into the sample
+//     folder, one into an unpacked lesson's folder, and a web address.
+//   2 "Volcanoes": one file found nowhere, one moved into the sample folder.
+//   3 "Owls": every file in place.
+//   4 "Moths": its file lies only where a lesson cannot store the path.
+struct Library {
+  explicit Library(TestEnvironment& env) {
+    const QString work = env.folder() + "Work";
+    kept = placeFile(work + "/rivers/map.png");
+    beside = placeFile(work + "/rivers/delta.png");
+    sample = placeFile(sampleFolder(env) + "/lava.jpg");
+    unpacked = placeFile(lessonFiles(env) + "/Geography/002/source.pdf");
+    owl = placeFile(work + "/owl.png");
+    tooLong = placeFile(lessonFiles(env) + "/" + QString(200, 'a') + "/" + QString(200, 'b') + "/" +
+                        QString(100, 'c') + "/moth.png");
+    env.writeLesson(1, {"Rivers",
+                        "Geography",
+                        0,
+                        {"Map", "Delta", "Source", "River site", "Lava"},
+                        {kept, "/old/rivers/delta.png", "/media/stick/source.pdf",
+                         "http://rivers.example.org", "/old/lava.jpg"}});
+    env.writeLesson(2,
+                    {"Volcanoes", "Geography", 0, {"Crater", "lava.jpg"}, {"/old/crater.png", "/old/l.jpg"}});
+    env.writeLesson(3, {"Owls", "Science", 0, {"Owl"}, {owl}});
+    env.writeLesson(4, {"Moths", "Science", 0, {"Moth"}, {"/old/moth.png"}});
+  }
+  QString kept, beside, sample, unpacked, owl, tooLong;
+};
+
+// What the check found, one line a missing file: "lesson row: path -> found".
+QStringList found(const QList<CheckedLesson>& lessons) {
+  QStringList lines;
+  for (const CheckedLesson& lesson : lessons)
+    for (const MissingFile& missing : lesson.missing)
+      lines << QStringLiteral("%1 %2 %3: %4 -> %5")
+                   .arg(lesson.number)
+                   .arg(lesson.name)
+                   .arg(missing.row)
+                   .arg(missing.path, missing.found);
+  return lines;
+}
+
+// What the report of "Check all lessons" showed; it is left with the button `leaveWith`.
+struct ReportSeen {
+  QString summary, details;
+  bool mendEnabled = false, detailsShown = false;
+  bool problemsReported = false;  // a save that fails while mending is told
+};
+ReportSeen checkAll(TListLessonsF& window, const char* leaveWith) {
+  ReportSeen seen;
+  WhenModalShows<CheckReport>([&](CheckReport* report) {
+    seen = {report->Summary->text(), report->Details->toPlainText(), report->MendButton->isEnabled(),
+            report->Details->isVisible(), ReportProblems == 1};
+    Click(report, leaveWith);
+  });
+  Click(&window, "CheckAllButton");
+  return seen;
+}
+
+// Lesson 1, "Owls", with one file, packed into a file on `stick`; returns the packed file's path.
+QString packedOwls(TestEnvironment& env, const QTemporaryDir& stick) {
+  const QString archive = QDir(stick.path()).filePath("Owls.orvane-lesson");
+  env.writeLesson(1, {"Owls", "Science", 0, {"Notes"}, {env.makeFile("notes.txt", 40)}});
+  auto lesson = std::make_unique<LessonRecord>();
+  if (!ReadLessonInto(1, *lesson) || !PackLesson(*lesson, archive).written)
+    QTest::qFail("the lesson could not be packed", __FILE__, __LINE__);
+  return archive;
+}
+
+QStringList paths(int number) {
+  auto lesson = std::make_unique<LessonRecord>();
+  if (!ReadLessonInto(uint16_t(number), *lesson)) return {"unreadable"};
+  QStringList all;
+  for (uint32_t i = 0; i < lesson->EntryCount; ++i) all << FieldText(lesson->entries[i].Path);
+  return all;
+}
+}  // namespace
+
+class TestLessonCheck : public QObject {
+  Q_OBJECT
+ private slots:
+  // Where a missing file is looked for, and which file of the same name is taken.
+  void missingFileFound_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("placed");  // relative to the program's folder
+    QTest::addColumn<QString>("expected");    // the same; empty for not found
+    QTest::newRow("sample folder") << "Moved" << QStringList{"SampleFiles/moved.pdf"}
+                                   << "SampleFiles/moved.pdf";
+    QTest::newRow("sample folder, by title")
+        << "Title.pdf" << QStringList{"SampleFiles/Title.pdf"} << "SampleFiles/Title.pdf";
+    QTest::newRow("an unpacked lesson's files")
+        << "Moved" << QStringList{"Lessons/Lesson files/Trip/003/moved.pdf"}
+        << "Lessons/Lesson files/Trip/003/moved.pdf";
+    QTest::newRow("beside the lesson's other files")
+        << "Moved" << QStringList{"Work/moved.pdf"} << "Work/moved.pdf";
+    QTest::newRow("beside the others before the sample folder")
+        << "Moved" << QStringList{"SampleFiles/moved.pdf", "Work/moved.pdf"} << "Work/moved.pdf";
+    QTest::newRow("the file's name before its title")
+        << "Title.pdf" << QStringList{"SampleFiles/Title.pdf", "SampleFiles/moved.pdf"}
+        << "SampleFiles/moved.pdf";
+    QTest::newRow("nowhere") << "Moved" << QStringList{"Work/other.pdf"} << "";
+    QTest::newRow("in a folder below the sample folder")
+        << "Moved" << QStringList{"SampleFiles/Old/moved.pdf"} << "";
+    QTest::newRow("a path the lesson cannot store")
+        << "Moved" << QStringList{QString::fromUtf8("Lessons/Lesson files/\u03a9mega/moved.pdf")} << "";
+  }
+  void missingFileFound() {
+    QFETCH(QString, title);
+    QFETCH(QStringList, placed);
+    QFETCH(QString, expected);
+    TestEnvironment env;
+    for (const QString& path : placed) placeFile(env.folder() + path);
+    const QString other = placeFile(env.folder() + "Work/present.txt");
+    env.writeLesson(7, {"Trip", "", 0, {"Present", title}, {other, "C:\\Old place\\moved.pdf"}});
+    const QList<CheckedLesson> lessons = CheckAllLessons();
+    QCOMPARE(lessons.size(), 1);
+    QCOMPARE(lessons[0].number, 7);
+    QCOMPARE(lessons[0].name, QStringLiteral("Trip"));
+    QCOMPARE(lessons[0].missing.size(), 1);
+    QCOMPARE(lessons[0].missing[0].row, 2);
+    QCOMPARE(lessons[0].missing[0].title, title);
+    QCOMPARE(lessons[0].missing[0].path, QStringLiteral("C:\\Old place\\moved.pdf"));
+    QCOMPARE(lessons[0].missing[0].found,
+             expected.isEmpty() ? QString() : QDir::toNativeSeparators(env.folder() + expected));
+  }
+
+  // The check reads every lesson without disturbing the lesson in memory; Mend writes each lesson
+  // with a file found once; a second check finds only what is nowhere to be found.
+  void checkMendAndCheckAgain() {
+    TestEnvironment env;
+    const Library library(env);
+    CurrentLessonNumber = 1;
+    QVERIFY(ReadLesson(1, true));
+    const auto before = std::make_unique<LessonRecord>(CurrentLesson);
+
+    LessonChecker checker;
+    QCOMPARE(checker.Total(), 4);
+    while (checker.Step()) {
+    }
+    QCOMPARE(checker.LessonsChecked(), 4);
+    QCOMPARE(
+        found(checker.Lessons()),
+        (QStringList{"1 Rivers 2: /old/rivers/delta.png -> " + library.beside,
+                     "1 Rivers 3: /media/stick/source.pdf -> " + library.unpacked,
+                     "1 Rivers 5: /old/lava.jpg -> " + library.sample, "2 Volcanoes 1: /old/crater.png -> ",
+                     "2 Volcanoes 2: /old/l.jpg -> " + library.sample, "4 Moths 1: /old/moth.png -> "}));
+    QCOMPARE(std::memcmp(&CurrentLesson, before.get(), sizeof CurrentLesson), 0);
+
+    SavesCounted saves(env.lessonFolder());
+    const MendOutcome outcome = MendLessons(checker.Lessons());
+    QCOMPARE(outcome.lessonsMended, 2);
+    QCOMPARE(outcome.stillMissing, 2);
+    QCOMPARE(saves.counts(), (QMap<QString, int>{{"LES_001.VQL", 1}, {"LES_002.VQL", 1}}));
+    QCOMPARE(paths(1), (QStringList{library.kept, library.beside, library.unpacked,
+                                    "http://rivers.example.org", library.sample}));
+    QCOMPARE(paths(2), (QStringList{"/old/crater.png", library.sample}));
+    // The current lesson was mended: the lesson in memory has the new paths, and nothing else changed.
+    QCOMPARE(CurrentLessonNumber, 1);
+    QCOMPARE(FieldText(CurrentLesson.entries[1].Path), library.beside);
+    QCOMPARE(FieldText(CurrentLesson.entries[4].Path), library.sample);
+    QCOMPARE(FieldText(CurrentLesson.header.Name), QStringLiteral("Rivers"));
+    QCOMPARE(CurrentLesson.EntryCount, before->EntryCount);
+    QVERIFY(env.problems.isEmpty());
+
+    QCOMPARE(found(CheckAllLessons()),
+             (QStringList{"2 Volcanoes 1: /old/crater.png -> ", "4 Moths 1: /old/moth.png -> "}));
+  }
+
+  // An entry changed since the check keeps its path; another lesson in memory is left alone.
+  void mendLeavesChangedEntriesAlone() {
+    TestEnvironment env;
+    const Library library(env);
+    const QList<CheckedLesson> lessons = CheckAllLessons();
+    env.writeLesson(2,
+                    {"Volcanoes", "Geography", 0, {"Crater", "lava.jpg"}, {"/old/crater.png", "/new/l.jpg"}});
+    CurrentLessonNumber = 3;
+    QVERIFY(ReadLesson(3, true));
+    const auto before = std::make_unique<LessonRecord>(CurrentLesson);
+    const MendOutcome outcome = MendLessons(lessons);
+    QCOMPARE(outcome.lessonsMended, 1);
+    QCOMPARE(outcome.stillMissing, 3);
+    QCOMPARE(paths(2), (QStringList{"/old/crater.png", "/new/l.jpg"}));
+    QCOMPARE(std::memcmp(&CurrentLesson, before.get(), sizeof CurrentLesson), 0);
+    QCOMPARE(CurrentLessonNumber, 3);
+  }
+
+  // The library's button: the report lesson by lesson, Mend, and the report of a second check.
+  void checkAllFromTheLibrary() {
+    TestEnvironment env;
+    const Library library(env);
+    TListLessonsF window;
+    window.show();
+    ReportSeen seen = checkAll(window, "MendButton");
+    QVERIFY(seen.mendEnabled);
+    QVERIFY(seen.problemsReported);
+    const QString details = seen.details;
+    QCOMPARE(seen.summary,
+             QStringLiteral("4 lessons checked. 6 files are missing from 3 lessons.\nOrvane found a file "
+                            "of the same name for 4 of them: click 'Mend lessons' to use the files found."));
+    QVERIFY2(details.startsWith("Lesson 1, \"Rivers\":\n    Row 2, \"Delta\"\n        missing:  "
+                                "/old/rivers/delta.png\n        found in: " +
+                                library.beside),
+             qPrintable(details));
+    QVERIFY2(details.contains("Lesson 2, \"Volcanoes\":\n    Row 1, \"Crater\"\n        missing:  "
+                              "/old/crater.png\n        not found\n"),
+             qPrintable(details));
+    QVERIFY(!details.contains("Owls"));
+    QVERIFY(!details.contains("rivers.example.org"));
+    QCOMPARE(env.messageTitles(), QStringList{"Lessons mended"});
+    QCOMPARE(
+        env.messages[0].content,
+        QStringLiteral("2 lessons mended: they now use the files found.\n\n2 files are still missing. Use "
+                       "'Verify' or 'Browse' on the Setup screen to find them."));
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.Grid1->topLevelItemCount(), 2);
+
+    seen = checkAll(window, "CloseButton");
+    QCOMPARE(seen.summary,
+             QStringLiteral("4 lessons checked. 2 files are missing from 2 lessons.\nOrvane found no "
+                            "file of the same name elsewhere."));
+    QVERIFY(!seen.mendEnabled);
+    QCOMPARE(seen.details.count("not found"), 2);
+  }
+
+  void everyFileInPlace_data() {
+    QTest::addColumn<int>("lessons");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("none") << 0 << "There are no lessons to check yet.";
+    QTest::newRow("one") << 1 << "The lesson is checked: every file is where the lesson expects it.";
+    QTest::newRow("three") << 3 << "All 3 lessons checked: every file is where the lesson expects it.";
+  }
+  void everyFileInPlace() {
+    QFETCH(int, lessons);
+    QFETCH(QString, summary);
+    TestEnvironment env;
+    const QString file = env.makeFile("notes.txt");
+    for (int n = 1; n <= lessons; ++n)
+      env.writeLesson(n, {"Lesson", "", 0, {"Notes", "Site"}, {file, "www.example.org"}});
+    TListLessonsF window;
+    window.show();
+    const ReportSeen seen = checkAll(window, "CloseButton");
+    QCOMPARE(seen.summary, summary);
+    QVERIFY(!seen.mendEnabled);
+    QVERIFY(!seen.detailsShown);
+    QVERIFY(env.messages.isEmpty());
+  }
+
+  // A packed lesson unpacked from the library: the list shows it, highlighted, while the teacher
+  // is told where its files are; then it is chosen.
+  void unpackFromTheLibrary() {
+    TestEnvironment env;
+    QTemporaryDir stick;
+    const QString archive = packedOwls(env, stick);
+    TListLessonsF window;
+    window.show();
+    env.chosenFiles << archive;
+    QStringList listedWhenTold;
+    QString highlighted;
+    platform::hooks().runMessage = [&](const platform::Message& message) {
+      env.messages << message;
+      for (QTreeWidgetItem* row : window.Grid1->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive))
+        if (row->parent()) listedWhenTold << row->text(LibraryGrid::NameColumn);
+      if (window.Grid1->currentItem())
+        highlighted = window.Grid1->currentItem()->text(LibraryGrid::NameColumn);
+      return platform::ModalOk;
+    };
+    Click(&window, "UnpackLibraryButton");
+    QCOMPARE(env.messageTitles(), QStringList{"Lesson unpacked"});
+    QVERIFY(env.messages[0].content.endsWith("Orvane will now open it."));
+    QCOMPARE(listedWhenTold, (QStringList{"Owls", "Owls (2)"}));
+    QCOMPARE(highlighted, QStringLiteral("Owls (2)"));
+    QCOMPARE(window.result(), platform::ModalOk);
+    QCOMPARE(window.SelectedLesson, int16_t(2));
+    QVERIFY(!window.isVisible());
+  }
+
+  // Unpacked from the library that the Setup screen opened, the lesson is the one the Setup screen
+  // shows next.
+  void unpackedLessonShownOnTheSetupScreen() {
+    TestEnvironment env;
+    LongLivedScreens longLived;
+    QTemporaryDir stick;
+    const QString archive = packedOwls(env, stick);
+    TSetupF setup(IntroF);
+    ConnectSetupScreen(&setup);
+    CurrentLessonNumber = 1;
+    setup.show();
+    env.chosenFiles << archive;
+    WhenModalShows<TListLessonsF>([](TListLessonsF* library) { Click(library, "UnpackLibraryButton"); });
+    Click(&setup, "AdvToolButton13");
+    QCOMPARE(env.messageTitles(), QStringList{"Lesson unpacked"});
+    QCOMPARE(CurrentLessonNumber, 2);
+    QVERIFY2(setup.findChild<QLabel*>("HTMLName")->text().contains("Owls (2)"),
+             qPrintable(setup.findChild<QLabel*>("HTMLName")->text()));
+    QCOMPARE(FieldText(CurrentLesson.entries[0].Path),
+             QDir(lessonFiles(env)).filePath("Owls (2)/001/notes.txt"));
+  }
+
+  void unpackRefusedFromTheLibrary() {
+    TestEnvironment env;
+    const QString archive = env.makeFile("Broken.orvane-lesson", 100);
+    TListLessonsF window;
+    window.show();
+    env.chosenFiles << archive;
+    Click(&window, "UnpackLibraryButton");
+    QCOMPARE(env.messageTitles(), QStringList{"Lesson not unpacked"});
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.SelectedLesson, int16_t(0));
+    QVERIFY(!AnyLessonExists());
+  }
+
+  // The new buttons overlap nothing and lie inside the window, which keeps its size.
+  void newButtonsOverlapNothing() {
+    TestEnvironment env;
+    TListLessonsF window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.size(), QSize(460, 560));
+    const QList<QWidget*> controls{window.Label1,         window.Grid1,  window.AdvToolButton1,
+                                   window.AdvToolButton2, window.Label2, window.AdvToolButton11};
+    for (QWidget* added :
+         {static_cast<QWidget*>(window.CheckAllButton), static_cast<QWidget*>(window.UnpackLibraryButton)}) {
+      QVERIFY(added->isVisible());
+      QVERIFY2(window.rect().contains(added->geometry()), qPrintable(added->objectName()));
+      QVERIFY(added->width() >= added->sizeHint().width());
+      for (QWidget* other : controls)
+        QVERIFY2(!added->geometry().intersects(other->geometry()),
+                 qPrintable(added->objectName() + " " + other->objectName()));
+    }
+    QVERIFY(!window.CheckAllButton->geometry().intersects(window.UnpackLibraryButton->geometry()));
+  }
+};
+
+QTEST_MAIN(TestLessonCheck)
+#include "test_lesson_check.moc"
