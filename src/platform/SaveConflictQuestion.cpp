@@ -31,11 +31,11 @@ QString question(const SaveConflict& conflict) {
                .arg(conflict.otherName, QString::number(conflict.number), whenSaved(conflict.otherSaved),
                     conflict.ourName);
   else
-    what = QStringLiteral(
-               "Lesson %1, \"%2\", was saved on another computer at %3, after Orvane opened it "
-               "here. The copy there is called \"%4\".")
-               .arg(QString::number(conflict.number), conflict.ourName, whenSaved(conflict.otherSaved),
-                    conflict.otherName);
+    what =
+        QStringLiteral("Lesson %1, \"%2\", was saved on another computer at %3, after Orvane opened it here.")
+            .arg(QString::number(conflict.number), conflict.ourName, whenSaved(conflict.otherSaved));
+  if (!conflict.appeared && conflict.otherName != conflict.ourName)
+    what += QStringLiteral(" The copy there is called \"%1\".").arg(conflict.otherName);
   return what + QStringLiteral("\n\n") + keepingBoth(conflict) +
          QStringLiteral("\nReplace it: yours is saved as lesson %1, and the other lesson is lost.")
              .arg(conflict.number);
