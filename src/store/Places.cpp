@@ -78,6 +78,7 @@ QString DataFolder() {
 QString SettingsFilePath() { return PlacedSettingsFile(); }
 
 namespace {
+// An installed copy makes its settings folder, and its lesson folder when lessons are kept there.
 void prepareInstalledFolders(bool lessonsThere) {
   if (!IsInstalledCopy()) return;
   const QString lessons = PlacedLessonFolder();

@@ -45,7 +45,7 @@ int SlotForSave(int number, const char* bytes, qint64 size) {
 
   SaveConflict conflict;
   conflict.number = number;
-  conflict.ourName = FromAnsi(CurrentLesson.header.Name);
+  conflict.ourName = nameInHeader(QByteArray::fromRawData(bytes, size));
   conflict.deleted = !now.exists;
   conflict.appeared = now.exists && !seen->file.exists;
   if (!conflict.deleted) {
