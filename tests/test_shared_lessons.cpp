@@ -178,10 +178,31 @@ class TestSharedLessons : public QObject {
     const QString elsewhere = env.makeFile("elsewhere/LES_001.VQL", 0);
     QFile::remove(elsewhere);
     QVERIFY(QFile::copy(env.lessonPath(1), elsewhere));
-    QVERIFY(CopyLessonFileInto(elsewhere, FirstFreeLessonNumber()));
+    QCOMPARE(CopyLessonFileInto(elsewhere, FirstFreeLessonNumber()), 2);
     QCOMPARE(env.readBytes(2), made);
     QVERIFY(questions.conflicts.isEmpty());
     QVERIFY(env.problems.isEmpty());
+  }
+
+  // A lesson copied in, to a place that another computer took between Orvane finding it free and the
+  // copy: the teacher is asked, and keeping both puts the copy in the next free place, which is named.
+  void copyToAPlaceTakenMeanwhile() {
+    StoreEnvironment env;
+    Asked questions;
+    questions.install(SaveConflictAnswer::KeepBoth);
+    const QString elsewhere = env.makeFile("elsewhere/Bats.VQL", 0);
+    QFile file(elsewhere);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(HeaderBytes("Bats", "", 0));
+    file.close();
+    const int number = FirstFreeLessonNumber();
+    env.writeLesson(number, {"Owls", "", 0, {}, {}});
+    const QByteArray theirs = env.readBytes(number);
+    QCOMPARE(CopyLessonFileInto(elsewhere, number), number + 1);
+    QCOMPARE(questions.conflicts.size(), 1);
+    QVERIFY(questions.conflicts.first().appeared);
+    QCOMPARE(env.readBytes(number), theirs);
+    QCOMPARE(env.readBytes(number + 1), HeaderBytes("Bats", "", 0));
   }
 
   // Two installations whose settings name one shared lesson folder, each in a process of its own: A

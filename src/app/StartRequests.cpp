@@ -39,7 +39,7 @@ void openLessonFile(const QString& path) {
                      platform::ButtonsYesNo, platform::KindQuestion,
                      platform::ModalYes) != platform::ModalYes)
     return;
-  if (CopyLessonFileInto(path, number)) showOnRunScreen(number);
+  if (const int copied = CopyLessonFileInto(path, number)) showOnRunScreen(copied);
 }
 
 void showLibrary() {

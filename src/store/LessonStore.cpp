@@ -218,36 +218,40 @@ bool savingRefused(uint16_t number, const char* bytes, qint64 size) {
 }
 
 // Writes the lesson in memory to slot `number` as it stands, and notes what is now on disk.
-void writeLessonFile(int number, const char* bytes, qint64 size) {
+bool writeLessonFile(int number, const char* bytes, qint64 size) {
   char baseName[16];
   std::snprintf(baseName, sizeof baseName, "LES_%03d", number);
-  if (!OpenLessonFile(baseName, 'c')) return;
+  if (!OpenLessonFile(baseName, 'c')) return false;
   // Any failure leaves the old lesson file whole: the new one is never put in its place.
   if (!WriteToDisk(*LessonFileHandle, bytes, size)) writeFailed = true;
   if (!CloseLessonFile()) {
     if (ReportProblems == 1) ReportProblem(LessonFilePath(number), 1);
-    return;
+    return false;
   }
   const QByteArray checksum = LessonChecksum(bytes, size);
   NoteSlotSeen(number, {true, size, QFileInfo(LessonFilePath(number)).lastModified(), checksum}, checksum);
+  return true;
 }
 }  // namespace
 
-void WriteLesson(uint16_t number) {
-  if (number == 0 || number > MaxLessons) return;
+void WriteLesson(uint16_t number) { SaveLesson(number); }
+
+int SaveLesson(uint16_t number) {
+  if (number == 0 || number > MaxLessons) return 0;
   const uint32_t count = std::min<uint32_t>(CurrentLesson.EntryCount, MaxPlayEntries);
   const qint64 bytes = HeaderSize + qint64(count) * EntrySize;
   const char* lesson = reinterpret_cast<const char*>(&CurrentLesson);
-  if (savingRefused(number, lesson, bytes)) return;
+  if (savingRefused(number, lesson, bytes)) return 0;
   // Keep both moves the lesson to a free slot, which is looked at in turn: another computer may
   // have taken it in the meantime.
   int slot = number;
   for (int next = SlotForSave(slot, lesson, bytes); next != slot; next = SlotForSave(slot, lesson, bytes)) {
-    if (next == 0) return;
+    if (next == 0) return 0;
     slot = next;
   }
-  writeLessonFile(slot, lesson, bytes);
+  if (!writeLessonFile(slot, lesson, bytes)) return 0;
   if (slot != number && CurrentLessonNumber == number) CurrentLessonNumber = slot;
+  return slot;
 }
 
 void ReportProblemText(const QString& content, const QString& title) {

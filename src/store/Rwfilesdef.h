@@ -27,6 +27,9 @@ void NormaliseLessonHeader(LessonHeader& header);
 // it (another computer sharing the folder), the teacher is asked first (SaveConflict.h); keeping
 // both saves this lesson in the first free slot, which CurrentLessonNumber then names if it named n.
 void WriteLesson(uint16_t number);
+// WriteLesson, telling where the lesson went: n, or the free slot that Keep both chose; 0 when
+// nothing was written.
+int SaveLesson(uint16_t number);
 int FirstFreeLessonNumber();
 // Deletes lesson n's file; true when it is gone (or was already).
 bool RemoveLessonFile(int number);
