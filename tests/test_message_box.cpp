@@ -191,6 +191,21 @@ class TestMessageBox : public QObject {
     QCOMPARE(ShowMessageBox(nullptr, "Question?", "Title", qPrintable(letters), KindPlain, ModalOk), answer);
   }
 
+  // A question whose answers are named for what they do: the names stand on the buttons, the default
+  // has the focus, and Escape answers the No button's.
+  void questionWithNamedAnswers() {
+    resetHooks();
+    WhenModalShows<TaskDialog>([](TaskDialog* dialog) {
+      QCOMPARE(dialog->findChild<QPushButton*>("MessageButton6")->text(), QStringLiteral("Replace it"));
+      QCOMPARE(dialog->findChild<QPushButton*>("MessageButton7")->text(), QStringLiteral("Keep both"));
+      QCOMPARE(dialog->focusWidget(), dialog->findChild<QPushButton*>("MessageButton7"));
+      QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    QCOMPARE(ShowQuestion(nullptr, "Lesson 1 was saved on another computer.",
+                          "This lesson was changed on another computer", "Replace it", "Keep both", ModalNo),
+             ModalNo);
+  }
+
   void closeBoxAnswersLikeEscape() {
     resetHooks();
     WhenModalShows<TaskDialog>([](TaskDialog* dialog) { dialog->close(); });

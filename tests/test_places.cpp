@@ -1,14 +1,18 @@
 // Where things live: beside a portable program, in the user's own folders for an installed one,
 // and what an installed copy does when it cannot make them (a read-only home).
+#include "IniFile.h"
 #include "Places.h"
 #include "Rwfilesdef.h"
+#include "Screens.h"
 #include "Startup.h"
+#include "TIntroF.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstring>
 
 namespace {
 // An installed tree as the package lays it out: prefix/bin/orvane, prefix/share/orvane/Help.
@@ -20,6 +24,16 @@ QString makeInstalledTree(const QString& root) {
 }
 
 QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// Makes a folder that this user cannot write to; false when the user can all the same (root).
+bool makeReadOnlyFolder(const QString& path) {
+  QDir().mkpath(path);
+  QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+  QFile probe(QDir(path).filePath(QStringLiteral("probe")));
+  if (!probe.open(QIODevice::WriteOnly)) return true;
+  probe.remove();
+  return false;
+}
 
 // The runtime folder of StartOrvane's single-instance guard; made before and removed after the
 // guard, which unlocks when the program ends.
@@ -144,6 +158,93 @@ class TestPlaces : public QObject {
         env.messages.first().content.contains(native(home_.filePath(QStringLiteral("data/Orvane/Lessons")))));
     StopOrvane();
     QFile::remove(home_.filePath(QStringLiteral("data")));
+  }
+
+  // A lesson folder named in the settings that cannot be used is named at start-up, with why; "Use
+  // the usual folder" saves lessons there this session, and the setting stays for the next start.
+  void namedLessonFolderCannotBeUsed_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("missing") << "missing"
+                             << "It cannot be found.";
+    QTest::newRow("a file") << "file"
+                            << "It is a file, not a folder.";
+    QTest::newRow("read-only") << "read-only"
+                               << "Orvane cannot write to it";
+  }
+  void namedLessonFolderCannotBeUsed() {
+    QFETCH(QString, kind);
+    QFETCH(QString, why);
+    TestEnvironment env;
+    QTemporaryDir share;
+    const QString named = native(share.filePath(QStringLiteral("Lessons")));
+    if (kind == "file") QVERIFY(QFile(named).open(QIODevice::WriteOnly));
+    if (kind == "read-only" && !makeReadOnlyFolder(named))
+      QSKIP("This user (root) can write to a read-only folder, so no folder here is read-only to Orvane.");
+    const QByteArray settings =
+        "; the school's share\n[Library]\nLessonFolder=" + QFile::encodeName(named) + "\n";
+    QFile settingsFile(SettingsFilePath());
+    QVERIFY(settingsFile.open(QIODevice::WriteOnly));
+    settingsFile.write(settings);
+    settingsFile.close();
+
+    env.answers << platform::ModalYes;
+    TIntroF intro;
+    IntroF = &intro;
+    intro.show();
+    ReportUserFolders();
+    IntroF = nullptr;
+    QCOMPARE(env.messageTitles(), QStringList{"The lesson folder cannot be used"});
+    const platform::Message& message = env.messages.first();
+    QVERIFY2(message.content.contains(named), qPrintable(message.content));
+    QVERIFY2(message.content.contains(why), qPrintable(message.content));
+    QCOMPARE(message.captions.value(platform::ModalYes), "Use the usual folder");
+    QCOMPARE(message.captions.value(platform::ModalNo), "Keep this folder");
+    QCOMPARE(message.defaultButton, platform::ModalYes);
+    QCOMPARE(LessonFolder, PlacedLessonFolder());
+
+    CurrentLesson.EntryCount = 0;
+    WriteLesson(1);
+    QVERIFY(QFile::exists(env.folder() + QStringLiteral("Lessons/LES_001.VQL")));
+    QCOMPARE(env.messages.size(), 1);
+    QVERIFY(settingsFile.open(QIODevice::ReadOnly));
+    QCOMPARE(settingsFile.readAll(), settings);
+    QFile::setPermissions(named, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+
+  // "Keep this folder": a save says why it cannot be made, writes nothing there, and leaves the lesson
+  // on the screen.
+  void keptFolderSaysWhyNothingIsSaved_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("read-only") << "read-only";
+  }
+  void keptFolderSaysWhyNothingIsSaved() {
+    QFETCH(QString, kind);
+    TestEnvironment env;
+    QTemporaryDir share;
+    const QString named = native(share.filePath(QStringLiteral("Lessons")));
+    if (kind == "read-only" && !makeReadOnlyFolder(named))
+      QSKIP("This user (root) can write to a read-only folder, so no folder here is read-only to Orvane.");
+    QVERIFY(
+        WriteIniValue(SettingsFilePath(), QStringLiteral("Library"), QStringLiteral("LessonFolder"), named));
+
+    env.answers << platform::ModalNo;
+    TIntroF intro;
+    IntroF = &intro;
+    intro.show();
+    ReportUserFolders();
+    IntroF = nullptr;
+    QCOMPARE(env.messageTitles(), QStringList{"The lesson folder cannot be used"});
+    QCOMPARE(LessonFolder, named);
+    std::strcpy(CurrentLesson.header.Name, "Owls");
+    CurrentLesson.EntryCount = 0;
+    WriteLesson(1);
+    QCOMPARE(env.messageTitles(), (QStringList{"The lesson folder cannot be used", "Lesson not saved"}));
+    QVERIFY2(env.messages.last().content.contains(named), qPrintable(env.messages.last().content));
+    QVERIFY(!QFileInfo::exists(LessonFilePath(1)));
+    QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Owls"));
+    QFile::setPermissions(named, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
 };
 

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
@@ -347,6 +348,18 @@ class TestRunScreen : public QObject {
     QCOMPARE(locationLine(&run.screen), QStringLiteral("File location = ") + run.paths[playsEntry - 1]);
     Click(&run.screen, "AdvToolButton4");
     QCOMPARE(run.env.started, QStringList{run.paths[playsEntry - 1]});
+  }
+
+  // Another computer saved the lesson while it was shown here: closing, which writes back the lesson
+  // as shown, leaves that newer save as it is and asks nothing.
+  void closingLeavesAnotherComputersSave() {
+    Running run(numbered(3));
+    run.env.writeLesson(1, lessonOf(run.env, numbered(4)));
+    const QByteArray theirs = run.env.readBytes(1);
+    Click(&run.screen, "AdvToolButton9");
+    QVERIFY(run.env.messages.isEmpty());
+    QCOMPARE(run.env.readBytes(1), theirs);
+    QVERIFY(!QFileInfo::exists(run.env.lessonPath(2)));
   }
 
   void deleteTheOnlyEntry() {

@@ -606,6 +606,41 @@ class TestSetupScreen : public QObject {
     }
   }
 
+  // The lesson was saved on another computer while it was changed here: the save asks, and Keep both
+  // leaves the other computer's lesson where it is and saves this one under the next free number,
+  // which the screen goes on with.
+  void saveAfterAnotherComputerSavedAsks_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("ourNumber");
+    QTest::newRow("Keep both") << platform::ModalNo << 2;
+    QTest::newRow("Replace it") << platform::ModalYes << 1;
+  }
+  void saveAfterAnotherComputerSavedAsks() {
+    QFETCH(int, answer);
+    QFETCH(int, ourNumber);
+    Setup setup;
+    setup.showLesson(1, {"Week 1", "", 0, {"a.pdf", "b.pdf"}, {"/x/a.pdf", "/x/b.pdf"}});
+    setup.env.writeLesson(1, {"Week 1, staff room", "", 0, {"c.pdf"}, {"/x/c.pdf"}});
+    const QByteArray theirs = setup.env.readBytes(1);
+    setup.clickRow(1);
+    setup.env.answers << platform::ModalYes << answer;
+    setup.click("AdvToolButton5");
+    setup.click("AdvToolButton9");
+    QCOMPARE(setup.env.messages.size(), 2);  // deleting the entry, then saving
+    const platform::Message& question = setup.env.messages[1];
+    QCOMPARE(question.instruction, QStringLiteral("This lesson was changed on another computer"));
+    QCOMPARE(question.captions.value(platform::ModalYes), QStringLiteral("Replace it"));
+    QCOMPARE(question.captions.value(platform::ModalNo), QStringLiteral("Keep both"));
+    QCOMPARE(question.defaultButton, platform::ModalNo);
+    QVERIFY2(question.content.startsWith("Lesson 1, \"Week 1\", was saved on another computer at "),
+             qPrintable(question.content));
+    QVERIFY2(question.content.contains("yours is saved as lesson 2"), qPrintable(question.content));
+    QCOMPARE(CurrentLessonNumber, ourNumber);
+    QCOMPARE(EntriesInFile(setup.env.readBytes(ourNumber)), QStringList{"b.pdf|/x/b.pdf"});
+    if (ourNumber == 2) QCOMPARE(setup.env.readBytes(1), theirs);
+    QVERIFY(!setup.screen.isVisible());
+  }
+
   // With no lesson at all there is nothing to delete, and the teacher is told so.
   void deleteWithoutALesson() {
     Setup setup;

@@ -40,7 +40,7 @@ void openLessonFile(const QString& path) {
                      platform::ButtonsYesNo, platform::KindQuestion,
                      platform::ModalYes) != platform::ModalYes)
     return;
-  if (CopyLessonFileInto(path, number)) showOnRunScreen(number);
+  if (const int copied = CopyLessonFileInto(path, number)) showOnRunScreen(copied);
 }
 
 void showLibrary() {

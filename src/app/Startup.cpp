@@ -4,6 +4,7 @@
 #include "InstanceChannel.h"
 #include "MessageBox.h"
 #include "Places.h"
+#include "Rwfilesdef.h"
 #include "Screens.h"
 #include "StartRequests.h"
 #include "TIQScreenF.h"
@@ -42,14 +43,6 @@ class AfterFirstPaint : public QObject {
   }
 };
 
-// Tells the teacher, once the opening screen is up, about a folder of theirs that Orvane cannot use.
-void reportUserFolders() {
-  const PlacesProblem problem = UserFoldersProblem();
-  if (!problem.content.isEmpty())
-    ShowMessageBox(IntroF, problem.content, problem.title, platform::ButtonsOk, platform::KindWarning,
-                   platform::ModalOk);
-}
-
 // Requests from later starts, taken while the copy runs and carried out from the event loop.
 void listenForLaterStarts() {
   auto* channel = new InstanceChannel(
@@ -64,6 +57,22 @@ void listenForLaterStarts() {
     qWarning("Orvane cannot listen for later starts at %s", qUtf8Printable(channel->address()));
 }
 }  // namespace
+
+// A lesson folder named in the settings that cannot be used comes first: the teacher may take the
+// usual folder instead, which brings its own problems, if any.
+void ReportUserFolders() {
+  const PlacesProblem named = NamedLessonFolderProblem();
+  if (!named.content.isEmpty() &&
+      ShowQuestion(IntroF, named.content, named.title, QStringLiteral("Use the usual folder"),
+                   QStringLiteral("Keep this folder"), platform::ModalYes) == platform::ModalYes) {
+    UseUsualLessonFolder();
+    IntroF->CheckLessonsExist();
+  }
+  const PlacesProblem problem = UserFoldersProblem();
+  if (!problem.content.isEmpty())
+    ShowMessageBox(IntroF, problem.content, problem.title, platform::ButtonsOk, platform::KindWarning,
+                   platform::ModalOk);
+}
 
 StartResult StartOrvane(const StartRequest& request) {
   QApplication::processEvents();
@@ -82,7 +91,7 @@ StartResult StartOrvane(const StartRequest& request) {
   QTimer::singleShot(LatestCreationMs, IntroF, createRunAndInputScreens);
   IntroF->show();
   QTimer::singleShot(0, IntroF, [request] {
-    reportUserFolders();
+    ReportUserFolders();
     if (request.kind == StartRequest::None) return;
     createRunAndInputScreens();
     CarryOutStartRequest(request);

@@ -14,6 +14,7 @@
 #include "LinkLabel.h"
 #include "MessageBox.h"
 #include "Rwfilesdef.h"
+#include "SaveConflictQuestion.h"
 #include "Screens.h"
 #include "StartRequests.h"
 #include "TAboutBox.h"
@@ -159,6 +160,7 @@ void TIntroF::FormCreate() {
   RemoveLeftoverSaveFiles(QDateTime::currentDateTime().addSecs(-LeftoverSaveFileAgeSeconds));
   SetMessageOwner(this);
   InstallProblemReporter();
+  InstallSaveConflictQuestion();
   SetErrorHandlerInstalled(true);
   SetHintColour();
   SetHintTiming();

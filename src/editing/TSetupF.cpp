@@ -16,7 +16,6 @@
 #include "platform.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -555,7 +554,7 @@ void TSetupF::AdvToolButton12Click() {
     return;
   const QString file = LessonFilePath(CurrentLessonNumber);
   // Gone already counts as deleted; a file that is still there after removal is reported.
-  if (!QFile::remove(file) && QFileInfo::exists(file)) {
+  if (!RemoveLessonFile(CurrentLessonNumber)) {
     ShowMessageBox(
         MessageOwner(),
         QStringLiteral("Sorry, but the lesson '%1' could not be deleted: its file\n\n%2\n\ncannot be "

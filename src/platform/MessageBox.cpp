@@ -52,6 +52,14 @@ int ShowMessageBox(QWidget* owner, const QString& content, const QString& title,
   return platform::runMessage(message, owner);
 }
 
+int ShowQuestion(QWidget* owner, const QString& content, const QString& title, const QString& yes,
+                 const QString& no, int8_t defaultButton) {
+  platform::Message message =
+      ComputeMessage(content, title, platform::ButtonsYesNo, platform::KindQuestion, defaultButton);
+  message.captions = {{platform::ModalYes, yes}, {platform::ModalNo, no}};
+  return platform::runMessage(message, owner);
+}
+
 int ShowMessageBoxAnsi(const char* content, const char* title, const char* buttons, char kind,
                        int8_t defaultButton) {
   return ShowMessageBox(MessageOwner(), FromAnsi(content), FromAnsi(title), buttons, kind, defaultButton);

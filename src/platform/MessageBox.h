@@ -15,6 +15,10 @@ platform::Message ComputeMessage(const QString& content, const QString& title, c
 
 int ShowMessageBox(QWidget* owner, const QString& content, const QString& title, const char* buttons,
                    char kind, int8_t defaultButton);
+// A question whose two answers are named for what they do: `yes` stands on the Yes button and `no`
+// on the No button, which closing the message answers too. Returns ModalYes or ModalNo.
+int ShowQuestion(QWidget* owner, const QString& content, const QString& title, const QString& yes,
+                 const QString& no, int8_t defaultButton);
 int ShowMessageBoxAnsi(const char* content, const char* title, const char* buttons, char kind,
                        int8_t defaultButton);
 void PlayAlert();

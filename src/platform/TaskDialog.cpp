@@ -87,7 +87,7 @@ TaskDialog::TaskDialog(const platform::Message& message, QWidget* parent)
   buttonRow->addStretch(1);
   QPushButton* focused = nullptr;
   for (int id : message.buttons) {
-    auto* button = new QPushButton(buttonText(id), this);
+    auto* button = new QPushButton(message.captions.value(id, buttonText(id)), this);
     button->setObjectName(QStringLiteral("MessageButton%1").arg(id));
     button->setMinimumWidth(80);
     connect(button, &QPushButton::clicked, this, [this, id] {

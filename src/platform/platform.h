@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -29,6 +30,7 @@ struct Message {  // what ShowMessageBox asks the task dialog to show
   char icon;           // a kind with an icon (warning, information, question, error), or 0
   int defaultButton;
   int minWidth;
+  QMap<int, QString> captions;  // a button's own text in place of OK, Cancel, Yes or No
 };
 struct Hooks {
   std::function<int(const Message&)> runMessage;          // the pressed button's identifier

@@ -48,15 +48,15 @@ bool CheckLessonFile(const QString& path, LessonHeader& header) {
   return true;
 }
 
-bool CopyLessonFileInto(const QString& path, int number) {
+int CopyLessonFileInto(const QString& path, int number) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly) || file.size() < HeaderSize || file.size() > LargestLessonFile) {
     ReportProblem(QDir::toNativeSeparators(path), 1);
-    return false;
+    return 0;
   }
   const QByteArray bytes = file.readAll();
   const qint64 count = (bytes.size() - HeaderSize) / EntrySize;
-  // The copy is written by WriteLesson from memory, as every save is; the lesson that was in
+  // The copy is written by SaveLesson from memory, as every save is; the lesson that was in
   // memory comes back afterwards, whatever happened.
   auto kept = std::make_unique<LessonRecord>(CurrentLesson);
   std::memcpy(&CurrentLesson, bytes.constData(), std::size_t(HeaderSize + count * EntrySize));
@@ -66,7 +66,7 @@ bool CopyLessonFileInto(const QString& path, int number) {
     terminateField(CurrentLesson.entries[i].Title);
     terminateField(CurrentLesson.entries[i].Path);
   }
-  WriteLesson(uint16_t(number));
+  const int saved = SaveLesson(uint16_t(number));
   CurrentLesson = *kept;
-  return QFileInfo::exists(LessonFilePath(number));
+  return saved;
 }

@@ -16,5 +16,6 @@ bool CheckLessonFile(const QString& path, LessonHeader& header);
 
 // Copies the lesson file at `path` (checked) into the free slot `number`, the way a lesson is
 // saved: a copy that fails leaves nothing behind and is reported, and the lesson in memory stays
-// as it was. True when the slot holds the copy.
-bool CopyLessonFileInto(const QString& path, int number);
+// as it was. Returns the slot that holds the copy: `number`, or another free one should another
+// computer have taken `number` meanwhile and the teacher kept both; 0 when none does.
+int CopyLessonFileInto(const QString& path, int number);

@@ -2,7 +2,9 @@
 #include "Rwfilesdef.h"
 
 #include "DiskWrite.h"
+#include "LessonStamps.h"
 #include "Places.h"
+#include "SaveConflict.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -48,7 +50,14 @@ void SetProblemReporter(ProblemReporter reporter) { problemReporter = std::move(
 
 void SetLessonFolder() {
   PrepareUserFolders();
-  LessonFolder = PlacedLessonFolder();
+  LessonFolder = LessonFolderInUse();
+  ForgetAllSlots();
+}
+
+void UseUsualLessonFolder() {
+  PrepareUserFolders(true);
+  LessonFolder = LessonFolderInUse();
+  ForgetAllSlots();
 }
 
 QString LessonFilePath(int number) {
@@ -154,13 +163,36 @@ bool ReadLesson(uint16_t number, bool withEntries) {
   if (number == 0 || number > MaxLessons) return false;
   const qint64 count = openLessonForReading(number);
   bool result = count >= 0;
+  const qint64 bytes = HeaderSize + std::max<qint64>(count, 0) * EntrySize;
+  LessonFileStamp stamp;
   if (result && withEntries) {
     // Read into a scratch copy, so that a short read leaves the lesson in memory whole.
     static LessonRecord scratch;
     result = readOpenLesson(count, scratch, CurrentLesson);
+    if (result) {
+      // The bytes past the last whole entry count for the file's checksum too.
+      char tail[EntrySize];
+      const qint64 tailSize = LessonFileHandle->read(tail, sizeof tail);
+      const char* raw = reinterpret_cast<const char*>(&scratch);
+      QByteArray checksum;
+      if (tailSize > 0)
+        checksum =
+            LessonChecksum(QByteArray(raw, bytes).append(tail, tailSize).constData(), bytes + tailSize);
+      else
+        checksum = LessonChecksum(raw, bytes);
+      stamp = {true, LessonFileSize, LessonFileHandle->fileTime(QFileDevice::FileModificationTime), checksum};
+    }
   }
   CloseLessonFile();
-  if (withEntries) NormaliseLessonHeader(CurrentLesson.header);
+  if (!withEntries) return result;
+  NormaliseLessonHeader(CurrentLesson.header);
+  // What a later save of this lesson compares the file with.
+  if (result)
+    NoteSlotSeen(number, stamp, LessonChecksum(reinterpret_cast<const char*>(&CurrentLesson), bytes));
+  else if (QFileInfo::exists(LessonFilePath(number)))
+    ForgetSlot(number);
+  else
+    NoteSlotFree(number);
   return result;
 }
 
@@ -196,31 +228,56 @@ bool savingRefused(uint16_t number, const char* bytes, qint64 size) {
   QFile file(LessonFilePath(number));
   if (file.open(QIODevice::ReadOnly) && file.size() == size && file.readAll() == QByteArray(bytes, size))
     return true;
-  const QString content = QStringLiteral(
-                              "Lesson %1 has not been saved.\n\n%2\n\nThe lesson stays as it is on the "
-                              "screen until Orvane is closed.")
-                              .arg(number)
-                              .arg(why);
-  if (problemReporter)
-    problemReporter(content, QStringLiteral("Lesson not saved"));
-  else
-    qWarning("%s", qUtf8Printable(content));
+  ReportProblemText(QStringLiteral("Lesson %1 has not been saved.\n\n%2\n\nThe lesson stays as it is on the "
+                                   "screen until Orvane is closed.")
+                        .arg(number)
+                        .arg(why),
+                    QStringLiteral("Lesson not saved"));
+  return true;
+}
+
+// Writes the lesson in memory to slot `number` as it stands, and notes what is now on disk.
+bool writeLessonFile(int number, const char* bytes, qint64 size) {
+  char baseName[16];
+  std::snprintf(baseName, sizeof baseName, "LES_%03d", number);
+  if (!OpenLessonFile(baseName, 'c')) return false;
+  // Any failure leaves the old lesson file whole: the new one is never put in its place.
+  if (!WriteToDisk(*LessonFileHandle, bytes, size)) writeFailed = true;
+  if (!CloseLessonFile()) {
+    if (ReportProblems == 1) ReportProblem(LessonFilePath(number), 1);
+    return false;
+  }
+  const QByteArray checksum = LessonChecksum(bytes, size);
+  NoteSlotSeen(number, {true, size, QFileInfo(LessonFilePath(number)).lastModified(), checksum}, checksum);
   return true;
 }
 }  // namespace
 
-void WriteLesson(uint16_t number) {
-  if (number == 0 || number > MaxLessons) return;
+void WriteLesson(uint16_t number) { SaveLesson(number); }
+
+int SaveLesson(uint16_t number) {
+  if (number == 0 || number > MaxLessons) return 0;
   const uint32_t count = std::min<uint32_t>(CurrentLesson.EntryCount, MaxPlayEntries);
   const qint64 bytes = HeaderSize + qint64(count) * EntrySize;
-  if (savingRefused(number, reinterpret_cast<const char*>(&CurrentLesson), bytes)) return;
-  char baseName[16];
-  std::snprintf(baseName, sizeof baseName, "LES_%03d", int(number));
-  if (!OpenLessonFile(baseName, 'c')) return;
-  // Any failure leaves the old lesson file whole: the new one is never put in its place.
-  if (!WriteToDisk(*LessonFileHandle, reinterpret_cast<const char*>(&CurrentLesson), bytes))
-    writeFailed = true;
-  if (!CloseLessonFile() && ReportProblems == 1) ReportProblem(LessonFilePath(number), 1);
+  const char* lesson = reinterpret_cast<const char*>(&CurrentLesson);
+  if (savingRefused(number, lesson, bytes)) return 0;
+  // Keep both moves the lesson to a free slot, which is looked at in turn: another computer may
+  // have taken it in the meantime.
+  int slot = number;
+  for (int next = SlotForSave(slot, lesson, bytes); next != slot; next = SlotForSave(slot, lesson, bytes)) {
+    if (next == 0) return 0;
+    slot = next;
+  }
+  if (!writeLessonFile(slot, lesson, bytes)) return 0;
+  if (slot != number && CurrentLessonNumber == number) CurrentLessonNumber = slot;
+  return slot;
+}
+
+void ReportProblemText(const QString& content, const QString& title) {
+  if (problemReporter)
+    problemReporter(content, title);
+  else
+    qWarning("%s: %s", qUtf8Printable(title), qUtf8Printable(content));
 }
 
 void ReportProblem(const QString& subject, uint16_t number) {
@@ -229,15 +286,26 @@ void ReportProblem(const QString& subject, uint16_t number) {
   LessonFileSize = 0;
   content += QStringLiteral("\nPlease make a note of this problem & contact the ");
   content += QStringLiteral("HelpLine as soon as possible for guidance.\nThank you.");
-  if (problemReporter)
-    problemReporter(content, title);
-  else
-    qWarning("%s: %s", qUtf8Printable(title), qUtf8Printable(content));
+  ReportProblemText(content, title);
 }
 
 bool AnyLessonExists() { return LessonSlots::List().Any(); }
 
-int FirstFreeLessonNumber() { return LessonSlots::List().FirstFree(); }
+int FirstFreeLessonNumber() {
+  const int number = LessonSlots::List().FirstFree();
+  // The lesson that is saved there next is a new one: it is saved unless another computer takes
+  // the slot first.
+  if (number != 0) NoteSlotFree(number);
+  return number;
+}
+
+bool RemoveLessonFile(int number) {
+  const QString file = LessonFilePath(number);
+  // Gone already counts as removed.
+  if (!QFile::remove(file) && QFileInfo::exists(file)) return false;
+  NoteSlotFree(number);
+  return true;
+}
 
 int RemoveLeftoverSaveFiles(const QDateTime& olderThan) {
   // A save writes "LES_nnn.VQL" to "LES_nnn.VQL.XXXXXX" first; a save that was killed leaves it.

@@ -1,5 +1,6 @@
 #include "Places.h"
 
+#include "IniFile.h"
 #include "Rwfilesdef.h"
 
 #include <QCoreApplication>
@@ -10,8 +11,9 @@
 
 namespace {
 QString programPath;
-PlacesProblem userFoldersProblem;
+PlacesProblem userFoldersProblem, namedFolderProblem;
 QString whyNotSaved;
+bool usualFolderChosen = false;
 
 QString currentProgramPath() {
   return programPath.isEmpty() ? QCoreApplication::applicationFilePath() : programPath;
@@ -75,12 +77,12 @@ QString DataFolder() {
 
 QString SettingsFilePath() { return PlacedSettingsFile(); }
 
-void PrepareUserFolders() {
-  userFoldersProblem = {};
-  whyNotSaved.clear();
+namespace {
+// An installed copy makes its settings folder, and its lesson folder when lessons are kept there.
+void prepareInstalledFolders(bool lessonsThere) {
   if (!IsInstalledCopy()) return;
   const QString lessons = PlacedLessonFolder();
-  if (!QDir().mkpath(lessons) || !canWriteIn(lessons)) {
+  if (lessonsThere && (!QDir().mkpath(lessons) || !canWriteIn(lessons))) {
     userFoldersProblem.title = QStringLiteral("Your lessons cannot be saved");
     userFoldersProblem.content =
         QStringLiteral(
@@ -105,6 +107,57 @@ void PrepareUserFolders() {
             .arg(native(settings));
   }
 }
+
+// Why the named lesson folder cannot be used, or empty when it can.
+QString whyNamedFolderUnusable(const QString& folder) {
+  const QFileInfo info(folder);
+  if (!info.exists())
+    return QStringLiteral(
+        "It cannot be found. If it is on a network share, the share may not be connected; or the folder "
+        "may have been moved or renamed.");
+  if (!info.isDir()) return QStringLiteral("It is a file, not a folder.");
+  if (!canWriteIn(folder))
+    return QStringLiteral("Orvane cannot write to it: it may be read-only for you, or full.");
+  return QString();
+}
+}  // namespace
+
+QString NamedLessonFolder() {
+  const QString named =
+      ReadIniValue(PlacedSettingsFile(), QStringLiteral("Library"), QStringLiteral("LessonFolder"))
+          .value_or(QString());
+  if (named.isEmpty()) return QString();
+  return native(QDir::cleanPath(QDir(ProgramFolder()).absoluteFilePath(QDir::fromNativeSeparators(named))));
+}
+
+void PrepareUserFolders(bool usualLessonFolder) {
+  userFoldersProblem = {};
+  namedFolderProblem = {};
+  whyNotSaved.clear();
+  const QString named = NamedLessonFolder();
+  usualFolderChosen = usualLessonFolder || named.isEmpty();
+  prepareInstalledFolders(usualFolderChosen);
+  if (usualFolderChosen) return;
+  const QString why = whyNamedFolderUnusable(named);
+  if (why.isEmpty()) return;
+  namedFolderProblem.title = QStringLiteral("The lesson folder cannot be used");
+  namedFolderProblem.content =
+      QStringLiteral(
+          "Orvane's settings name this folder for your lessons:\n%1\n\n%2\n\n"
+          "Use the usual folder: for now, lessons are read from and saved in\n%3\n"
+          "The setting stays as it is, so this folder is used again the next time Orvane starts.\n\n"
+          "Keep this folder: you can run the lessons that are there, but none can be saved until "
+          "Orvane is started again with the folder working.")
+          .arg(named, why, PlacedLessonFolder());
+  whyNotSaved = QStringLiteral(
+                    "Orvane cannot use the lesson folder named in its settings:\n%1\n\n%2\n\n"
+                    "Once the folder works again, start Orvane again.")
+                    .arg(named, why);
+}
+
+QString LessonFolderInUse() { return usualFolderChosen ? PlacedLessonFolder() : NamedLessonFolder(); }
+
+PlacesProblem NamedLessonFolderProblem() { return namedFolderProblem; }
 
 PlacesProblem UserFoldersProblem() { return userFoldersProblem; }
 

@@ -24,10 +24,19 @@ QString PlacedSettingsFile();
 // Where help (Help/) and sample files (SampleFiles/) are read from, with a trailing separator.
 QString DataFolder();
 
+// The lesson folder that the settings file names ([Library] LessonFolder=), such as a school's
+// network share or a synced folder used by several computers; empty when none is named. A relative
+// path is taken from the program's folder.
+QString NamedLessonFolder();
+
 // For an installed copy, makes the user's lesson and settings folders and checks that lessons
-// can be written there; a portable copy's folders belong to it and are never made. SetLessonFolder
-// calls it at start-up.
-void PrepareUserFolders();
+// can be written there; a portable copy's folders belong to it and are never made. A lesson folder
+// named in the settings file is checked instead of the usual one, unless `usualLessonFolder` says
+// to use the usual one this session. SetLessonFolder and UseUsualLessonFolder call it.
+void PrepareUserFolders(bool usualLessonFolder = false);
+// Where lessons are read and saved: the named folder when there is one (even one that cannot be
+// used, if the teacher keeps it), else PlacedLessonFolder().
+QString LessonFolderInUse();
 
 // What start-up tells the teacher when PrepareUserFolders found a folder it cannot use: a title
 // and a text naming the folder; empty texts when all is well.
@@ -35,7 +44,10 @@ struct PlacesProblem {
   QString title, content;
 };
 PlacesProblem UserFoldersProblem();
+// What start-up asks the teacher when the named lesson folder is missing, is no folder, or cannot
+// be written: a title and a text naming the folder and why; empty texts when all is well.
+PlacesProblem NamedLessonFolderProblem();
 
 // Empty while lessons can be saved; otherwise why not, in Orvane's words: an installed copy
-// whose lesson folder could not be made or written.
+// whose lesson folder could not be made or written, or a named lesson folder that cannot be used.
 QString WhyLessonsCannotBeSaved();

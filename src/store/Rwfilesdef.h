@@ -13,6 +13,9 @@
 void SetProgramPath(const QString& executablePath);  // default: the running executable
 QString ProgramFolder();                             // with its trailing separator
 void SetLessonFolder();  // where Places.h says; an installed copy makes the user's folders
+// For this session, lessons are read and saved in the usual folder (Places.h) instead of the one
+// the settings file names; the setting itself stays.
+void UseUsualLessonFolder();
 bool ReadLesson(uint16_t number, bool withEntries);
 // Reads only lesson n's header into `header`, normalised as ReadLesson leaves it; true for the
 // same files that ReadLesson accepts. CurrentLesson is not touched. For scans of many slots.
@@ -23,8 +26,16 @@ bool ReadLessonInto(uint16_t number, LessonRecord& lesson);
 // What every full read does to a header: colour index into 0..12, fields terminated, the
 // category without trailing blanks.
 void NormaliseLessonHeader(LessonHeader& header);
+// Saves the lesson in memory as lesson n. Should the file have changed on disk since Orvane read
+// it (another computer sharing the folder), the teacher is asked first (SaveConflict.h); keeping
+// both saves this lesson in the first free slot, which CurrentLessonNumber then names if it named n.
 void WriteLesson(uint16_t number);
+// WriteLesson, telling where the lesson went: n, or the free slot that Keep both chose; 0 when
+// nothing was written.
+int SaveLesson(uint16_t number);
 int FirstFreeLessonNumber();
+// Deletes lesson n's file; true when it is gone (or was already).
+bool RemoveLessonFile(int number);
 bool AnyLessonExists();
 
 // Which slots have something under their lesson file's name, from one read of the lesson folder
@@ -56,6 +67,8 @@ bool OpenLessonFile(const char* baseName, char mode);
 int32_t FileLength(const QFileDevice& file);
 bool CloseLessonFile();
 void ReportProblem(const QString& subject, uint16_t number);
+// Shows a problem report through the user interface's reporter (SetProblemReporter).
+void ReportProblemText(const QString& content, const QString& title);
 
 // The full path of lesson n's file.
 QString LessonFilePath(int number);

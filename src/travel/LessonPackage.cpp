@@ -477,19 +477,19 @@ UnpackResult UnpackLesson(const QString& archivePath) {
   }
   SetField(lesson->header.Name, lessonName);
 
-  // Written by WriteLesson from memory, as every save is; the lesson in memory comes back after.
+  // Written by SaveLesson from memory, as every save is; the lesson in memory comes back after.
   auto kept = std::make_unique<LessonRecord>(CurrentLesson);
   CurrentLesson = *lesson;
-  WriteLesson(uint16_t(number));
+  const int saved = SaveLesson(uint16_t(number));
   CurrentLesson = *kept;
-  if (!QFileInfo::exists(LessonFilePath(number))) {
+  if (saved == 0) {
     result.problem = QStringLiteral(
         "Orvane could not save the unpacked lesson in your lesson folder. Nothing "
         "was unpacked.");
     return result;
   }
   folder.keep = true;
-  result.number = number;
+  result.number = saved;
   result.folder = folder.path;
   return result;
 }

@@ -2,6 +2,7 @@
 
 #include "LessonText.h"
 #include "Rwfilesdef.h"
+#include "SaveConflict.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,10 +45,12 @@ StoreEnvironment::StoreEnvironment() : dir_(std::make_unique<QTemporaryDir>()) {
   SetProblemReporter([this](const QString& content, const QString& title) {
     problems << ProblemReport{title, content};
   });
+  SetSaveConflictQuestion(nullptr);
 }
 
 StoreEnvironment::~StoreEnvironment() {
   SetProblemReporter(nullptr);
+  SetSaveConflictQuestion(nullptr);
   ResetGlobals();
 }
 

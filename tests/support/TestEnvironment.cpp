@@ -1,11 +1,13 @@
 #include "TestEnvironment.h"
 
 #include "MessageBox.h"
+#include "SaveConflictQuestion.h"
 
 #include <QTest>
 
 TestEnvironment::TestEnvironment() {
   InstallProblemReporter();
+  InstallSaveConflictQuestion();
 
   platform::resetHooks();
   auto& h = platform::hooks();
