@@ -238,24 +238,34 @@ void writeLibrary(BenchFolder& folder, int lessons) {
   for (int n = 1; n <= lessons; ++n) entryFiles().writeLesson(folder, n, 20, categories[n % 12]);
 }
 
-// Made, shown until its list is filled, closed and destroyed, as Select does.
-void libraryOpened(benchmark::State& state, int lessons, bool slow) {
+// A window that reads the library, made, shown until `ready`, closed and destroyed. Counted:
+// whether the progress widget named `progress` was painted.
+template <class Window, class Ready>
+void libraryWindowOpened(benchmark::State& state, int lessons, bool slow, const QString& progress,
+                         Ready ready) {
   if (slow && !slowShareInPlace(state)) return;
   BenchFolder folder(slow);
   writeLibrary(folder, lessons);
   bool progressShown = false;
   for (auto _ : state) {
-    TListLessonsF library;
-    PaintWatch watch(&library);
-    watch.named = QStringLiteral("LibraryProgress");
-    library.show();
+    Window window;
+    PaintWatch watch(&window);
+    watch.named = progress;
+    window.show();
     watch.waitForPaint();
-    while (library.Grid1->topLevelItemCount() == 0) QCoreApplication::processEvents(QEventLoop::AllEvents);
-    library.hide();
+    while (!ready(window)) QCoreApplication::processEvents(QEventLoop::AllEvents);
+    window.hide();
     QCoreApplication::processEvents();
     progressShown = progressShown || watch.namedPainted;
   }
   state.counters["progress_shown"] = progressShown ? 1 : 0;
+}
+
+// The library as Select opens it, until its list is filled.
+void libraryOpened(benchmark::State& state, int lessons, bool slow) {
+  libraryWindowOpened<TListLessonsF>(
+      state, lessons, slow, QStringLiteral("LibraryProgress"),
+      [](TListLessonsF& library) { return library.Grid1->topLevelItemCount() > 0; });
 }
 void BM_LibraryOpened_1(benchmark::State& state) { libraryOpened(state, 1, false); }
 BENCHMARK(BM_LibraryOpened_1)->Unit(benchmark::kMillisecond);
@@ -265,23 +275,10 @@ void BM_LibraryOpened_1000_SlowShare(benchmark::State& state) { libraryOpened(st
 BENCHMARK(BM_LibraryOpened_1000_SlowShare)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The lesson overview, as "New lesson" opens it: it needs the library's categories before it can
-// be used. Counted: whether its progress was painted.
+// be used, and has them once it is painted.
 void overviewOpened(benchmark::State& state, int lessons, bool slow) {
-  if (slow && !slowShareInPlace(state)) return;
-  BenchFolder folder(slow);
-  writeLibrary(folder, lessons);
-  bool progressShown = false;
-  for (auto _ : state) {
-    TAskNewF overview;
-    PaintWatch watch(&overview);
-    watch.named = QStringLiteral("LibraryReadingProgress");
-    overview.show();
-    watch.waitForPaint();
-    overview.hide();
-    QCoreApplication::processEvents();
-    progressShown = progressShown || watch.namedPainted;
-  }
-  state.counters["progress_shown"] = progressShown ? 1 : 0;
+  libraryWindowOpened<TAskNewF>(state, lessons, slow, QStringLiteral("LibraryReadingProgress"),
+                                [](TAskNewF&) { return true; });
 }
 void BM_OverviewOpened_1000(benchmark::State& state) { overviewOpened(state, 1000, false); }
 BENCHMARK(BM_OverviewOpened_1000)->Unit(benchmark::kMillisecond);

@@ -38,6 +38,16 @@ bool makeReadOnlyFolder(const QString& path) {
 // The runtime folder of StartOrvane's single-instance guard; made before and removed after the
 // guard, which unlocks when the program ends.
 QTemporaryDir runtime;
+
+// The opening screen shown and what start-up tells the teacher about the folders answered.
+void startAnswering(TestEnvironment& env, int answer) {
+  env.answers << answer;
+  TIntroF intro;
+  IntroF = &intro;
+  intro.show();
+  ReportUserFolders();
+  IntroF = nullptr;
+}
 }  // namespace
 
 class TestPlaces : public QObject {
@@ -188,12 +198,7 @@ class TestPlaces : public QObject {
     settingsFile.write(settings);
     settingsFile.close();
 
-    env.answers << platform::ModalYes;
-    TIntroF intro;
-    IntroF = &intro;
-    intro.show();
-    ReportUserFolders();
-    IntroF = nullptr;
+    startAnswering(env, platform::ModalYes);
     QCOMPARE(env.messageTitles(), QStringList{"The lesson folder cannot be used"});
     const platform::Message& message = env.messages.first();
     QVERIFY2(message.content.contains(named), qPrintable(message.content));
@@ -229,12 +234,7 @@ class TestPlaces : public QObject {
     QVERIFY(
         WriteIniValue(SettingsFilePath(), QStringLiteral("Library"), QStringLiteral("LessonFolder"), named));
 
-    env.answers << platform::ModalNo;
-    TIntroF intro;
-    IntroF = &intro;
-    intro.show();
-    ReportUserFolders();
-    IntroF = nullptr;
+    startAnswering(env, platform::ModalNo);
     QCOMPARE(env.messageTitles(), QStringList{"The lesson folder cannot be used"});
     QCOMPARE(LessonFolder, named);
     std::strcpy(CurrentLesson.header.Name, "Owls");
