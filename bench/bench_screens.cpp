@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMap>
 #include <QPaintEvent>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <cstdio>
@@ -286,7 +287,10 @@ void BM_OverviewOpened_1000_SlowShare(benchmark::State& state) { overviewOpened(
 BENCHMARK(BM_OverviewOpened_1000_SlowShare)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Plain Qt: the folder listed, each header read with fread, a tree of categories and names.
-void treeFloorOpened(benchmark::State& state, int lessons, bool slow) {
+// With `wholeWindow`, the dialog also holds what the library window shows around its list, as plain
+// Qt would: a line of text above, a scroll bar that is always there, the row of four buttons, the
+// note and the Close button.
+void treeFloorOpened(benchmark::State& state, int lessons, bool slow, bool wholeWindow = false) {
   if (slow && !slowShareInPlace(state)) return;
   BenchFolder folder(slow);
   writeLibrary(folder, lessons);
@@ -296,6 +300,18 @@ void treeFloorOpened(benchmark::State& state, int lessons, bool slow) {
     auto* tree = new QTreeWidget(&dialog);
     tree->setGeometry(8, 30, 444, 440);
     tree->setColumnCount(3);
+    if (wholeWindow) {
+      (new QLabel(QStringLiteral("<b>Click on the lesson you wish to select ...</b>"), &dialog))->move(8, 8);
+      tree->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      const char* const captions[] = {"Open all", "Close all", "Check all lessons", "Unpack a lesson…"};
+      for (int i = 0; i < 4; ++i)
+        (new QPushButton(QString::fromUtf8(captions[i]), &dialog))->setGeometry(8 + i * 110, 476, 104, 24);
+      (new QLabel(QStringLiteral("Note: lessons are stored under their categories.\nYou can open or close a "
+                                 "category by clicking on it."),
+                  &dialog))
+          ->setGeometry(8, 506, 340, 40);
+      (new QPushButton(QStringLiteral("Close"), &dialog))->setGeometry(360, 516, 90, 26);
+    }
     QMap<QString, QTreeWidgetItem*> groups;
     const QDir lessonFolder(folder.lessonFolder());
     for (const QString& name :
@@ -323,6 +339,10 @@ void BM_Floor_TreeOpened_1000(benchmark::State& state) { treeFloorOpened(state, 
 BENCHMARK(BM_Floor_TreeOpened_1000)->Unit(benchmark::kMillisecond);
 void BM_Floor_TreeOpened_1000_SlowShare(benchmark::State& state) { treeFloorOpened(state, 1000, true); }
 BENCHMARK(BM_Floor_TreeOpened_1000_SlowShare)->Unit(benchmark::kMillisecond)->Iterations(3);
+void BM_Floor_LibraryWindowOpened_1(benchmark::State& state) { treeFloorOpened(state, 1, false, true); }
+BENCHMARK(BM_Floor_LibraryWindowOpened_1)->Unit(benchmark::kMillisecond);
+void BM_Floor_LibraryWindowOpened_1000(benchmark::State& state) { treeFloorOpened(state, 1000, false, true); }
+BENCHMARK(BM_Floor_LibraryWindowOpened_1000)->Unit(benchmark::kMillisecond);
 
 // After a move: with `repaint`, until the grid is painted again (timed); else the paint is let
 // through untimed.

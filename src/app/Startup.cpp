@@ -20,8 +20,14 @@
 namespace {
 constexpr int LatestCreationMs = 500;
 
+// Only the title bar and task bar show it: the opening screen's first paint does not wait for it.
+void setOrvaneIcon() {
+  QApplication::setWindowIcon(QIcon(ArtPixmap(QStringLiteral("orvane-icon"), QSize(64, 64))));
+}
+
 void createRunAndInputScreens() {
   if (!IntroF || RunF) return;
+  setOrvaneIcon();
   RunF = new TRunF(IntroF);
   IQScreenF = new TIQScreenF(IntroF);
 }
@@ -78,9 +84,9 @@ StartResult StartOrvane(const StartRequest& request) {
   QApplication::processEvents();
   // The application's title; no display name, which Qt would append to every window's caption.
   QApplication::setApplicationName(QStringLiteral("Orvane"));
-  QApplication::setWindowIcon(QIcon(ArtPixmap(QStringLiteral("orvane-icon"), QSize(64, 64))));
   if (!platform::claimSingleInstance()) {
     if (request.kind != StartRequest::None && InstanceChannel::handOver(request.text())) return {false, 0};
+    setOrvaneIcon();
     TIntroF::LMDOneInstance1Custom();
     return {false, 1};
   }
