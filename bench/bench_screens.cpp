@@ -211,11 +211,63 @@ BENCHMARK(BM_SetupScreenShown_400)->Unit(benchmark::kMillisecond);
 void BM_SetupScreenShown_400_SlowShare(benchmark::State& state) { screenShown<TSetupF>(state, true); }
 BENCHMARK(BM_SetupScreenShown_400_SlowShare)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void tableFloorShown(benchmark::State& state, bool slow, QSize size, QRect grid) {
+// What the Run screen shows around its list, as plain Qt widgets at the same places: the title,
+// the lesson's name and its buttons, the list's caption and count, Up, Down, Delete and Verify, a
+// kind picture, the big play button in its colours and the six buttons under it, the status line.
+void addRunScreenControls(QDialog& dialog) {
+  auto label = [&dialog](const QString& text, QRect geometry, int points = 0, bool bold = false) {
+    auto* label = new QLabel(text, &dialog);
+    label->setGeometry(geometry);
+    if (points > 0) {
+      QFont font = label->font();
+      font.setPointSize(points);
+      font.setBold(bold);
+      label->setFont(font);
+    }
+    return label;
+  };
+  auto button = [&dialog](const char* caption, QRect geometry) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), &dialog);
+    button->setGeometry(geometry);
+    return button;
+  };
+  label(QStringLiteral("Run"), QRect(16, 8, 76, 48), 26, true);
+  label(QStringLiteral("Orvane"), QRect(96, 8, 170, 48), 26);
+  auto* name = label(QStringLiteral("Forces"), QRect(82, 70, 392, 28), 11, true);
+  name->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  label(QStringLiteral("Lesson:"), QRect(16, 70, 64, 28), 10, true);
+  button("Select", QRect(482, 70, 84, 28));
+  button("Rename lesson", QRect(572, 70, 120, 28));
+  label(QStringLiteral("You can change the lesson by clicking 'Select' and selecting a different one."),
+        QRect(16, 102, 600, 18));
+  label(QStringLiteral("Play-List: File-names loaded for this Lesson:"), QRect(16, 128, 320, 18), 9, true);
+  label(QStringLiteral("(400)"), QRect(336, 128, 60, 18), 9, true);
+  button("Up", QRect(448, 148, 66, 28));
+  button("Down", QRect(448, 180, 66, 28));
+  button("Delete", QRect(448, 224, 66, 28));
+  button("Verify", QRect(448, 268, 66, 28));
+  QPixmap kind(128, 128);
+  kind.fill(Qt::blue);
+  label(QString(), QRect(575, 151, 128, 128))->setPixmap(kind);
+  auto* play = button("Play the next one", QRect(530, 318, 212, 58));
+  play->setStyleSheet(
+      QStringLiteral("QPushButton { background: #D9FFD9; border: 1px solid #3C8C3C; color: #1E5A1E; }"));
+  button("Re-play", QRect(530, 384, 104, 30));
+  button("Re-start", QRect(638, 384, 104, 30));
+  button("Lesson strip", QRect(530, 428, 104, 30));
+  button("Phone remote", QRect(638, 428, 104, 30));
+  label(QStringLiteral("From any program: Ctrl+Alt+PgDown plays the next entry."), QRect(16, 474, 498, 32),
+        8);
+  button("Help", QRect(530, 474, 104, 30));
+  button("Close", QRect(638, 474, 104, 30));
+}
+
+void tableFloorShown(benchmark::State& state, bool slow, QSize size, QRect grid, bool wholeWindow = false) {
   if (slow && !slowShareInPlace(state)) return;
   BenchFolder folder(slow);
   entryFiles().writeLesson(folder, 1, MaxPlayEntries);
   TableFloor floor(size, grid);
+  if (wholeWindow) addRunScreenControls(floor.dialog_);
   const QString path = LessonFilePath(1);
   for (auto _ : state) floor.show(path);
 }
@@ -223,6 +275,10 @@ void BM_Floor_TableShown_400_RunSize(benchmark::State& state) {
   tableFloorShown(state, false, QSize(756, 513), RunGrid);
 }
 BENCHMARK(BM_Floor_TableShown_400_RunSize)->Unit(benchmark::kMillisecond);
+void BM_Floor_RunWindowShown_400(benchmark::State& state) {
+  tableFloorShown(state, false, QSize(756, 513), RunGrid, true);
+}
+BENCHMARK(BM_Floor_RunWindowShown_400)->Unit(benchmark::kMillisecond);
 void BM_Floor_TableShown_400_SetupSize(benchmark::State& state) {
   tableFloorShown(state, false, QSize(760, 520), SetupGrid);
 }
