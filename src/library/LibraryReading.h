@@ -8,8 +8,8 @@
 class QWidget;
 
 // A folder read within this time is used at once; a slower one shows its progress, and is read on
-// in slices between paints.
-constexpr int ReadBeforeShowingMs = 250, ReadSliceMs = 50;
+// in slices between paints (ProgressSliceMs).
+constexpr int ReadBeforeShowingMs = 250;
 
 // Reads every lesson header as ScanLessonFolder does; once it takes longer than
 // ReadBeforeShowingMs, a progress window over `owner` says "Reading lessons: N of M" until done.

@@ -8,13 +8,13 @@
 #include "LessonUnpacking.h"
 #include "LibraryGrid.h"
 #include "LibraryReading.h"
+#include "StepsWithProgress.h"
 #include "platform.h"
 
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
@@ -161,7 +161,7 @@ void TListLessonsF::FormShow() {
 
 void TListLessonsF::continueScan() {
   if (!scanner_) return;
-  if (!readFor(*scanner_, ReadSliceMs)) {
+  if (!readFor(*scanner_, ProgressSliceMs)) {
     LibraryProgress->setValue(scanner_->Done());
     // A zero-time timer would come before the paint: the next slice waits for it.
     QTimer::singleShot(1, this, &TListLessonsF::continueScan);
@@ -254,21 +254,12 @@ void TListLessonsF::CheckAllButtonClick() {
   {
     // The checker keeps problem reports off while it lives: it is gone before anything is mended.
     LessonChecker checker;
-    QProgressDialog progress(QStringLiteral("Checking the files of every lesson…"), QStringLiteral("Stop"), 0,
-                             checker.Total(), this);
-    progress.setObjectName(QStringLiteral("CheckProgress"));
-    progress.setWindowTitle(QStringLiteral("Check all lessons"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(CheckBeforeShowingMs);
-    progress.setValue(0);
-    QElapsedTimer slice;
-    slice.start();
-    while (checker.Step()) {
-      if (slice.elapsed() < ReadSliceMs) continue;
-      progress.setValue(checker.Done());
-      if (progress.wasCanceled()) return;
-      slice.restart();
-    }
+    const bool finished = RunStepsShowingProgress(
+        this,
+        {QStringLiteral("CheckProgress"), QStringLiteral("Check all lessons"),
+         QStringLiteral("Checking the files of every lesson…"), CheckBeforeShowingMs, true},
+        checker.Total(), [&checker] { return checker.Step(); }, [&checker] { return checker.Done(); });
+    if (!finished) return;
     checked = checker.LessonsChecked();
     lessons = checker.Lessons();
   }
