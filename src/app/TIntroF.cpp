@@ -14,6 +14,7 @@
 #include "LinkLabel.h"
 #include "MessageBox.h"
 #include "Rwfilesdef.h"
+#include "LockWaitProgress.h"
 #include "SaveConflictQuestion.h"
 #include "Screens.h"
 #include "StartRequests.h"
@@ -161,6 +162,7 @@ void TIntroF::FormCreate() {
   SetMessageOwner(this);
   InstallProblemReporter();
   InstallSaveConflictQuestion();
+  InstallLockWaitProgress();
   SetErrorHandlerInstalled(true);
   SetHintColour();
   SetHintTiming();

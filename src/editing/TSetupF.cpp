@@ -7,6 +7,7 @@
 #include "Keyboard.h"
 #include "LessonOverview.h"
 #include "LessonPackage.h"
+#include "LessonSaving.h"
 #include "LessonText.h"
 #include "MessageBox.h"
 #include "PackingProgress.h"
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpression>
@@ -119,10 +121,6 @@ void emphasise(QPushButton* button, qreal pointSize = 0) {
 }
 
 bool isLessonNumber(int32_t number) { return number >= 1 && number <= MaxLessons; }
-
-void writeCurrentLesson() {
-  if (isLessonNumber(CurrentLessonNumber)) WriteLesson(uint16_t(CurrentLessonNumber));
-}
 
 void refuse(EntryRefusal why, const QString& path, bool isAddress) {
   QString title, content;
@@ -532,7 +530,7 @@ void TSetupF::AdvToolButton14Click() {
 }
 
 void TSetupF::AdvToolButton3Click() {
-  writeCurrentLesson();
+  if (!saveLesson()) return;
   CreateNewLesson(MessageOwner());
   ShowCurrentLesson();
 }
@@ -552,15 +550,14 @@ void TSetupF::AdvToolButton12Click() {
                      QStringLiteral("About to Delete this Lesson ..."), platform::ButtonsYesNo,
                      platform::KindQuestion, platform::ModalNo) == platform::ModalNo)
     return;
-  const QString file = LessonFilePath(CurrentLessonNumber);
-  // Gone already counts as deleted; a file that is still there after removal is reported.
-  if (!RemoveLessonFile(CurrentLessonNumber)) {
+  // Gone already counts as deleted; a lesson another computer changed or put in its place is left alone.
+  if (const StoreOutcome removed = RemoveLesson(CurrentLessonNumber); !removed.ok()) {
+    if (removed.problem == StoreProblem::Cancelled) return;
     ShowMessageBox(
         MessageOwner(),
-        QStringLiteral("Sorry, but the lesson '%1' could not be deleted: its file\n\n%2\n\ncannot be "
-                       "removed. It may be in use by another program, or the Lessons folder may not "
-                       "allow changes.\n\nThe lesson is still here, as it was.")
-            .arg(name, QDir::toNativeSeparators(file)),
+        QStringLiteral("Sorry, but the lesson '%1' has NOT been deleted.\n\n%2\n\nWhere: %3\n\nThe "
+                       "lesson is still here, as it was.")
+            .arg(name, removed.why, removed.where),
         QStringLiteral("Lesson not deleted"), platform::ButtonsOk, platform::KindError, platform::ModalOk);
     return;
   }
@@ -574,7 +571,7 @@ void TSetupF::AdvToolButton12Click() {
 }
 
 void TSetupF::AdvToolButton11Click() {
-  writeCurrentLesson();
+  if (!saveLesson()) return;
   emit lessonsMayHaveChanged();
   emit runRequested();
   ShowCurrentLesson();
@@ -588,7 +585,8 @@ void TSetupF::PackButtonClick() {
                    platform::ModalOk);
     return;
   }
-  writeCurrentLesson();
+  // A lesson that cannot be saved here can still be packed from memory, and so taken elsewhere.
+  saveLesson();
   emit lessonsMayHaveChanged();
   const QString suggested = QDir(QDir::homePath()).filePath(PackageFileName(CurrentLesson.header));
   QString target =
@@ -621,6 +619,37 @@ void TSetupF::PackButtonClick() {
 }
 
 void TSetupF::AdvToolButton10Click() { ShowScreenHelp(); }
+
+bool TSetupF::mayClose() {
+  if (!CurrentLessonHasChanges()) return true;
+  constexpr int Save = platform::ModalYes, DontSave = platform::ModalNo;
+  platform::Message message =
+      ComputeMessage(QStringLiteral("The lesson \"%1\" has changes that are not saved yet.")
+                         .arg(FieldText(CurrentLesson.header.Name)),
+                     QStringLiteral("Save changes to %1?").arg(FieldText(CurrentLesson.header.Name)),
+                     platform::ButtonsOk, platform::KindQuestion, Save);
+  message.buttons = {Save, DontSave, platform::ModalCancel};
+  message.captions = {{Save, QStringLiteral("Save")},
+                      {DontSave, QStringLiteral("Don't save")},
+                      {platform::ModalCancel, QStringLiteral("Cancel")}};
+  message.closingAnswer = platform::ModalCancel;
+  const int answer = platform::runMessage(message, MessageOwner());
+  if (answer == Save) return saveLesson();
+  if (answer != DontSave) return false;
+  // What is in memory is let go: whatever later saves the lesson saves it as it is in its file.
+  ReportProblems = 0;
+  ReadLesson(uint16_t(CurrentLessonNumber), true);
+  ReportProblems = 1;
+  return true;
+}
+
+void TSetupF::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  TPlayListScreen::keyPressEvent(event);
+}
 
 void TSetupF::Grid1ClickCell(int, int) { Grid1->setPalette(highlightShown_); }
 

@@ -31,6 +31,7 @@ struct Message {  // what ShowMessageBox asks the task dialog to show
   int defaultButton;
   int minWidth;
   QMap<int, QString> captions;  // a button's own text in place of OK, Cancel, Yes or No
+  int closingAnswer = 0;        // what closing the message answers; 0: No, else Cancel, else OK
 };
 struct Hooks {
   std::function<int(const Message&)> runMessage;          // the pressed button's identifier

@@ -2,6 +2,7 @@
 
 #include "Colours.h"
 #include "LessonOverview.h"
+#include "LessonSaving.h"
 #include "LessonText.h"
 #include "MessageBox.h"
 #include "Places.h"
@@ -22,10 +23,6 @@ bool lessonExists(int32_t number) { return isLessonNumber(number) && ReadLesson(
 
 bool readCurrentLesson() {
   return isLessonNumber(CurrentLessonNumber) && ReadLesson(uint16_t(CurrentLessonNumber), true);
-}
-
-void writeCurrentLesson() {
-  if (isLessonNumber(CurrentLessonNumber)) WriteLesson(uint16_t(CurrentLessonNumber));
 }
 
 // Counts the lesson files, stopping at the second: the screens only need to know none, one or
@@ -320,8 +317,11 @@ void TPlayListScreen::RefillKeepingHighlight(int firstChangedRow) {
 
 void TPlayListScreen::AdvToolButton8Click() { VerifyPlayList(true); }
 
+bool TPlayListScreen::saveLesson() { return SaveCurrentLesson(MessageOwner()); }
+
 void TPlayListScreen::AdvToolButton13Click() {
-  if (setting_.writesBeforeSwitching) writeCurrentLesson();
+  // Another lesson is shown only once this one is safe.
+  if (setting_.writesBeforeSwitching && !saveLesson()) return;
   int chosen, lesson;
   {
     TListLessonsF library(this);
@@ -349,15 +349,27 @@ void TPlayListScreen::AdvToolButton1Click() {
         platform::ModalOk);
     return;
   }
-  if (setting_.writesBeforeSwitching) writeCurrentLesson();
+  if (setting_.writesBeforeSwitching && !saveLesson()) return;
+  // Only the lesson the teacher sees is renamed, never one another computer put in its place.
+  if (const QString changed = ChangedElsewhereText(CurrentLessonNumber); !changed.isEmpty()) {
+    ShowMessageBox(
+        MessageOwner(),
+        changed + QStringLiteral("\n\nNothing has been renamed. Click 'Select' to open the lesson as "
+                                 "it is now."),
+        QStringLiteral("Lesson not renamed"), platform::ButtonsOk, platform::KindWarning, platform::ModalOk);
+    return;
+  }
   DialogText4 = FieldText(CurrentLesson.header.Name);
   DialogText3 = FieldText(CurrentLesson.header.Category);
   DialogColour = CurrentLesson.header.ColourIndex;
   const bool confirmed = AskLessonOverview(1);
   // The dialog has read the lesson again from its file, whatever the answer: the list shows it.
   if (confirmed) {
-    writeCurrentLesson();
-    RefreshLessonBanner();
+    // A lesson that could not be saved keeps its new name in memory, and on the banner.
+    if (saveLesson())
+      RefreshLessonBanner();
+    else
+      setBanner(FieldText(CurrentLesson.header.Name), LessonColourOf(CurrentLesson.header.ColourIndex));
   }
   ShowReadLesson();
 }
@@ -378,13 +390,11 @@ void TPlayListScreen::ShowReadLesson() {
 }
 
 void TPlayListScreen::AdvToolButton9Click() {
-  writeCurrentLesson();
-  done(platform::ModalOk);
+  // A lesson that could not be saved stays on the screen, with every change.
+  if (saveLesson()) done(platform::ModalOk);
 }
 
 void TPlayListScreen::ShowScreenHelp() { platform::showHelp(setting_.helpContext); }
-
-void TPlayListScreen::FormCloseQuery(bool& CanClose) { CanClose = true; }
 
 void TPlayListScreen::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
@@ -392,9 +402,7 @@ void TPlayListScreen::showEvent(QShowEvent* event) {
 }
 
 void TPlayListScreen::closeEvent(QCloseEvent* event) {
-  bool canClose = true;
-  FormCloseQuery(canClose);
-  if (!canClose) {
+  if (!mayClose()) {
     event->ignore();
     return;
   }

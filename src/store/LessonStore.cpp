@@ -3,13 +3,16 @@
 
 #include "DiskWrite.h"
 #include "LessonStamps.h"
+#include "LessonText.h"
 #include "Places.h"
 #include "SaveConflict.h"
+#include "SlotLock.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QtGlobal>
@@ -220,57 +223,183 @@ bool ReadLessonHeader(uint16_t number, LessonHeader& header) {
 }
 
 namespace {
-// An installed copy whose lesson folder cannot be written says why, unless the file already
-// holds exactly the lesson in memory (the Run screen writes back what it read).
-bool savingRefused(uint16_t number, const char* bytes, qint64 size) {
-  const QString why = WhyLessonsCannotBeSaved();
-  if (why.isEmpty()) return false;
-  QFile file(LessonFilePath(number));
-  if (file.open(QIODevice::ReadOnly) && file.size() == size && file.readAll() == QByteArray(bytes, size))
-    return true;
-  ReportProblemText(QStringLiteral("Lesson %1 has not been saved.\n\n%2\n\nThe lesson stays as it is on the "
-                                   "screen until Orvane is closed.")
-                        .arg(number)
-                        .arg(why),
-                    QStringLiteral("Lesson not saved"));
-  return true;
+QString folderShown() { return QDir::toNativeSeparators(LessonFolder); }
+
+StoreOutcome done(int number, bool written) {
+  StoreOutcome outcome;
+  outcome.slot = number;
+  outcome.written = written;
+  return outcome;
 }
 
-// Writes the lesson in memory to slot `number` as it stands, and notes what is now on disk.
-bool writeLessonFile(int number, const char* bytes, qint64 size) {
-  char baseName[16];
-  std::snprintf(baseName, sizeof baseName, "LES_%03d", number);
-  if (!OpenLessonFile(baseName, 'c')) return false;
-  // Any failure leaves the old lesson file whole: the new one is never put in its place.
-  if (!WriteToDisk(*LessonFileHandle, bytes, size)) writeFailed = true;
-  if (!CloseLessonFile()) {
-    if (ReportProblems == 1) ReportProblem(LessonFilePath(number), 1);
-    return false;
+StoreOutcome failure(StoreProblem problem, const QString& why, const QString& where = folderShown()) {
+  StoreOutcome outcome;
+  outcome.problem = problem;
+  outcome.why = why;
+  outcome.where = where;
+  return outcome;
+}
+
+bool sameAsOnDisk(int number, const char* bytes, qint64 size) {
+  QFile file(LessonFilePath(number));
+  return file.open(QIODevice::ReadOnly) && file.size() == size && file.readAll() == QByteArray(bytes, size);
+}
+
+QString folderGoneText() {
+  return QStringLiteral(
+      "The lesson folder cannot be found. If it is on a network, the network or the computer "
+      "that shares it may be down; if it is on a USB stick, the stick may have been taken "
+      "out.");
+}
+
+// Plain words for a write that failed, with what the system said.
+QString whyWriteFailed(const QFileDevice& file) {
+  QString why;
+  if (!QFileInfo(LessonFolder).isDir())
+    return folderGoneText();
+  else if (file.error() == QFileDevice::ResourceError)
+    why = QStringLiteral("The disk is full.");
+  else if (file.error() == QFileDevice::OpenError || file.error() == QFileDevice::PermissionsError)
+    why = QStringLiteral(
+        "Orvane cannot write in the lesson folder: it may be read-only, or not allow changes.");
+  else
+    why = QStringLiteral("The disk or the network failed while the lesson was being written.");
+  if (!file.errorString().isEmpty())
+    why += QStringLiteral(" (The computer says: %1.)").arg(file.errorString());
+  return why;
+}
+
+// Writes the lesson's bytes as slot `number`'s file and notes what is now on disk. The old file stays
+// whole until the new one is complete and on disk.
+StoreOutcome writeLessonFile(int number, const char* bytes, qint64 size) {
+  const QString path = LessonFilePath(number);
+  QSaveFile file(path);
+  // Unbuffered, so that a full disk or a size limit fails the write itself, where it is seen,
+  // instead of a buffer flush inside commit() that would still replace the old file.
+  const bool opened = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+  if (opened && !WriteToDisk(file, bytes, size)) {
+    // What failed is kept before cancelling, which would overwrite it.
+    const QString why = whyWriteFailed(file);
+    file.cancelWriting();
+    file.commit();
+    return failure(StoreProblem::WriteFailed, why, QDir::toNativeSeparators(path));
   }
+  if (!opened || !file.commit())
+    return failure(StoreProblem::WriteFailed, whyWriteFailed(file), QDir::toNativeSeparators(path));
   const QByteArray checksum = LessonChecksum(bytes, size);
-  NoteSlotSeen(number, {true, size, QFileInfo(LessonFilePath(number)).lastModified(), checksum}, checksum);
-  return true;
+  NoteSlotSeen(number, {true, size, QFileInfo(path).lastModified(), checksum}, checksum);
+  return done(number, true);
+}
+
+StoreOutcome lockFailure(const SlotLock& lock, SlotLock::Outcome taken, int number) {
+  const QString file = QDir::toNativeSeparators(LessonFilePath(number));
+  if (taken == SlotLock::Outcome::Cancelled)
+    return failure(
+        StoreProblem::Cancelled,
+        QStringLiteral("You stopped the wait for another computer that was working on this lesson."));
+  if (lock.busy()) return failure(StoreProblem::Busy, lock.why(), file);
+  return failure(QFileInfo(LessonFolder).isDir() ? StoreProblem::WriteFailed : StoreProblem::FolderMissing,
+                 lock.why(), file);
+}
+
+// Takes the first free slot for a new lesson file: its lock, then its file, made exclusively, so that
+// two computers can never be given the same one. 0 when none is free; `lock` then holds nothing.
+int claimFreeSlot(std::unique_ptr<SlotLock>& lock, StoreOutcome& problem) {
+  const LessonSlots listed = LessonSlots::List();
+  for (int number = 1; number <= MaxLessons; ++number) {
+    if (listed.Taken(number)) continue;
+    lock = std::make_unique<SlotLock>(number);
+    if (const SlotLock::Outcome taken = lock->take(); taken != SlotLock::Outcome::Taken) {
+      problem = lockFailure(*lock, taken, number);
+      lock.reset();
+      return 0;
+    }
+    QFile claim(LessonFilePath(number));
+    if (claim.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return number;
+    lock.reset();
+    if (!QFileInfo(LessonFolder).isDir()) {
+      problem = failure(StoreProblem::FolderMissing, folderGoneText());
+      return 0;
+    }
+  }
+  return 0;
+}
+
+// A claimed slot whose save then failed is given back, so that no empty lesson file stays behind.
+void giveBackClaim(int number) {
+  if (QFileInfo(LessonFilePath(number)).size() == 0) QFile::remove(LessonFilePath(number));
+  NoteSlotFree(number);
 }
 }  // namespace
 
-void WriteLesson(uint16_t number) { SaveLesson(number); }
-
-int SaveLesson(uint16_t number) {
-  if (number == 0 || number > MaxLessons) return 0;
+StoreOutcome SaveLesson(uint16_t number) {
+  if (number == 0 || number > MaxLessons)
+    return failure(StoreProblem::WriteFailed, QStringLiteral("There is no lesson number %1.").arg(number));
   const uint32_t count = std::min<uint32_t>(CurrentLesson.EntryCount, MaxPlayEntries);
-  const qint64 bytes = HeaderSize + qint64(count) * EntrySize;
-  const char* lesson = reinterpret_cast<const char*>(&CurrentLesson);
-  if (savingRefused(number, lesson, bytes)) return 0;
-  // Keep both moves the lesson to a free slot, which is looked at in turn: another computer may
-  // have taken it in the meantime.
-  int slot = number;
-  for (int next = SlotForSave(slot, lesson, bytes); next != slot; next = SlotForSave(slot, lesson, bytes)) {
-    if (next == 0) return 0;
-    slot = next;
+  const qint64 size = HeaderSize + qint64(count) * EntrySize;
+  const char* bytes = reinterpret_cast<const char*>(&CurrentLesson);
+  // A folder that was refused at start may have come back (a share that was down) since.
+  const QFileInfo folder(LessonFolder);
+  if (const QString why = WhyLessonsCannotBeSaved();
+      !why.isEmpty() && !(folder.isDir() && folder.isWritable())) {
+    if (sameAsOnDisk(number, bytes, size)) return done(number, false);
+    return failure(StoreProblem::FolderRefused, why);
   }
-  if (!writeLessonFile(slot, lesson, bytes)) return 0;
+  if (!folder.isDir()) return failure(StoreProblem::FolderMissing, folderGoneText());
+
+  auto lock = std::make_unique<SlotLock>(number);
+  if (const SlotLock::Outcome taken = lock->take(); taken != SlotLock::Outcome::Taken)
+    return lockFailure(*lock, taken, number);
+  const SaveVerdict verdict = DecideSave(number, bytes, size);
+  if (verdict.decision == SaveDecision::Unchanged) return done(number, false);
+  int slot = number;
+  bool claimed = false;
+  if (verdict.decision == SaveDecision::KeepBoth) {
+    lock.reset();
+    StoreOutcome problem = failure(StoreProblem::NoFreeSlot, NoFreeSlotText(number));
+    slot = claimFreeSlot(lock, problem);
+    if (slot == 0) return problem;
+    claimed = true;
+  } else if (!QFileInfo::exists(LessonFilePath(number))) {
+    // A slot believed free is claimed as any free slot is: made exclusively, so that a copy of Orvane
+    // that takes no locks cannot be given it at the same moment.
+    QFile claim(LessonFilePath(number));
+    claimed = claim.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+  }
+  StoreOutcome outcome = writeLessonFile(slot, bytes, size);
+  if (!outcome.ok()) {
+    if (claimed) giveBackClaim(slot);
+    return outcome;
+  }
+  lock.reset();
   if (slot != number && CurrentLessonNumber == number) CurrentLessonNumber = slot;
-  return slot;
+  if (verdict.conflict.deleted) TellSavedAfterDelete(verdict.conflict);
+  return outcome;
+}
+
+QString LessonNotSavedText(const StoreOutcome& outcome, const QString& lessonName) {
+  return QStringLiteral("The lesson \"%1\" has NOT been saved.\n\n%2\n\nWhere: %3")
+      .arg(lessonName, outcome.why, outcome.where);
+}
+
+void WriteLesson(uint16_t number) {
+  if (number == 0 || number > MaxLessons) return;
+  const StoreOutcome outcome = SaveLesson(number);
+  if (!outcome.ok() && outcome.problem != StoreProblem::Cancelled)
+    ReportProblemText(LessonNotSavedText(outcome, FieldText(CurrentLesson.header.Name)),
+                      QStringLiteral("Lesson not saved"));
+}
+
+bool WriteLessonCopy(const QString& path, QString* why) {
+  const uint32_t count = std::min<uint32_t>(CurrentLesson.EntryCount, MaxPlayEntries);
+  const qint64 size = HeaderSize + qint64(count) * EntrySize;
+  QSaveFile file(path);
+  if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+      WriteToDisk(file, reinterpret_cast<const char*>(&CurrentLesson), size) && file.commit())
+    return true;
+  if (why) *why = file.errorString();
+  file.cancelWriting();
+  return false;
 }
 
 void ReportProblemText(const QString& content, const QString& title) {
@@ -299,17 +428,56 @@ int FirstFreeLessonNumber() {
   return number;
 }
 
-bool RemoveLessonFile(int number) {
-  const QString file = LessonFilePath(number);
-  // Gone already counts as removed.
-  if (!QFile::remove(file) && QFileInfo::exists(file)) return false;
-  NoteSlotFree(number);
-  return true;
+QString ChangedElsewhereText(int number) {
+  const SlotSeen* seen = SeenOfSlot(number);
+  if (!seen) return QString();
+  QByteArray onDisk;
+  const LessonFileStamp now = LessonFileOnDisk(number, &onDisk);
+  if (now == seen->file || !now.exists) return QString();
+  LessonHeader header{};
+  if (onDisk.size() >= HeaderSize) {
+    std::memcpy(&header, onDisk.constData(), HeaderSize);
+    NormaliseLessonHeader(header);
+  }
+  const QString when = QLocale().toString(now.modified.toLocalTime(), QLocale::ShortFormat);
+  if (!seen->file.exists)
+    return QStringLiteral(
+               "Another computer saved the lesson \"%1\" as lesson %2 at %3, after Orvane looked here.")
+        .arg(FieldText(header.Name), QString::number(number), when);
+  return QStringLiteral(
+             "Lesson %1 was changed or replaced on another computer at %2, after Orvane opened it "
+             "here: it is now called \"%3\".")
+      .arg(QString::number(number), when, FieldText(header.Name));
 }
 
+StoreOutcome RemoveLesson(int number) {
+  const QString file = LessonFilePath(number);
+  if (!QFileInfo(LessonFolder).isDir()) return failure(StoreProblem::FolderMissing, folderGoneText());
+  SlotLock lock(number);
+  if (const SlotLock::Outcome taken = lock.take(); taken != SlotLock::Outcome::Taken)
+    return lockFailure(lock, taken, number);
+  // Only the lesson the teacher sees is deleted, never one another computer put in its place.
+  if (const QString changed = ChangedElsewhereText(number); !changed.isEmpty())
+    return failure(StoreProblem::ChangedElsewhere, changed, QDir::toNativeSeparators(file));
+  // Gone already counts as removed; `written` says whether this call removed it.
+  const bool removed = QFile::remove(file);
+  if (!removed && QFileInfo::exists(file))
+    return failure(StoreProblem::RemoveFailed,
+                   QStringLiteral("Its file cannot be removed. It may be in use by another program, or the "
+                                  "lesson folder may not allow changes."),
+                   QDir::toNativeSeparators(file));
+  NoteSlotFree(number);
+  return done(number, removed);
+}
+
+bool RemoveLessonFile(int number) { return RemoveLesson(number).ok(); }
+
 int RemoveLeftoverSaveFiles(const QDateTime& olderThan) {
-  // A save writes "LES_nnn.VQL" to "LES_nnn.VQL.XXXXXX" first; a save that was killed leaves it.
-  static const QRegularExpression leftover(QStringLiteral("^LES_\\d{3,4}\\.VQL\\.[A-Za-z0-9]{6}$"));
+  // A save writes "LES_nnn.VQL" to "LES_nnn.VQL.XXXXXX" first; a save that was killed leaves it, and
+  // its lock ("LES_nnn.VQL.lock", or ".lock.break" while taking one over), which a live owner renews
+  // every few seconds.
+  static const QRegularExpression leftover(
+      QStringLiteral("^LES_\\d{3,4}\\.VQL\\.([A-Za-z0-9]{6}|lock|lock\\.break)$"));
   const QDir folder(LessonFolder);
   int removed = 0;
   for (const QFileInfo& file :

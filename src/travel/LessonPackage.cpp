@@ -480,16 +480,17 @@ UnpackResult UnpackLesson(const QString& archivePath) {
   // Written by SaveLesson from memory, as every save is; the lesson in memory comes back after.
   auto kept = std::make_unique<LessonRecord>(CurrentLesson);
   CurrentLesson = *lesson;
-  const int saved = SaveLesson(uint16_t(number));
+  const StoreOutcome saved = SaveLesson(uint16_t(number));
   CurrentLesson = *kept;
-  if (saved == 0) {
+  if (!saved.ok()) {
     result.problem = QStringLiteral(
-        "Orvane could not save the unpacked lesson in your lesson folder. Nothing "
-        "was unpacked.");
+                         "Orvane could not save the unpacked lesson in your lesson folder. Nothing "
+                         "was unpacked.\n\n%1")
+                         .arg(saved.why);
     return result;
   }
   folder.keep = true;
-  result.number = saved;
+  result.number = saved.slot;
   result.folder = folder.path;
   return result;
 }
