@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
@@ -33,7 +34,8 @@ QByteArray makeLesson(const char* name, int count) {
 
 // The lesson folder's files that are not lessons: what killed or failed saves left behind.
 QStringList leftovers(const QString& folder) {
-  QStringList names = QDir(folder).entryList({QStringLiteral("LES_*")}, QDir::Files | QDir::Hidden);
+  QStringList names = QDir(folder).entryList({QStringLiteral("LES_*")},
+                                             QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
   names.removeIf([](const QString& name) { return name.endsWith(QLatin1String(".VQL")); });
   return names;
 }
@@ -137,10 +139,12 @@ class TestSaveSafety : public QObject {
     const QStringList left = leftovers(env.lessonFolder());
     qInfo("%lld of %d killed saves left a temporary file", qlonglong(left.size()), kills);
     const QDateTime earlier = QDateTime::currentDateTime().addSecs(-2 * LeftoverSaveFileAgeSeconds);
+    const timeval times[2] = {{earlier.toSecsSinceEpoch(), 0}, {earlier.toSecsSinceEpoch(), 0}};
     for (const QString& name : left) {
-      QFile file(QDir(env.lessonFolder()).filePath(name));
-      QVERIFY(file.open(QIODevice::ReadOnly));
-      QVERIFY(file.setFileTime(earlier, QFileDevice::FileModificationTime));
+      // A lock, a folder, is as old as its owner file, or as itself while it has none.
+      const QString path = QDir(env.lessonFolder()).filePath(name);
+      for (const QString& made : {path, path + "/owner"})
+        if (QFileInfo::exists(made)) QCOMPARE(utimes(QFile::encodeName(made).constData(), times), 0);
     }
     RemoveLeftoverSaveFiles(QDateTime::currentDateTime().addSecs(-LeftoverSaveFileAgeSeconds));
     QCOMPARE(leftovers(env.lessonFolder()), QStringList());

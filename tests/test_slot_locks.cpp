@@ -75,8 +75,10 @@ bool childEnded(pid_t child) {
   return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// A lock as another copy of Orvane leaves it.
 void writeLock(int number, const QByteArray& text) {
-  QFile file(SlotLock::pathOf(number));
+  QVERIFY(QDir().mkdir(SlotLock::pathOf(number)));
+  QFile file(SlotLock::pathOf(number) + "/owner");
   QVERIFY(file.open(QIODevice::WriteOnly));
   file.write(text);
 }

@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QThread>
 #include <QtGlobal>
 #include <cstring>
 #include <memory>
@@ -284,8 +285,21 @@ StoreOutcome writeLessonFile(int number, const char* bytes, qint64 size) {
     file.commit();
     return failure(StoreProblem::WriteFailed, why, QDir::toNativeSeparators(path));
   }
-  if (!opened || !file.commit())
+  if (!opened)
     return failure(StoreProblem::WriteFailed, whyWriteFailed(file), QDir::toNativeSeparators(path));
+  // Some network shares refuse to replace a file for the moment another computer has it open, to read
+  // it: the new file is written again a few times before the save counts as failed.
+  for (int retry = 0; !file.commit(); ++retry) {
+    if (file.error() != QFileDevice::RenameError || retry == 4 || !QFileInfo(LessonFolder).isDir())
+      return failure(StoreProblem::WriteFailed, whyWriteFailed(file), QDir::toNativeSeparators(path));
+    QThread::msleep(50 << retry);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !WriteToDisk(file, bytes, size)) {
+      const QString why = whyWriteFailed(file);
+      file.cancelWriting();
+      file.commit();
+      return failure(StoreProblem::WriteFailed, why, QDir::toNativeSeparators(path));
+    }
+  }
   const QByteArray checksum = LessonChecksum(bytes, size);
   NoteSlotSeen(number, {true, size, QFileInfo(path).lastModified(), checksum}, checksum);
   return done(number, true);
@@ -474,16 +488,23 @@ bool RemoveLessonFile(int number) { return RemoveLesson(number).ok(); }
 
 int RemoveLeftoverSaveFiles(const QDateTime& olderThan) {
   // A save writes "LES_nnn.VQL" to "LES_nnn.VQL.XXXXXX" first; a save that was killed leaves it, and
-  // its lock ("LES_nnn.VQL.lock", or ".lock.break" while taking one over), which a live owner renews
-  // every few seconds.
-  static const QRegularExpression leftover(
-      QStringLiteral("^LES_\\d{3,4}\\.VQL\\.([A-Za-z0-9]{6}|lock|lock\\.break)$"));
+  // its lock, a folder ("LES_nnn.VQL.lock", or ".lock.break" while taking one over) whose owner file a
+  // live owner renews every few seconds.
+  static const QRegularExpression leftover(QStringLiteral("^LES_\\d{3,4}\\.VQL\\.[A-Za-z0-9]{6}$"));
+  static const QRegularExpression lock(QStringLiteral("^LES_\\d{3,4}\\.VQL\\.lock(\\.break)?$"));
   const QDir folder(LessonFolder);
   int removed = 0;
   for (const QFileInfo& file :
-       folder.entryInfoList({QStringLiteral("LES_*.VQL.*")}, QDir::Files | QDir::Hidden)) {
-    if (!leftover.match(file.fileName()).hasMatch() || file.lastModified() >= olderThan) continue;
-    if (QFile::remove(file.absoluteFilePath())) ++removed;
+       folder.entryInfoList({QStringLiteral("LES_*.VQL.*")}, QDir::Files | QDir::Dirs | QDir::Hidden)) {
+    if (file.isDir() && lock.match(file.fileName()).hasMatch()) {
+      const QFileInfo owner(file.absoluteFilePath() + QStringLiteral("/owner"));
+      if ((owner.exists() ? owner.lastModified() : file.lastModified()) >= olderThan) continue;
+      QFile::remove(owner.absoluteFilePath());
+      if (folder.rmdir(file.fileName())) ++removed;
+    } else if (file.isFile() && leftover.match(file.fileName()).hasMatch() &&
+               file.lastModified() < olderThan) {
+      if (QFile::remove(file.absoluteFilePath())) ++removed;
+    }
   }
   return removed;
 }

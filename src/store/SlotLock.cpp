@@ -15,11 +15,12 @@
 #include <mutex>
 #include <thread>
 
+#include <cerrno>
+
 #ifdef Q_OS_UNIX
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
 #endif
 
 namespace {
@@ -52,14 +53,31 @@ QString field(const QByteArray& text, const char* key) {
   return QString();
 }
 
-// The lock file's bytes; null when it is not there (or cannot be read, which a waiter treats alike:
-// it tries to take the lock, and that says what is wrong).
+QString ownerFile(const QString& lockPath) { return lockPath + QStringLiteral("/owner"); }
+
+// What the lock says of its owner; null when there is no lock, empty while its owner has yet to say
+// (or cannot be read, which a waiter treats alike: a lock that stays so is abandoned).
 QByteArray readLock(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return QByteArray();
-  QByteArray text = file.read(LongestLockFile);
+  if (!QFileInfo(path).isDir()) return QByteArray();
+  QFile file(ownerFile(path));
+  QByteArray text = file.open(QIODevice::ReadOnly) ? file.read(LongestLockFile) : QByteArray();
   if (text.isNull()) text = QByteArray("");
   return text;
+}
+
+void removeLock(const QString& path) {
+  QFile::remove(ownerFile(path));
+  QDir().rmdir(path);
+}
+
+bool writeOwner(const QString& path, const QByteArray& text) {
+  QFile file(ownerFile(path));
+  bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) &&
+                 file.write(text) == text.size();
+#ifdef Q_OS_UNIX
+  written = written && ::fsync(file.handle()) == 0;
+#endif
+  return written;
 }
 
 // A lock taken on this computer by a process that no longer runs is left over from a crash.
@@ -76,24 +94,24 @@ bool ownerIsGone(const QByteArray& text) {
 #endif
 }
 
-// Makes the file only if it is not there. A file that was made but could not be written whole (a full
-// disk) is removed again: an empty lock would look abandoned only after a wait. On failure, `problem`
-// gets the system's error.
-bool createExclusively(const QString& path, const QByteArray& text, QFileDevice::FileError* error = nullptr,
+// Makes the lock only if it is not there. A lock is a folder: making a folder is one step on every
+// file system and network share, where making a file "only if it is not there" is not always. A lock
+// that was made but whose owner could not be written (a full disk) is removed again: an empty lock
+// would look abandoned only after a wait. On failure, `problem` gets the system's words and `full`
+// whether the disk is full.
+bool createExclusively(const QString& path, const QByteArray& text, bool* full = nullptr,
                        QString* problem = nullptr) {
-  QFile file(path);
-  bool written = file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered) &&
-                 file.write(text) == text.size();
 #ifdef Q_OS_UNIX
-  written = written && ::fsync(file.handle()) == 0;
+  const bool made = ::mkdir(QFile::encodeName(path).constData(), 0777) == 0;
+  const int error = errno;
+#else
+  const bool made = QDir().mkdir(path);
+  const int error = 0;
 #endif
-  if (written) return true;
-  if (error) *error = file.error();
-  if (problem) *problem = file.errorString();
-  if (file.isOpen()) {
-    file.close();
-    QFile::remove(path);
-  }
+  if (made && writeOwner(path, text)) return true;
+  if (full) *full = made || error == ENOSPC;
+  if (problem) *problem = made ? QStringLiteral("No space left on device") : qt_error_string(error);
+  if (made) removeLock(path);
   return false;
 }
 
@@ -143,9 +161,7 @@ class SlotLock::Renewer {
     while (!wake_.wait_for(hold, std::chrono::milliseconds(RenewEveryMs), [this] { return stop_; })) {
       // A lock that another computer took over as abandoned is not written back.
       if (field(readLock(path_), "token") != token_) return;
-      QFile file(path_);
-      if (file.open(QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Truncate))
-        file.write(lockText(token_, ++renewed));
+      writeOwner(path_, lockText(token_, ++renewed));
     }
   }
 
@@ -165,7 +181,7 @@ SlotLock::~SlotLock() { release(); }
 QString SlotLock::pathOf(int number) { return LessonFilePath(number) + QStringLiteral(".lock"); }
 
 bool SlotLock::tryCreate() {
-  if (!createExclusively(path_, lockText(token_, 0), &createError_, &systemSays_)) return false;
+  if (!createExclusively(path_, lockText(token_, 0), &diskFull_, &systemSays_)) return false;
   renewer_ = std::make_unique<Renewer>(path_, token_);
   return true;
 }
@@ -191,10 +207,10 @@ SlotLock::Outcome SlotLock::take() {
         return Outcome::Failed;
       }
       if (round > 3) {
-        why_ = createError_ == QFileDevice::ResourceError
-                   ? QStringLiteral("The disk is full.")
-                   : QStringLiteral("Orvane cannot write in the lesson folder: it may be read-only, or not "
-                                    "allow changes.");
+        why_ = diskFull_ ? QStringLiteral("The disk is full.")
+                         : QStringLiteral(
+                               "Orvane cannot write in the lesson folder: it may be read-only, or not "
+                               "allow changes.");
         why_ += QStringLiteral(" (The computer says: %1.)").arg(systemSays_);
         return Outcome::Failed;
       }
@@ -203,13 +219,13 @@ SlotLock::Outcome SlotLock::take() {
     if (ownerIsGone(text) || lockWatch.abandoned(text)) {
       // One waiter at a time takes an abandoned lock away, and only the one it saw abandoned.
       if (createExclusively(breakPath, lockText(token_, 0))) {
-        if (readLock(path_) == text) QFile::remove(path_);
-        QFile::remove(breakPath);
+        if (readLock(path_) == text) removeLock(path_);
+        removeLock(breakPath);
         continue;
       }
       // A breaker that crashed in between leaves its file; it is abandoned in turn.
       const QByteArray breaking = readLock(breakPath);
-      if (!breaking.isNull() && breakWatch.abandoned(breaking)) QFile::remove(breakPath);
+      if (!breaking.isNull() && breakWatch.abandoned(breaking)) removeLock(breakPath);
     }
     const LockWait wait{number_, field(text, "computer"), waited.elapsed()};
     if (makeWaitView) {
@@ -229,5 +245,5 @@ void SlotLock::release() {
   if (!renewer_) return;
   renewer_.reset();
   // Removed only while it is still ours: a lock taken over as abandoned belongs to its new owner.
-  if (field(readLock(path_), "token") == token_) QFile::remove(path_);
+  if (field(readLock(path_), "token") == token_) removeLock(path_);
 }

@@ -1,14 +1,14 @@
 // A lock on one lesson slot, held across the look at its file and the write, so that two computers
 // sharing the lesson folder never both act on what each saw a moment before.
 //
-// The lock is a file created exclusively beside the lesson ("LES_001.VQL.lock"), which works on
-// network shares where the system's own locks often do not. It names the computer, the process and
-// the time it was taken, and its owner renews it every few seconds from a thread of its own, so that
+// The lock is a folder made beside the lesson ("LES_001.VQL.lock"), which works on network shares where
+// the system's own locks do not, and where even making a file "only if it is not there" may not be
+// one step (a folder always is). Its "owner" file names the computer, the process and the time it was
+// taken, and its owner renews it every few seconds from a thread of its own, so that
 // a slow write never lets it look abandoned. A lock that stops changing for StaleLockSeconds (its
 // owner crashed or lost the network) is taken over; so is one whose process on this computer is gone.
 #pragma once
 
-#include <QFileDevice>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -58,7 +58,7 @@ class SlotLock {
   bool tryCreate();
   int number_;
   QString path_, token_, why_, systemSays_;
-  QFileDevice::FileError createError_ = QFileDevice::NoError;
+  bool diskFull_ = false;
   bool busy_ = false;
   class Renewer;
   std::unique_ptr<Renewer> renewer_;
