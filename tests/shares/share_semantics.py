@@ -8,7 +8,9 @@ first one's change. What this share does differently from a local disk, and whic
 with, is printed as "note" lines. Exits 1 when a check failed.
 """
 
+import collections
 import errno
+import fcntl
 import os
 import sys
 import threading
@@ -39,7 +41,9 @@ def error_name(exc):
 def write(path, data, flags=os.O_WRONLY | os.O_CREAT | os.O_TRUNC):
     fd = os.open(path, flags, 0o644)
     try:
-        os.write(fd, data)
+        view = memoryview(data)
+        while view:
+            view = view[os.write(fd, view):]
         os.fsync(fd)
     finally:
         os.close(fd)
@@ -76,6 +80,12 @@ def exclusive(path):
         return True
     except OSError as exc:
         return error_name(exc)
+
+
+def tally(rounds):
+    """How often each pair of outcomes came, as text."""
+    return ", ".join("%s: %d" % (pair, n) for pair, n in collections.Counter(
+        " and ".join(sorted(str(o) for o in outcome)) for outcome in rounds).items())
 
 
 def race(rounds, attempt):
@@ -125,7 +135,7 @@ def exclusive_creation():
              "both succeeded in %d of %d rounds (smbnetfs creates with O_TRUNC and drops O_EXCL; only "
              "the kernel's look-up of a name already there gives EEXIST)" % (both, len(rounds)))
     check("of two simultaneous exclusive creations at least one succeeds, and only with True or EEXIST",
-          all(True in outcome and set(outcome) <= {True, "EEXIST"} for outcome in rounds), str(rounds))
+          all(True in outcome and set(outcome) <= {True, "EEXIST"} for outcome in rounds), tally(rounds))
 
     def make_folder(mount, r):
         try:
@@ -136,7 +146,7 @@ def exclusive_creation():
 
     rounds = race(20, make_folder)
     check("of two simultaneous mkdir of one name, exactly one succeeds and the other gets EEXIST",
-          all(sorted(outcome, key=str) == ["EEXIST", True] for outcome in rounds), str(rounds))
+          all(sorted(outcome, key=str) == ["EEXIST", True] for outcome in rounds), tally(rounds))
     os.rmdir(A + "/race-folder-0")
     check("a folder removed through A is made again through B at once",
           make_folder(B, 0) is True)
@@ -238,7 +248,6 @@ def other_primitives():
         note("hard links can be made on the share")
     except OSError as exc:
         note("hard links cannot be made on the share: %s" % error_name(exc))
-    import fcntl
     with open(A + "/linked", "rb") as fa, open(B + "/linked", "rb") as fb:
         fcntl.flock(fa, fcntl.LOCK_EX | fcntl.LOCK_NB)
         try:
