@@ -55,12 +55,14 @@ def read(path):
 
 
 def until(condition):
-    """Seconds until condition() holds, or None when it did not within VISIBLE_WITHIN."""
+    """(seconds, looks) until condition() held, or None when it did not within VISIBLE_WITHIN."""
     start = time.monotonic()
+    looks = 0
     while True:
+        looks += 1
         try:
             if condition():
-                return time.monotonic() - start
+                return time.monotonic() - start, looks
         except OSError:
             pass
         if time.monotonic() - start > VISIBLE_WITHIN:
@@ -68,9 +70,13 @@ def until(condition):
         time.sleep(0.005)
 
 
-def seen(name, delay):
-    check(name, delay is not None,
-          "seen after %.3f s" % delay if delay is not None else "not seen within %g s" % VISIBLE_WITHIN)
+def seen(name, outcome):
+    if outcome is None:
+        check(name, False, "not seen within %g s" % VISIBLE_WITHIN)
+    else:
+        seconds, looks = outcome
+        check(name, True, ("seen at the first look" if looks == 1 else "seen at look %d" % looks) +
+              ", after %.3f s" % seconds)
 
 
 def exclusive(path):
