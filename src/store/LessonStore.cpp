@@ -3,6 +3,7 @@
 
 #include "DiskWrite.h"
 #include "LessonStamps.h"
+#include "LessonVersions.h"
 #include "Places.h"
 #include "SaveConflict.h"
 
@@ -240,6 +241,7 @@ bool savingRefused(uint16_t number, const char* bytes, qint64 size) {
 bool writeLessonFile(int number, const char* bytes, qint64 size) {
   char baseName[16];
   std::snprintf(baseName, sizeof baseName, "LES_%03d", number);
+  KeepLessonVersion(number, QByteArrayView(bytes, size));  // never stops the save (LessonVersions.h)
   if (!OpenLessonFile(baseName, 'c')) return false;
   // Any failure leaves the old lesson file whole: the new one is never put in its place.
   if (!WriteToDisk(*LessonFileHandle, bytes, size)) writeFailed = true;
