@@ -21,6 +21,12 @@ const QString SavedFormat = QStringLiteral("yyyy-MM-dd HH-mm-ss");
 // Anything bigger is surely no lesson, and is not copied whole into memory to be kept.
 constexpr qint64 LargestFileKept = 16 * 1024 * 1024;
 
+// A damaged file may hold a text field with no terminator: it is cut to the field's width.
+template <std::size_t N>
+void terminateField(char (&field)[N]) {
+  if (std::memchr(field, 0, N) == nullptr) field[N - 1] = '\0';
+}
+
 QDateTime clockForTests;
 QString computerForTests;
 
@@ -233,6 +239,20 @@ bool KeepLessonVersion(int number, QByteArrayView replacement) {
 }
 
 QList<LessonVersion> ListLessonVersions(int number) { return listVersions(number, true); }
+
+bool ReadLessonVersion(const QString& path, LessonRecord& lesson) {
+  QString problem;
+  const QByteArray bytes = readLessonBytes(path, problem);
+  if (bytes.isEmpty()) return false;
+  std::memcpy(&lesson, bytes.constData(), std::size_t(bytes.size()));
+  lesson.EntryCount = uint32_t((bytes.size() - HeaderSize) / EntrySize);
+  NormaliseLessonHeader(lesson.header);
+  for (uint32_t i = 0; i < lesson.EntryCount; ++i) {
+    terminateField(lesson.entries[i].Title);
+    terminateField(lesson.entries[i].Path);
+  }
+  return true;
+}
 
 RestoreOutcome RestoreLessonVersion(int number, const QString& path) {
   RestoreOutcome outcome;

@@ -11,6 +11,8 @@
 // version says that the computer is not known.
 #pragma once
 
+#include "Globalsdef.h"
+
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QList>
@@ -40,6 +42,10 @@ bool KeepLessonVersion(int number, QByteArrayView replacement);
 
 // Lesson n's versions, newest first.
 QList<LessonVersion> ListLessonVersions(int number);
+
+// The lesson that the version at `path` holds, normalised as ReadLesson leaves a lesson, for a look
+// at it; false when the file is damaged or gone. CurrentLesson is not touched.
+bool ReadLessonVersion(const QString& path, LessonRecord& lesson);
 
 struct RestoreOutcome {
   int slot = 0;            // the lesson that now holds the version: n, or a free slot if the teacher
