@@ -303,6 +303,18 @@ class TestLessonVersions : public QObject {
     QVERIFY(env.problems.isEmpty());
   }
 
+  // The lesson folder belongs to the installation or the school's share: keeping versions never
+  // makes it, so a save into a folder that has gone still fails, as it always did.
+  void missingLessonFolderIsNotMade() {
+    TestEnvironment env;
+    QVERIFY(QDir(env.lessonFolder()).removeRecursively());
+    const QByteArray bytes = bytesOf(content(1));
+    std::memcpy(&CurrentLesson, bytes.constData(), std::size_t(bytes.size()));
+    QCOMPARE(SaveLesson(8), 0);
+    QCOMPARE(env.messageTitles(), QStringList{"Problem 1: CAN'T FIND FILE"});
+    QVERIFY(!QFileInfo::exists(env.lessonFolder()));
+  }
+
   void neverTakenForLessons() {
     TestEnvironment env;
     save(1, content(0));

@@ -16,6 +16,7 @@
 #include <memory>
 
 namespace {
+const QString VersionsFolderName = QStringLiteral("Earlier versions");
 const QString UnknownComputer = QStringLiteral("an unknown computer");
 const QString SavedFormat = QStringLiteral("yyyy-MM-dd HH-mm-ss");
 // Anything bigger is surely no lesson, and is not copied whole into memory to be kept.
@@ -199,7 +200,7 @@ QByteArray readLessonBytes(const QString& path, QString& problem) {
 }
 }  // namespace
 
-QString LessonVersionsFolder() { return QDir(LessonFolder).filePath(QStringLiteral("Earlier versions")); }
+QString LessonVersionsFolder() { return QDir(LessonFolder).filePath(VersionsFolderName); }
 
 bool KeepLessonVersion(int number, QByteArrayView replacement) {
   if (number < 1 || number > MaxLessons) return false;
@@ -207,7 +208,10 @@ bool KeepLessonVersion(int number, QByteArrayView replacement) {
   const QFileInfo lesson(lessonPath);
   bool kept = true;
   bool replaced = true;  // the file about to be written differs from the one there
-  if (!QDir().mkpath(LessonVersionsFolder())) {
+  // The store never makes the lesson folder itself: without it the save fails, and says so.
+  const QDir lessons(LessonFolder);
+  if (!lessons.exists()) return false;
+  if (!QFileInfo(LessonVersionsFolder()).isDir() && !lessons.mkdir(VersionsFolderName)) {
     qWarning("Orvane could not make the folder of earlier versions %s",
              qUtf8Printable(LessonVersionsFolder()));
     return false;
