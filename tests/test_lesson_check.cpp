@@ -378,19 +378,23 @@ class TestLessonCheck : public QObject {
     QVERIFY(!AnyLessonExists());
   }
 
-  // The new buttons overlap nothing and lie inside the window, which keeps its size.
+  // The new buttons overlap nothing and lie inside the window's first 460 x 560 pixels; the window
+  // grows only below them, by the row of "Earlier versions...".
   void newButtonsOverlapNothing() {
     TestEnvironment env;
     TListLessonsF window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.size(), QSize(460, 560));
+    QCOMPARE(window.width(), 460);
+    const QRect firstSize(0, 0, 460, 560);
     const QList<QWidget*> controls{window.Label1,         window.Grid1,  window.AdvToolButton1,
                                    window.AdvToolButton2, window.Label2, window.AdvToolButton11};
+    for (QWidget* control : controls)
+      QVERIFY2(firstSize.contains(control->geometry()), qPrintable(control->objectName()));
     for (QWidget* added :
          {static_cast<QWidget*>(window.CheckAllButton), static_cast<QWidget*>(window.UnpackLibraryButton)}) {
       QVERIFY(added->isVisible());
-      QVERIFY2(window.rect().contains(added->geometry()), qPrintable(added->objectName()));
+      QVERIFY2(firstSize.contains(added->geometry()), qPrintable(added->objectName()));
       QVERIFY(added->width() >= added->sizeHint().width());
       for (QWidget* other : controls)
         QVERIFY2(!added->geometry().intersects(other->geometry()),

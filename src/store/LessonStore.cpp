@@ -4,6 +4,7 @@
 #include "DiskWrite.h"
 #include "LessonStamps.h"
 #include "LessonText.h"
+#include "LessonVersions.h"
 #include "Places.h"
 #include "SaveConflict.h"
 #include "SlotLock.h"
@@ -274,6 +275,7 @@ QString whyWriteFailed(const QFileDevice& file) {
 // whole until the new one is complete and on disk.
 StoreOutcome writeLessonFile(int number, const char* bytes, qint64 size) {
   const QString path = LessonFilePath(number);
+  KeepLessonVersion(number, QByteArrayView(bytes, size));  // never stops the save (LessonVersions.h)
   QSaveFile file(path);
   // Unbuffered, so that a full disk or a size limit fails the write itself, where it is seen,
   // instead of a buffer flush inside commit() that would still replace the old file.
