@@ -48,7 +48,7 @@ void save(int number, const LessonContent& lesson) {
   std::memset(&CurrentLesson, 0, sizeof CurrentLesson);
   std::memcpy(&CurrentLesson, bytes.constData(), std::size_t(bytes.size()));
   CurrentLesson.EntryCount = uint32_t((bytes.size() - HeaderSize) / EntrySize);
-  QCOMPARE(SaveLesson(uint16_t(number)), number);
+  QCOMPARE(SaveLesson(uint16_t(number)).slot, number);
 }
 
 QByteArray fileBytes(const QString& path) {
@@ -310,8 +310,9 @@ class TestLessonVersions : public QObject {
     QVERIFY(QDir(env.lessonFolder()).removeRecursively());
     const QByteArray bytes = bytesOf(content(1));
     std::memcpy(&CurrentLesson, bytes.constData(), std::size_t(bytes.size()));
-    QCOMPARE(SaveLesson(8), 0);
-    QCOMPARE(env.messageTitles(), QStringList{"Problem 1: CAN'T FIND FILE"});
+    const StoreOutcome saved = SaveLesson(8);
+    QCOMPARE(saved.slot, 0);
+    QCOMPARE(saved.problem, StoreProblem::FolderMissing);
     QVERIFY(!QFileInfo::exists(env.lessonFolder()));
   }
 

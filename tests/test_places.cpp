@@ -148,7 +148,7 @@ class TestPlaces : public QObject {
       QVERIFY(env.messages.isEmpty());
     } else {
       QCOMPARE(env.messageTitles(), QStringList{"Lesson not saved"});
-      QVERIFY(env.messages.first().content.startsWith("Lesson 1 has not been saved."));
+      QVERIFY(env.messages.first().content.contains("has NOT been saved."));
       QVERIFY(env.messages.first().content.contains(LessonFolder));
     }
     QFile::remove(home_.filePath(blocked));

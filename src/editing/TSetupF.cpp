@@ -555,7 +555,7 @@ void TSetupF::AdvToolButton12Click() {
     if (removed.problem == StoreProblem::Cancelled) return;
     ShowMessageBox(
         MessageOwner(),
-        QStringLiteral("Sorry, but the lesson '%1' has NOT been deleted.\n\n%2\n\nWhere: %3\n\nThe "
+        QStringLiteral("Sorry, but the lesson '%1' could not be deleted.\n\n%2\n\nWhere: %3\n\nThe "
                        "lesson is still here, as it was.")
             .arg(name, removed.why, removed.where),
         QStringLiteral("Lesson not deleted"), platform::ButtonsOk, platform::KindError, platform::ModalOk);
