@@ -12,7 +12,8 @@ namespace {
 // The first bytes of a zip archive: a file's local header, the end of an empty archive, or the
 // mark of an archive written in parts.
 bool startsLikeZip(const QByteArray& bytes) {
-  return bytes.startsWith(QByteArrayLiteral("PK\x03\x04")) || bytes.startsWith(QByteArrayLiteral("PK\x05\x06")) ||
+  return bytes.startsWith(QByteArrayLiteral("PK\x03\x04")) ||
+         bytes.startsWith(QByteArrayLiteral("PK\x05\x06")) ||
          bytes.startsWith(QByteArrayLiteral("PK\x07\x08"));
 }
 

@@ -42,7 +42,8 @@ struct PackPlan {
 PackPlan planPack(const LessonRecord& lesson) {
   PackPlan plan;
   const uint32_t count = std::min<uint32_t>(lesson.EntryCount, MaxPlayEntries);
-  plan.lessonBytes = QByteArray(reinterpret_cast<const char*>(&lesson), HeaderSize + qint64(count) * EntrySize);
+  plan.lessonBytes =
+      QByteArray(reinterpret_cast<const char*>(&lesson), HeaderSize + qint64(count) * EntrySize);
   QString manifest = ManifestFirstLine + QLatin1Char('\n');
   for (uint32_t i = 0; i < count; ++i) {
     const QString path = FieldText(lesson.entries[i].Path).trimmed();
@@ -77,7 +78,8 @@ bool addBuffer(zip_t* zip, const QString& name, const QByteArray& bytes) {
 bool addFile(zip_t* zip, const PackPlan::Copy& copy) {
   zip_source_t* source = zip_source_file(zip, QFile::encodeName(copy.source).constData(), 0, -1);
   if (!source) return false;
-  const zip_int64_t index = zip_file_add(zip, copy.archiveName.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
+  const zip_int64_t index =
+      zip_file_add(zip, copy.archiveName.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
   if (index < 0) {
     zip_source_free(source);
     return false;

@@ -52,11 +52,11 @@ struct LeftBehind {
 };
 
 struct UnpackResult {
-  int number = 0;               // the lesson slot written; 0 when nothing was
-  QString folder;               // the lesson's own folder under "Lesson files"; empty when it has no files
-  int filesUnpacked = 0;        // the files that came with the lesson
+  int number = 0;                // the lesson slot written; 0 when nothing was
+  QString folder;                // the lesson's own folder under "Lesson files"; empty when it has no files
+  int filesUnpacked = 0;         // the files that came with the lesson
   QList<LeftBehind> leftBehind;  // in play-list order
-  QString problem;              // why nothing was unpacked, in Orvane's words
+  QString problem;               // why nothing was unpacked, in Orvane's words
 };
 // Unpacks the archive into a new folder of its own under "Lesson files" in the lesson folder and
 // writes its lesson, pointing at the unpacked files, into the first free slot (its name made

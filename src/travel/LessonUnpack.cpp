@@ -196,6 +196,7 @@ class Unpacker {
     static const QRegularExpression fileEntry(QStringLiteral("^files/(\\d{3})/([^/]+)$"));
     static const QRegularExpression folderEntry(QStringLiteral("^files/(\\d{3}/)?$"));
     qint64 declaredTotal = 0;
+    QString foreign;  // the first name that is not one Orvane makes
     for (zip_int64_t i = 0; i < entries; ++i) {
       zip_stat_t stat;
       zip_stat_init(&stat);
@@ -217,15 +218,20 @@ class Unpacker {
         manifestMember_ = member;
       } else if (!folderEntry.match(name).hasMatch()) {
         const QRegularExpressionMatch match = fileEntry.match(name);
-        if (!match.hasMatch() || !isSafeFileName(match.captured(2)) || files_.contains(name))
-          return fail(refused(archivePath_, QStringLiteral("it holds a file whose name or place is not "
-                                                           "one Orvane makes:\n%1")
-                                                .arg(name)));
-        files_.insert(name, member);
+        if (match.hasMatch() && isSafeFileName(match.captured(2)) && !files_.contains(name))
+          files_.insert(name, member);
+        else if (foreign.isEmpty())
+          foreign = name;
       }
     }
+    // A zip archive of something else is told as such, rather than by the first name in it.
     if (!lessonMember_ || !manifestMember_)
-      return fail(refused(archivePath_, QStringLiteral("it is not a packed Orvane lesson, as it holds no lesson.")));
+      return fail(
+          refused(archivePath_, QStringLiteral("it is not a packed Orvane lesson, as it holds no lesson.")));
+    if (!foreign.isEmpty())
+      return fail(refused(
+          archivePath_,
+          QStringLiteral("it holds a file whose name or place is not one Orvane makes:\n%1").arg(foreign)));
     return true;
   }
 
@@ -262,14 +268,15 @@ class Unpacker {
 
   bool readLesson() {
     QByteArray bytes;
-    if (!readSmall(*lessonMember_, LargestLessonFile, QStringLiteral("its lesson holds more than 400 entries."),
-                   bytes))
+    if (!readSmall(*lessonMember_, LargestLessonFile,
+                   QStringLiteral("its lesson holds more than 400 entries."), bytes))
       return false;
     if (bytes.size() < HeaderSize) return fail(damaged(archivePath_));
     lesson_ = std::make_unique<LessonRecord>();
     std::memset(static_cast<void*>(lesson_.get()), 0, sizeof(LessonRecord));
     const qint64 count = (bytes.size() - HeaderSize) / EntrySize;
-    std::memcpy(static_cast<void*>(lesson_.get()), bytes.constData(), std::size_t(HeaderSize + count * EntrySize));
+    std::memcpy(static_cast<void*>(lesson_.get()), bytes.constData(),
+                std::size_t(HeaderSize + count * EntrySize));
     lesson_->EntryCount = uint32_t(count);
     NormaliseLessonHeader(lesson_->header);
     for (qint64 i = 0; i < count; ++i) {
@@ -283,10 +290,12 @@ class Unpacker {
   bool readPlan() {
     QByteArray bytes;
     if (!readSmall(*manifestMember_, LargestManifest, damaged(archivePath_), bytes)) return false;
-    const QString mismatch = refused(archivePath_, QStringLiteral("its list of files does not match what it holds."));
+    const QString mismatch =
+        refused(archivePath_, QStringLiteral("its list of files does not match what it holds."));
     const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     if (lines.isEmpty() || lines.first() != ManifestFirstLine) return fail(mismatch);
-    static const QRegularExpression line(QStringLiteral("^(\\d{3}) (file (files/\\d{3}/[^/]+)|web|missing)$"));
+    static const QRegularExpression line(
+        QStringLiteral("^(\\d{3}) (file (files/\\d{3}/[^/]+)|web|missing)$"));
     const int count = int(lesson_->EntryCount);
     plan_ = QList<std::optional<EntryPlan>>(count);
     QSet<QString> named;
@@ -297,7 +306,8 @@ class Unpacker {
       const QString archiveName = match.captured(3);
       const QString path = FieldText(lesson_->entries[index].Path);
       if (!archiveName.isEmpty()) {
-        if (!files_.contains(archiveName) || !archiveName.startsWith(QStringLiteral("files/") + entryFolder(index)))
+        if (!files_.contains(archiveName) ||
+            !archiveName.startsWith(QStringLiteral("files/") + entryFolder(index)))
           return fail(mismatch);
         named.insert(archiveName);
         plan_[index] = EntryPlan{EntryPlan::File, archiveName};
@@ -325,9 +335,10 @@ class Unpacker {
   bool takeSlotAndFolder() {
     number_ = FirstFreeLessonNumber();
     if (number_ == 0)
-      return fail(QStringLiteral("All %1 lessons are in use, so Orvane cannot unpack another. Please delete a "
-                                 "lesson you no longer need, then try again.")
-                      .arg(MaxLessons));
+      return fail(
+          QStringLiteral("All %1 lessons are in use, so Orvane cannot unpack another. Please delete a "
+                         "lesson you no longer need, then try again.")
+              .arg(MaxLessons));
     lessonName_ = uniqueLessonName(FieldText(lesson_->header.Name).trimmed());
     if (!needsFolder()) return true;
     folder_.madeParent = !QFileInfo::exists(LessonFilesFolder());
@@ -357,15 +368,16 @@ class Unpacker {
       QFile out(target);
       if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return fail(couldNotWrite(folder_.path));
       const qint64 ratioLimit = std::max<qint64>(member.packedSize * PackageMaxRatio, 1024 * 1024);
-      const Streamed streamed = streamMember(archive_.zip, member, ratioLimit, [&out](const char* data, qint64 n) {
-        return out.write(data, n) == n;
-      });
+      const Streamed streamed =
+          streamMember(archive_.zip, member, ratioLimit,
+                       [&out](const char* data, qint64 n) { return out.write(data, n) == n; });
       switch (streamed) {
         case Streamed::Whole: break;
         case Streamed::Damaged: return fail(damaged(archivePath_));
         case Streamed::PastDeclared: return fail(grewPastDeclared());
         case Streamed::PastLimit:
-          return fail(refused(archivePath_, QStringLiteral("a file in it unpacks far larger than it claims.")));
+          return fail(
+              refused(archivePath_, QStringLiteral("a file in it unpacks far larger than it claims.")));
         case Streamed::NotWritten: return fail(couldNotWrite(folder_.path));
       }
       if (!out.flush()) return fail(couldNotWrite(folder_.path));
