@@ -68,7 +68,7 @@ class SavesCounted {
 
 // The library of the check-and-mend tests:
 //   1 "Rivers": one file in place beside which a moved one now lies, one moved into the sample
-//     folder, one into an unpacked lesson's folder, and a web address.
+//     folder, one moved within its own unpacked folder, and a web address.
 //   2 "Volcanoes": one file found nowhere, one moved into the sample folder.
 //   3 "Owls": every file in place.
 //   4 "Moths": its file lies only where a lesson cannot store the path.
@@ -78,22 +78,23 @@ struct Library {
     kept = placeFile(work + "/rivers/map.png");
     beside = placeFile(work + "/rivers/delta.png");
     sample = placeFile(sampleFolder(env) + "/lava.jpg");
-    unpacked = placeFile(lessonFiles(env) + "/Geography/002/source.pdf");
+    unpacked = placeFile(lessonFiles(env) + "/Rivers/002/source.pdf");
+    unpackedBefore = lessonFiles(env) + "/Rivers/003/source.pdf";
     owl = placeFile(work + "/owl.png");
     tooLong = placeFile(lessonFiles(env) + "/" + QString(200, 'a') + "/" + QString(200, 'b') + "/" +
                         QString(100, 'c') + "/moth.png");
-    env.writeLesson(1, {"Rivers",
-                        "Geography",
-                        0,
-                        {"Map", "Delta", "Source", "River site", "Lava"},
-                        {kept, "/old/rivers/delta.png", "/media/stick/source.pdf",
-                         "http://rivers.example.org", "/old/lava.jpg"}});
+    env.writeLesson(
+        1, {"Rivers",
+            "Geography",
+            0,
+            {"Map", "Delta", "Source", "River site", "Lava"},
+            {kept, "/old/rivers/delta.png", unpackedBefore, "http://rivers.example.org", "/old/lava.jpg"}});
     env.writeLesson(2,
                     {"Volcanoes", "Geography", 0, {"Crater", "lava.jpg"}, {"/old/crater.png", "/old/l.jpg"}});
     env.writeLesson(3, {"Owls", "Science", 0, {"Owl"}, {owl}});
     env.writeLesson(4, {"Moths", "Science", 0, {"Moth"}, {"/old/moth.png"}});
   }
-  QString kept, beside, sample, unpacked, owl, tooLong;
+  QString kept, beside, sample, unpacked, unpackedBefore, owl, tooLong;
 };
 
 // What the check found, one line a missing file: "lesson row: path -> found".
@@ -148,40 +149,115 @@ QStringList paths(int number) {
 class TestLessonCheck : public QObject {
   Q_OBJECT
  private slots:
-  // Where a missing file is looked for, and which file of the same name is taken.
+  // Where a missing file is looked for, and which file of the same name is taken. The lesson's
+  // other files lie in Work/, in Work/More/ and in its own unpacked folder, "Trip (2)"; another
+  // lesson was unpacked into "Trip".
   void missingFileFound_data() {
     QTest::addColumn<QString>("title");
-    QTest::addColumn<QStringList>("placed");  // relative to the program's folder
-    QTest::addColumn<QString>("expected");    // the same; empty for not found
-    QTest::newRow("sample folder") << "Moved" << QStringList{"SampleFiles/moved.pdf"}
-                                   << "SampleFiles/moved.pdf";
+    QTest::addColumn<QString>("lookIn");          // the folder the teacher named, if any
+    QTest::addColumn<QStringList>("placed");      // relative to the program's folder
+    QTest::addColumn<QString>("expected");        // the same; empty for not found
+    QTest::addColumn<QStringList>("candidates");  // the same: left for the teacher to choose
+    const QString own = "Lessons/Lesson files/Trip (2)/", other = "Lessons/Lesson files/Trip/";
+    QTest::newRow("sample folder") << "Moved"
+                                   << "" << QStringList{"SampleFiles/moved.pdf"} << "SampleFiles/moved.pdf"
+                                   << QStringList();
     QTest::newRow("sample folder, by title")
-        << "Title.pdf" << QStringList{"SampleFiles/Title.pdf"} << "SampleFiles/Title.pdf";
-    QTest::newRow("an unpacked lesson's files")
-        << "Moved" << QStringList{"Lessons/Lesson files/Trip/003/moved.pdf"}
-        << "Lessons/Lesson files/Trip/003/moved.pdf";
+        << "Title.pdf"
+        << "" << QStringList{"SampleFiles/Title.pdf"} << "SampleFiles/Title.pdf" << QStringList();
+    QTest::newRow("another lesson's unpacked files: left to the teacher")
+        << "Moved"
+        << "" << QStringList{other + "003/moved.pdf"} << "" << QStringList{other + "003/moved.pdf"};
+    QTest::newRow("several other lessons' unpacked files")
+        << "Moved"
+        << "" << QStringList{"Lessons/Lesson files/Walk/001/moved.pdf", other + "002/moved.pdf"} << ""
+        << QStringList{"Lessons/Lesson files/Trip/002/moved.pdf", "Lessons/Lesson files/Walk/001/moved.pdf"};
+    QTest::newRow("its own unpacked folder")
+        << "Moved"
+        << "" << QStringList{own + "moved.pdf"} << own + "moved.pdf" << QStringList();
+    QTest::newRow("its own unpacked folder, by title")
+        << "Title.pdf"
+        << "" << QStringList{own + "004/Title.pdf"} << own + "004/Title.pdf" << QStringList();
+    QTest::newRow("its own unpacked folder, not another lesson's")
+        << "Moved"
+        << "" << QStringList{other + "002/moved.pdf", own + "002/moved.pdf"} << own + "002/moved.pdf"
+        << QStringList();
+    QTest::newRow("its own unpacked folder before beside its files")
+        << "Moved"
+        << "" << QStringList{"Work/moved.pdf", own + "moved.pdf"} << own + "moved.pdf" << QStringList();
+    QTest::newRow("several in its own folder")
+        << "Moved"
+        << "" << QStringList{own + "004/moved.pdf", own + "001/moved.pdf"} << ""
+        << QStringList{own + "001/moved.pdf", own + "004/moved.pdf"};
+    QTest::newRow("several in its own folder, one in a folder named as the old one")
+        << "Moved"
+        << "" << QStringList{own + "001/moved.pdf", own + "Old place/moved.pdf"}
+        << own + "Old place/moved.pdf" << QStringList();
     QTest::newRow("beside the lesson's other files")
-        << "Moved" << QStringList{"Work/moved.pdf"} << "Work/moved.pdf";
+        << "Moved"
+        << "" << QStringList{"Work/moved.pdf"} << "Work/moved.pdf" << QStringList();
     QTest::newRow("beside the others before the sample folder")
-        << "Moved" << QStringList{"SampleFiles/moved.pdf", "Work/moved.pdf"} << "Work/moved.pdf";
+        << "Moved"
+        << "" << QStringList{"SampleFiles/moved.pdf", "Work/moved.pdf"} << "Work/moved.pdf" << QStringList();
+    QTest::newRow("beside two of its files") << "Moved"
+                                             << "" << QStringList{"Work/moved.pdf", "Work/More/moved.pdf"}
+                                             << "" << QStringList{"Work/More/moved.pdf", "Work/moved.pdf"};
     QTest::newRow("the file's name before its title")
-        << "Title.pdf" << QStringList{"SampleFiles/Title.pdf", "SampleFiles/moved.pdf"}
-        << "SampleFiles/moved.pdf";
-    QTest::newRow("nowhere") << "Moved" << QStringList{"Work/other.pdf"} << "";
+        << "Title.pdf"
+        << "" << QStringList{"SampleFiles/Title.pdf", "SampleFiles/moved.pdf"} << "SampleFiles/moved.pdf"
+        << QStringList();
+    QTest::newRow("nowhere") << "Moved"
+                             << "" << QStringList{"Work/other.pdf"} << "" << QStringList();
     QTest::newRow("in a folder below the sample folder")
-        << "Moved" << QStringList{"SampleFiles/Old/moved.pdf"} << "";
+        << "Moved"
+        << "" << QStringList{"SampleFiles/Old/moved.pdf"} << "" << QStringList();
     QTest::newRow("a path the lesson cannot store")
-        << "Moved" << QStringList{QString::fromUtf8("Lessons/Lesson files/\u03a9mega/moved.pdf")} << "";
+        << "Moved"
+        << "" << QStringList{QString::fromUtf8("Lessons/Lesson files/\u03a9mega/moved.pdf")} << ""
+        << QStringList();
+    QTest::newRow("the folder named, before all others")
+        << "Moved"
+        << "Elsewhere" << QStringList{"Elsewhere/moved.pdf", own + "moved.pdf", "Work/moved.pdf"}
+        << "Elsewhere/moved.pdf" << QStringList();
+    QTest::newRow("below the folder named") << "Moved"
+                                            << "Elsewhere" << QStringList{"Elsewhere/Trip/002/moved.pdf"}
+                                            << "Elsewhere/Trip/002/moved.pdf" << QStringList();
+    QTest::newRow("another lesson's files, in the folder named")
+        << "Moved" << other << QStringList{other + "003/moved.pdf"} << other + "003/moved.pdf"
+        << QStringList();
+    QTest::newRow("several in the folder named")
+        << "Moved"
+        << "Elsewhere" << QStringList{"Elsewhere/b/moved.pdf", "Elsewhere/a/moved.pdf", "Work/moved.pdf"}
+        << "" << QStringList{"Elsewhere/a/moved.pdf", "Elsewhere/b/moved.pdf"};
+    QTest::newRow("not in the folder named: the other places")
+        << "Moved"
+        << "Elsewhere" << QStringList{"Elsewhere/other.pdf", "SampleFiles/moved.pdf"}
+        << "SampleFiles/moved.pdf" << QStringList();
   }
   void missingFileFound() {
     QFETCH(QString, title);
+    QFETCH(QString, lookIn);
     QFETCH(QStringList, placed);
     QFETCH(QString, expected);
+    QFETCH(QStringList, candidates);
     TestEnvironment env;
     for (const QString& path : placed) placeFile(env.folder() + path);
     const QString other = placeFile(env.folder() + "Work/present.txt");
-    env.writeLesson(7, {"Trip", "", 0, {"Present", title}, {other, "C:\\Old place\\moved.pdf"}});
-    const QList<CheckedLesson> lessons = CheckAllLessons();
+    const QString ownFile = placeFile(env.folder() + "Lessons/Lesson files/Trip (2)/003/sheet.pdf");
+    const QString more = placeFile(env.folder() + "Work/More/more.txt");
+    env.writeLesson(7, {"Trip",
+                        "",
+                        0,
+                        {"Present", title, "Sheet", "More"},
+                        {other, "C:\\Old place\\moved.pdf", ownFile, more}});
+    const QList<CheckedLesson> lessons = [&] {
+      if (lookIn.isEmpty()) return CheckAllLessons();
+      QDir().mkpath(env.folder() + lookIn);
+      LessonChecker checker({7}, env.folder() + lookIn);
+      while (checker.Step()) {
+      }
+      return checker.Lessons();
+    }();
     QCOMPARE(lessons.size(), 1);
     QCOMPARE(lessons[0].number, 7);
     QCOMPARE(lessons[0].name, QStringLiteral("Trip"));
@@ -191,6 +267,8 @@ class TestLessonCheck : public QObject {
     QCOMPARE(lessons[0].missing[0].path, QStringLiteral("C:\\Old place\\moved.pdf"));
     QCOMPARE(lessons[0].missing[0].found,
              expected.isEmpty() ? QString() : QDir::toNativeSeparators(env.folder() + expected));
+    for (QString& candidate : candidates) candidate = QDir::toNativeSeparators(env.folder() + candidate);
+    QCOMPARE(lessons[0].missing[0].candidates, candidates);
   }
 
   // The check reads every lesson without disturbing the lesson in memory; Mend writes each lesson
@@ -210,7 +288,7 @@ class TestLessonCheck : public QObject {
     QCOMPARE(
         found(checker.Lessons()),
         (QStringList{"1 Rivers 2: /old/rivers/delta.png -> " + library.beside,
-                     "1 Rivers 3: /media/stick/source.pdf -> " + library.unpacked,
+                     "1 Rivers 3: " + library.unpackedBefore + " -> " + library.unpacked,
                      "1 Rivers 5: /old/lava.jpg -> " + library.sample, "2 Volcanoes 1: /old/crater.png -> ",
                      "2 Volcanoes 2: /old/l.jpg -> " + library.sample, "4 Moths 1: /old/moth.png -> "}));
     QCOMPARE(std::memcmp(&CurrentLesson, before.get(), sizeof CurrentLesson), 0);
