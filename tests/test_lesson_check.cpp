@@ -369,6 +369,87 @@ class TestLessonCheck : public QObject {
     QCOMPARE(seen.details.count("not found"), 2);
   }
 
+  // A file of the same name among another lesson's files is listed, not taken. The teacher names
+  // its folder with "Look in this folder..." (a cancelled choice changes nothing); the lessons are
+  // checked again looking there first, and Mend uses what was found there.
+  void lookInTheFolderTheTeacherNames() {
+    TestEnvironment env;
+    const QString birds = lessonFiles(env) + "/Birds";
+    const QString theirs = placeFile(birds + "/001/owl.png");
+    env.writeLesson(1, {"Owls", "Science", 0, {"Owl", "Nest"}, {"/old/owl.png", "/old/nest.png"}});
+    env.writeLesson(2, {"Birds", "Science", 0, {"Owl"}, {theirs}});
+    env.chosenFolders << QString() << birds;
+    TListLessonsF window;
+    window.show();
+    QList<ReportSeen> seen;
+    auto look = [&seen](CheckReport* report) {
+      seen.append({report->Summary->text(), report->Details->toPlainText(), report->MendButton->isEnabled(),
+                   report->Details->isVisible()});
+    };
+    WhenModalShows<CheckReport>([&](CheckReport* report) {
+      look(report);
+      Click(report, "LookInFolderButton");
+      look(report);
+      Click(report, "LookInFolderButton");
+      look(report);
+      Click(report, "MendButton");
+    });
+    Click(&window, "CheckAllButton");
+    QCOMPARE(seen.size(), 3);
+    QCOMPARE(
+        seen[0].summary,
+        "2 lessons checked. 2 files are missing from 1 lesson.\nFor 1 of them Orvane found files of the "
+        "same name that it does not choose by itself, as there are several, or they belong to another "
+        "lesson: they are listed below. To use one, click 'Look in this folder...' and choose the folder it "
+        "is in.");
+    QVERIFY2(
+        seen[0].details.contains("    Row 1, \"Owl\"\n        missing:  /old/owl.png\n        not mended: a "
+                                 "file of the same name, among another lesson's files:\n            " +
+                                 theirs + "\n"),
+        qPrintable(seen[0].details));
+    QVERIFY(!seen[0].mendEnabled);
+    QCOMPARE(seen[1].summary, seen[0].summary);
+    QCOMPARE(seen[1].details, seen[0].details);
+    QCOMPARE(
+        seen[2].summary,
+        "2 lessons checked. 2 files are missing from 1 lesson.\nOrvane found a file of the same name for 1 "
+        "of them: click 'Mend lessons' to use the files found.\nOrvane looked first in " +
+            birds + ".");
+    QVERIFY2(seen[2].details.contains("missing:  /old/owl.png\n        found in: " + theirs + "\n"),
+             qPrintable(seen[2].details));
+    QVERIFY(seen[2].mendEnabled);
+    QCOMPARE(env.messageTitles(), QStringList{"Lessons mended"});
+    QCOMPARE(paths(1), (QStringList{theirs, "/old/nest.png"}));
+    QCOMPARE(paths(2), QStringList{theirs});
+  }
+
+  // "Look in this folder..." sits at the left of the report's buttons, overlapping nothing, and is
+  // of use only while files are missing.
+  void lookInFolderButtonPlaced_data() {
+    QTest::addColumn<bool>("missing");
+    QTest::newRow("files missing") << true;
+    QTest::newRow("every file in place") << false;
+  }
+  void lookInFolderButtonPlaced() {
+    QFETCH(bool, missing);
+    TestEnvironment env;
+    QList<CheckedLesson> lessons;
+    if (missing) lessons.append({1, "Owls", {{1, "Owl", "/old/owl.png", QString(), {}}}});
+    CheckReport report(1, lessons);
+    report.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&report));
+    QCOMPARE(report.LookInFolderButton->text(), QStringLiteral("Look in this folder..."));
+    QCOMPARE(report.LookInFolderButton->isEnabled(), missing);
+    QVERIFY(report.LookInFolderButton->width() >= report.LookInFolderButton->sizeHint().width());
+    const QList<QWidget*> others{report.Summary, report.Details, report.MendButton, report.CloseButton};
+    for (QWidget* other : others)
+      if (other->isVisible())
+        QVERIFY2(!report.LookInFolderButton->geometry().intersects(other->geometry()),
+                 qPrintable(other->objectName()));
+    QVERIFY(report.rect().contains(report.LookInFolderButton->geometry()));
+    QVERIFY(report.LookInFolderButton->geometry().right() < report.MendButton->geometry().left());
+  }
+
   void everyFileInPlace_data() {
     QTest::addColumn<int>("lessons");
     QTest::addColumn<QString>("summary");
@@ -454,6 +535,94 @@ class TestLessonCheck : public QObject {
     QVERIFY(window.isVisible());
     QCOMPARE(window.SelectedLesson, int16_t(0));
     QVERIFY(!AnyLessonExists());
+  }
+
+  // Whatever the teacher chooses with "Unpack a lesson…" in the library is taken in by what it
+  // holds: a pack under any name is unpacked, a lesson file copied in after asking (or chosen, when
+  // it is one of the library's own), anything else refused.
+  void takenInFromTheLibrary_data() {
+    QTest::addColumn<QString>("chosen");  // "pack", "lesson", "own" or "text"
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<int>("selected");  // the lesson chosen, 0 when the library stays open
+    const QString copy = "Copy this lesson into your lessons?";
+    QTest::newRow("pack renamed .zip") << "pack" << QList<int>{} << QStringList{"Lesson unpacked"} << 2;
+    QTest::newRow("lesson file, copied")
+        << "lesson" << QList<int>{platform::ModalYes} << QStringList{copy} << 2;
+    QTest::newRow("lesson file, not copied")
+        << "lesson" << QList<int>{platform::ModalNo} << QStringList{copy} << 0;
+    QTest::newRow("one of the library's own") << "own" << QList<int>{} << QStringList{} << 1;
+    QTest::newRow("neither") << "text" << QList<int>{} << QStringList{"Not an Orvane lesson"} << 0;
+  }
+  void takenInFromTheLibrary() {
+    QFETCH(QString, chosen);
+    QFETCH(QList<int>, answers);
+    TestEnvironment env;
+    QTemporaryDir stick;
+    const QString pack = packedOwls(env, stick);
+    QString path = LessonFilePath(1);
+    if (chosen == "pack") {
+      path = QDir(stick.path()).filePath("Owls.zip");
+      QVERIFY(QFile::rename(pack, path));
+    } else if (chosen != "own") {
+      path = QDir(stick.path()).filePath(chosen == "lesson" ? "Stars.VQL" : "notes.txt");
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(chosen == "lesson" ? HeaderBytes("Stars", "Science", 4) + QByteArray(EntrySize, '\0')
+                                    : QByteArray(3000, 'x'));
+    }
+    TListLessonsF window;
+    window.show();
+    env.chosenFiles << path;
+    env.answers = answers;
+    Click(&window, "UnpackLibraryButton");
+    QTEST(env.messageTitles(), "titles");
+    QFETCH(int, selected);
+    QCOMPARE(window.SelectedLesson, int16_t(selected));
+    QCOMPARE(window.isVisible(), selected == 0);
+    if (chosen == "lesson")
+      QVERIFY2(env.messages[0].content.contains("as lesson 2 and open it."),
+               qPrintable(env.messages[0].content));
+    QCOMPARE(QFile::exists(LessonFilePath(2)), selected == 2);
+    if (chosen == "lesson" && selected == 2)
+      QCOMPARE(env.readBytes(2), HeaderBytes("Stars", "Science", 4) + QByteArray(EntrySize, '\0'));
+  }
+
+  // The files that did not come with an unpacked lesson are named, with where to put them.
+  void unpackedLessonNamesTheFilesLeftBehind() {
+    TestEnvironment env;
+    QTemporaryDir stick;
+    const QString archive = QDir(stick.path()).filePath("Ponds.orvane-lesson");
+    env.writeLesson(1, {"Ponds",
+                        "Science",
+                        0,
+                        {"Frogs", "Newts", "Site"},
+                        {env.makeFile("frogs.txt"), "/old/newts.doc", "https://ponds.example.org"}});
+    auto lesson = std::make_unique<LessonRecord>();
+    QVERIFY(ReadLessonInto(1, *lesson));
+    QVERIFY(PackLesson(*lesson, archive).written);
+    TListLessonsF window;
+    window.show();
+    env.chosenFiles << archive;
+    Click(&window, "UnpackLibraryButton");
+    QCOMPARE(env.messageTitles(), QStringList{"Lesson unpacked"});
+    const QString folder = QDir::toNativeSeparators(lessonFiles(env) + "/Ponds (2)");
+    QCOMPARE(
+        env.messages[0].content,
+        "The lesson 'Ponds (2)' is unpacked as lesson 2. Its files are in\n\n" + folder +
+            "\n\nOne file did not come with it, as it was missing when the lesson was packed. The lesson "
+            "shows it as missing:\n    Row 2, \"Newts\": /old/newts.doc\n\nTo use it here, put it in\n" +
+            folder + "\nand click 'Check all lessons' in the library.\n\nOrvane will now open it.");
+    QCOMPARE(paths(2), (QStringList{folder + "/001/frogs.txt", folder + "/002/newts.doc",
+                                    "https://ponds.example.org"}));
+    // Put where it is wanted, the file is found by the check; the lesson that was packed, missing
+    // the same file, is not pointed at the unpacked lesson's copy: it is left for the teacher.
+    placeFile(folder + "/newts.doc");
+    const QList<CheckedLesson> lessons = CheckAllLessons();
+    QCOMPARE(found(lessons),
+             (QStringList{"1 Ponds 2: /old/newts.doc -> ",
+                          "2 Ponds (2) 2: " + folder + "/002/newts.doc -> " + folder + "/newts.doc"}));
+    QCOMPARE(lessons[0].missing[0].candidates, QStringList{folder + "/newts.doc"});
   }
 
   // The new buttons overlap nothing and lie inside the window, which keeps its size.
