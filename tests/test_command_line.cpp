@@ -275,6 +275,11 @@ class TestCommandLine : public QObject {
     const QString question = QStringLiteral("Copy this lesson into your lessons?");
     const QString problem = QStringLiteral("Problem 1: CAN'T FIND FILE");
     QTest::newRow("own lesson") << "own" << lesson << QList<int>{} << QStringList{} << 3;
+    QByteArray damaged = lesson;
+    damaged.replace(int(offsetof(LessonHeader, Name)), int(sizeof(LessonHeader::Name)),
+                    QByteArray(int(sizeof(LessonHeader::Name)), 'n'));
+    QTest::newRow("own lesson, its name without its end")
+        << "own" << damaged << QList<int>{} << QStringList{} << 3;
     QTest::newRow("from elsewhere, copied")
         << "Trip.VQL" << lesson << QList<int>{platform::ModalYes} << QStringList{question} << 1;
     QTest::newRow("from elsewhere, refused")

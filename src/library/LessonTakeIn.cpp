@@ -47,7 +47,10 @@ TakenLesson TakeInLessonFile(QWidget* owner, const QString& path, const QString&
     }
     case IncomingKind::Unreadable:
     case IncomingKind::LessonFile: return copyIn(owner, path, afterCopy);
-    case IncomingKind::Neither: break;
+    case IncomingKind::Neither:
+      // One of the library's own lessons, damaged, is shown as the library shows it.
+      if (LessonNumberOfFile(path)) return copyIn(owner, path, afterCopy);
+      break;
   }
   ShowMessageBox(owner,
                  QStringLiteral("Orvane cannot open\n%1\n\nIt is neither an Orvane lesson nor a packed "
