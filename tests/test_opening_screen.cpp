@@ -100,6 +100,21 @@ class TestOpeningScreen : public QObject {
     QCOMPARE(QDir(env.lessonFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
   }
 
+  // A file chosen there that is neither a packed lesson nor a lesson is refused, and adds nothing.
+  void unpackRefusesWhatIsNoLesson() {
+    TestEnvironment env;
+    TIntroF intro;
+    IntroF = &intro;
+    intro.show();
+    env.chosenFiles << env.makeFile("notes.txt", 3000);
+    QTest::mouseClick(ButtonOf(&intro, "UnpackButton"), Qt::LeftButton);
+    IntroF = nullptr;
+    QCOMPARE(env.messageTitles(), QStringList{"Not an Orvane lesson"});
+    QVERIFY(env.messages.first().content.contains("notes.txt"));
+    QVERIFY(!AnyLessonExists());
+    QCOMPARE(QDir(env.lessonFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+  }
+
   void runButtonFollowsLessons_data() {
     QTest::addColumn<QList<int>>("lessons");
     QTest::addColumn<bool>("enabled");

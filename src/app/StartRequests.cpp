@@ -1,9 +1,7 @@
 #include "StartRequests.h"
 
-#include "LessonImport.h"
 #include "LessonOverview.h"
-#include "LessonPackage.h"
-#include "LessonText.h"
+#include "LessonTakeIn.h"
 #include "LessonUnpacking.h"
 #include "MessageBox.h"
 #include "Rwfilesdef.h"
@@ -21,26 +19,6 @@ void showOnRunScreen(int number) {
   CurrentLessonNumber = number;
   IntroF->CheckLessonsExist();
   if (RunF) RunF->exec();
-}
-
-void openLessonFile(const QString& path) {
-  ReportProblems = 1;
-  LessonHeader header;
-  if (!CheckLessonFile(path, header)) return;
-  if (const int own = LessonNumberOfFile(path)) return showOnRunScreen(own);
-  const int number = FirstFreeLessonNumber();
-  if (number == 0) return ShowTooManyLessons(IntroF);
-  const QString question =
-      QStringLiteral(
-          "The lesson \"%1\" is not in your lesson folder:\n%2\n\nOrvane will copy it there as lesson %3 "
-          "and show it on the Run screen. The file itself stays as it is.\n\nCopy the lesson now?")
-          .arg(FieldText(header.Name), QDir::toNativeSeparators(path))
-          .arg(number);
-  if (ShowMessageBox(IntroF, question, QStringLiteral("Copy this lesson into your lessons?"),
-                     platform::ButtonsYesNo, platform::KindQuestion,
-                     platform::ModalYes) != platform::ModalYes)
-    return;
-  if (const int copied = CopyLessonFileInto(path, number)) showOnRunScreen(copied);
 }
 
 void showLibrary() {
@@ -65,12 +43,18 @@ QString whatWasAsked(const StartRequest& request) {
 }
 }  // namespace
 
-void UnpackLessonFile(const QString& path) {
-  const UnpackResult unpacked = UnpackLessonExplained(IntroF, path);
-  if (unpacked.number == 0) return;
-  CurrentLessonNumber = unpacked.number;
-  ReadLesson(uint16_t(unpacked.number), true);
-  ShowLessonUnpacked(IntroF, unpacked, QStringLiteral("Orvane will now show it on the Setup screen."));
+void OpenLessonFile(const QString& path) {
+  ReportProblems = 1;
+  const TakenLesson taken = TakeInLessonFile(IntroF, path, QStringLiteral("show it on the Run screen"));
+  switch (taken.how) {
+    case TakenLesson::NotTaken: return;
+    case TakenLesson::Own:
+    case TakenLesson::Copied: return showOnRunScreen(taken.number);
+    case TakenLesson::Unpacked: break;
+  }
+  CurrentLessonNumber = taken.number;
+  ReadLesson(uint16_t(taken.number), true);
+  ShowLessonUnpacked(IntroF, taken.unpacked, QStringLiteral("Orvane will now show it on the Setup screen."));
   IntroF->CheckLessonsExist();
   IntroF->ShowSetupScreen();
 }
@@ -90,10 +74,7 @@ void CarryOutStartRequest(const StartRequest& request) {
     return;
   }
   switch (request.kind) {
-    case StartRequest::OpenLesson:
-      if (request.path.endsWith(QLatin1String(PackageSuffix), Qt::CaseInsensitive))
-        return UnpackLessonFile(request.path);
-      return openLessonFile(request.path);
+    case StartRequest::OpenLesson: return OpenLessonFile(request.path);
     case StartRequest::NewLesson:
       if (CreateNewLesson(IntroF)) IntroF->ShowSetupScreen();
       return;

@@ -9,6 +9,8 @@
 // to close it first, so that nothing being edited there is lost.
 void CarryOutStartRequest(const StartRequest& request);
 
-// Unpacks a packed lesson (".orvane-lesson") into the lesson folder and shows it on the Setup
-// screen; a refused or failed unpack is explained to the teacher and leaves nothing behind.
-void UnpackLessonFile(const QString& path);
+// Takes in a file handed to Orvane as a lesson by what it holds: a packed lesson (any zip archive)
+// is unpacked into the lesson folder and shown on the Setup screen; a lesson file is shown on the
+// Run screen, copied into the lesson folder first, after asking, when it is from elsewhere;
+// anything else, or a refused or failed unpack, is explained to the teacher and leaves nothing.
+void OpenLessonFile(const QString& path);

@@ -216,7 +216,7 @@ void TIntroF::AdvToolButton2Click() {
 
 void TIntroF::UnpackButtonClick() {
   const QString path = AskForPackedLesson(this);
-  if (!path.isEmpty()) UnpackLessonFile(path);
+  if (!path.isEmpty()) OpenLessonFile(path);
 }
 
 void TIntroF::AdvToolButton3Click() { OpenWithDesktop(this, ToAnsi(platform::helpFilePath())); }

@@ -5,6 +5,7 @@
 #include "DialogLook.h"
 #include "Globalsdef.h"
 #include "Keyboard.h"
+#include "LessonTakeIn.h"
 #include "LessonUnpacking.h"
 #include "LessonVersionsDialog.h"
 #include "LibraryGrid.h"
@@ -291,17 +292,18 @@ void TListLessonsF::CheckAllButtonClick() {
 void TListLessonsF::UnpackLibraryButtonClick() {
   const QString path = AskForPackedLesson(this);
   if (path.isEmpty()) return;
-  const UnpackResult unpacked = UnpackLessonExplained(this, path);
-  if (unpacked.number == 0) return;
+  const TakenLesson taken = TakeInLessonFile(this, path, QStringLiteral("open it"));
+  if (taken.how == TakenLesson::NotTaken) return;
   FillLibraryGrid();
-  const auto rows = Grid1->findItems(QString::number(unpacked.number), Qt::MatchExactly | Qt::MatchRecursive,
+  const auto rows = Grid1->findItems(QString::number(taken.number), Qt::MatchExactly | Qt::MatchRecursive,
                                      LibraryGrid::NumberColumn);
   if (!rows.isEmpty()) {
     Grid1->setCurrentItem(rows.first());
     Grid1->scrollToItem(rows.first());
   }
-  ShowLessonUnpacked(this, unpacked, QStringLiteral("Orvane will now open it."));
-  SelectedLesson = static_cast<int16_t>(unpacked.number);
+  if (taken.how == TakenLesson::Unpacked)
+    ShowLessonUnpacked(this, taken.unpacked, QStringLiteral("Orvane will now open it."));
+  SelectedLesson = static_cast<int16_t>(taken.number);
   done(platform::ModalOk);
 }
 

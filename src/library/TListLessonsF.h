@@ -48,8 +48,8 @@ class TListLessonsF : public QDialog {
   // Checks every lesson for files that are not where it expects them and reports what it found;
   // the report can mend the lessons, and the list is read again after.
   void CheckAllButtonClick();
-  // Unpacks a packed lesson into the library; the new lesson is then chosen, as a click on it
-  // would choose it.
+  // Unpacks a packed lesson into the library (or copies in a lesson file chosen instead, after
+  // asking); the lesson is then chosen, as a click on it would choose it.
   void UnpackLibraryButtonClick();
   // Shows the earlier versions of the highlighted lesson; after a restore the list is read again.
   void VersionsButtonClick();

@@ -67,6 +67,11 @@ QString chooseSaveFile(QWidget* owner, const QString& title, const QString& sugg
   return QFileDialog::getSaveFileName(owner, title, suggested, filter);
 }
 
+QString chooseFolder(QWidget* owner, const QString& title) {
+  if (hooks().chooseFolder) return hooks().chooseFolder();
+  return QFileDialog::getExistingDirectory(owner, title);
+}
+
 QString helpFilePath() {
 #ifdef Q_OS_WIN
   return DataFolder() + QStringLiteral("Help\\OrvaneHelp.chm");

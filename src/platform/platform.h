@@ -41,6 +41,7 @@ struct Hooks {
   std::function<QString()> chooseFile;                    // the open-file dialog; empty = cancelled
   std::function<QStringList()> chooseFiles;               // the same, several files; before chooseFile
   std::function<QString(const QString&)> chooseSaveFile;  // the save dialog, given its suggestion
+  std::function<QString()> chooseFolder;                  // the folder dialog; empty = cancelled
   std::function<void(int)> showHelp;                      // help context 100 or 300
   std::function<void(int)> exitProcess;                   // the end screen's exit
 };
@@ -56,6 +57,8 @@ void playAlert();
 QStringList chooseFiles(QWidget* owner, const QString& title, const QString& filter);
 // The file named in the save dialog, which starts at `suggested`; empty when it was cancelled.
 QString chooseSaveFile(QWidget* owner, const QString& title, const QString& suggested, const QString& filter);
+// The folder picked in the folder dialog; empty when it was cancelled.
+QString chooseFolder(QWidget* owner, const QString& title);
 void showHelp(int context);
 void exitProcess(int code);  // with the hook set, returns after calling it
 
