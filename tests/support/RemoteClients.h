@@ -56,6 +56,7 @@ class Connection {
   // Sends a request and waits for its whole answer.
   Reply ask(const QByteArray& method, const QByteArray& target, const QByteArray& cookie,
             const QByteArray& body = {}, int ms = 5000) {
+    if (!open()) return {};
     send(request(method, target, cookie, body));
     return answer(ms);
   }
@@ -64,7 +65,7 @@ class Connection {
     Reply reply;
     waitFor(
         [&] {
-          buffer_ += socket.readAll();
+          if (socket.isOpen()) buffer_ += socket.readAll();
           const qsizetype end = buffer_.indexOf("\r\n\r\n");
           if (end < 0) return closed();
           reply.head = buffer_.left(end);
