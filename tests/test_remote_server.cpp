@@ -95,16 +95,17 @@ class TestRemoteServer : public QObject {
     QTest::addColumn<QByteArray>("target");  // "KEY" stands for the right key
     QTest::addColumn<QByteArray>("cookie");
     QTest::newRow("page, no key") << QByteArray("GET") << QByteArray("/") << QByteArray();
-    QTest::newRow("page, a wrong key") << QByteArray("GET") << QByteArray("/?key=0123456789abcdef0123456789abcdef")
-                                       << QByteArray();
+    QTest::newRow("page, a wrong key")
+        << QByteArray("GET") << QByteArray("/?key=0123456789abcdef0123456789abcdef") << QByteArray();
     QTest::newRow("script, no key") << QByteArray("GET") << QByteArray("/remote.js") << QByteArray();
-    QTest::newRow("state, a key too short") << QByteArray("GET") << QByteArray("/state?key=00") << QByteArray();
+    QTest::newRow("state, a key too short")
+        << QByteArray("GET") << QByteArray("/state?key=00") << QByteArray();
     QTest::newRow("command, no key") << QByteArray("POST") << QByteArray("/command") << QByteArray();
     QTest::newRow("unknown path, no key") << QByteArray("GET") << QByteArray("/etc/passwd") << QByteArray();
     QTest::newRow("a made-up token") << QByteArray("GET") << QByteArray("/state")
                                      << QByteArray("orvane_phone=0123456789abcdef0123456789abcdef");
-    QTest::newRow("the key as a token") << QByteArray("GET") << QByteArray("/state")
-                                        << QByteArray("orvane_phone=KEY");
+    QTest::newRow("the key as a token")
+        << QByteArray("GET") << QByteArray("/state") << QByteArray("orvane_phone=KEY");
   }
   void strangersAreRefused() {
     QFETCH(QByteArray, method);
@@ -112,8 +113,9 @@ class TestRemoteServer : public QObject {
     QFETCH(QByteArray, cookie);
     Served served;
     Connection connection(served.port());
-    const Reply reply = connection.ask(method, QByteArray(target).replace("KEY", served.key()),
-                                       QByteArray(cookie).replace("KEY", served.key()), R"({"command":"next"})");
+    const Reply reply =
+        connection.ask(method, QByteArray(target).replace("KEY", served.key()),
+                       QByteArray(cookie).replace("KEY", served.key()), R"({"command":"next"})");
     QCOMPARE(reply.status, 403);
     QVERIFY(reply.body.contains("ask your teacher for a new code"));
     QVERIFY(!reply.body.contains("Rivers"));
@@ -203,13 +205,16 @@ class TestRemoteServer : public QObject {
              QByteArray::number(length < 0 ? json.size() : length) + "\r\n\r\n" + json;
     };
     QTest::newRow("not HTTP") << QByteArray("HELLO THERE\r\n\r\n") << QByteArray("HTTP/1.1 400 Bad Request");
-    QTest::newRow("no version") << QByteArray("GET /?key=KEY\r\n\r\n") << QByteArray("HTTP/1.1 400 Bad Request");
+    QTest::newRow("no version") << QByteArray("GET /?key=KEY\r\n\r\n")
+                                << QByteArray("HTTP/1.1 400 Bad Request");
     QTest::newRow("absolute address")
         << QByteArray("GET http://other/?key=KEY HTTP/1.1\r\n\r\n") << QByteArray("HTTP/1.1 400 Bad Request");
-    QTest::newRow("unknown command") << command(R"({"command":"delete"})") << QByteArray("HTTP/1.1 400 Bad Request");
+    QTest::newRow("unknown command") << command(R"({"command":"delete"})")
+                                     << QByteArray("HTTP/1.1 400 Bad Request");
     QTest::newRow("not JSON") << command("next") << QByteArray("HTTP/1.1 400 Bad Request");
     QTest::newRow("JSON, not an object") << command(R"(["next"])") << QByteArray("HTTP/1.1 400 Bad Request");
-    QTest::newRow("entry 0") << command(R"({"command":"play","entry":0})") << QByteArray("HTTP/1.1 400 Bad Request");
+    QTest::newRow("entry 0") << command(R"({"command":"play","entry":0})")
+                             << QByteArray("HTTP/1.1 400 Bad Request");
     QTest::newRow("entry past the last")
         << command(R"({"command":"play","entry":4})") << QByteArray("HTTP/1.1 400 Bad Request");
     QTest::newRow("entry not whole") << command(R"({"command":"play","entry":1.5})")
@@ -221,13 +226,16 @@ class TestRemoteServer : public QObject {
     QTest::newRow("length not a number")
         << QByteArray("POST /command HTTP/1.1\r\nCookie: COOKIE\r\nContent-Length: ten\r\n\r\n")
         << QByteArray("HTTP/1.1 400 Bad Request");
-    QTest::newRow("chunked body")
-        << QByteArray("POST /command HTTP/1.1\r\nCookie: COOKIE\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n")
-        << QByteArray("HTTP/1.1 411 Length Required");
-    QTest::newRow("head over the limit") << "GET /?key=KEY HTTP/1.1\r\nX-Pad: " + QByteArray(9000, 'p') + "\r\n\r\n"
-                                         << QByteArray("HTTP/1.1 431 Request Header Fields Too Large");
+    QTest::newRow("chunked body") << QByteArray(
+                                         "POST /command HTTP/1.1\r\nCookie: COOKIE\r\nTransfer-Encoding: "
+                                         "chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n")
+                                  << QByteArray("HTTP/1.1 411 Length Required");
+    QTest::newRow("head over the limit")
+        << "GET /?key=KEY HTTP/1.1\r\nX-Pad: " + QByteArray(9000, 'p') + "\r\n\r\n"
+        << QByteArray("HTTP/1.1 431 Request Header Fields Too Large");
     QTest::newRow("a lesson's file asked for")
-        << QByteArray("GET /files/1 HTTP/1.1\r\nCookie: COOKIE\r\n\r\n") << QByteArray("HTTP/1.1 404 Not Found");
+        << QByteArray("GET /files/1 HTTP/1.1\r\nCookie: COOKIE\r\n\r\n")
+        << QByteArray("HTTP/1.1 404 Not Found");
     QTest::newRow("a path outside") << QByteArray("GET /../../etc/passwd HTTP/1.1\r\nCookie: COOKIE\r\n\r\n")
                                     << QByteArray("HTTP/1.1 404 Not Found");
     QTest::newRow("command by GET") << QByteArray("GET /command HTTP/1.1\r\nCookie: COOKIE\r\n\r\n")
@@ -235,18 +243,21 @@ class TestRemoteServer : public QObject {
     QTest::newRow("the key alone is no phone")
         << QByteArray("GET /state?key=KEY HTTP/1.1\r\n\r\n") << QByteArray("HTTP/1.1 403 Forbidden");
     QTest::newRow("a command from another site's page")
-        << QByteArray("POST /command HTTP/1.1\r\nHost: 127.0.0.1\r\nOrigin: http://elsewhere.example\r\n"
-                      "Cookie: COOKIE\r\nContent-Length: 18\r\n\r\n{\"command\":\"next\"}")
+        << QByteArray(
+               "POST /command HTTP/1.1\r\nHost: 127.0.0.1\r\nOrigin: http://elsewhere.example\r\n"
+               "Cookie: COOKIE\r\nContent-Length: 18\r\n\r\n{\"command\":\"next\"}")
         << QByteArray("HTTP/1.1 403 Forbidden");
     QTest::newRow("a live connection from another site's page")
-        << QByteArray("GET /live HTTP/1.1\r\nHost: 127.0.0.1\r\nOrigin: http://elsewhere.example\r\n"
-                      "Cookie: COOKIE\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n")
+        << QByteArray(
+               "GET /live HTTP/1.1\r\nHost: 127.0.0.1\r\nOrigin: http://elsewhere.example\r\n"
+               "Cookie: COOKIE\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+               "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n")
         << QByteArray("HTTP/1.1 403 Forbidden");
     QTest::newRow("a wrong token after a right one on the same connection")
-        << QByteArray("GET /state HTTP/1.1\r\nHost: x\r\nCookie: COOKIE\r\n\r\n"
-                      "POST /command HTTP/1.1\r\nHost: x\r\nCookie: orvane_phone=0000\r\nContent-Length: 18\r\n\r\n"
-                      "{\"command\":\"next\"}")
+        << QByteArray(
+               "GET /state HTTP/1.1\r\nHost: x\r\nCookie: COOKIE\r\n\r\n"
+               "POST /command HTTP/1.1\r\nHost: x\r\nCookie: orvane_phone=0000\r\nContent-Length: 18\r\n\r\n"
+               "{\"command\":\"next\"}")
         << QByteArray("HTTP/1.1 200 OK");
   }
   void badRequests() {
@@ -254,7 +265,8 @@ class TestRemoteServer : public QObject {
     QFETCH(QByteArray, status);
     Served served;
     const Phone phone = served.phone();
-    QCOMPARE(rawStatus(served.port(), QByteArray(bytes).replace("KEY", served.key()).replace("COOKIE", phone.cookie)),
+    QCOMPARE(rawStatus(served.port(),
+                       QByteArray(bytes).replace("KEY", served.key()).replace("COOKIE", phone.cookie)),
              status);
     // Whatever came after, nothing was played.
     QTest::qWait(50);
@@ -288,7 +300,10 @@ class TestRemoteServer : public QObject {
     bool connected = false, closed = false;
     connect(&socket, &QWebSocket::connected, this, [&] { connected = true; });
     connect(&socket, &QWebSocket::disconnected, this, [&] { closed = true; });
-    QNetworkRequest open(QUrl(QStringLiteral("ws://127.0.0.1:%1%2").arg(served.port()).arg(path).replace("KEY", served.server.key())));
+    QNetworkRequest open(QUrl(QStringLiteral("ws://127.0.0.1:%1%2")
+                                  .arg(served.port())
+                                  .arg(path)
+                                  .replace("KEY", served.server.key())));
     if (withToken) open.setRawHeader("Cookie", phone.cookie);
     socket.open(open);
     QTRY_VERIFY(closed);
@@ -379,8 +394,9 @@ class TestRemoteServer : public QObject {
     for (auto& connection : flood) ++floodAnswers[connection->answer(2000).status];
     QCOMPARE(served.calls.size(), 16);
     // Strangers were answered, and soon only with 429; none was served.
-    QVERIFY2(floodAnswers.value(403) > 0 && floodAnswers.value(429) > floodAnswers.value(403),
-             qPrintable(QString("403: %1, 429: %2").arg(floodAnswers.value(403)).arg(floodAnswers.value(429))));
+    QVERIFY2(
+        floodAnswers.value(403) > 0 && floodAnswers.value(429) > floodAnswers.value(403),
+        qPrintable(QString("403: %1, 429: %2").arg(floodAnswers.value(403)).arg(floodAnswers.value(429))));
     QCOMPARE(floodAnswers.value(204) + floodAnswers.value(200), 0);
   }
 
@@ -409,8 +425,9 @@ class TestRemoteServer : public QObject {
       for (auto& connection : held.connections)
         QCOMPARE(connection->ask("GET", "/state", held.phone.cookie).status, 200);
     }
-    QCOMPARE(phones.back().connections[0]->ask("POST", "/command", phones.back().phone.cookie,
-                                               R"({"command":"next"})")
+    QCOMPARE(phones.back()
+                 .connections[0]
+                 ->ask("POST", "/command", phones.back().phone.cookie, R"({"command":"next"})")
                  .status,
              204);
     served.server.setLesson(rivers(2));
@@ -564,7 +581,8 @@ class TestRemoteServer : public QObject {
     const quint16 port = served.port();
     served.server.stop();
     QVERIFY(!served.server.running());
-    QCOMPARE(rawStatus(port, "GET / HTTP/1.1\r\n\r\n"), QByteArray("no connection"));  // nobody listens any more
+    QCOMPARE(rawStatus(port, "GET / HTTP/1.1\r\n\r\n"),
+             QByteArray("no connection"));  // nobody listens any more
   }
 
   void noFreePortIsSaid() {
@@ -604,7 +622,8 @@ class TestRemoteServer : public QObject {
     QTest::addColumn<QString>("kind");
     QTest::newRow("iPhone") << QByteArray("Mozilla/5.0 (iPhone; CPU iPhone OS 17_0 like Mac OS X) Safari")
                             << "iPhone";
-    QTest::newRow("Android phone") << QByteArray("Mozilla/5.0 (Linux; Android 14; Pixel 8) Chrome Mobile Safari")
+    QTest::newRow("Android phone") << QByteArray(
+                                          "Mozilla/5.0 (Linux; Android 14; Pixel 8) Chrome Mobile Safari")
                                    << "Android phone";
     QTest::newRow("Android tablet") << QByteArray("Mozilla/5.0 (Linux; Android 13; SM-X200) Chrome Safari")
                                     << "Android tablet";

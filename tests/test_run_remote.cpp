@@ -48,7 +48,9 @@ struct RemoteRun {
   QWidget* panel() { return screen.findChild<QWidget*>("RemotePanel"); }
   QLabel* label(const char* name) { return screen.findChild<QLabel*>(name); }
   QUrl address() { return QUrl(label("LabelAddress")->text()); }
-  bool codeShown() { return panel()->isVisible() && panel()->findChild<QWidget*>("CodeSection")->isVisible(); }
+  bool codeShown() {
+    return panel()->isVisible() && panel()->findChild<QWidget*>("CodeSection")->isVisible();
+  }
   // A phone that scans the code on the window.
   Phone scan(int expectedStatus = 200) {
     Phone phone;
@@ -56,7 +58,9 @@ struct RemoteRun {
     if (status != expectedStatus) qWarning("the phone's scan was answered %d", status);
     return phone;
   }
-  static int tap(const Phone& phone, const QByteArray& json) { return phone.ask("POST", "/command", json).status; }
+  static int tap(const Phone& phone, const QByteArray& json) {
+    return phone.ask("POST", "/command", json).status;
+  }
 };
 }  // namespace
 
@@ -199,7 +203,8 @@ class TestRunRemote : public QObject {
     RemoteRun run(0);
     writeSettings("[Remote]\nPort=abc\n");
     Click(&run.screen, "RemoteButton");
-    QVERIFY(run.label("StatusLine")->text().startsWith("The settings file's Port=abc is no port number, so "));
+    QVERIFY(
+        run.label("StatusLine")->text().startsWith("The settings file's Port=abc is no port number, so "));
     QVERIFY(run.panel()->isVisible());
   }
 
@@ -210,10 +215,13 @@ class TestRunRemote : public QObject {
     const ScreenFacts laptop{"eDP-1", "AUO", "0x243D", QRect(0, 0, 1920, 1080), true};
     QTest::newRow("the laptop alone") << QList<ScreenFacts>{laptop} << false;
     QTest::newRow("the laptop, a projector beside it")
-        << QList<ScreenFacts>{laptop, {"HDMI-1", "EPSON", "EB-W49", QRect(1920, 0, 1280, 800), false}} << false;
+        << QList<ScreenFacts>{laptop, {"HDMI-1", "EPSON", "EB-W49", QRect(1920, 0, 1280, 800), false}}
+        << false;
     QTest::newRow("on the projector beside the laptop")
-        << QList<ScreenFacts>{{"HDMI-1", "EPSON", "EB-W49", QRect(1920, 0, 1280, 800), false}, laptop} << true;
-    QTest::newRow("mirrored") << QList<ScreenFacts>{laptop, {"HDMI-1", "", "", QRect(0, 0, 1920, 1080), false}}
+        << QList<ScreenFacts>{{"HDMI-1", "EPSON", "EB-W49", QRect(1920, 0, 1280, 800), false}, laptop}
+        << true;
+    QTest::newRow("mirrored") << QList<ScreenFacts>{laptop,
+                                                    {"HDMI-1", "", "", QRect(0, 0, 1920, 1080), false}}
                               << true;
     QTest::newRow("a projector alone, by its name")
         << QList<ScreenFacts>{{"HDMI-1", "BenQ", "Projector MW560", QRect(0, 0, 1280, 800), true}} << true;

@@ -25,17 +25,18 @@ bool PhoneBook::wasDisconnected(const QByteArray& token) const {
 PhoneBook::Entry* PhoneBook::add(const QByteArray& userAgent, bool waiting) {
   if (count(waiting) >= (waiting ? remote::MaxWaitingPhones : remote::MaxPhones)) return nullptr;
   if (waiting && count(false) >= remote::MaxPhones) return nullptr;
-  auto entry = std::make_unique<Entry>(Entry{{nextNumber_++, deviceKind(userAgent), QTime::currentTime(), waiting},
-                                             NewSecret(),
-                                             RequestRate(remote::PhoneBurst, remote::PhonePerSecond)});
+  auto entry =
+      std::make_unique<Entry>(Entry{{nextNumber_++, deviceKind(userAgent), QTime::currentTime(), waiting},
+                                    NewSecret(),
+                                    RequestRate(remote::PhoneBurst, remote::PhonePerSecond)});
   byToken_.insert(entry->token, entry.get());
   entries_.push_back(std::move(entry));
   return entries_.back().get();
 }
 
 void PhoneBook::remove(int number) {
-  const auto found =
-      std::find_if(entries_.begin(), entries_.end(), [number](const auto& e) { return e->phone.number == number; });
+  const auto found = std::find_if(entries_.begin(), entries_.end(),
+                                  [number](const auto& e) { return e->phone.number == number; });
   if (found == entries_.end()) return;
   byToken_.remove((*found)->token);
   disconnected_.prepend((*found)->token);
@@ -62,7 +63,8 @@ QString PhoneBook::deviceKind(const QByteArray& userAgent) {
   const auto has = [&userAgent](const char* word) { return userAgent.contains(word); };
   if (has("iPad")) return QStringLiteral("iPad");
   if (has("iPhone")) return QStringLiteral("iPhone");
-  if (has("Android")) return has("Mobile") ? QStringLiteral("Android phone") : QStringLiteral("Android tablet");
+  if (has("Android"))
+    return has("Mobile") ? QStringLiteral("Android phone") : QStringLiteral("Android tablet");
   if (has("CrOS")) return QStringLiteral("Chromebook");
   // An iPad asks for the desktop page as a Mac does.
   if (has("Macintosh")) return QStringLiteral("Mac or iPad");

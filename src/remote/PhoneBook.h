@@ -16,9 +16,9 @@
 
 // What the teacher is shown of a phone.
 struct RemotePhone {
-  int number = 0;      // "Phone 1", "Phone 2", ...: never given twice while the remote runs
-  QString kind;        // "iPhone", "Android phone", ...: from what the browser says of itself
-  QTime since;         // when it joined, or asked to
+  int number = 0;  // "Phone 1", "Phone 2", ...: never given twice while the remote runs
+  QString kind;    // "iPhone", "Android phone", ...: from what the browser says of itself
+  QTime since;     // when it joined, or asked to
   bool waiting = false;
   bool operator==(const RemotePhone&) const = default;
 };

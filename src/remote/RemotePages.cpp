@@ -42,7 +42,8 @@ QByteArray noticePolicy() {
 
 QByteArray notice(const QString& heading, const QString& text, int retrySeconds) {
   const QByteArray refresh =
-      retrySeconds > 0 ? "<meta http-equiv=\"refresh\" content=\"" + QByteArray::number(retrySeconds) + "\">" : "";
+      retrySeconds > 0 ? "<meta http-equiv=\"refresh\" content=\"" + QByteArray::number(retrySeconds) + "\">"
+                       : "";
   const QByteArray again =
       retrySeconds > 0 ? "<p class=\"again\">This page tries again by itself.</p>" : QByteArray();
   return "<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\">"
@@ -76,15 +77,16 @@ QByteArray noPlace() {
 }
 
 QByteArray slowDown() {
-  return notice(QStringLiteral("One moment, please"),
-                QStringLiteral("This phone asked for a lot at once. The remote will be back in a few seconds."),
-                4);
+  return notice(
+      QStringLiteral("One moment, please"),
+      QStringLiteral("This phone asked for a lot at once. The remote will be back in a few seconds."), 4);
 }
 
 QByteArray rawAnswer(int status, const QByteArray& reason, const QByteArray& body, bool html) {
-  QByteArray answer = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason + "\r\nContent-Type: " +
-                      (html ? "text/html" : "text/plain") + "; charset=utf-8\r\nContent-Length: " +
-                      QByteArray::number(body.size()) + "\r\nConnection: close\r\n";
+  QByteArray answer = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason +
+                      "\r\nContent-Type: " + (html ? "text/html" : "text/plain") +
+                      "; charset=utf-8\r\nContent-Length: " + QByteArray::number(body.size()) +
+                      "\r\nConnection: close\r\n";
   for (const auto& [name, value] : commonHeaders()) answer += name + ": " + value + "\r\n";
   answer += "Content-Security-Policy: " + noticePolicy() + "\r\n\r\n";
   return answer + body;

@@ -90,7 +90,8 @@ class RemoteHttp : public QAbstractHttpServer {
  protected:
   bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
     const QHttpServerResponse response = respond_(request, socket);
-    const bool done = response.statusCode() == Status::Forbidden || response.statusCode() == Status::TooManyRequests;
+    const bool done =
+        response.statusCode() == Status::Forbidden || response.statusCode() == Status::TooManyRequests;
     response.write(makeResponder(request, socket));
     // Refused: the connection goes back through the gate for anything more.
     if (done) socket->disconnectFromHost();
@@ -150,9 +151,10 @@ bool RemoteServer::start(quint16 port) {
 bool RemoteServer::listen(quint16 port) {
   addresses_ = localAddresses();
   gate_ = std::make_unique<RequestGate>(
-      GateRules{[this](const QByteArray& target, const QByteArray& cookie) { return identify(target, cookie); },
-                [this](const Caller& caller) { return charge(caller); },
-                [this](QTcpSocket* socket) { liveServer_->handleConnection(socket); }},
+      GateRules{
+          [this](const QByteArray& target, const QByteArray& cookie) { return identify(target, cookie); },
+          [this](const Caller& caller) { return charge(caller); },
+          [this](QTcpSocket* socket) { liveServer_->handleConnection(socket); }},
       timeouts_, nullptr);
   for (quint32 candidate = port; candidate < quint32(port) + 20 && candidate <= 65535; ++candidate) {
     std::vector<std::unique_ptr<GateServer>> gates;
@@ -165,7 +167,8 @@ bool RemoteServer::listen(quint16 port) {
     http_ = std::make_unique<RemoteHttp>(
         [this](const QHttpServerRequest& request, QTcpSocket* socket) { return respond(request, socket); });
     for (auto& gate : gates) http_->bind(gate.release());
-    liveServer_ = std::make_unique<QWebSocketServer>(QStringLiteral("Orvane"), QWebSocketServer::NonSecureMode);
+    liveServer_ =
+        std::make_unique<QWebSocketServer>(QStringLiteral("Orvane"), QWebSocketServer::NonSecureMode);
     connect(liveServer_.get(), &QWebSocketServer::newConnection, this, &RemoteServer::acceptLive);
     pinger_ = std::make_unique<QTimer>();
     connect(pinger_.get(), &QTimer::timeout, this, &RemoteServer::ping);
@@ -264,8 +267,7 @@ void RemoteServer::checkAddresses() {
 
 Caller RemoteServer::identify(const QByteArray& target, const QByteArray& cookie) const {
   const QByteArray token = tokenIn(cookie);
-  if (const PhoneBook::Entry* entry = phoneBook_.find(token))
-    return {Caller::Phone, entry->phone.number};
+  if (const PhoneBook::Entry* entry = phoneBook_.find(token)) return {Caller::Phone, entry->phone.number};
   if (SameSecret(keyIn(target), key_)) return {Caller::Joining, 0};
   return {phoneBook_.wasDisconnected(token) ? Caller::Disconnected : Caller::Stranger, 0};
 }
@@ -284,7 +286,10 @@ void RemoteServer::setLesson(const RemoteLesson& lesson) {
 
 QByteArray RemoteServer::stateJson(int phone) const {
   const PhoneBook::Entry* entry = phoneBook_.byNumber(phone);
-  if (!entry || entry->phone.waiting) return phaseMessage("waiting").toUtf8();
+  return !entry || entry->phone.waiting ? phaseMessage("waiting").toUtf8() : lessonJson();
+}
+
+QByteArray RemoteServer::lessonJson() const {
   QJsonArray entries;
   for (qsizetype i = 0; i < lesson_.titles.size(); ++i)
     entries.append(QJsonObject{{QStringLiteral("title"), lesson_.titles[i]},
@@ -298,8 +303,12 @@ QByteArray RemoteServer::stateJson(int phone) const {
 }
 
 void RemoteServer::sendState() {
-  for (const Live& live : std::as_const(lives_))
-    live.socket->sendTextMessage(QString::fromUtf8(stateJson(live.phone)));
+  // Made once for every phone that has joined: a lesson of 400 entries is some 20 kB.
+  const QString lesson = QString::fromUtf8(lessonJson()), waiting = phaseMessage("waiting");
+  for (const Live& live : std::as_const(lives_)) {
+    const PhoneBook::Entry* entry = phoneBook_.byNumber(live.phone);
+    live.socket->sendTextMessage(entry && !entry->phone.waiting ? lesson : waiting);
+  }
 }
 
 void RemoteServer::acceptLive() {
@@ -375,11 +384,13 @@ QHttpServerResponse RemoteServer::respond(const QHttpServerRequest& request, QTc
   if (!charge(caller))
     return pageAsked ? noticePage(Status::TooManyRequests, remotepage::slowDown())
                      : plain(Status::TooManyRequests, "Too Many Requests");
-  if (request.body().size() > remote::MaxBodyBytes) return plain(Status::PayloadTooLarge, "Content Too Large");
+  if (request.body().size() > remote::MaxBodyBytes)
+    return plain(Status::PayloadTooLarge, "Content Too Large");
   if (pageAsked) return caller.kind == Caller::Joining ? join(request) : page(request, tokenIn(cookie));
   if (caller.kind != Caller::Phone) return plain(Status::Forbidden, "Forbidden");
   if (request.method() == Method::Get) {
-    if (path == QLatin1String("/remote.css")) return resource(":/remote/remote.css", "text/css; charset=utf-8");
+    if (path == QLatin1String("/remote.css"))
+      return resource(":/remote/remote.css", "text/css; charset=utf-8");
     if (path == QLatin1String("/remote.js"))
       return resource(":/remote/remote.js", "text/javascript; charset=utf-8");
     if (path == QLatin1String("/state"))
@@ -419,15 +430,16 @@ QHttpServerResponse RemoteServer::page(const QHttpServerRequest& request, const 
   QHttpServerResponse response = secured(QHttpServerResponse("text/html; charset=utf-8", file.readAll()),
                                          remotepage::pagePolicy(headerOf(request, "Host")));
   // Given again with every page, so the phone keeps it as long as it is used.
-  response.setHeader("Set-Cookie", QByteArray(TokenCookie) + '=' + token + "; Path=/; Max-Age=" + TokenLifetime +
-                                       "; HttpOnly; SameSite=Lax");
+  response.setHeader("Set-Cookie", QByteArray(TokenCookie) + '=' + token +
+                                       "; Path=/; Max-Age=" + TokenLifetime + "; HttpOnly; SameSite=Lax");
   return response;
 }
 
 QHttpServerResponse RemoteServer::carryOut(const QByteArray& body) {
   QJsonParseError error;
   const QJsonDocument json = QJsonDocument::fromJson(body, &error);
-  if (error.error != QJsonParseError::NoError || !json.isObject()) return plain(Status::BadRequest, "Bad Request");
+  if (error.error != QJsonParseError::NoError || !json.isObject())
+    return plain(Status::BadRequest, "Bad Request");
   const auto command = commandNamed(json.object().value(QStringLiteral("command")).toString());
   if (!command) return plain(Status::BadRequest, "Unknown command");
   int entry = 0;

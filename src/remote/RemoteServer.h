@@ -127,6 +127,7 @@ class RemoteServer : public QObject {
   // Tells a phone's pages something and closes their live connections.
   void closeLive(int phone, const char* phase);
   QByteArray stateJson(int phone) const;
+  QByteArray lessonJson() const;
   void sendState();
   void checkAddresses();
 

@@ -85,9 +85,10 @@ void RequestGate::admit(QTcpSocket* socket, GateServer* server) {
   if (unproven.value(address) >= remote::StrangersPerAddress) {
     crowded = address;
   } else if (std::accumulate(unproven.begin(), unproven.end(), 0) >= remote::Strangers) {
-    crowded = std::max_element(unproven.keyValueBegin(), unproven.keyValueEnd(),
-                               [](const auto& a, const auto& b) { return a.second < b.second; })
-                  ->first;
+    crowded =
+        std::max_element(unproven.keyValueBegin(), unproven.keyValueEnd(), [](const auto& a, const auto& b) {
+          return a.second < b.second;
+        })->first;
   }
   if (crowded) {
     const auto oldest = std::find_if(connections_.begin(), connections_.end(), [&](const Connection& c) {
@@ -108,15 +109,13 @@ void RequestGate::examine(QTcpSocket* socket, GateServer* server) {
   Connection* connection = find(socket);
   if (!connection) return;
   switch (connection->stage) {
-    case Stage::Live:
-      return;
+    case Stage::Live: return;
     case Stage::Http:
       // The web server reads what has come after us, as it is told of it after us.
       connection->pending += socket->bytesAvailable();
       if (connection->pending > MaxUnservedBytes) socket->abort();
       return;
-    case Stage::Unproven:
-      return check(*connection, server);
+    case Stage::Unproven: return check(*connection, server);
   }
 }
 
@@ -193,7 +192,7 @@ void RequestGate::makeRoom(const Connection& kept) {
     return c.stage == kept.stage && c.owner.kind == kept.owner.kind && c.owner.phone == kept.owner.phone &&
            c.socket && c.socket->state() == QAbstractSocket::ConnectedState;
   };
-  const int allowed = kept.stage == Stage::Live             ? remote::LivePerPhone
+  const int allowed = kept.stage == Stage::Live            ? remote::LivePerPhone
                       : kept.owner.kind == Caller::Joining ? remote::JoiningConnections
                                                            : remote::HttpPerPhone;
   while (std::count_if(connections_.begin(), connections_.end(), sameHolder) > allowed) {

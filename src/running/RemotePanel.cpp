@@ -30,8 +30,8 @@ RemotePanel::RemotePanel(RemoteServer* server, QWidget* runScreen) : QWidget(run
 
   CodeSection = new QWidget(this);
   CodeSection->setObjectName(QStringLiteral("CodeSection"));
-  auto* heading =
-      new QLabel(QStringLiteral("Scan this code with a phone or tablet on the classroom's network:"), CodeSection);
+  auto* heading = new QLabel(
+      QStringLiteral("Scan this code with a phone or tablet on the classroom's network:"), CodeSection);
   heading->setWordWrap(true);
   QrCode = new QLabel(CodeSection);
   QrCode->setObjectName(QStringLiteral("QrCode"));
@@ -164,10 +164,10 @@ void RemotePanel::listPhones() {
     lines->setContentsMargins(0, 0, 0, 0);
     auto* buttons = new QHBoxLayout;
     const QString name = QStringLiteral("Phone %1 (%2)").arg(phone.number).arg(phone.kind);
-    auto* label = new QLabel(phone.waiting ? name + QStringLiteral(" asks to join")
-                                           : name + QStringLiteral(", since ") +
-                                                 phone.since.toString(QStringLiteral("HH:mm")),
-                             row);
+    auto* label = new QLabel(
+        phone.waiting ? name + QStringLiteral(" asks to join")
+                      : name + QStringLiteral(", since ") + phone.since.toString(QStringLiteral("HH:mm")),
+        row);
     label->setObjectName(QStringLiteral("PhoneLabel%1").arg(phone.number));
     label->setWordWrap(true);
     const int number = phone.number;
@@ -187,8 +187,9 @@ void RemotePanel::listPhones() {
       buttons->addWidget(yes);
       buttons->addWidget(no);
     } else {
-      auto* off = rowButton(row, QStringLiteral("DisconnectPhoneButton%1").arg(number), QStringLiteral("Disconnect"),
-                            QStringLiteral("Disconnects this phone: it cannot join again without the code"));
+      auto* off =
+          rowButton(row, QStringLiteral("DisconnectPhoneButton%1").arg(number), QStringLiteral("Disconnect"),
+                    QStringLiteral("Disconnects this phone: it cannot join again without the code"));
       connect(off, &QPushButton::clicked, this, [this, number] { server_->disconnectPhone(number); });
       buttons->addWidget(label, 1);
       buttons->addWidget(off);

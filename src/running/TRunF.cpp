@@ -171,8 +171,9 @@ TRunF::TRunF(QWidget* owner) : TPlayListScreen(owner, RunSetting) {
                                        "network"));
   RemoteButton->setCheckable(true);
   connect(RemoteButton, &QPushButton::toggled, this, &TRunF::RemoteButtonClick);
-  ShowCodeButton = MakeCommandButton(this, "ShowCodeButton", QStringLiteral("Show code"),
-                                     QStringLiteral("Show the phone remote's code again, for another phone to join"));
+  ShowCodeButton =
+      MakeCommandButton(this, "ShowCodeButton", QStringLiteral("Show code"),
+                        QStringLiteral("Show the phone remote's code again, for another phone to join"));
   ShowCodeButton->hide();
   StatusLine = new QLabel(this);
   StatusLine->setObjectName(QStringLiteral("StatusLine"));
