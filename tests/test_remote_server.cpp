@@ -438,19 +438,42 @@ class TestRemoteServer : public QObject {
     }
   }
 
+  // A phone holds a few connections of each kind: one more closes its least recently used, and
+  // every other phone keeps its own.
+  void aPhoneHoldsAFewConnections() {
+    Served served(18421, RemoteTimeouts{});
+    const Phone greedy = served.phone(), other = served.phone();
+    Connection others(served.port());
+    QCOMPARE(others.ask("GET", "/state", other.cookie).status, 200);
+    std::vector<std::unique_ptr<Connection>> connections;
+    for (int i = 0; i < remote::HttpPerPhone + 2; ++i) {
+      connections.push_back(std::make_unique<Connection>(served.port()));
+      QCOMPARE(connections.back()->ask("GET", "/state", greedy.cookie).status, 200);
+    }
+    QTRY_VERIFY(connections[0]->closed() && connections[1]->closed());
+    for (size_t i = 2; i < connections.size(); ++i) QVERIFY(!connections[i]->closed());
+    std::vector<std::unique_ptr<QWebSocket>> lives;
+    for (int i = 0; i < remote::LivePerPhone + 1; ++i) {
+      lives.push_back(greedy.live());
+      QTRY_COMPARE(lives.back()->state(), QAbstractSocket::ConnectedState);
+    }
+    QTRY_COMPARE(lives[0]->state(), QAbstractSocket::UnconnectedState);
+    for (size_t i = 1; i < lives.size(); ++i) QCOMPARE(lives[i]->state(), QAbstractSocket::ConnectedState);
+    QVERIFY(!others.closed());
+    QCOMPARE(others.ask("GET", "/state", other.cookie).status, 200);
+  }
+
   // Each request is charged once: a phone's burst is all served, and only beyond it is the phone
   // asked to slow down; another phone is served meanwhile.
   void aPhoneSpendsItsOwnBudget() {
     Served served;
     const Phone busy = served.phone(), other = served.phone();  // each join was charged to the joining budget
-    auto connection = std::make_unique<Connection>(served.port());
     int served200 = 0, refused = 0;
+    // Each on a connection of its own, as the gate sees the first request of each.
     for (int i = 0; i < remote::PhoneBurst + 10; ++i) {
-      const int status = connection->ask("GET", "/state", busy.cookie).status;
+      const int status = busy.ask("GET", "/state").status;
       (status == 200 ? served200 : refused) += 1;
       QVERIFY(status == 200 || status == 429);
-      // A refusal closes the connection: the next request comes on a new one.
-      if (status == 429) connection = std::make_unique<Connection>(served.port());
     }
     QVERIFY2(served200 >= remote::PhoneBurst, qPrintable(QString::number(served200)));
     QVERIFY(refused > 0);
