@@ -72,7 +72,11 @@ LessonStrip::LessonStrip(QWidget* runScreen) : QWidget(runScreen) {
                          QStringLiteral("Bring Orvane's Run screen to the front"));
   connect(BackButton, &QPushButton::clicked, this, &LessonStrip::back);
   connect(NextButton, &QPushButton::clicked, this, &LessonStrip::next);
+  CodeButton = bigButton(this, "CodeButton", QStringLiteral("Show code"),
+                         QStringLiteral("Show the phone remote's code, for a phone to join"));
+  CodeButton->hide();
   connect(ShowButton, &QPushButton::clicked, this, &LessonStrip::showOrvane);
+  connect(CodeButton, &QPushButton::clicked, this, &LessonStrip::showCode);
 
   auto* nextLine = new QHBoxLayout;
   nextLine->addWidget(ImageKind);
@@ -81,6 +85,7 @@ LessonStrip::LessonStrip(QWidget* runScreen) : QWidget(runScreen) {
   buttons->addWidget(BackButton);
   buttons->addWidget(NextButton);
   buttons->addWidget(ShowButton);
+  buttons->addWidget(CodeButton);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(Margin, Margin - 4, Margin, Margin);
   layout->addWidget(LabelLesson);
@@ -101,6 +106,16 @@ void LessonStrip::ShowNext(const QString& title, const QPixmap& kindIcon) {
   LabelNext->setText(LabelNext->fontMetrics().elidedText(text, Qt::ElideMiddle, 320));
   LabelNext->setToolTip(text);
   ImageKind->setPixmap(title.isEmpty() ? QPixmap() : kindIcon);
+}
+
+void LessonStrip::ShowRemote(bool on) {
+  if (CodeButton->isVisibleTo(this) == on) return;
+  CodeButton->setVisible(on);
+  if (!isVisible()) return;
+  // Wider or narrower by the button: still whole on its screen.
+  adjustSize();
+  const QRect area = screen()->availableGeometry();
+  if (geometry().right() > area.right()) move(area.right() - width(), y());
 }
 
 void LessonStrip::showEvent(QShowEvent* event) {

@@ -5,6 +5,7 @@
 #include "LessonStrip.h"
 #include "RemotePanel.h"
 #include "Rwfilesdef.h"
+#include "SharedScreen.h"
 
 #include "Artwork.h"
 
@@ -170,6 +171,10 @@ TRunF::TRunF(QWidget* owner) : TPlayListScreen(owner, RunSetting) {
                                        "network"));
   RemoteButton->setCheckable(true);
   connect(RemoteButton, &QPushButton::toggled, this, &TRunF::RemoteButtonClick);
+  ShowCodeButton =
+      MakeCommandButton(this, "ShowCodeButton", QStringLiteral("Show code"),
+                        QStringLiteral("Show the phone remote's code again, for another phone to join"));
+  ShowCodeButton->hide();
   StatusLine = new QLabel(this);
   StatusLine->setObjectName(QStringLiteral("StatusLine"));
   StatusLine->setWordWrap(true);
@@ -193,13 +198,15 @@ TRunF::TRunF(QWidget* owner) : TPlayListScreen(owner, RunSetting) {
   remote_ = new RemoteServer(
       [this](RemoteCommand command, int entry) { return remoteCommand(command, entry); }, this);
   remotePanel_ = new RemotePanel(remote_, this);
+  connect(ShowCodeButton, &QPushButton::clicked, remotePanel_, &RemotePanel::ShowCode);
+  connect(strip_, &LessonStrip::showCode, remotePanel_, &RemotePanel::ShowCode);
 
   // The play keys reach the screen before any of its controls, wherever the keyboard is.
   qApp->installEventFilter(this);
   Grid1->setFocus();
   SetTabOrder({AdvToolButton13, AdvToolButton1, Grid1, AdvToolButton6, AdvToolButton7, AdvToolButton5,
-               AdvToolButton8, LabelNAME, AdvToolButton4, AdvToolButton2, AdvToolButton11, StripButton,
-               RemoteButton, HelpButton, AdvToolButton9});
+               AdvToolButton8, LabelNAME, ShowCodeButton, AdvToolButton4, AdvToolButton2, AdvToolButton11,
+               StripButton, RemoteButton, HelpButton, AdvToolButton9});
   arrange();
 }
 
@@ -257,6 +264,7 @@ void TRunF::arrange() {
   AdvToolButton11->setGeometry(638, 384, 104, 30);
   StripButton->setGeometry(530, 428, 104, 30);
   RemoteButton->setGeometry(638, 428, 104, 30);
+  ShowCodeButton->setGeometry(448, 384, 74, 30);
   StatusLine->setGeometry(16, 474, 498, 32);
   StatusLine->setFont(sized(this, 8, false));
   colour(StatusLine, QColor(0x66, 0x66, 0x66));
@@ -339,9 +347,11 @@ RemoteAnswer TRunF::remoteCommand(RemoteCommand command, int entry) {
 }
 
 void TRunF::RemoteButtonClick(bool on) {
+  ShowCodeButton->setVisible(on);
+  strip_->ShowRemote(on);
   if (!on) {
     remote_->stop();
-    remotePanel_->hide();
+    remotePanel_->HideCode();
     return;
   }
   const auto portText = ReadIniValue(SettingsFilePath(), QStringLiteral("Remote"), QStringLiteral("Port"));
@@ -351,6 +361,8 @@ void TRunF::RemoteButtonClick(bool on) {
     StatusLine->setText(QStringLiteral("The phone remote cannot start: %1").arg(remote_->problem()));
     const QSignalBlocker quiet(RemoteButton);
     RemoteButton->setChecked(false);
+    ShowCodeButton->hide();
+    strip_->ShowRemote(false);
     return;
   }
   if (portText && !valid)
@@ -358,7 +370,9 @@ void TRunF::RemoteButtonClick(bool on) {
                             .arg(*portText)
                             .arg(remote_->port()));
   updateStrip();
-  remotePanel_->show();
+  // The class sees a projector's screen: there a new phone waits for the teacher's yes.
+  remotePanel_->SetAskBeforeJoining(ClassCanSee(this));
+  remotePanel_->ShowCode();
 }
 
 void TRunF::StripButtonClick(bool on) {
