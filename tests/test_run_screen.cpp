@@ -428,6 +428,32 @@ class TestRunScreen : public QObject {
     QCOMPARE(run.env.messages.size(), 0);
   }
 
+  // Addresses that an older lesson holds as they were typed play as web addresses, show as web
+  // pages, and are not missing files for Verify.
+  void looseAddressOfAnOlderLesson_data() {
+    QTest::addColumn<QString>("address");
+    QTest::newRow("site and path") << "example.org/rivers";
+    QTest::newRow("Www in capitals") << "Www.Example.org/maps";
+    QTest::newRow("HTTPS in capitals") << "HTTPS://EXAMPLE.ORG/Maps";
+  }
+  void looseAddressOfAnOlderLesson() {
+    QFETCH(QString, address);
+    TestEnvironment env;
+    env.writeLesson(1, {"Week 1", "", 0, {address}, {address}});
+    CurrentLessonNumber = 1;
+    TRunF screen(nullptr);
+    screen.show();
+    QCOMPARE(GridOf(&screen)->item(0, 5)->text(), QStringLiteral("Web"));
+    QCOMPARE(shownIcon(&screen), QStringLiteral("ImageHTML"));
+    space(&screen);
+    QCOMPARE(env.opened, QStringList{address});
+    QVERIFY(env.started.isEmpty());
+    QCOMPARE(env.messages.size(), 0);
+    Click(&screen, "AdvToolButton8");
+    QCOMPARE(env.messageTitles(), QStringList{"Verification Successful"});
+    QCOMPARE(GridOf(&screen)->item(0, 1)->text(), QStringLiteral("1"));
+  }
+
   void pictureAndDocumentAreShown() {
     TestEnvironment env;
     QDir().mkpath(env.folder() + "files");

@@ -518,14 +518,22 @@ void TSetupF::AdvToolButton14Click() {
   DialogText3 = QStringLiteral("Add a website");
   DialogText4.clear();
   DialogMaxLength = 500;
-  // An address the lesson cannot store is refused while the box is still open, with the text kept.
-  IQScreenF->AnswerCheck = [](const QString& address) {
-    const EntryRefusal why = CheckNewEntry(address, CurrentLesson.EntryCount);
-    refuse(why, address, true);
+  // What is not a web address, or one the lesson cannot store, is refused while the box is still
+  // open, with the text kept.
+  IQScreenF->AnswerCheck = [](const QString& typed) {
+    const TypedAddress read = ReadTypedAddress(typed);
+    if (read.problem != AddressProblem::None) {
+      const AddressProblemMessage why = ExplainAddressProblem(read.problem, typed);
+      ShowMessageBox(MessageOwner(), why.content, why.title, platform::ButtonsOk, platform::KindWarning,
+                     platform::ModalOk);
+      return false;
+    }
+    const EntryRefusal why = CheckNewEntry(read.address, CurrentLesson.EntryCount);
+    refuse(why, read.address, true);
     return why == EntryRefusal::None;
   };
   if (IQScreenF->exec() == platform::ModalCancel) return;
-  const QString address = DialogText4;
+  const QString address = ReadTypedAddress(DialogText4).address;
   appendEntry(TitleForAddress(address), address, true);
   FillPlayListGrid();
   Preview.PanelFILE->hide();

@@ -31,7 +31,7 @@ int runMessage(const Message& message, QWidget* owner) {
 QString desktopUrl(const QString& target) {
   // A mail link is taken as it stands (its body may end in a blank); a web address may lack its scheme.
   if (target.startsWith(QLatin1String("mailto:"))) return QUrl(target, QUrl::TolerantMode).toString();
-  if (IsWebAddress(target)) return QUrl::fromUserInput(target).toString();
+  if (PlaysAsWebAddress(target)) return QUrl::fromUserInput(target).toString();
   return QUrl::fromLocalFile(target).toString();
 }
 

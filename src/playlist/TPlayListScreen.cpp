@@ -144,11 +144,13 @@ void TPlayListScreen::FillPlayListRows(int first, int last) {
   if (count > Grid1->rowCount()) Grid1->setRowCount(count);
   auto fill = [this](int i) {
     const PlayEntry& entry = CurrentLesson.entries[i];
-    const QString title = FieldText(entry.Title);
+    const QString title = FieldText(entry.Title), path = FieldText(entry.Path);
     Grid1->SetCell(i, PlayListGrid::Number, QString::number(i + 1));
-    Grid1->SetCell(i, PlayListGrid::PathColumn, FieldText(entry.Path));
+    Grid1->SetCell(i, PlayListGrid::PathColumn, path);
     Grid1->SetCell(i, PlayListGrid::Name, title);
-    Grid1->SetCell(i, PlayListGrid::Type, PlayEntryTypeName(title));
+    // An address that an older lesson holds as typed is a web page too, whatever its shown name.
+    Grid1->SetCell(i, PlayListGrid::Type,
+                   PlaysAsWebAddress(path) ? QStringLiteral("Web") : PlayEntryTypeName(title));
   };
   first = std::max(first, 0);
   last = std::min(last, count - 1);
@@ -240,7 +242,7 @@ void TPlayListScreen::VerifyPlayList(bool report) {
   for (uint32_t i = 0; i < CurrentLesson.EntryCount; ++i) {
     PlayEntry& entry = CurrentLesson.entries[i];
     const QString path = FieldText(entry.Path);
-    if (IsWebAddress(path) || CheckFileExists(path, false)) continue;
+    if (PlaysAsWebAddress(path) || CheckFileExists(path, false)) continue;
     const QString sample = sampleFileFor(FieldText(entry.Title));
     if (!sample.isEmpty()) {
       SetField(entry.Path, sample);

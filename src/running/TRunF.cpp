@@ -273,7 +273,7 @@ void TRunF::ShowSelectedEntry() {
   }
   const QString path = pathOfRow(SelectedRow);
   LabelNAME->setText(QStringLiteral("File location = ") + path);
-  if (CheckFileExists(path, false) || IsWebAddress(path)) {
+  if (CheckFileExists(path, false) || PlaysAsWebAddress(path)) {
     Preview.ClassifyAndPreview(path, true);
     PlayAlert();
   }
@@ -291,7 +291,7 @@ void TRunF::PlayNextEntry() {
     return;
   }
   const QString path = pathOfRow(NextRow);
-  if (IsWebAddress(path)) {
+  if (PlaysAsWebAddress(path)) {
     platform::openWithDesktop(path);
   } else if (CheckFileExists(path, true)) {
     platform::startFile(path);

@@ -59,7 +59,7 @@ void checkLesson(int number, const LessonRecord& lesson, FileNameIndex& index, c
   for (uint32_t i = 0; i < lesson.EntryCount; ++i) {
     const PlayEntry& entry = lesson.entries[i];
     const QString path = FieldText(entry.Path);
-    if (IsWebAddress(path)) continue;
+    if (PlaysAsWebAddress(path)) continue;
     const QFileInfo file(path);
     if (!file.isFile()) {
       checked.missing.append({int(i) + 1, FieldText(entry.Title), path, QString()});
