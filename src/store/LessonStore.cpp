@@ -220,7 +220,7 @@ bool ReadLessonHeader(uint16_t number, LessonHeader& header) {
 }
 
 namespace {
-// An installed copy whose lesson folder cannot be written says why, unless the file already
+// A lesson folder that cannot be written says why, unless the file already
 // holds exactly the lesson in memory (the Run screen writes back what it read).
 bool savingRefused(uint16_t number, const char* bytes, qint64 size) {
   const QString why = WhyLessonsCannotBeSaved();
