@@ -2,6 +2,7 @@
 // Delete lesson, Save & Run, and what a lesson cannot store.
 #include "ErrorHandler.h"
 #include "FileClassification.h"
+#include "IniFile.h"
 #include "LessonText.h"
 #include "PlayListDrops.h"
 #include "Rwfilesdef.h"
@@ -17,12 +18,17 @@
 #include "support/WhenModal.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QUrl>
 #include <QtTest>
 
@@ -508,6 +514,84 @@ class TestSetupScreen : public QObject {
     QVERIFY2(setup.env.messages[0].content.startsWith(saying), qPrintable(setup.env.messages[0].content));
     QCOMPARE(setup.env.messages[0].icon, platform::KindWarning);
     QCOMPARE(CurrentLesson.EntryCount, 0u);
+  }
+
+  // Browse opens in the user's documents folder the first time, never in the folder Orvane was
+  // started from; after that in the folder a file was last chosen from, kept in the settings file,
+  // while it is there. "All files" lists files without an extension too, and the dialog is wide
+  // enough for a long name to show whole.
+  void browseStartFolderAndFilter() {
+    Setup setup;
+    platform::hooks().chooseFile = nullptr;  // the real dialog
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] {
+      qputenv("HOME", oldHome);
+      oldConfig.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", oldConfig);
+    });
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
+    const QString documents = home.filePath("Documents");
+    QVERIFY(QDir().mkpath(documents));
+    const QString longName = QString(56, 'n') + ".pdf";
+    const QString readMe = setup.env.makeFile("worksheets/README");
+    setup.env.makeFile("worksheets/" + longName);
+    const QString folder = QFileInfo(readMe).absolutePath();
+    setup.showLesson(1, {"L", "", 0, {}, {}});
+
+    // What a list of the dialog's shows, once the folder is read.
+    auto listed = [](QFileDialog* dialog) {
+      const QTreeView* list = dialog->findChild<QTreeView*>("treeView");
+      QStringList names;
+      for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+        names << list->model()->index(row, 0, list->rootIndex()).data().toString();
+      names.sort();
+      return names;
+    };
+    bool asked = false;
+    WhenShown<QFileDialog>(&setup.screen, asked, [&](QFileDialog* dialog) {
+      QCOMPARE(dialog->windowTitle(), QStringLiteral("File to open"));
+      QCOMPARE(dialog->directory().absolutePath(), documents);
+      const QStringList filters = dialog->nameFilters();
+      QCOMPARE(filters.size(), 2);
+      QVERIFY(filters[0].startsWith("Pictures & Documents ("));
+      QCOMPARE(filters[1], QStringLiteral("All files (*)"));
+      dialog->setDirectory(folder);
+      QTRY_COMPARE(listed(dialog), QStringList{longName});
+      dialog->selectNameFilter(filters[1]);
+      QTRY_COMPARE(listed(dialog), (QStringList{"README", longName}));
+      const QTreeView* list = dialog->findChild<QTreeView*>("treeView");
+      QVERIFY(list->header()->sectionSize(0) > list->fontMetrics().horizontalAdvance(longName));
+      QVERIFY(list->isVisible());
+      QVERIFY(dialog->width() <= dialog->screen()->availableGeometry().width());
+      auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+      name->setText("README");
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    setup.click("AdvToolButton2");
+    QVERIFY(asked);
+    QCOMPARE(setup.screen.LMDFileOpenEdit1->text(), QDir::toNativeSeparators(readMe));
+    QCOMPARE(ReadIniValue(SettingsFilePath(), "Browse", "Folder"), QDir::toNativeSeparators(folder));
+
+    // The next Browse starts where the last file was chosen, even when it was cancelled in between.
+    for (int time = 0; time < 2; ++time) {
+      WhenShown<QFileDialog>(&setup.screen, asked, [&](QFileDialog* dialog) {
+        QCOMPARE(dialog->directory().absolutePath(), folder);
+        dialog->reject();
+      });
+      setup.click("AdvToolButton2");
+      QVERIFY(asked);
+    }
+
+    // A remembered folder that has gone gives way to the documents folder.
+    QVERIFY(QDir(folder).removeRecursively());
+    WhenShown<QFileDialog>(&setup.screen, asked, [&](QFileDialog* dialog) {
+      QCOMPARE(dialog->directory().absolutePath(), documents);
+      dialog->reject();
+    });
+    setup.click("AdvToolButton2");
+    QVERIFY(asked);
+    QVERIFY(setup.env.messages.isEmpty());
   }
 
   void websiteCancelled() {

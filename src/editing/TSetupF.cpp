@@ -43,13 +43,14 @@ const QColor StripBlue(0x5C, 0x92, 0xDA);
 const QColor Ink(0x26, 0x5C, 0xA6);  // dark blue of the instructions
 
 // The open-file dialog's two filters. The first lists the types a lesson is usually made of, those
-// of old first, then today's; the dialog matches them without regard to case.
+// of old first, then today's; the dialog matches them without regard to case. "All files" is every
+// file, those without an extension too.
 const QString FileFilter = QStringLiteral(
     "Pictures & Documents (*.PPT *.JPEG *.JPG *.GIF *.BMP *.PNG *.XLS *.CSV *.DOC *.TXT *.PDF *.MOV *.AVI "
     "*.MPG "
     "*.MPEG *.AVI *.HTM *.HTML *.PPTX *.PPSX *.PPS *.ODP *.KEY *.DOCX *.ODT *.RTF *.XLSX *.ODS *.MP4 *.M4V "
     "*.MKV "
-    "*.WEBM *.WMV *.MP3 *.WAV *.OGG *.OGA *.M4A *.FLAC *.WEBP *.SVG *.TIF *.TIFF);;All files (*.*)");
+    "*.WEBM *.WMV *.MP3 *.WAV *.OGG *.OGA *.M4A *.FLAC *.WEBP *.SVG *.TIF *.TIFF);;All files (*)");
 
 // Captions are given with "\r\n" line breaks.
 QString caption(const char* text) {

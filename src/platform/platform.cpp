@@ -1,6 +1,7 @@
 #include "platform.h"
 
 #include "Colours.h"
+#include "DialogFolder.h"
 #include "Places.h"
 #include "Rwfilesdef.h"
 #include "TaskDialog.h"
@@ -8,6 +9,10 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTreeView>
 #include <QUrl>
 #include <cstdlib>
 
@@ -52,13 +57,36 @@ void playAlert() {
   QApplication::beep();
 }
 
+namespace {
+// Files are listed with their details, and the dialog opens wide enough for a name of 60
+// characters to show whole beside its size, type and date (the desktop's own dialog, where there
+// is one, keeps its own size).
+void fitToLongNames(QFileDialog& dialog) {
+  dialog.setViewMode(QFileDialog::Detail);
+  const int longName = dialog.fontMetrics().horizontalAdvance(QString(60, QLatin1Char('n')));
+  const QRect screen =
+      (dialog.parentWidget() ? dialog.parentWidget()->screen() : QGuiApplication::primaryScreen())
+          ->availableGeometry();
+  const int otherColumns = 340, sideBar = 160;
+  dialog.resize(std::min(longName + otherColumns + sideBar + 40, screen.width() * 9 / 10),
+                std::min(600, screen.height() * 8 / 10));
+  if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
+    list->header()->resizeSection(0, std::max(longName + 30, list->header()->sectionSize(0)));
+}
+}  // namespace
+
 QStringList chooseFiles(QWidget* owner, const QString& title, const QString& filter) {
   if (hooks().chooseFiles) return hooks().chooseFiles();
   if (hooks().chooseFile) {
     const QString chosen = hooks().chooseFile();
     return chosen.isEmpty() ? QStringList() : QStringList{chosen};
   }
-  return QFileDialog::getOpenFileNames(owner, title, QString(), filter);
+  QFileDialog dialog(owner, title, OpenDialogFolder(), filter);
+  dialog.setFileMode(QFileDialog::ExistingFiles);
+  fitToLongNames(dialog);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  RememberOpenDialogFolder(dialog.directory().absolutePath());
+  return dialog.selectedFiles();
 }
 
 QString chooseSaveFile(QWidget* owner, const QString& title, const QString& suggested,
