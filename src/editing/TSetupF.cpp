@@ -3,6 +3,7 @@
 #include "Artwork.h"
 #include "Configuration.h"
 #include "DialogLook.h"
+#include "ElidedName.h"
 #include "EntryRules.h"
 #include "Keyboard.h"
 #include "LessonOverview.h"
@@ -251,7 +252,7 @@ TSetupF::TSetupF(QWidget* owner) : TPlayListScreen(owner, SetupSetting) {
   Label16 = label(panel, "Label16", QStringLiteral("Last modified:"));
   Label18 = label(panel, "Label18", QStringLiteral("Picture:"));
   Label19 = label(panel, "Label19", QStringLiteral("Notes:"));
-  LabelFILE = new DetailLabel(Qt::ElideMiddle, panel);  // the middle goes, the extension stays
+  LabelFILE = new ElidedNameLabel(panel);  // the middle goes, the extension stays
   LabelFILE->setObjectName(QStringLiteral("LabelFILE"));
   LabelTYPE = new DetailLabel(Qt::ElideRight, panel);
   LabelTYPE->setObjectName(QStringLiteral("LabelTYPE"));

@@ -1,6 +1,7 @@
 #include "TPlayListScreen.h"
 
 #include "Colours.h"
+#include "ElidedName.h"
 #include "LessonOverview.h"
 #include "LessonText.h"
 #include "MessageBox.h"
@@ -164,9 +165,8 @@ void TPlayListScreen::FillPlayListRows(int first, int last) {
 }
 
 void TPlayListScreen::setBanner(const QString& text, const QColor& colour) {
-  // A name too long for the banner ends in "..." and is shown whole as its hint.
-  const QString shown =
-      HTMLName->fontMetrics().elidedText(text, Qt::ElideRight, HTMLName->contentsRect().width());
+  // A name too long for the banner is shortened in the middle and shown whole as its hint.
+  const QString shown = ElideName(text, HTMLName->fontMetrics(), HTMLName->contentsRect().width());
   HTMLName->setToolTip(shown == text ? QString() : text);
   // Blanks in a name are shown as typed, not folded into one.
   HTMLName->setText(QStringLiteral("<span style=\"color:%1; white-space:pre\">%2</span>")
