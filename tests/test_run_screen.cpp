@@ -454,6 +454,31 @@ class TestRunScreen : public QObject {
     QCOMPARE(GridOf(&screen)->item(0, 1)->text(), QStringLiteral("1"));
   }
 
+  // While the list has the keyboard it shows where the lesson stands: a click below its last row
+  // leaves the highlighted row as it was, and a list that has lost its current row takes the play
+  // position's again as soon as it has the focus.
+  void listAlwaysHasAHighlightedRow() {
+    Running run({"one.pdf", "two.pdf", "three.pdf"});
+    QVERIFY(QTest::qWaitForWindowActive(&run.screen));
+    QTableWidget* grid = GridOf(&run.screen);
+    space(&run.screen);
+    QCOMPARE(Highlighted(&run.screen), 2);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(50, grid->viewport()->height() - 5));
+    QVERIFY(grid->hasFocus());
+    QCOMPARE(Highlighted(&run.screen), 2);
+    QCOMPARE(run.screen.NextRow, 2);
+
+    ButtonOf(&run.screen, "AdvToolButton1")->setFocus();
+    grid->setCurrentCell(-1, -1);
+    QCOMPARE(Highlighted(&run.screen), 0);
+    QTest::keyClick(ButtonOf(&run.screen, "AdvToolButton1"), Qt::Key_Tab);  // Rename lesson, then the list
+    QTRY_VERIFY(grid->hasFocus());
+    QCOMPARE(Highlighted(&run.screen), 2);
+    QCOMPARE(run.screen.NextRow, 2);
+    space(&run.screen);
+    QCOMPARE(run.env.started, (QStringList{run.paths[0], run.paths[1]}));
+  }
+
   void pictureAndDocumentAreShown() {
     TestEnvironment env;
     QDir().mkpath(env.folder() + "files");

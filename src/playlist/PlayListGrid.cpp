@@ -88,11 +88,21 @@ void PlayListGrid::SetCurrentRowQuietly(int tableRow) {
 }
 
 void PlayListGrid::mousePressEvent(QMouseEvent* event) {
+  // A press below the last row takes the focus and leaves the highlighted row as it was.
+  if (!indexAt(event->position().toPoint()).isValid()) {
+    setFocus(Qt::MouseFocusReason);
+    return;
+  }
   const int before = currentRow();
   QTableWidget::mousePressEvent(event);
   // A click on the row that is already current moves nothing, but still means "this entry".
   const int row = rowAt(event->position().toPoint().y());
   if (row >= 0 && row == before && currentRow() == row) emit rowEntered(row);
+}
+
+void PlayListGrid::focusInEvent(QFocusEvent* event) {
+  if (currentRow() < 0 && rowCount() > 0) emit focusedWithoutRow();
+  QTableWidget::focusInEvent(event);
 }
 
 void PlayListGrid::changeEvent(QEvent* event) {

@@ -194,6 +194,10 @@ TRunF::TRunF(QWidget* owner) : TPlayListScreen(owner, RunSetting) {
       [this](RemoteCommand command, int entry) { return remoteCommand(command, entry); }, this);
   remotePanel_ = new RemotePanel(remote_, this);
 
+  // The list is never without a highlighted row while it has the keyboard: the play position's.
+  connect(Grid1, &PlayListGrid::focusedWithoutRow, this, [this] {
+    if (playable()) SelectPlayListRow(std::clamp(NextRow, 1, shownEntries()));
+  });
   // The play keys reach the screen before any of its controls, wherever the keyboard is.
   qApp->installEventFilter(this);
   Grid1->setFocus();
