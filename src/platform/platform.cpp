@@ -7,14 +7,18 @@
 #include "TaskDialog.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLocale>
 #include <QScreen>
 #include <QTreeView>
 #include <QUrl>
 #include <cstdlib>
+#include <iterator>
+#include <numeric>
 
 namespace platform {
 
@@ -63,15 +67,25 @@ namespace {
 // is one, keeps its own size).
 void fitToLongNames(QFileDialog& dialog) {
   dialog.setViewMode(QFileDialog::Detail);
-  const int longName = dialog.fontMetrics().horizontalAdvance(QString(60, QLatin1Char('n')));
+  const QFontMetrics metrics = dialog.fontMetrics();
+  const int padding = 24;  // of a column, beside its text
+  // Name, size, type and date: each wide enough for a long example of its own.
+  const int columns[] = {metrics.horizontalAdvance(QString(60, QLatin1Char('n'))) + padding,
+                         metrics.horizontalAdvance(QStringLiteral("1,023.9 KiB")) + padding,
+                         metrics.horizontalAdvance(QStringLiteral("OpenDocument presentation")) + padding,
+                         metrics.horizontalAdvance(QLocale().toString(
+                             QDateTime(QDate(2025, 12, 31), QTime(23, 59)), QLocale::ShortFormat)) +
+                             padding};
+  const int sideBar = 160, frame = 60;
   const QRect screen =
       (dialog.parentWidget() ? dialog.parentWidget()->screen() : QGuiApplication::primaryScreen())
           ->availableGeometry();
-  const int otherColumns = 340, sideBar = 160;
-  dialog.resize(std::min(longName + otherColumns + sideBar + 40, screen.width() * 9 / 10),
+  dialog.resize(std::min(std::accumulate(std::begin(columns), std::end(columns), sideBar + frame),
+                         screen.width() * 9 / 10),
                 std::min(600, screen.height() * 8 / 10));
   if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
-    list->header()->resizeSection(0, std::max(longName + 30, list->header()->sectionSize(0)));
+    for (int column = 0; column < int(std::size(columns)) && column < list->header()->count(); ++column)
+      list->header()->resizeSection(column, columns[column]);
 }
 }  // namespace
 
