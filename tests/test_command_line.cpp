@@ -8,9 +8,11 @@
 #include "Screens.h"
 #include "StartRequests.h"
 #include "TIntroF.h"
+#include "TListLessonsF.h"
 #include "TRunF.h"
 #include "TSetupF.h"
 #include "support/TestEnvironment.h"
+#include "support/WhenModal.h"
 
 #include <QDir>
 #include <QFile>
@@ -146,6 +148,7 @@ class TestCommandLine : public QObject {
     QTest::addColumn<QString>("path");
     QTest::newRow("new lesson") << "new-lesson" << true << int(StartRequest::NewLesson) << "";
     QTest::newRow("library") << "library" << true << int(StartRequest::Library) << "";
+    QTest::newRow("show") << "show" << true << int(StartRequest::Show) << "";
     QTest::newRow("lesson") << "open file:///home/t/Lessons/LES_001.VQL" << true
                             << int(StartRequest::OpenLesson) << "/home/t/Lessons/LES_001.VQL";
     QTest::newRow("blanks and a line break") << "open file:///home/t/My%20trip%0A.VQL" << true
@@ -260,6 +263,44 @@ class TestCommandLine : public QObject {
       lastTaken = InstanceChannel::handOver(QStringLiteral("library"), 10000);
     });
     QVERIFY(!lastTaken);
+  }
+
+  // A later start without a lesson file brings the running copy forward: out of a minimised state,
+  // and with a screen open on it, that screen too, which stays open and is not told it is busy.
+  void showBringsOrvaneForward_data() {
+    QTest::addColumn<bool>("screenOpen");
+    QTest::newRow("opening screen alone") << false;
+    QTest::newRow("with the library open") << true;
+  }
+  void showBringsOrvaneForward() {
+    QFETCH(bool, screenOpen);
+    TestEnvironment env;
+    env.writeLesson(1, {QStringLiteral("Week 1"), QString(), 0, {}, {}});
+    TIntroF intro;
+    IntroF = &intro;
+    intro.showMinimized();
+    QVERIFY(intro.isMinimized());
+    const auto show = StartRequest::fromText(QStringLiteral("show"));
+    QVERIFY(show);
+    bool stillOpen = false;
+    if (screenOpen) {
+      WhenModalShows<TListLessonsF>([&](TListLessonsF* library) {
+        library->showMinimized();
+        CarryOutStartRequest(*show);
+        QVERIFY(!library->isMinimized());
+        stillOpen = library->isVisible();
+        QCOMPARE(QApplication::activeModalWidget(), library);
+      });
+      TListLessonsF library(&intro);
+      library.exec();
+      QVERIFY(stillOpen);
+    } else {
+      CarryOutStartRequest(*show);
+    }
+    IntroF = nullptr;
+    QVERIFY(!intro.isMinimized());
+    QVERIFY(intro.isVisible());
+    QVERIFY(env.messages.isEmpty());
   }
 
   // The running copy carries out a lesson file: its own shown on the Run screen; one from

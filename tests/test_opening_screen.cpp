@@ -241,6 +241,13 @@ class TestOpeningScreen : public QObject {
                            << "https://example.org/a%20b";
     QTest::newRow("file") << "/tmp/My Lesson/a.pdf"
                           << "file:///tmp/My Lesson/a.pdf";
+    // Addresses that older lessons hold as they were typed.
+    QTest::newRow("site and path") << "example.org/rivers"
+                                   << "http://example.org/rivers";
+    QTest::newRow("Www in capitals") << "Www.Example.org/maps"
+                                     << "http://www.example.org/maps";
+    QTest::newRow("HTTPS in capitals") << "HTTPS://EXAMPLE.ORG/Maps"
+                                       << "https://example.org/Maps";
   }
   void desktopAddresses() {
     QFETCH(QString, target);

@@ -37,6 +37,7 @@ QString whatWasAsked(const StartRequest& request) {
       return QStringLiteral("to open the lesson file\n%1\n").arg(QDir::toNativeSeparators(request.path));
     case StartRequest::NewLesson: return QStringLiteral("to make a new lesson, ");
     case StartRequest::Library: return QStringLiteral("to show the library, ");
+    case StartRequest::Show:
     case StartRequest::None: break;
   }
   return QString();
@@ -59,11 +60,20 @@ void OpenLessonFile(const QString& path) {
   IntroF->ShowSetupScreen();
 }
 
+void BringOrvaneForward() {
+  for (QWidget* window : {static_cast<QWidget*>(IntroF), QApplication::activeModalWidget()}) {
+    if (!window) continue;
+    if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+  }
+}
+
 void CarryOutStartRequest(const StartRequest& request) {
   if (!IntroF || request.kind == StartRequest::None) return;
-  IntroF->showNormal();
-  IntroF->raise();
-  IntroF->activateWindow();
+  BringOrvaneForward();
+  if (request.kind == StartRequest::Show) return;
   if (QApplication::activeModalWidget()) {
     ShowMessageBox(
         IntroF,
@@ -79,6 +89,7 @@ void CarryOutStartRequest(const StartRequest& request) {
       if (CreateNewLesson(IntroF)) IntroF->ShowSetupScreen();
       return;
     case StartRequest::Library: return showLibrary();
+    case StartRequest::Show:
     case StartRequest::None: return;
   }
 }

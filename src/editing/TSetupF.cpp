@@ -3,6 +3,7 @@
 #include "Artwork.h"
 #include "Configuration.h"
 #include "DialogLook.h"
+#include "ElidedName.h"
 #include "EntryRules.h"
 #include "Keyboard.h"
 #include "LessonOverview.h"
@@ -45,13 +46,14 @@ const QColor StripBlue(0x5C, 0x92, 0xDA);
 const QColor Ink(0x26, 0x5C, 0xA6);  // dark blue of the instructions
 
 // The open-file dialog's two filters. The first lists the types a lesson is usually made of, those
-// of old first, then today's; the dialog matches them without regard to case.
+// of old first, then today's; the dialog matches them without regard to case. "All files" is every
+// file, those without an extension too.
 const QString FileFilter = QStringLiteral(
     "Pictures & Documents (*.PPT *.JPEG *.JPG *.GIF *.BMP *.PNG *.XLS *.CSV *.DOC *.TXT *.PDF *.MOV *.AVI "
     "*.MPG "
     "*.MPEG *.AVI *.HTM *.HTML *.PPTX *.PPSX *.PPS *.ODP *.KEY *.DOCX *.ODT *.RTF *.XLSX *.ODS *.MP4 *.M4V "
     "*.MKV "
-    "*.WEBM *.WMV *.MP3 *.WAV *.OGG *.OGA *.M4A *.FLAC *.WEBP *.SVG *.TIF *.TIFF);;All files (*.*)");
+    "*.WEBM *.WMV *.MP3 *.WAV *.OGG *.OGA *.M4A *.FLAC *.WEBP *.SVG *.TIF *.TIFF);;All files (*)");
 
 // Captions are given with "\r\n" line breaks.
 QString caption(const char* text) {
@@ -248,7 +250,7 @@ TSetupF::TSetupF(QWidget* owner) : TPlayListScreen(owner, SetupSetting) {
   Label16 = label(panel, "Label16", QStringLiteral("Last modified:"));
   Label18 = label(panel, "Label18", QStringLiteral("Picture:"));
   Label19 = label(panel, "Label19", QStringLiteral("Notes:"));
-  LabelFILE = new DetailLabel(Qt::ElideMiddle, panel);  // the middle goes, the extension stays
+  LabelFILE = new ElidedNameLabel(panel);  // the middle goes, the extension stays
   LabelFILE->setObjectName(QStringLiteral("LabelFILE"));
   LabelTYPE = new DetailLabel(Qt::ElideRight, panel);
   LabelTYPE->setObjectName(QStringLiteral("LabelTYPE"));
@@ -516,14 +518,22 @@ void TSetupF::AdvToolButton14Click() {
   DialogText3 = QStringLiteral("Add a website");
   DialogText4.clear();
   DialogMaxLength = 500;
-  // An address the lesson cannot store is refused while the box is still open, with the text kept.
-  IQScreenF->AnswerCheck = [](const QString& address) {
-    const EntryRefusal why = CheckNewEntry(address, CurrentLesson.EntryCount);
-    refuse(why, address, true);
+  // What is not a web address, or one the lesson cannot store, is refused while the box is still
+  // open, with the text kept.
+  IQScreenF->AnswerCheck = [](const QString& typed) {
+    const TypedAddress read = ReadTypedAddress(typed);
+    if (read.problem != AddressProblem::None) {
+      const AddressProblemMessage why = ExplainAddressProblem(read.problem, typed);
+      ShowMessageBox(MessageOwner(), why.content, why.title, platform::ButtonsOk, platform::KindWarning,
+                     platform::ModalOk);
+      return false;
+    }
+    const EntryRefusal why = CheckNewEntry(read.address, CurrentLesson.EntryCount);
+    refuse(why, read.address, true);
     return why == EntryRefusal::None;
   };
   if (IQScreenF->exec() == platform::ModalCancel) return;
-  const QString address = DialogText4;
+  const QString address = ReadTypedAddress(DialogText4).address;
   appendEntry(TitleForAddress(address), address, true);
   FillPlayListGrid();
   Preview.PanelFILE->hide();

@@ -1,6 +1,7 @@
 #include "TPlayListScreen.h"
 
 #include "Colours.h"
+#include "ElidedName.h"
 #include "LessonOverview.h"
 #include "LessonSaving.h"
 #include "LessonText.h"
@@ -141,11 +142,13 @@ void TPlayListScreen::FillPlayListRows(int first, int last) {
   if (count > Grid1->rowCount()) Grid1->setRowCount(count);
   auto fill = [this](int i) {
     const PlayEntry& entry = CurrentLesson.entries[i];
-    const QString title = FieldText(entry.Title);
+    const QString title = FieldText(entry.Title), path = FieldText(entry.Path);
     Grid1->SetCell(i, PlayListGrid::Number, QString::number(i + 1));
-    Grid1->SetCell(i, PlayListGrid::PathColumn, FieldText(entry.Path));
+    Grid1->SetCell(i, PlayListGrid::PathColumn, path);
     Grid1->SetCell(i, PlayListGrid::Name, title);
-    Grid1->SetCell(i, PlayListGrid::Type, PlayEntryTypeName(title));
+    // An address that an older lesson holds as typed is a web page too, whatever its shown name.
+    Grid1->SetCell(i, PlayListGrid::Type,
+                   PlaysAsWebAddress(path) ? QStringLiteral("Web") : PlayEntryTypeName(title));
   };
   first = std::max(first, 0);
   last = std::min(last, count - 1);
@@ -159,9 +162,8 @@ void TPlayListScreen::FillPlayListRows(int first, int last) {
 }
 
 void TPlayListScreen::setBanner(const QString& text, const QColor& colour) {
-  // A name too long for the banner ends in "..." and is shown whole as its hint.
-  const QString shown =
-      HTMLName->fontMetrics().elidedText(text, Qt::ElideRight, HTMLName->contentsRect().width());
+  // A name too long for the banner is shortened in the middle and shown whole as its hint.
+  const QString shown = ElideName(text, HTMLName->fontMetrics(), HTMLName->contentsRect().width());
   HTMLName->setToolTip(shown == text ? QString() : text);
   // Blanks in a name are shown as typed, not folded into one.
   HTMLName->setText(QStringLiteral("<span style=\"color:%1; white-space:pre\">%2</span>")
@@ -237,7 +239,7 @@ void TPlayListScreen::VerifyPlayList(bool report) {
   for (uint32_t i = 0; i < CurrentLesson.EntryCount; ++i) {
     PlayEntry& entry = CurrentLesson.entries[i];
     const QString path = FieldText(entry.Path);
-    if (IsWebAddress(path) || CheckFileExists(path, false)) continue;
+    if (PlaysAsWebAddress(path) || CheckFileExists(path, false)) continue;
     const QString sample = sampleFileFor(FieldText(entry.Title));
     if (!sample.isEmpty()) {
       SetField(entry.Path, sample);

@@ -1,5 +1,6 @@
 #include "LessonStrip.h"
 
+#include "ElidedName.h"
 #include "IniFile.h"
 #include "Rwfilesdef.h"
 
@@ -97,14 +98,15 @@ void LessonStrip::ShowLesson(const QString& name, const QColor& colour) {
   QPalette palette = LabelLesson->palette();
   palette.setColor(QPalette::WindowText, colour);
   LabelLesson->setPalette(palette);
-  LabelLesson->setText(fontMetrics().elidedText(name, Qt::ElideRight, 360));
+  LabelLesson->setText(ElideName(name, fontMetrics(), 360));
+  LabelLesson->setToolTip(LabelLesson->text() == name ? QString() : name);
 }
 
 void LessonStrip::ShowNext(const QString& title, const QPixmap& kindIcon) {
   const QString text =
       title.isEmpty() ? QStringLiteral("End of the lesson") : QStringLiteral("Next: ") + title;
-  LabelNext->setText(LabelNext->fontMetrics().elidedText(text, Qt::ElideMiddle, 320));
-  LabelNext->setToolTip(text);
+  LabelNext->setText(ElideName(text, LabelNext->fontMetrics(), 320));
+  LabelNext->setToolTip(LabelNext->text() == text ? QString() : text);
   ImageKind->setPixmap(title.isEmpty() ? QPixmap() : kindIcon);
 }
 

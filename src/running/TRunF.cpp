@@ -201,6 +201,10 @@ TRunF::TRunF(QWidget* owner) : TPlayListScreen(owner, RunSetting) {
   connect(ShowCodeButton, &QPushButton::clicked, remotePanel_, &RemotePanel::ShowCode);
   connect(strip_, &LessonStrip::showCode, remotePanel_, &RemotePanel::ShowCode);
 
+  // The list is never without a highlighted row while it has the keyboard: the play position's.
+  connect(Grid1, &PlayListGrid::focusedWithoutRow, this, [this] {
+    if (playable()) SelectPlayListRow(std::clamp(NextRow, 1, shownEntries()));
+  });
   // The play keys reach the screen before any of its controls, wherever the keyboard is.
   qApp->installEventFilter(this);
   Grid1->setFocus();
@@ -281,7 +285,7 @@ void TRunF::ShowSelectedEntry() {
   }
   const QString path = pathOfRow(SelectedRow);
   LabelNAME->setText(QStringLiteral("File location = ") + path);
-  if (CheckFileExists(path, false) || IsWebAddress(path)) {
+  if (CheckFileExists(path, false) || PlaysAsWebAddress(path)) {
     Preview.ClassifyAndPreview(path, true);
     PlayAlert();
   }
@@ -299,7 +303,7 @@ void TRunF::PlayNextEntry() {
     return;
   }
   const QString path = pathOfRow(NextRow);
-  if (IsWebAddress(path)) {
+  if (PlaysAsWebAddress(path)) {
     platform::openWithDesktop(path);
   } else if (CheckFileExists(path, true)) {
     platform::startFile(path);

@@ -122,7 +122,7 @@ void checkLesson(int number, const LessonRecord& lesson, FileNameIndex& index, c
   for (uint32_t i = 0; i < lesson.EntryCount; ++i) {
     const PlayEntry& entry = lesson.entries[i];
     const QString path = FieldText(entry.Path);
-    if (IsWebAddress(path)) continue;
+    if (PlaysAsWebAddress(path)) continue;
     const QString own = unpackedFolderOf(path, lessonFilesFolder);
     if (!own.isEmpty() && !places.ownFolders.contains(own)) places.ownFolders.append(own);
     const QFileInfo file(path);

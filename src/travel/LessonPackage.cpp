@@ -49,7 +49,7 @@ PackPlan planPack(const LessonRecord& lesson) {
     const QString path = FieldText(lesson.entries[i].Path).trimmed();
     const QString number = entryFolder(int(i));
     const QFileInfo file(path);
-    if (path.isEmpty() || IsWebAddress(path)) {
+    if (path.isEmpty() || PlaysAsWebAddress(path)) {
       manifest += number + QStringLiteral(" web\n");
     } else if (file.isFile() && file.isReadable()) {
       const QString archiveName = QStringLiteral("files/%1/%2").arg(number, packedFileName(file.fileName()));
