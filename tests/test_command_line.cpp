@@ -443,7 +443,7 @@ class TestCommandLine : public QObject {
       QCOMPARE(lessonFolder, QStringList{"LES_001.VQL"});
       return;
     }
-    QCOMPARE(lessonFolder, (QStringList{"LES_001.VQL", "LES_002.VQL", "Lesson files"}));
+    QCOMPARE(lessonFolder, (QStringList{"Earlier versions", "LES_001.VQL", "LES_002.VQL", "Lesson files"}));
     QVERIFY(ReadLesson(2, true));
     QCOMPARE(FieldText(CurrentLesson.header.Name), QStringLiteral("Trip (2)"));
     QCOMPARE(FieldText(CurrentLesson.entries[0].Path),

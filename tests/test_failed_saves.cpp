@@ -3,8 +3,10 @@
 // screen with the change in memory, and goes on only once Try again has saved it. Closing the Setup
 // screen with changes asks first; Delete and Rename touch only the lesson the teacher sees.
 #include "LessonText.h"
+#include "LockWaitProgress.h"
 #include "Rwfilesdef.h"
 #include "Screens.h"
+#include "SlotLock.h"
 #include "TAskNewF.h"
 #include "TIntroF.h"
 #include "TListLessonsF.h"
@@ -16,7 +18,10 @@
 #include "support/WhenModal.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QThread>
 #include <QtTest>
 #include <memory>
@@ -104,12 +109,18 @@ class TestFailedSaves : public QObject {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("command");
     for (const char* disk : {"full", "read-only"}) {
-      QTest::addRow("%s: Save & Close", disk) << disk << "setup" << "AdvToolButton9";
-      QTest::addRow("%s: Select", disk) << disk << "setup" << "AdvToolButton13";
-      QTest::addRow("%s: Rename", disk) << disk << "setup" << "AdvToolButton1";
-      QTest::addRow("%s: New lesson", disk) << disk << "setup" << "AdvToolButton3";
-      QTest::addRow("%s: Save & Run", disk) << disk << "setup" << "AdvToolButton11";
-      QTest::addRow("%s: Run screen's Close", disk) << disk << "run" << "AdvToolButton9";
+      QTest::addRow("%s: Save & Close", disk) << disk << "setup"
+                                              << "AdvToolButton9";
+      QTest::addRow("%s: Select", disk) << disk << "setup"
+                                        << "AdvToolButton13";
+      QTest::addRow("%s: Rename", disk) << disk << "setup"
+                                        << "AdvToolButton1";
+      QTest::addRow("%s: New lesson", disk) << disk << "setup"
+                                            << "AdvToolButton3";
+      QTest::addRow("%s: Save & Run", disk) << disk << "setup"
+                                            << "AdvToolButton11";
+      QTest::addRow("%s: Run screen's Close", disk) << disk << "run"
+                                                    << "AdvToolButton9";
     }
   }
   void failedSaveKeepsTheScreenAndTheEdit() {
@@ -189,6 +200,46 @@ class TestFailedSaves : public QObject {
     QCOMPARE(lesson.env.readBytes(1), lesson.saved);
   }
 
+  // Another computer holds the lesson: after half a second the wait is shown, naming that computer,
+  // and Cancel stops it; nothing is saved, nothing else is said, and the screen stays with the change.
+  void aWaitForAnotherComputerCanBeStopped() {
+    TestEnvironment env;
+    LongLivedScreens longLived;
+    InstallLockWaitProgress();
+    env.writeLesson(1, {"Owls", "", 0, {"Pellets", "Nests"}, {}});
+    const QByteArray before = env.readBytes(1);
+    CurrentLessonNumber = 1;
+    TSetupF setup(IntroF);
+    setup.show();
+    ClickRow(&setup, 1);
+    Click(&setup, "AdvToolButton7");
+    QVERIFY(QDir().mkdir(SlotLock::pathOf(1)));
+    QFile owner(SlotLock::pathOf(1) + "/owner");
+    QVERIFY(owner.open(QIODevice::WriteOnly));
+    owner.write("Orvane lesson lock\ncomputer: staffroom-pc\nprocess: 4242\ntoken: theirs\n");
+    owner.close();
+    QString shown;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, &setup, [&] {
+      for (QWidget* widget : QApplication::allWidgets())
+        if (auto* wait = qobject_cast<QProgressDialog*>(widget);
+            wait && wait->objectName() == "LockWaitProgress" && wait->isVisible() && shown.isEmpty()) {
+          shown = wait->labelText();
+          QTest::mouseClick(wait->findChild<QPushButton*>(), Qt::LeftButton);
+        }
+    });
+    poll.start();
+    Click(&setup, "AdvToolButton9");
+    poll.stop();
+    QVERIFY2(shown.contains("staffroom-pc"), qPrintable(shown));
+    QVERIFY(env.messages.isEmpty());
+    QVERIFY(setup.isVisible());
+    QCOMPARE(titlesInMemory(), (QStringList{"Nests", "Pellets"}));
+    QCOMPARE(env.readBytes(1), before);
+    SetLockWaitView({});
+  }
+
   // The close box and Escape ask about changes not yet saved; without changes they ask nothing.
   void closingWithChangesAsks_data() {
     QTest::addColumn<bool>("escape");
@@ -248,8 +299,10 @@ class TestFailedSaves : public QObject {
   void deleteAndRenameTouchOnlyWhatTheTeacherSees_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("title");
-    QTest::newRow("delete lesson") << "AdvToolButton12" << "Lesson not deleted";
-    QTest::newRow("rename") << "AdvToolButton1" << "Lesson not renamed";
+    QTest::newRow("delete lesson") << "AdvToolButton12"
+                                   << "Lesson not deleted";
+    QTest::newRow("rename") << "AdvToolButton1"
+                            << "Lesson not renamed";
   }
   void deleteAndRenameTouchOnlyWhatTheTeacherSees() {
     QFETCH(QString, command);

@@ -354,7 +354,7 @@ class TestKeyboard : public QObject {
     QDialog* window = nullptr;
     if (dialog == "check report") {
       report = std::make_unique<CheckReport>(
-          1, QList<CheckedLesson>{{1, "Week 1", {{1, "a.pdf", "/gone/a.pdf", "/found/a.pdf"}}}});
+          1, QList<CheckedLesson>{{1, "Week 1", {{1, "a.pdf", "/gone/a.pdf", "/found/a.pdf", {}}}}});
       report->show();
       QVERIFY(QTest::qWaitForWindowActive(report.get()));
       window = report.get();

@@ -505,7 +505,9 @@ void TestLessonTravel::lessonWithoutFilesGetsNoFolder() {
   QCOMPARE(unpacked.number, 1);
   QCOMPARE(unpacked.folder, QString());
   QCOMPARE(unpacked.filesUnpacked, 0);
-  QStringList after = before + QStringList{"Lessons/LES_001.VQL"};
+  // Beside the lesson, only the note of which computer saved it (the earlier versions' record).
+  QStringList after = before + QStringList{"Lessons/LES_001.VQL", "Lessons/Earlier versions",
+                                           "Lessons/Earlier versions/LES_001 last save.txt"};
   after.sort();
   QCOMPARE(everythingUnder(school.folder()), after);
   QVERIFY(ReadLesson(1, true));
