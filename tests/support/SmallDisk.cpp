@@ -28,7 +28,8 @@ void SmallDisk::fill() const {
 void SmallDisk::free() const { QFile::remove(QDir(folder_).filePath(QStringLiteral("filler"))); }
 
 bool SmallDisk::setReadOnly(bool readOnly) const {
-  return QProcess::execute(QStringLiteral("mount"),
-                           {QStringLiteral("-o"),
-                            readOnly ? QStringLiteral("remount,ro") : QStringLiteral("remount,rw"), folder_}) == 0;
+  return QProcess::execute(
+             QStringLiteral("mount"),
+             {QStringLiteral("-o"), readOnly ? QStringLiteral("remount,ro") : QStringLiteral("remount,rw"),
+              folder_}) == 0;
 }
