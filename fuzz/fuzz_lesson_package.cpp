@@ -4,6 +4,7 @@
 #include "Colours.h"
 #include "LessonPackage.h"
 #include "LessonText.h"
+#include "LessonVersions.h"
 #include "Rwfilesdef.h"
 
 #include <QDir>
@@ -52,13 +53,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(everythingUnder(root->path()) == before);
     return 0;
   }
-  // Whatever is new lies in the lesson's own folder, or is its lesson file; a lesson without files
-  // has no folder.
+  // Whatever is new lies in the lesson's own folder, or is its lesson file (with the store's note of
+  // who saved it, among the earlier versions); a lesson without files has no folder.
   const bool hasFolder = !unpacked.folder.isEmpty();
   const QString folder = unpacked.folder + QLatin1Char('/');
   check(!hasFolder || folder.startsWith(LessonFilesFolder() + QLatin1Char('/')));
   for (const QString& path : everythingUnder(root->path()))
     check(before.contains(path) || path == LessonFilePath(unpacked.number) ||
+          path.startsWith(LessonVersionsFolder()) ||
           (hasFolder && (path.startsWith(folder) || path == LessonFilesFolder() || path == unpacked.folder)));
   check(ReadLesson(uint16_t(unpacked.number), true));
   // Every entry names a web address, nothing, or a place in the lesson's own folder: never anything
