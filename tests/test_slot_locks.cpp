@@ -75,6 +75,20 @@ bool childEnded(pid_t child) {
   return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Another process takes lesson 1's lock, holds it (renewing it) for `ms` milliseconds, then makes the
+// file "released" in the test's folder and lets go. Returns once the lock is taken; 0 if it never was.
+pid_t holdLockElsewhere(StoreEnvironment& env, int ms) {
+  const QString taken = env.folder() + "taken", released = env.folder() + "released";
+  const pid_t holder = inChild([&] {
+    SlotLock lock(1);
+    if (lock.take() != SlotLock::Outcome::Taken) _exit(3);
+    QFile(taken).open(QIODevice::WriteOnly);
+    QThread::msleep(ms);
+    QFile(released).open(QIODevice::WriteOnly);
+  });
+  return waitForFile(taken) ? holder : 0;
+}
+
 // A lock as another copy of Orvane leaves it.
 void writeLock(int number, const QByteArray& text) {
   QVERIFY(QDir().mkdir(SlotLock::pathOf(number)));
@@ -93,15 +107,9 @@ class TestSlotLocks : public QObject {
   // left of either lock.
   void saveWaitsForTheLockHeldElsewhere() {
     StoreEnvironment env;
-    const QString taken = env.folder() + "taken", released = env.folder() + "released";
-    const pid_t holder = inChild([&] {
-      SlotLock lock(1);
-      if (lock.take() != SlotLock::Outcome::Taken) _exit(3);
-      QFile(taken).open(QIODevice::WriteOnly);
-      QThread::msleep(1500);
-      QFile(released).open(QIODevice::WriteOnly);
-    });
-    QVERIFY(waitForFile(taken));
+    const QString released = env.folder() + "released";
+    const pid_t holder = holdLockElsewhere(env, 1500);
+    QVERIFY(holder > 0);
     Waits waits;
     waits.install();
     const QByteArray ours = setLesson("Owls", {"Pellets"});
@@ -156,15 +164,9 @@ class TestSlotLocks : public QObject {
   // taken over: the save comes only after it lets go.
   void renewedLockIsNeverTakenOver() {
     StoreEnvironment env;
-    const QString taken = env.folder() + "taken", released = env.folder() + "released";
-    const pid_t holder = inChild([&] {
-      SlotLock lock(1);
-      if (lock.take() != SlotLock::Outcome::Taken) _exit(3);
-      QFile(taken).open(QIODevice::WriteOnly);
-      QThread::sleep(StaleLockSeconds + 4);
-      QFile(released).open(QIODevice::WriteOnly);
-    });
-    QVERIFY(waitForFile(taken));
+    const QString released = env.folder() + "released";
+    const pid_t holder = holdLockElsewhere(env, (StaleLockSeconds + 4) * 1000);
+    QVERIFY(holder > 0);
     Waits waits;
     waits.install();
     setLesson("Owls", {"Pellets"});

@@ -12,15 +12,6 @@
 
 using namespace package;
 
-namespace {
-struct ZipArchive {
-  zip_t* zip = nullptr;
-  ~ZipArchive() {
-    if (zip) zip_discard(zip);
-  }
-};
-}  // namespace
-
 QString LessonFilesFolder() { return QDir(LessonFolder).filePath(QStringLiteral("Lesson files")); }
 
 QString PackageFileName(const LessonHeader& header) {

@@ -25,13 +25,6 @@
 using namespace package;
 
 namespace {
-struct ZipArchive {
-  zip_t* zip = nullptr;
-  ~ZipArchive() {
-    if (zip) zip_discard(zip);
-  }
-};
-
 struct ZipFile {
   zip_file_t* file = nullptr;
   ~ZipFile() {

@@ -1,10 +1,11 @@
 // The layout of a packed lesson, shared by packing and unpacking: the archive's entry names, the
-// manifest's first line, and the file and folder names that every computer a lesson travels to
-// can hold.
+// manifest's first line, the file and folder names that every computer a lesson travels to can
+// hold, and the archive handle both use.
 #pragma once
 
 #include "Globalsdef.h"
 
+#include <zip.h>
 #include <QString>
 
 namespace package {
@@ -24,4 +25,12 @@ QString packedFileName(const QString& name);
 QString safeFolderName(const QString& lessonName);
 // The last part of a path; a lesson made on Windows names its files with backslashes.
 QString fileNameOf(const QString& path);
+
+// An open archive, discarded unless it was closed: nothing half-written is left behind.
+struct ZipArchive {
+  zip_t* zip = nullptr;
+  ~ZipArchive() {
+    if (zip) zip_discard(zip);
+  }
+};
 }  // namespace package
