@@ -217,8 +217,8 @@ class TestLessonStore : public QObject {
   void secondOpenIsRefused() {
     StoreEnvironment env;
     env.writeLesson(1, {"A", "", 0, {}, {}});
-    QVERIFY(OpenLessonFile("LES_001", 'r'));
-    QVERIFY(!OpenLessonFile("LES_001", 'r'));
+    QVERIFY(OpenLessonFile("LES_001"));
+    QVERIFY(!OpenLessonFile("LES_001"));
     QCOMPARE(env.problemTitles(), QStringList{"Problem 2: CAN'T FIND FILE"});
     QVERIFY(CloseLessonFile());
     QVERIFY(!CloseLessonFile());

@@ -24,10 +24,9 @@
 namespace {
 ProblemReporter problemReporter;
 
-// The one lesson file open inside a store call. Writes go to a QSaveFile, so the old file
-// stays whole until the new one is complete and committed by CloseLessonFile.
-std::unique_ptr<QFileDevice> LessonFileHandle;
-bool writeFailed = false;
+// The one lesson file open for reading inside a store call. Saves write through a QSaveFile of
+// their own (writeLessonFile).
+std::unique_ptr<QFile> LessonFileHandle;
 
 QString lessonFileName(const char* baseName) {
   return LessonFolder + QDir::separator() + QString::fromLatin1(baseName) + QStringLiteral(".VQL");
@@ -75,7 +74,7 @@ int32_t FileLength(const QFileDevice& file) {
   return static_cast<int32_t>(std::min<qint64>(file.size(), INT32_MAX));
 }
 
-bool OpenLessonFile(const char* baseName, char mode) {
+bool OpenLessonFile(const char* baseName) {
   LessonFileSize = 0;
   const QString path = lessonFileName(baseName);
   // Only one lesson file is open at a time; a second open is refused, never allowed to drop
@@ -84,44 +83,22 @@ bool OpenLessonFile(const char* baseName, char mode) {
     if (ReportProblems == 1) ReportProblem(path, 2);
     return false;
   }
-  std::unique_ptr<QFileDevice> file;
-  bool opened;
-  if (mode == 'C' || mode == 'c') {
-    auto saveFile = std::make_unique<QSaveFile>(path);
-    // Unbuffered, so that a full disk or a size limit fails the write itself, where it is seen,
-    // instead of a buffer flush inside commit() that would still replace the old file.
-    opened = saveFile->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    file = std::move(saveFile);
-  } else {
-    auto readFile = std::make_unique<QFile>(path);
-    // A folder of that name is not a lesson file: QFile refuses to open one, without a look at the
-    // path first. Unbuffered: a read takes what it asks for, the 200 bytes of a header, not a
-    // buffer's 16 KB.
-    opened = readFile->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    file = std::move(readFile);
-  }
-  if (!opened) {
+  auto file = std::make_unique<QFile>(path);
+  // A folder of that name is not a lesson file: QFile refuses to open one, without a look at the
+  // path first. Unbuffered: a read takes what it asks for, the 200 bytes of a header, not a
+  // buffer's 16 KB.
+  if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
     if (ReportProblems == 1) ReportProblem(path, 1);
     return false;
   }
   LessonFileHandle = std::move(file);
-  writeFailed = false;
   LessonFileSize = FileLength(*LessonFileHandle);
   return true;
 }
 
 bool CloseLessonFile() {
   if (!LessonFileHandle) return false;
-  std::unique_ptr<QFileDevice> file = std::move(LessonFileHandle);
-  if (auto* saveFile = qobject_cast<QSaveFile*>(file.get())) {
-    if (writeFailed) {
-      saveFile->cancelWriting();
-      saveFile->commit();
-      return false;
-    }
-    return saveFile->commit();
-  }
-  file->close();
+  LessonFileHandle.reset();
   return true;
 }
 
@@ -133,7 +110,7 @@ qint64 openLessonForReading(uint16_t number) {
   if (number == 0 || number > MaxLessons) return -1;
   char baseName[16];
   std::snprintf(baseName, sizeof baseName, "LES_%03d", int(number));
-  if (!OpenLessonFile(baseName, 'r')) return -1;
+  if (!OpenLessonFile(baseName)) return -1;
   if (LessonFileSize < HeaderSize) {
     CloseLessonFile();
     return -1;
@@ -485,8 +462,6 @@ StoreOutcome RemoveLesson(int number) {
   NoteSlotFree(number);
   return done(number, removed);
 }
-
-bool RemoveLessonFile(int number) { return RemoveLesson(number).ok(); }
 
 int RemoveLeftoverSaveFiles(const QDateTime& olderThan) {
   // A save writes "LES_nnn.VQL" to "LES_nnn.VQL.XXXXXX" first; a save that was killed leaves it, and

@@ -45,7 +45,6 @@ int FirstFreeLessonNumber();
 // saved there: one changed or replaced on another computer is left alone (ChangedElsewhere). Gone
 // already counts as deleted.
 StoreOutcome RemoveLesson(int number);
-bool RemoveLessonFile(int number);  // RemoveLesson(number).ok()
 // Empty while lesson n's file is what Orvane last read or saved there; otherwise what another
 // computer did to it, in the teacher's words.
 QString ChangedElsewhereText(int number);
@@ -76,7 +75,7 @@ int32_t IniInteger(const char* section, const char* key, char mode, int32_t valu
 
 // The lower-level store operations the routines above are built from.
 extern int32_t LessonFileSize;
-bool OpenLessonFile(const char* baseName, char mode);
+bool OpenLessonFile(const char* baseName);  // for reading; one at a time
 int32_t FileLength(const QFileDevice& file);
 bool CloseLessonFile();
 void ReportProblem(const QString& subject, uint16_t number);
