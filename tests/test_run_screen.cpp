@@ -65,7 +65,7 @@ QString shownIcon(QWidget* screen) {
   return shown.join('+');
 }
 
-// The Run screen shown on lesson 1 made of `names`.
+// The Run screen shown on lesson 1 made of `names`, in front with the teacher at it.
 struct Running {
   TestEnvironment env;
   QStringList paths;
@@ -77,6 +77,7 @@ struct Running {
     env.writeLesson(1, lesson);
     CurrentLessonNumber = 1;
     screen.show();
+    QVERIFY(QTest::qWaitForWindowActive(&screen));
   }
 };
 }  // namespace

@@ -88,6 +88,8 @@
     if (highlighted && (!old || old.next !== state.next)) highlighted.scrollIntoView({ block: "nearest" });
     const atEnd = state.entries.length > 0 && state.next > state.entries.length;
     byId("next").textContent = atEnd ? "End \u25A0" : "Next \u25B6";
+    // What went wrong with the last play, as the computer tells it; gone with the next play.
+    if (!old || old.notice !== state.notice) say(state.notice);
   }
 
   function show(message) {

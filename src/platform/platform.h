@@ -37,6 +37,7 @@ struct Hooks {
   std::function<int(const Message&)> runMessage;          // the pressed button's identifier
   std::function<void(const QString&)> openWithDesktop;    // help file, web and mail addresses
   std::function<void(const QString&)> startFile;          // the Run screen's file launcher
+  std::function<bool(const QString&)> openFails;          // whether no program opens a played entry
   std::function<void()> playAlert;                        // called once per PlayAlert
   std::function<QString()> chooseFile;                    // the open-file dialog; empty = cancelled
   std::function<QStringList()> chooseFiles;               // the same, several files; before chooseFile

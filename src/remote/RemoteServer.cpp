@@ -298,7 +298,8 @@ QByteArray RemoteServer::lessonJson() const {
                           {QStringLiteral("name"), lesson_.name},
                           {QStringLiteral("colour"), lesson_.colour.name()},
                           {QStringLiteral("entries"), entries},
-                          {QStringLiteral("next"), lesson_.next}};
+                          {QStringLiteral("next"), lesson_.next},
+                          {QStringLiteral("notice"), lesson_.notice}};
   return QJsonDocument(state).toJson(QJsonDocument::Compact);
 }
 

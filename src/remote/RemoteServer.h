@@ -38,6 +38,7 @@ struct RemoteLesson {
   QStringList titles;  // the shown names, as on the Run screen
   QStringList kinds;   // the type column's text of each entry
   int next = 0;        // the entry that plays next, from 1; past the last once played to its end; 0: none
+  QString notice;      // what went wrong with the last play, for the teacher holding the phone
   bool operator==(const RemoteLesson&) const = default;
 };
 

@@ -63,7 +63,16 @@ LessonStrip::LessonStrip(QWidget* runScreen) : QWidget(runScreen) {
   LabelNext->setObjectName(QStringLiteral("LabelNext"));
   LabelNext->setTextFormat(Qt::PlainText);
   LabelNext->setMinimumWidth(280);
-  for (QLabel* label : {LabelLesson, LabelNext}) label->setAttribute(Qt::WA_TransparentForMouseEvents);
+  LabelNotice = new QLabel(this);
+  LabelNotice->setObjectName(QStringLiteral("LabelNotice"));
+  LabelNotice->setTextFormat(Qt::PlainText);
+  LabelNotice->setWordWrap(true);
+  LabelNotice->hide();
+  QPalette warning = LabelNotice->palette();
+  warning.setColor(QPalette::WindowText, QColor(0xA0, 0x10, 0x10));
+  LabelNotice->setPalette(warning);
+  for (QLabel* label : {LabelLesson, LabelNext, LabelNotice})
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
 
   BackButton = bigButton(this, "BackButton", QStringLiteral("\u25C0 Back"),
                          QStringLiteral("Play the entry before the one on show"));
@@ -91,6 +100,7 @@ LessonStrip::LessonStrip(QWidget* runScreen) : QWidget(runScreen) {
   layout->setContentsMargins(Margin, Margin - 4, Margin, Margin);
   layout->addWidget(LabelLesson);
   layout->addLayout(nextLine);
+  layout->addWidget(LabelNotice);
   layout->addLayout(buttons);
 }
 
@@ -110,14 +120,25 @@ void LessonStrip::ShowNext(const QString& title, const QPixmap& kindIcon) {
   ImageKind->setPixmap(title.isEmpty() ? QPixmap() : kindIcon);
 }
 
+void LessonStrip::ShowNotice(const QString& text) {
+  if (LabelNotice->text() == text) return;
+  LabelNotice->setText(text);
+  LabelNotice->setVisible(!text.isEmpty());
+  if (isVisible()) keepWhole();
+}
+
 void LessonStrip::ShowRemote(bool on) {
   if (CodeButton->isVisibleTo(this) == on) return;
   CodeButton->setVisible(on);
-  if (!isVisible()) return;
-  // Wider or narrower by the button: still whole on its screen.
+  if (isVisible()) keepWhole();
+}
+
+void LessonStrip::keepWhole() {
+  // Wider, narrower or taller by what it shows: still whole on its screen.
   adjustSize();
   const QRect area = screen()->availableGeometry();
   if (geometry().right() > area.right()) move(area.right() - width(), y());
+  if (geometry().bottom() > area.bottom()) move(x(), area.bottom() - height());
 }
 
 void LessonStrip::showEvent(QShowEvent* event) {

@@ -17,12 +17,15 @@ class LessonStrip : public QWidget {
   void ShowLesson(const QString& name, const QColor& colour);
   // What the next play opens; an empty title once the lesson has been played to its end.
   void ShowNext(const QString& title, const QPixmap& kindIcon);
+  // What went wrong with the last play, told here while the class watches; empty: nothing.
+  void ShowNotice(const QString& text);
   // Whether the phone remote is on: then the strip can bring its code back.
   void ShowRemote(bool on);
 
   QLabel* LabelLesson;
   QLabel* LabelNext;
   QLabel* ImageKind;
+  QLabel* LabelNotice;
   QPushButton* BackButton;
   QPushButton* NextButton;
   QPushButton* ShowButton;
@@ -43,6 +46,7 @@ class LessonStrip : public QWidget {
 
  private:
   void placeAsLastTime();
+  void keepWhole();
   void keepPlace();
 
   QPoint grabbedAt_;  // where in the strip the drag began

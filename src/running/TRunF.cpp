@@ -4,6 +4,7 @@
 #include "IniFile.h"
 #include "LessonStrip.h"
 #include "RemotePanel.h"
+#include "RunStatus.h"
 #include "Rwfilesdef.h"
 #include "SharedScreen.h"
 
@@ -11,6 +12,7 @@
 
 #include "Colours.h"
 #include "DialogLook.h"
+#include "EntryOpener.h"
 #include "Globalsdef.h"
 #include "Hints.h"
 #include "Keyboard.h"
@@ -19,6 +21,7 @@
 #include "platform.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -186,10 +189,13 @@ TRunF::TRunF(QWidget* owner) : TPlayListScreen(owner, RunSetting) {
   keys_ = new ClassroomKeys(this);
   connect(keys_, &ClassroomKeys::next, this, [this] { PlayFromAfar(true); });
   connect(keys_, &ClassroomKeys::back, this, [this] { PlayFromAfar(false); });
-  connect(keys_, &ClassroomKeys::statusChanged, StatusLine, &QLabel::setText);
+  status_ = new RunStatus(StatusLine);
+  connect(keys_, &ClassroomKeys::statusChanged, status_, &RunStatus::setKeys);
+  opener_ = new platform::EntryOpener(this);
+  connect(opener_, &platform::EntryOpener::failed, this, &TRunF::noProgramFor);
   strip_ = new LessonStrip(this);
-  connect(strip_, &LessonStrip::next, this, [this] { PlayFromAfar(true); });
-  connect(strip_, &LessonStrip::back, this, [this] { PlayFromAfar(false); });
+  connect(strip_, &LessonStrip::next, this, [this] { PlayFromAfar(true, PlaySource::Strip); });
+  connect(strip_, &LessonStrip::back, this, [this] { PlayFromAfar(false, PlaySource::Strip); });
   connect(strip_, &LessonStrip::showOrvane, this, [this] {
     raise();
     activateWindow();
@@ -295,7 +301,10 @@ void TRunF::PlayNextEntry() {
   if (CurrentLessonNumber == 0) return;
   const int count = shownEntries();
   if (NextRow < 1 || count == 0) return;
+  playNotice_.clear();
+  status_->clearNotice();
   if (NextRow > count) {
+    if (tellsQuietly(PlayFault::End)) return tellQuietly(FaultNotice(PlayFault::End));
     ShowMessageBox(MessageOwner(),
                    QStringLiteral("You have reached the end of the lesson.  To restart, click 'Re-start'."),
                    QStringLiteral("End of Lesson"), platform::ButtonsOk, platform::KindPlain,
@@ -304,10 +313,12 @@ void TRunF::PlayNextEntry() {
   }
   const QString path = pathOfRow(NextRow);
   if (PlaysAsWebAddress(path)) {
-    platform::openWithDesktop(path);
-  } else if (CheckFileExists(path, true)) {
-    platform::startFile(path);
+    opener_->openWebAddress(path);
+  } else if (CheckFileExists(path, !tellsQuietly(PlayFault::Missing))) {
+    opener_->openFile(path);
     if (Grid1->isVisibleTo(this)) Grid1->setFocus();
+  } else if (tellsQuietly(PlayFault::Missing)) {
+    tellQuietly(FaultNotice(PlayFault::Missing, Grid1->CellText(NextRow - 1, PlayListGrid::Name)));
   }
   ++NextRow;
   if (NextRow <= count) SelectPlayListRow(NextRow);
@@ -326,8 +337,38 @@ bool TRunF::takesCommandsFromAfar() const {
   return isVisible() && (!modal || modal == this);
 }
 
-void TRunF::PlayFromAfar(bool forward) {
-  if (takesCommandsFromAfar()) forward ? PlayNextEntry() : PlayPreviousEntry();
+void TRunF::PlayFromAfar(bool forward, PlaySource source) {
+  if (!takesCommandsFromAfar()) return;
+  source_ = source;
+  forward ? PlayNextEntry() : PlayPreviousEntry();
+  source_ = PlaySource::RunScreen;
+}
+
+bool TRunF::tellsQuietly(PlayFault fault) const {
+  // In front: the screen or a window of its own (the strip, the phone remote's) is active.
+  bool inFront = false;
+  for (const QWidget* window = QApplication::activeWindow(); window && !inFront;
+       window = window->parentWidget())
+    inFront = window == this;
+  return !ToldByMessage(fault, source_, inFront);
+}
+
+void TRunF::tellQuietly(const QString& notice) {
+  PlayAlert();
+  playNotice_ = notice;
+  status_->setNotice(notice);
+  updateStrip();
+}
+
+void TRunF::noProgramFor(const QString& target) {
+  QString title = QFileInfo(target).fileName();
+  for (int row = 1; row <= shownEntries(); ++row)
+    if (pathOfRow(row) == target) {
+      title = Grid1->CellText(row - 1, PlayListGrid::Name);
+      break;
+    }
+  const QString kind = PlaysAsWebAddress(target) ? QStringLiteral("a web address") : FileKindText(target);
+  tellQuietly(FaultNotice(PlayFault::NoProgram, title, kind));
 }
 
 RemoteAnswer TRunF::remoteCommand(RemoteCommand command, int entry) {
@@ -336,18 +377,24 @@ RemoteAnswer TRunF::remoteCommand(RemoteCommand command, int entry) {
   // the server's handling of a request.
   QTimer::singleShot(0, this, [this, command, entry] {
     if (!takesCommandsFromAfar()) return;
-    switch (command) {
-      case RemoteCommand::Next: return PlayNextEntry();
-      case RemoteCommand::Back: return PlayPreviousEntry();
-      case RemoteCommand::Replay: return AdvToolButton2Click();
-      case RemoteCommand::Restart: return AdvToolButton11Click();
-      case RemoteCommand::Play:
-        if (!playable() || entry < 1 || entry > shownEntries()) return;
-        SelectPlayListRow(entry);
-        return PlayNextEntry();
-    }
+    source_ = PlaySource::Phone;
+    carryOut(command, entry);
+    source_ = PlaySource::RunScreen;
   });
   return RemoteAnswer::Done;
+}
+
+void TRunF::carryOut(RemoteCommand command, int entry) {
+  switch (command) {
+    case RemoteCommand::Next: return PlayNextEntry();
+    case RemoteCommand::Back: return PlayPreviousEntry();
+    case RemoteCommand::Replay: return AdvToolButton2Click();
+    case RemoteCommand::Restart: return AdvToolButton11Click();
+    case RemoteCommand::Play:
+      if (!playable() || entry < 1 || entry > shownEntries()) return;
+      SelectPlayListRow(entry);
+      return PlayNextEntry();
+  }
 }
 
 void TRunF::RemoteButtonClick(bool on) {
@@ -362,7 +409,7 @@ void TRunF::RemoteButtonClick(bool on) {
   bool valid = false;
   const int port = portText ? portText->toInt(&valid) : RemoteServer::DefaultPort;
   if (!remote_->start(valid && port >= 1024 && port <= 65535 ? quint16(port) : RemoteServer::DefaultPort)) {
-    StatusLine->setText(QStringLiteral("The phone remote cannot start: %1").arg(remote_->problem()));
+    status_->setNotice(QStringLiteral("The phone remote cannot start: %1").arg(remote_->problem()));
     const QSignalBlocker quiet(RemoteButton);
     RemoteButton->setChecked(false);
     ShowCodeButton->hide();
@@ -370,9 +417,9 @@ void TRunF::RemoteButtonClick(bool on) {
     return;
   }
   if (portText && !valid)
-    StatusLine->setText(QStringLiteral("The settings file's Port=%1 is no port number, so %2 is used.")
-                            .arg(*portText)
-                            .arg(remote_->port()));
+    status_->setNotice(QStringLiteral("The settings file's Port=%1 is no port number, so %2 is used.")
+                           .arg(*portText)
+                           .arg(remote_->port()));
   updateStrip();
   // The class sees a projector's screen: there a new phone waits for the teacher's yes.
   remotePanel_->SetAskBeforeJoining(ClassCanSee(this));
@@ -395,10 +442,12 @@ void TRunF::updateStrip() {
         lesson.kinds << Grid1->CellText(row - 1, PlayListGrid::Type);
       }
       lesson.next = playable() ? NextRow : 0;
+      lesson.notice = playNotice_;
     }
     remote_->setLesson(lesson);
   }
   if (!strip_->isVisible()) return;
+  strip_->ShowNotice(playNotice_);
   if (CurrentLessonNumber == 0) {
     strip_->ShowLesson(QStringLiteral("No lesson"), LessonColourOf(0));
     strip_->ShowNext(QString(), QPixmap());

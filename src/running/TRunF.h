@@ -5,9 +5,14 @@
 
 #include <cstdint>
 
+#include "PlayFaults.h"
 #include "RemoteServer.h"
 
+namespace platform {
+class EntryOpener;
+}
 class ClassroomKeys;
+class RunStatus;
 class LessonStrip;
 class RemotePanel;
 
@@ -28,7 +33,7 @@ class TRunF : public TPlayListScreen {
   void PlayPreviousEntry();
   // Next or back asked for from outside the screen (a global shortcut, the lesson strip): not
   // while a message waits for the teacher, nor while the screen is closed.
-  void PlayFromAfar(bool forward);
+  void PlayFromAfar(bool forward, PlaySource source = PlaySource::Key);
   void AdvToolButton4Click();   // Play the next one
   void AdvToolButton2Click();   // Re-play
   void AdvToolButton11Click();  // Re-start
@@ -54,6 +59,12 @@ class TRunF : public TPlayListScreen {
   // Whether a command from outside the screen can be carried out now.
   bool takesCommandsFromAfar() const;
   RemoteAnswer remoteCommand(RemoteCommand command, int entry);
+  void carryOut(RemoteCommand command, int entry);
+  // Whether a fault of the play under way is told without a message box (see PlayFaults.h).
+  bool tellsQuietly(PlayFault fault) const;
+  void tellQuietly(const QString& notice);
+  // The desktop found no program for an entry it was handed.
+  void noProgramFor(const QString& target);
 
   ClickLabel* Label7;
   QLabel* Label1;
@@ -69,6 +80,10 @@ class TRunF : public TPlayListScreen {
   QPushButton* ShowCodeButton;
   QLabel* StatusLine;  // a quiet line: what the desktop refused of the classroom keys
   ClassroomKeys* keys_;
+  RunStatus* status_;
+  platform::EntryOpener* opener_;
+  PlaySource source_ = PlaySource::RunScreen;  // where the play under way was asked for
+  QString playNotice_;                         // what went wrong with the last play, told quietly
   LessonStrip* strip_;
   RemoteServer* remote_;
   RemotePanel* remotePanel_;
