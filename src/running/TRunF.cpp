@@ -3,6 +3,7 @@
 #include "ClassroomKeys.h"
 #include "IniFile.h"
 #include "LessonStrip.h"
+#include "PlayListMarks.h"
 #include "RemotePanel.h"
 #include "RunStatus.h"
 #include "Rwfilesdef.h"
@@ -12,6 +13,7 @@
 
 #include "Colours.h"
 #include "DialogLook.h"
+#include "ElidedName.h"
 #include "EntryOpener.h"
 #include "Globalsdef.h"
 #include "Hints.h"
@@ -30,6 +32,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
+#include <utility>
 
 namespace {
 const PlayListSetting RunSetting{
@@ -178,6 +181,9 @@ TRunF::TRunF(QWidget* owner) : TPlayListScreen(owner, RunSetting) {
       MakeCommandButton(this, "ShowCodeButton", QStringLiteral("Show code"),
                         QStringLiteral("Show the phone remote's code again, for another phone to join"));
   ShowCodeButton->hide();
+  OnShowLine = new ElidedNameLabel(this);
+  OnShowLine->setObjectName(QStringLiteral("OnShowLine"));
+  OnShowLine->setAccessibleName(QStringLiteral("On show"));
   StatusLine = new QLabel(this);
   StatusLine->setObjectName(QStringLiteral("StatusLine"));
   StatusLine->setWordWrap(true);
@@ -232,6 +238,9 @@ void TRunF::arrange() {
   Label17->setFont(sized(this, 26, false));
   colour(Label17, QColor(0x5C, 0x92, 0xDA));
   Image1->setGeometry(590, 6, 150, 56);
+  OnShowLine->setGeometry(272, 10, 312, 22);
+  OnShowLine->setFont(sized(this, 10, true));
+  colour(OnShowLine, QColor(0x1E, 0x5A, 0x1E));
 
   Label7->setGeometry(16, 70, 64, 28);
   Label7->setFont(sized(this, 10, true));
@@ -313,8 +322,10 @@ void TRunF::PlayNextEntry() {
   }
   const QString path = pathOfRow(NextRow);
   if (PlaysAsWebAddress(path)) {
+    shownBefore_ = std::exchange(onShow_, NextRow);
     opener_->openWebAddress(path);
   } else if (CheckFileExists(path, !tellsQuietly(PlayFault::Missing))) {
+    shownBefore_ = std::exchange(onShow_, NextRow);
     opener_->openFile(path);
     if (Grid1->isVisibleTo(this)) Grid1->setFocus();
   } else if (tellsQuietly(PlayFault::Missing)) {
@@ -361,6 +372,8 @@ void TRunF::tellQuietly(const QString& notice) {
 }
 
 void TRunF::noProgramFor(const QString& target) {
+  // What was on show before stays on show.
+  if (onShow_ >= 1 && onShow_ <= shownEntries() && pathOfRow(onShow_) == target) onShow_ = shownBefore_;
   QString title = QFileInfo(target).fileName();
   for (int row = 1; row <= shownEntries(); ++row)
     if (pathOfRow(row) == target) {
@@ -432,6 +445,12 @@ void TRunF::StripButtonClick(bool on) {
 }
 
 void TRunF::updateStrip() {
+  const int count = playable() ? shownEntries() : 0;
+  if (onShow_ > count) onShow_ = 0;
+  const QString onShowTitle = onShow_ > 0 ? Grid1->CellText(onShow_ - 1, PlayListGrid::Name) : QString();
+  MarkPlayList(Grid1, onShow_, count > 0 ? NextRow : 0);
+  OnShowLine->setText(count > 0 ? OnShowText(onShow_, onShowTitle, NextRow, count) : QString());
+  OnShowLine->setToolTip(OnShowLine->text());
   if (remote_->running()) {
     RemoteLesson lesson;
     if (CurrentLessonNumber != 0) {
@@ -450,10 +469,12 @@ void TRunF::updateStrip() {
   strip_->ShowNotice(playNotice_);
   if (CurrentLessonNumber == 0) {
     strip_->ShowLesson(QStringLiteral("No lesson"), LessonColourOf(0));
+    strip_->ShowNow(QString());
     strip_->ShowNext(QString(), QPixmap());
     return;
   }
   strip_->ShowLesson(FieldText(CurrentLesson.header.Name), LessonColourOf(CurrentLesson.header.ColourIndex));
+  strip_->ShowNow(onShow_ > 0 ? QStringLiteral("Now: ") + onShowTitle : QStringLiteral("Now: nothing yet"));
   if (NextRow < 1 || NextRow > shownEntries()) return strip_->ShowNext(QString(), QPixmap());
   const QString path = pathOfRow(NextRow);
   strip_->ShowNext(Grid1->CellText(NextRow - 1, PlayListGrid::Name),
@@ -510,6 +531,7 @@ void TRunF::rowChosen(int row) {
 
 void TRunF::lessonShown() {
   NextRow = 1;
+  onShow_ = shownBefore_ = 0;
   if (playable())
     SelectPlayListRow(1);
   else

@@ -54,7 +54,7 @@ class TRunF : public TPlayListScreen {
  private:
   void arrange();
   bool playable() const;
-  // Shows where the lesson stands on the strip and on the phones.
+  // Shows where the lesson stands: in the play-list, the on-show line, the strip and the phones.
   void updateStrip();
   // Whether a command from outside the screen can be carried out now.
   bool takesCommandsFromAfar() const;
@@ -78,10 +78,12 @@ class TRunF : public TPlayListScreen {
   QPushButton* StripButton;
   QPushButton* RemoteButton;
   QPushButton* ShowCodeButton;
+  QLabel* OnShowLine;  // which entry is on show
   QLabel* StatusLine;  // a quiet line: what the desktop refused of the classroom keys
   ClassroomKeys* keys_;
   RunStatus* status_;
   platform::EntryOpener* opener_;
+  int onShow_ = 0, shownBefore_ = 0;           // the entry row on show (0: none), and the one before it
   PlaySource source_ = PlaySource::RunScreen;  // where the play under way was asked for
   QString playNotice_;                         // what went wrong with the last play, told quietly
   LessonStrip* strip_;
