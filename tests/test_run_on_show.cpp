@@ -1,6 +1,8 @@
 // What the Run screen and the lesson strip say of the lesson on show: the entry on show marked in
 // the play-list and named, the entries played, the end of the lesson; the strip's "Now" and
 // "Next", its large text, and its place whole on the screens there are.
+#include "ClassroomKeys.h"
+#include "ProjectorChoice.h"
 #include "StripPlace.h"
 #include "TRunF.h"
 #include "support/Controls.h"
@@ -145,6 +147,62 @@ class TestRunOnShow : public QObject {
     Click(&again, "StripButton");
     QVERIFY(QFontInfo(again.findChild<QWidget*>("LessonStrip")->findChild<QLabel*>("LabelNext")->font())
                 .pixelSize() >= 26);
+  }
+
+  // The black-out from the Run screen's button, the strip and the classroom key: the projector
+  // covered and "Blacked out" said; the same again gives the picture back, and so does a play.
+  void blackOut_data() {
+    QTest::addColumn<QString>("from");
+    QTest::newRow("Run screen") << "button";
+    QTest::newRow("strip") << "strip";
+    QTest::newRow("classroom key") << "key";
+  }
+  void blackOut() {
+    QFETCH(QString, from);
+    Shown shown({"one.pdf", "two.pdf", "three.pdf"});
+    Click(&shown.screen, "StripButton");
+    QTest::keyClick(GridOf(&shown.screen), Qt::Key_Space);
+    auto* cover = shown.screen.findChild<QWidget*>("BlackOut");
+    const auto press = [&] {
+      if (from == "button") Click(&shown.screen, "BlackOutButton");
+      if (from == "strip") Click(shown.strip(), "BlackOutButton");
+      if (from == "key") emit shown.screen.findChild<ClassroomKeys*>()->blackOut();
+    };
+    press();
+    QVERIFY(cover->isVisible());
+    QCOMPARE(cover->geometry(), QGuiApplication::primaryScreen()->geometry());
+    QCOMPARE(shown.onShow(), QStringLiteral("Blacked out"));
+    QCOMPARE(shown.stripLine("LabelNow"), QStringLiteral("Blacked out"));
+    QVERIFY(ButtonOf(&shown.screen, "BlackOutButton")->isChecked());
+    QVERIFY(ButtonOf(shown.strip(), "BlackOutButton")->isChecked());
+    press();
+    QVERIFY(!cover->isVisible());
+    QCOMPARE(shown.onShow(), QStringLiteral("On show: 1. one.pdf"));
+    QVERIFY(!ButtonOf(&shown.screen, "BlackOutButton")->isChecked());
+    press();
+    QTest::keyClick(GridOf(&shown.screen), Qt::Key_Space);
+    QVERIFY(!cover->isVisible());
+    QCOMPARE(shown.onShow(), QStringLiteral("On show: 2. two.pdf"));
+    press();
+    shown.screen.done(1);
+    QVERIFY(!cover->isVisible());
+  }
+
+  void defaultProjector_data() {
+    QTest::addColumn<QStringList>("screens");
+    QTest::addColumn<QString>("runScreen");
+    QTest::addColumn<int>("chosen");
+    QTest::newRow("one screen") << QStringList{"eDP-1"} << "eDP-1" << 0;
+    QTest::newRow("Run screen on the first of two") << QStringList{"eDP-1", "HDMI-1"} << "eDP-1" << 1;
+    QTest::newRow("Run screen on the second of two") << QStringList{"eDP-1", "HDMI-1"} << "HDMI-1" << 0;
+    QTest::newRow("three") << QStringList{"DP-1", "DP-2", "HDMI-1"} << "DP-1" << 1;
+    QTest::newRow("none") << QStringList{} << "" << -1;
+  }
+  void defaultProjector() {
+    QFETCH(QStringList, screens);
+    QFETCH(QString, runScreen);
+    QFETCH(int, chosen);
+    QCOMPARE(DefaultProjector(screens, runScreen), chosen);
   }
 
   void stripPlace_data() {

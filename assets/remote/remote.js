@@ -88,6 +88,9 @@
     if (highlighted && (!old || old.next !== state.next)) highlighted.scrollIntoView({ block: "nearest" });
     const atEnd = state.entries.length > 0 && state.next > state.entries.length;
     byId("next").textContent = atEnd ? "End \u25A0" : "Next \u25B6";
+    const blackOut = byId("blackout");
+    blackOut.textContent = state.blackedOut ? "Show again" : "Black out";
+    blackOut.setAttribute("aria-pressed", state.blackedOut ? "true" : "false");
     // What went wrong with the last play, as the computer tells it; gone with the next play.
     if (!old || old.notice !== state.notice) say(state.notice);
   }
@@ -174,6 +177,7 @@
   byId("next").addEventListener("click", () => send("next"));
   byId("back").addEventListener("click", () => send("back"));
   byId("replay").addEventListener("click", () => send("replay"));
+  byId("blackout").addEventListener("click", () => send("blackout"));
   const entries = byId("entries");
   const playItem = (event) => {
     const item = event.target.closest("li");

@@ -5,6 +5,7 @@
 
 const QKeySequence ClassroomKeys::DefaultNext(Qt::CTRL | Qt::ALT | Qt::Key_PageDown);
 const QKeySequence ClassroomKeys::DefaultBack(Qt::CTRL | Qt::ALT | Qt::Key_PageUp);
+const QKeySequence ClassroomKeys::DefaultBlackOut(Qt::CTRL | Qt::ALT | Qt::Key_B);
 
 namespace {
 QString shown(const QKeySequence& keys) { return keys.toString(QKeySequence::NativeText); }
@@ -21,11 +22,16 @@ bool namesOneKey(const QKeySequence& keys) {
 ClassroomKeys::ClassroomKeys(QObject* parent)
     : QObject(parent),
       next_(QStringLiteral("next"), QStringLiteral("Play the lesson's next entry"), this),
-      back_(QStringLiteral("back"), QStringLiteral("Play the lesson's entry before"), this) {
+      back_(QStringLiteral("back"), QStringLiteral("Play the lesson's entry before"), this),
+      blackOut_(QStringLiteral("blackout"), QStringLiteral("Black out the projector, and bring it back"),
+                this) {
   connect(&next_, &platform::GlobalShortcut::activated, this, &ClassroomKeys::next);
   connect(&back_, &platform::GlobalShortcut::activated, this, &ClassroomKeys::back);
+  connect(&blackOut_, &platform::GlobalShortcut::activated, this, &ClassroomKeys::blackOut);
   connect(&next_, &platform::GlobalShortcut::refused, this, [this](auto why) { refused(next_.keys(), why); });
   connect(&back_, &platform::GlobalShortcut::refused, this, [this](auto why) { refused(back_.keys(), why); });
+  connect(&blackOut_, &platform::GlobalShortcut::refused, this,
+          [this](auto why) { refused(blackOut_.keys(), why); });
 }
 
 QKeySequence ClassroomKeys::keysFromSettings(const char* key, const QKeySequence& fallback) {
@@ -42,12 +48,14 @@ void ClassroomKeys::hold() {
   problems_.clear();
   next_.hold(keysFromSettings("Next", DefaultNext));
   back_.hold(keysFromSettings("Back", DefaultBack));
+  blackOut_.hold(keysFromSettings("BlackOut", DefaultBlackOut));
   emit statusChanged(status());
 }
 
 void ClassroomKeys::release() {
   next_.release();
   back_.release();
+  blackOut_.release();
 }
 
 void ClassroomKeys::refused(const QKeySequence& keys, platform::GlobalShortcut::Refusal why) {
@@ -73,6 +81,6 @@ void ClassroomKeys::refused(const QKeySequence& keys, platform::GlobalShortcut::
 
 QString ClassroomKeys::status() const {
   if (!problems_.isEmpty()) return problems_.join(QLatin1Char(' '));
-  return QStringLiteral("From any program: %1 plays the next entry, %2 goes back.")
-      .arg(shown(next_.keys()), shown(back_.keys()));
+  return QStringLiteral("From any program: %1 plays the next entry, %2 goes back, %3 blacks out.")
+      .arg(shown(next_.keys()), shown(back_.keys()), shown(blackOut_.keys()));
 }

@@ -92,6 +92,10 @@ LessonStrip::LessonStrip(QWidget* runScreen) : QWidget(runScreen) {
                          QStringLiteral("Play the entry before the one on show"));
   NextButton =
       bigButton(this, "NextButton", QStringLiteral("Next \u25B6"), QStringLiteral("Play the next entry"));
+  BlackOutButton = bigButton(this, "BlackOutButton", QStringLiteral("Black out"),
+                             QStringLiteral("Cover the projector's screen with black, and bring it back"));
+  BlackOutButton->setCheckable(true);
+  connect(BlackOutButton, &QPushButton::clicked, this, &LessonStrip::blackOut);
   ShowButton = bigButton(this, "ShowButton", QStringLiteral("Show Orvane"),
                          QStringLiteral("Bring Orvane's Run screen to the front"));
   connect(BackButton, &QPushButton::clicked, this, &LessonStrip::back);
@@ -119,6 +123,7 @@ LessonStrip::LessonStrip(QWidget* runScreen) : QWidget(runScreen) {
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(BackButton);
   buttons->addWidget(NextButton);
+  buttons->addWidget(BlackOutButton);
   buttons->addWidget(ShowButton);
   buttons->addWidget(CodeButton);
   auto* layout = new QVBoxLayout(this);
@@ -150,9 +155,9 @@ void LessonStrip::setTextSize(bool large) {
   setPointSize(LabelNow, sizes.lines, true);
   setPointSize(LabelNext, sizes.lines, false);
   setPointSize(LabelNotice, sizes.notice, false);
-  for (QPushButton* button : {BackButton, NextButton, ShowButton, CodeButton, TextSizeButton})
+  for (QPushButton* button : {BackButton, NextButton, BlackOutButton, ShowButton, CodeButton, TextSizeButton})
     setPointSize(button, sizes.buttons, true);
-  for (QPushButton* button : {BackButton, NextButton, ShowButton, CodeButton})
+  for (QPushButton* button : {BackButton, NextButton, BlackOutButton, ShowButton, CodeButton})
     button->setMinimumSize(button->fontMetrics().horizontalAdvance(button->text()) + 28,
                            button->fontMetrics().height() + 24);
   TextSizeButton->setText(large ? QStringLiteral("A\u2212") : QStringLiteral("A+"));
@@ -186,6 +191,12 @@ void LessonStrip::ShowLesson(const QString& name, const QColor& colour) {
 void LessonStrip::ShowNow(const QString& text) {
   now_ = text;
   showTexts();
+}
+
+void LessonStrip::ShowBlackedOut(bool on) {
+  BlackOutButton->setChecked(on);
+  BlackOutButton->setText(on ? QStringLiteral("Show again") : QStringLiteral("Black out"));
+  if (isVisible()) keepWhole();
 }
 
 void LessonStrip::ShowNext(const QString& title, const QPixmap& kindIcon) {

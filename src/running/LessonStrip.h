@@ -22,6 +22,8 @@ class LessonStrip : public QWidget {
   void ShowNow(const QString& text);
   // What the next play opens; an empty title once the lesson has been played to its end.
   void ShowNext(const QString& title, const QPixmap& kindIcon);
+  // Whether the projector is blacked out: the button then brings the picture back.
+  void ShowBlackedOut(bool on);
   // What went wrong with the last play, told here while the class watches; empty: nothing.
   void ShowNotice(const QString& text);
   // Whether the phone remote is on: then the strip can bring its code back.
@@ -34,6 +36,7 @@ class LessonStrip : public QWidget {
   QLabel* LabelNotice;
   QPushButton* BackButton;
   QPushButton* NextButton;
+  QPushButton* BlackOutButton;
   QPushButton* ShowButton;
   QPushButton* CodeButton;
   QPushButton* TextSizeButton;  // large text, stored as [Strip] LargeText=
@@ -45,6 +48,7 @@ class LessonStrip : public QWidget {
  signals:
   void back();
   void next();
+  void blackOut();  // on, or back off
   void showOrvane();
   void showCode();
 

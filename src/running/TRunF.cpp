@@ -1,9 +1,11 @@
 #include "TRunF.h"
 
+#include "BlackOut.h"
 #include "ClassroomKeys.h"
 #include "IniFile.h"
 #include "LessonStrip.h"
 #include "PlayListMarks.h"
+#include "ProjectorChoice.h"
 #include "RemotePanel.h"
 #include "RunStatus.h"
 #include "Rwfilesdef.h"
@@ -20,9 +22,11 @@
 #include "Keyboard.h"
 #include "LessonText.h"
 #include "MessageBox.h"
+#include "WindowPlacement.h"
 #include "platform.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -184,6 +188,21 @@ TRunF::TRunF(QWidget* owner) : TPlayListScreen(owner, RunSetting) {
   OnShowLine = new ElidedNameLabel(this);
   OnShowLine->setObjectName(QStringLiteral("OnShowLine"));
   OnShowLine->setAccessibleName(QStringLiteral("On show"));
+  LabelShowOn = new QLabel(QStringLiteral("Show files on:"), this);
+  LabelShowOn->setObjectName(QStringLiteral("LabelShowOn"));
+  ShowOnCombo = new QComboBox(this);
+  ShowOnCombo->setObjectName(QStringLiteral("ShowOnCombo"));
+  ShowOnCombo->setAccessibleName(QStringLiteral("Show files on"));
+  ShowAsCombo = new QComboBox(this);
+  ShowAsCombo->setObjectName(QStringLiteral("ShowAsCombo"));
+  ShowAsCombo->setAccessibleName(QStringLiteral("Show files as"));
+  ShowAsCombo->setToolTip(QStringLiteral("How each file's window is shown on that screen"));
+  LabelShowOn->setBuddy(ShowOnCombo);
+  BlackOutButton = MakeCommandButton(this, "BlackOutButton", QStringLiteral("Black out"),
+                                     QStringLiteral("Cover the projector's screen with black, and bring it "
+                                                    "back"));
+  BlackOutButton->setCheckable(true);
+  connect(BlackOutButton, &QPushButton::clicked, this, &TRunF::SetBlackOut);
   StatusLine = new QLabel(this);
   StatusLine->setObjectName(QStringLiteral("StatusLine"));
   StatusLine->setWordWrap(true);
@@ -199,7 +218,23 @@ TRunF::TRunF(QWidget* owner) : TPlayListScreen(owner, RunSetting) {
   connect(keys_, &ClassroomKeys::statusChanged, status_, &RunStatus::setKeys);
   opener_ = new platform::EntryOpener(this);
   connect(opener_, &platform::EntryOpener::failed, this, &TRunF::noProgramFor);
+  projector_ = new ProjectorChoice(this, ShowOnCombo, ShowAsCombo);
+  placement_ = new platform::WindowPlacement(this);
+  connect(opener_, &platform::EntryOpener::started, this, [this](const QString&, qint64 process) {
+    placement_->setPlacement(projector_->placement());
+    placement_->expectWindows(process);
+  });
+  connect(placement_, &platform::WindowPlacement::refused, status_, &RunStatus::setNotice);
+  blackOut_ = new BlackOut(this);
+  connect(blackOut_, &BlackOut::clicked, this, [this] { SetBlackOut(false); });
+  connect(keys_, &ClassroomKeys::blackOut, this, [this] {
+    if (takesCommandsFromAfar()) SetBlackOut(!blackOut_->Covering());
+  });
   strip_ = new LessonStrip(this);
+  connect(strip_, &LessonStrip::blackOut, this, [this] { SetBlackOut(!blackOut_->Covering()); });
+  // A window that comes in front covers the strip and the black-out: they go back on top.
+  connect(placement_, &platform::WindowPlacement::windowsRestacked, strip_, &LessonStrip::Reraise);
+  connect(placement_, &platform::WindowPlacement::windowsRestacked, blackOut_, &BlackOut::Reraise);
   connect(strip_, &LessonStrip::next, this, [this] { PlayFromAfar(true, PlaySource::Strip); });
   connect(strip_, &LessonStrip::back, this, [this] { PlayFromAfar(false, PlaySource::Strip); });
   connect(strip_, &LessonStrip::showOrvane, this, [this] {
@@ -220,9 +255,10 @@ TRunF::TRunF(QWidget* owner) : TPlayListScreen(owner, RunSetting) {
   // The play keys reach the screen before any of its controls, wherever the keyboard is.
   qApp->installEventFilter(this);
   Grid1->setFocus();
-  SetTabOrder({AdvToolButton13, AdvToolButton1, Grid1, AdvToolButton6, AdvToolButton7, AdvToolButton5,
-               AdvToolButton8, LabelNAME, ShowCodeButton, AdvToolButton4, AdvToolButton2, AdvToolButton11,
-               StripButton, RemoteButton, HelpButton, AdvToolButton9});
+  SetTabOrder({ShowOnCombo, ShowAsCombo, AdvToolButton13, AdvToolButton1, Grid1, AdvToolButton6,
+               AdvToolButton7, AdvToolButton5, AdvToolButton8, BlackOutButton, LabelNAME, ShowCodeButton,
+               AdvToolButton4, AdvToolButton2, AdvToolButton11, StripButton, RemoteButton, HelpButton,
+               AdvToolButton9});
   arrange();
 }
 
@@ -239,6 +275,13 @@ void TRunF::arrange() {
   colour(Label17, QColor(0x5C, 0x92, 0xDA));
   Image1->setGeometry(590, 6, 150, 56);
   OnShowLine->setGeometry(272, 10, 312, 22);
+  LabelShowOn->setGeometry(272, 36, 84, 24);
+  ShowOnCombo->setGeometry(358, 36, 140, 24);
+  ShowAsCombo->setGeometry(502, 36, 86, 24);
+  for (QWidget* small : {static_cast<QWidget*>(LabelShowOn), static_cast<QWidget*>(ShowOnCombo),
+                         static_cast<QWidget*>(ShowAsCombo)})
+    small->setFont(sized(this, 8, false));
+  BlackOutButton->setGeometry(448, 302, 74, 30);
   OnShowLine->setFont(sized(this, 10, true));
   colour(OnShowLine, QColor(0x1E, 0x5A, 0x1E));
 
@@ -312,6 +355,7 @@ void TRunF::PlayNextEntry() {
   if (NextRow < 1 || count == 0) return;
   playNotice_.clear();
   status_->clearNotice();
+  if (NextRow <= count) SetBlackOut(false);  // as a presenter expects: the next entry is seen
   if (NextRow > count) {
     if (tellsQuietly(PlayFault::End)) return tellQuietly(FaultNotice(PlayFault::End));
     ShowMessageBox(MessageOwner(),
@@ -403,6 +447,7 @@ void TRunF::carryOut(RemoteCommand command, int entry) {
     case RemoteCommand::Back: return PlayPreviousEntry();
     case RemoteCommand::Replay: return AdvToolButton2Click();
     case RemoteCommand::Restart: return AdvToolButton11Click();
+    case RemoteCommand::BlackOut: return SetBlackOut(!blackOut_->Covering());
     case RemoteCommand::Play:
       if (!playable() || entry < 1 || entry > shownEntries()) return;
       SelectPlayListRow(entry);
@@ -439,6 +484,16 @@ void TRunF::RemoteButtonClick(bool on) {
   remotePanel_->ShowCode();
 }
 
+void TRunF::SetBlackOut(bool on) {
+  if (on)
+    blackOut_->Cover(projector_->screen());
+  else
+    blackOut_->Uncover();
+  BlackOutButton->setChecked(on);
+  if (on) strip_->Reraise();
+  updateStrip();
+}
+
 void TRunF::StripButtonClick(bool on) {
   strip_->setVisible(on);
   if (on) updateStrip();
@@ -449,7 +504,9 @@ void TRunF::updateStrip() {
   if (onShow_ > count) onShow_ = 0;
   const QString onShowTitle = onShow_ > 0 ? Grid1->CellText(onShow_ - 1, PlayListGrid::Name) : QString();
   MarkPlayList(Grid1, onShow_, count > 0 ? NextRow : 0);
-  OnShowLine->setText(count > 0 ? OnShowText(onShow_, onShowTitle, NextRow, count) : QString());
+  OnShowLine->setText(blackOut_->Covering() ? QStringLiteral("Blacked out")
+                      : count > 0           ? OnShowText(onShow_, onShowTitle, NextRow, count)
+                                            : QString());
   OnShowLine->setToolTip(OnShowLine->text());
   if (remote_->running()) {
     RemoteLesson lesson;
@@ -462,6 +519,7 @@ void TRunF::updateStrip() {
       }
       lesson.next = playable() ? NextRow : 0;
       lesson.notice = playNotice_;
+      lesson.blackedOut = blackOut_->Covering();
     }
     remote_->setLesson(lesson);
   }
@@ -474,7 +532,10 @@ void TRunF::updateStrip() {
     return;
   }
   strip_->ShowLesson(FieldText(CurrentLesson.header.Name), LessonColourOf(CurrentLesson.header.ColourIndex));
-  strip_->ShowNow(onShow_ > 0 ? QStringLiteral("Now: ") + onShowTitle : QStringLiteral("Now: nothing yet"));
+  strip_->ShowBlackedOut(blackOut_->Covering());
+  strip_->ShowNow(blackOut_->Covering() ? QStringLiteral("Blacked out")
+                  : onShow_ > 0         ? QStringLiteral("Now: ") + onShowTitle
+                                        : QStringLiteral("Now: nothing yet"));
   if (NextRow < 1 || NextRow > shownEntries()) return strip_->ShowNext(QString(), QPixmap());
   const QString path = pathOfRow(NextRow);
   strip_->ShowNext(Grid1->CellText(NextRow - 1, PlayListGrid::Name),
@@ -561,7 +622,11 @@ bool TRunF::eventFilter(QObject* watched, QEvent* event) {
 
 void TRunF::showEvent(QShowEvent* event) {
   TPlayListScreen::showEvent(event);
-  if (!event->spontaneous()) keys_->hold();
+  if (event->spontaneous()) return;
+  keys_->hold();
+  // The screens may have changed while the screen was closed; where it shows decides the default.
+  projector_->refresh();
+  placement_->watch();
 }
 
 void TRunF::hideEvent(QHideEvent* event) {
@@ -569,6 +634,7 @@ void TRunF::hideEvent(QHideEvent* event) {
   if (event->spontaneous()) return;
   // The keys go back to the desktop, and the strip closes, with the screen.
   keys_->release();
+  SetBlackOut(false);
   StripButton->setChecked(false);
   RemoteButton->setChecked(false);
 }

@@ -10,8 +10,12 @@
 
 namespace platform {
 class EntryOpener;
-}
+class WindowPlacement;
+}  // namespace platform
+class BlackOut;
 class ClassroomKeys;
+class ProjectorChoice;
+class QComboBox;
 class RunStatus;
 class LessonStrip;
 class RemotePanel;
@@ -41,6 +45,8 @@ class TRunF : public TPlayListScreen {
   void LabelNAMEClick();
   void FormKeyDown(int key);
   void StripButtonClick(bool on);
+  // Covers the projector's screen with black, or gives the picture back.
+  void SetBlackOut(bool on);
   void RemoteButtonClick(bool on);
 
  protected:
@@ -79,10 +85,17 @@ class TRunF : public TPlayListScreen {
   QPushButton* RemoteButton;
   QPushButton* ShowCodeButton;
   QLabel* OnShowLine;  // which entry is on show
+  QLabel* LabelShowOn;
+  QComboBox* ShowOnCombo;  // the projector's screen
+  QComboBox* ShowAsCombo;  // full screen or maximised
+  QPushButton* BlackOutButton;
   QLabel* StatusLine;  // a quiet line: what the desktop refused of the classroom keys
   ClassroomKeys* keys_;
   RunStatus* status_;
   platform::EntryOpener* opener_;
+  platform::WindowPlacement* placement_;
+  ProjectorChoice* projector_;
+  BlackOut* blackOut_;
   int onShow_ = 0, shownBefore_ = 0;           // the entry row on show (0: none), and the one before it
   PlaySource source_ = PlaySource::RunScreen;  // where the play under way was asked for
   QString playNotice_;                         // what went wrong with the last play, told quietly
