@@ -116,6 +116,7 @@ LessonStrip::LessonStrip(QWidget* runScreen) : QWidget(runScreen) {
 
   auto* lessonLine = new QHBoxLayout;
   lessonLine->addWidget(LabelLesson, 1);
+  lessonLine->addWidget(BlackOutButton);
   lessonLine->addWidget(TextSizeButton);
   auto* nextLine = new QHBoxLayout;
   nextLine->addWidget(ImageKind);
@@ -123,7 +124,6 @@ LessonStrip::LessonStrip(QWidget* runScreen) : QWidget(runScreen) {
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(BackButton);
   buttons->addWidget(NextButton);
-  buttons->addWidget(BlackOutButton);
   buttons->addWidget(ShowButton);
   buttons->addWidget(CodeButton);
   auto* layout = new QVBoxLayout(this);
