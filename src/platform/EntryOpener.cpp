@@ -3,15 +3,16 @@
 #include "platform.h"
 
 #include <QPointer>
+#include <QProcess>
 #include <QTimer>
 #include <QUrl>
 
 #if defined(Q_OS_WIN)
-#include <shellapi.h>
 #include <windows.h>
+
+#include <shellapi.h>
 #elif defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
 #include <QElapsedTimer>
-#include <QProcess>
 #include <memory>
 #else
 #include <QDesktopServices>
@@ -43,15 +44,40 @@ void EntryOpener::openWebAddress(const QString& address) {
   open(address, QString::fromLatin1(QUrl(desktopUrl(address)).toEncoded()));
 }
 
+void EntryOpener::openFileWith(const QString& path, const QString& program, const QStringList& arguments) {
+  if (hooks().startProgram || hooks().startFile) {
+    if (hooks().startProgram)
+      hooks().startProgram(program, arguments + QStringList{path});
+    else
+      hooks().startFile(path);
+    QTimer::singleShot(0, this, [this, path] { emit started(path, 0); });
+    return;
+  }
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+  watch(path, program, arguments + QStringList{path});
+#else
+  qint64 process = 0;
+  if (QProcess::startDetached(program, arguments + QStringList{path}, QString(), &process))
+    emit started(path, process);
+  else
+    openFile(path);
+#endif
+}
+
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
 // xdg-open, watched: it ends with 3 when the desktop has no program for the type, 4 when the
 // program failed, and on a plain desktop it waits while the program runs. The process is given no
 // parent, so that Orvane closing never ends it (nor the program it started), and it shares
 // Orvane's output, so that a program writing after Orvane has gone is not cut off.
 void EntryOpener::open(const QString& target, const QString& url) {
+  watch(target, QStringLiteral("xdg-open"), {url});
+}
+
+// A program that ends at once with a failure did not open the target; one that runs on did.
+void EntryOpener::watch(const QString& target, const QString& program, const QStringList& arguments) {
   auto* opener = new QProcess;
-  opener->setProgram(QStringLiteral("xdg-open"));
-  opener->setArguments({url});
+  opener->setProgram(program);
+  opener->setArguments(arguments);
   opener->setProcessChannelMode(QProcess::ForwardedChannels);
   opener->setStandardInputFile(QProcess::nullDevice());
   QPointer<EntryOpener> self(this);

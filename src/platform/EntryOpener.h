@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -20,6 +21,8 @@ class EntryOpener : public QObject {
   // Hands the target to the desktop and returns at once; failed() may follow.
   void openFile(const QString& path);
   void openWebAddress(const QString& address);
+  // Opens a file with a program of its own (a slide show), given `arguments` before the file.
+  void openFileWith(const QString& path, const QString& program, const QStringList& arguments);
 
  signals:
   // The desktop took the target; `process` is the opener's process id where known, else 0.
@@ -29,6 +32,9 @@ class EntryOpener : public QObject {
 
  private:
   void open(const QString& target, const QString& url);
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+  void watch(const QString& target, const QString& program, const QStringList& arguments);
+#endif
 };
 
 }  // namespace platform

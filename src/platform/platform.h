@@ -34,11 +34,12 @@ struct Message {  // what ShowMessageBox asks the task dialog to show
   int closingAnswer = 0;        // what closing the message answers; 0: No, else Cancel, else OK
 };
 struct Hooks {
-  std::function<int(const Message&)> runMessage;          // the pressed button's identifier
-  std::function<void(const QString&)> openWithDesktop;    // help file, web and mail addresses
-  std::function<void(const QString&)> startFile;          // the Run screen's file launcher
-  std::function<bool(const QString&)> openFails;          // whether no program opens a played entry
-  std::function<void()> playAlert;                        // called once per PlayAlert
+  std::function<int(const Message&)> runMessage;        // the pressed button's identifier
+  std::function<void(const QString&)> openWithDesktop;  // help file, web and mail addresses
+  std::function<void(const QString&)> startFile;        // the Run screen's file launcher
+  std::function<bool(const QString&)> openFails;        // whether no program opens a played entry
+  std::function<void(const QString&, const QStringList&)> startProgram;  // a program and its arguments
+  std::function<void()> playAlert;                                       // called once per PlayAlert
   std::function<QString()> chooseFile;                    // the open-file dialog; empty = cancelled
   std::function<QStringList()> chooseFiles;               // the same, several files; before chooseFile
   std::function<QString(const QString&)> chooseSaveFile;  // the save dialog, given its suggestion

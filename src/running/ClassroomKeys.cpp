@@ -34,21 +34,52 @@ ClassroomKeys::ClassroomKeys(QObject* parent)
           [this](auto why) { refused(blackOut_.keys(), why); });
 }
 
-QKeySequence ClassroomKeys::keysFromSettings(const char* key, const QKeySequence& fallback) {
+const char* ClassroomKeys::SettingName(Job job) {
+  switch (job) {
+    case Job::Next: return "Next";
+    case Job::Back: return "Back";
+    case Job::BlackOut: return "BlackOut";
+  }
+  return "";
+}
+
+QKeySequence ClassroomKeys::Default(Job job) {
+  switch (job) {
+    case Job::Next: return DefaultNext;
+    case Job::Back: return DefaultBack;
+    case Job::BlackOut: return DefaultBlackOut;
+  }
+  return {};
+}
+
+QKeySequence ClassroomKeys::Stored(Job job) {
+  const auto text = ReadIniValue(SettingsFilePath(), QLatin1String(Section), QLatin1String(SettingName(job)));
+  const QKeySequence keys =
+      text ? QKeySequence::fromString(*text, QKeySequence::PortableText) : QKeySequence();
+  return namesOneKey(keys) ? keys : Default(job);
+}
+
+bool ClassroomKeys::Store(Job job, const QKeySequence& keys) {
+  return WriteIniValue(SettingsFilePath(), QLatin1String(Section), QLatin1String(SettingName(job)),
+                       keys.isEmpty() ? QString() : keys.toString(QKeySequence::PortableText));
+}
+
+QKeySequence ClassroomKeys::keysFromSettings(Job job) {
+  const char* key = SettingName(job);
   const auto text = ReadIniValue(SettingsFilePath(), QLatin1String(Section), QLatin1String(key));
-  if (!text || text->isEmpty()) return fallback;
+  if (!text || text->isEmpty()) return Default(job);
   const QKeySequence keys = QKeySequence::fromString(*text, QKeySequence::PortableText);
   if (namesOneKey(keys)) return keys;
   problems_ << QStringLiteral("The settings file's %1=%2 names no key, so %3 is used.")
-                   .arg(QLatin1String(key), *text, shown(fallback));
-  return fallback;
+                   .arg(QLatin1String(key), *text, shown(Default(job)));
+  return Default(job);
 }
 
 void ClassroomKeys::hold() {
   problems_.clear();
-  next_.hold(keysFromSettings("Next", DefaultNext));
-  back_.hold(keysFromSettings("Back", DefaultBack));
-  blackOut_.hold(keysFromSettings("BlackOut", DefaultBlackOut));
+  next_.hold(keysFromSettings(Job::Next));
+  back_.hold(keysFromSettings(Job::Back));
+  blackOut_.hold(keysFromSettings(Job::BlackOut));
   emit statusChanged(status());
 }
 

@@ -17,6 +17,15 @@ class ClassroomKeys : public QObject {
   static constexpr const char* Section = "Shortcuts";
   static const QKeySequence DefaultNext, DefaultBack, DefaultBlackOut;
 
+  enum class Job { Next, Back, BlackOut };
+  static constexpr Job Jobs[] = {Job::Next, Job::Back, Job::BlackOut};
+  static const char* SettingName(Job job);  // the key's name in the settings file
+  static QKeySequence Default(Job job);
+  // The keys the settings file gives a job now (its default where it gives none, or no key).
+  static QKeySequence Stored(Job job);
+  // Keeps the keys for a job in the settings file; an empty sequence goes back to the default.
+  static bool Store(Job job, const QKeySequence& keys);
+
   // Reads the settings and asks the desktop for both keys; release() gives them back.
   void hold();
   void release();
@@ -30,7 +39,7 @@ class ClassroomKeys : public QObject {
   void statusChanged(const QString& text);
 
  private:
-  QKeySequence keysFromSettings(const char* key, const QKeySequence& fallback);
+  QKeySequence keysFromSettings(Job job);
   void refused(const QKeySequence& keys, platform::GlobalShortcut::Refusal why);
 
   platform::GlobalShortcut next_, back_, blackOut_;

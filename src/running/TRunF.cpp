@@ -2,6 +2,7 @@
 
 #include "BlackOut.h"
 #include "ClassroomKeys.h"
+#include "ClassroomKeysWindow.h"
 #include "IniFile.h"
 #include "LessonStrip.h"
 #include "PlayListMarks.h"
@@ -10,6 +11,7 @@
 #include "RunStatus.h"
 #include "Rwfilesdef.h"
 #include "SharedScreen.h"
+#include "SlideShowChoice.h"
 
 #include "Artwork.h"
 
@@ -203,6 +205,10 @@ TRunF::TRunF(QWidget* owner) : TPlayListScreen(owner, RunSetting) {
                                                     "back"));
   BlackOutButton->setCheckable(true);
   connect(BlackOutButton, &QPushButton::clicked, this, &TRunF::SetBlackOut);
+  ClassroomKeysButton =
+      MakeCommandButton(this, "ClassroomKeysButton", QStringLiteral("Classroom\nkeys\u2026"),
+                        QStringLiteral("Choose the keys of your clicker, and how slide shows "
+                                       "start"));
   StatusLine = new QLabel(this);
   StatusLine->setObjectName(QStringLiteral("StatusLine"));
   StatusLine->setWordWrap(true);
@@ -230,6 +236,12 @@ TRunF::TRunF(QWidget* owner) : TPlayListScreen(owner, RunSetting) {
   connect(keys_, &ClassroomKeys::blackOut, this, [this] {
     if (takesCommandsFromAfar()) SetBlackOut(!blackOut_->Covering());
   });
+  keysWindow_ = new ClassroomKeysWindow(keys_, projector_, this);
+  connect(ClassroomKeysButton, &QPushButton::clicked, keysWindow_, [this] {
+    keysWindow_->show();
+    keysWindow_->raise();
+    keysWindow_->activateWindow();
+  });
   strip_ = new LessonStrip(this);
   connect(strip_, &LessonStrip::blackOut, this, [this] { SetBlackOut(!blackOut_->Covering()); });
   // A window that comes in front covers the strip and the black-out: they go back on top.
@@ -255,10 +267,11 @@ TRunF::TRunF(QWidget* owner) : TPlayListScreen(owner, RunSetting) {
   // The play keys reach the screen before any of its controls, wherever the keyboard is.
   qApp->installEventFilter(this);
   Grid1->setFocus();
-  SetTabOrder({ShowOnCombo, ShowAsCombo, AdvToolButton13, AdvToolButton1, Grid1, AdvToolButton6,
-               AdvToolButton7, AdvToolButton5, AdvToolButton8, BlackOutButton, LabelNAME, ShowCodeButton,
-               AdvToolButton4, AdvToolButton2, AdvToolButton11, StripButton, RemoteButton, HelpButton,
-               AdvToolButton9});
+  // The screen's own controls keep their order; the projector's come after the strip and the remote.
+  SetTabOrder({AdvToolButton13, AdvToolButton1, Grid1,          AdvToolButton6,      AdvToolButton7,
+               AdvToolButton5,  AdvToolButton8, BlackOutButton, ClassroomKeysButton, LabelNAME,
+               ShowCodeButton,  AdvToolButton4, AdvToolButton2, AdvToolButton11,     StripButton,
+               RemoteButton,    ShowOnCombo,    ShowAsCombo,    HelpButton,          AdvToolButton9});
   arrange();
 }
 
@@ -282,6 +295,7 @@ void TRunF::arrange() {
                          static_cast<QWidget*>(ShowAsCombo)})
     small->setFont(sized(this, 8, false));
   BlackOutButton->setGeometry(448, 302, 74, 30);
+  ClassroomKeysButton->setGeometry(448, 338, 74, 40);
   OnShowLine->setFont(sized(this, 10, true));
   colour(OnShowLine, QColor(0x1E, 0x5A, 0x1E));
 
@@ -370,7 +384,11 @@ void TRunF::PlayNextEntry() {
     opener_->openWebAddress(path);
   } else if (CheckFileExists(path, !tellsQuietly(PlayFault::Missing))) {
     shownBefore_ = std::exchange(onShow_, NextRow);
-    opener_->openFile(path);
+    const auto kind = platform::slideKindOf(path);
+    if (const auto show = kind ? ChosenSlideShow(*kind) : std::nullopt)
+      opener_->openFileWith(path, show->program, show->arguments);
+    else
+      opener_->openFile(path);
     if (Grid1->isVisibleTo(this)) Grid1->setFocus();
   } else if (tellsQuietly(PlayFault::Missing)) {
     tellQuietly(FaultNotice(PlayFault::Missing, Grid1->CellText(NextRow - 1, PlayListGrid::Name)));

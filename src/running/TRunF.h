@@ -14,6 +14,7 @@ class WindowPlacement;
 }  // namespace platform
 class BlackOut;
 class ClassroomKeys;
+class ClassroomKeysWindow;
 class ProjectorChoice;
 class QComboBox;
 class RunStatus;
@@ -89,6 +90,7 @@ class TRunF : public TPlayListScreen {
   QComboBox* ShowOnCombo;  // the projector's screen
   QComboBox* ShowAsCombo;  // full screen or maximised
   QPushButton* BlackOutButton;
+  QPushButton* ClassroomKeysButton;
   QLabel* StatusLine;  // a quiet line: what the desktop refused of the classroom keys
   ClassroomKeys* keys_;
   RunStatus* status_;
@@ -96,6 +98,7 @@ class TRunF : public TPlayListScreen {
   platform::WindowPlacement* placement_;
   ProjectorChoice* projector_;
   BlackOut* blackOut_;
+  ClassroomKeysWindow* keysWindow_;
   int onShow_ = 0, shownBefore_ = 0;           // the entry row on show (0: none), and the one before it
   PlaySource source_ = PlaySource::RunScreen;  // where the play under way was asked for
   QString playNotice_;                         // what went wrong with the last play, told quietly
