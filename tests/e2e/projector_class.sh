@@ -32,13 +32,16 @@ for name in one two notes.xyz three; do printf '%s' "$name" >"$FILES/$name"; don
 for name in one two three; do mv "$FILES/$name" "$FILES/$name.pdf"; done
 write_lesson 1 "Projector class" "$FILES/one.pdf" "$FILES/gone.pdf" "$FILES/two.pdf" "$FILES/notes.xyz" \
   "$FILES/three.pdf"
-# Keys a presenter's clicker sends: F5 for next, B for the black screen.
-printf '[Lessons]\nSelected=1\n[Shortcuts]\nNext=F5\nBlackOut=B\n' >"$(settings_file)"
+# Keys a presenter's clicker sends: F5 for next, B for the black screen. The lesson strip was left
+# on the projector, where the files' windows go full screen.
+printf '[Lessons]\nSelected=1\n[Shortcuts]\nNext=F5\nBlackOut=B\n[Strip]\nLeft=1500\nTop=560\n' >"$(settings_file)"
 
 start_orvane
 wait_for 'intro=$(window_of_size $ORVANE_PID 592x384)' "the opening screen"
 click_at "$intro" 330 259
 wait_for 'run=$(window_of_size $ORVANE_PID 756x513)' "the Run screen"
+click_at "$run" 582 443
+wait_for 'strip=$(other_window $ORVANE_PID $intro $run)' "the lesson strip"
 orvane_windows() { xdotool search --all --onlyvisible --pid "$ORVANE_PID" --name '.*' 2>/dev/null | sort; }
 
 # Another program in front, with the keyboard.
@@ -67,6 +70,8 @@ colour_of_root() {
 
 xdotool key F5
 wait_for 'on_projector one.pdf' "one.pdf full screen on the projector, in front"
+# The strip stays in sight above it: its pale background still shows at its edge.
+wait_for '[ "$(colour_of_root 1504 700)" = "#F4F8FC" ]' "the strip above the full-screen window"
 
 # The missing file: nothing opens and no Orvane window comes; the next key opens the entry after it.
 xdotool key F5
