@@ -30,7 +30,9 @@ RemoteLesson rivers(int next) {
           QColor(0x00, 0x80, 0x00),
           {"source.pptx", "delta.pdf", "www.example.org"},
           {"PowerPoint", "PDF", "Web"},
-          next};
+          next,
+          QString(),
+          false};
 }
 
 // A server on the loopback with a lesson of three entries, recording the commands it is given.

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QSet>
 #include <QTimer>
+#include <utility>
 
 namespace platform {
 namespace {

@@ -5,7 +5,6 @@
 // our own carries it, so that watching the root window leaves Qt's own events as they are.
 #include "WindowPlacement.h"
 
-#include <unistd.h>
 #include <xcb/xcb.h>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -13,6 +12,8 @@
 #include <QList>
 #include <QSet>
 #include <QSocketNotifier>
+#include <cstring>
+#include <utility>
 
 namespace platform {
 namespace {
