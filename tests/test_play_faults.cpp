@@ -16,19 +16,17 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QUrlQuery>
-#include <QWindow>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(PlayFault)
 
 namespace {
-enum class From { RunScreen, RunScreenBehind, Key, Strip, Phone };
+enum class From { RunScreen, Key, Strip, Phone };
 
 struct FaultyRun {
   TestEnvironment env;
   QStringList paths, titles;
   TRunF screen{nullptr};
-  QWidget otherProgram;
   remoteclient::Phone phone;
 
   // A lesson whose first play meets the fault; a second entry after it.
@@ -55,15 +53,10 @@ struct FaultyRun {
     settings.write("[Remote]\nPort=18461\n");
     settings.close();
     screen.show();
-    QVERIFY(QTest::qWaitForWindowActive(&screen));
     Click(&screen, "StripButton");
     Click(&screen, "RemoteButton");
     const QUrl address(screen.findChild<QLabel*>("LabelAddress")->text());
     QCOMPARE(phone.join(quint16(address.port()), QUrlQuery(address).queryItemValue("key")), 200);
-    // The code's window closes once the phone has joined: the teacher is back at the Run screen.
-    QTRY_VERIFY(!screen.findChild<QWidget*>("RemotePanel")->isVisible());
-    screen.windowHandle()->requestActivate();
-    QTRY_COMPARE(QApplication::activeWindow(), &screen);
   }
 
   QWidget* strip() { return screen.findChild<QWidget*>("LessonStrip"); }
@@ -71,11 +64,6 @@ struct FaultyRun {
   void press(From from) {
     switch (from) {
       case From::RunScreen: return QTest::keyClick(GridOf(&screen), Qt::Key_Space);
-      case From::RunScreenBehind:
-        otherProgram.show();
-        otherProgram.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&otherProgram));
-        return Click(&screen, "AdvToolButton4");
       case From::Key: emit screen.findChild<ClassroomKeys*>()->next(); return;
       case From::Strip: return Click(strip(), "NextButton");
       case From::Phone: QCOMPARE(phone.ask("POST", "/command", R"({"command":"next"})").status, 204); return;
@@ -98,12 +86,10 @@ class TestPlayFaults : public QObject {
     QTest::addColumn<From>("from");
     QTest::addColumn<PlayFault>("fault");
     QTest::addColumn<QString>("message");  // empty: told quietly
-    const QList<std::pair<const char*, From>> sources{
-        {"Run screen", From::RunScreen},
-        {"Run screen behind another program", From::RunScreenBehind},
-        {"classroom key", From::Key},
-        {"strip", From::Strip},
-        {"phone", From::Phone}};
+    const QList<std::pair<const char*, From>> sources{{"Run screen", From::RunScreen},
+                                                      {"classroom key", From::Key},
+                                                      {"strip", From::Strip},
+                                                      {"phone", From::Phone}};
     for (const auto& [name, from] : sources) {
       const bool atScreen = from == From::RunScreen;
       QTest::addRow("%s, missing file", name)

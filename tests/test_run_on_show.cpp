@@ -84,7 +84,7 @@ class TestRunOnShow : public QObject {
                                 << "Next: two.pdf";
     QTest::newRow("back to the first") << "nnb"
                                        << "On show: 1. one.pdf"
-                                       << "1/-"
+                                       << "1/2"
                                        << "Now: one.pdf"
                                        << "Next: two.pdf";
     QTest::newRow("the last, a web address") << "nnn"
@@ -99,7 +99,7 @@ class TestRunOnShow : public QObject {
                                           << "End of the lesson";
     QTest::newRow("re-start after the end") << "nnnr"
                                             << "On show: 1. one.pdf"
-                                            << "1/-"
+                                            << "1/2,3"
                                             << "Now: one.pdf"
                                             << "Next: two.pdf";
   }

@@ -65,7 +65,7 @@ QString shownIcon(QWidget* screen) {
   return shown.join('+');
 }
 
-// The Run screen shown on lesson 1 made of `names`, in front with the teacher at it.
+// The Run screen shown on lesson 1 made of `names`.
 struct Running {
   TestEnvironment env;
   QStringList paths;
@@ -77,7 +77,6 @@ struct Running {
     env.writeLesson(1, lesson);
     CurrentLessonNumber = 1;
     screen.show();
-    QVERIFY(QTest::qWaitForWindowActive(&screen));
   }
 };
 }  // namespace

@@ -146,7 +146,9 @@
       if (answer.status === 403) return fetchState().catch(() => {});
       if (answer.status === 409) return say("A message is waiting on the teacher's screen: answer it there first.");
       if (answer.status === 429) return say("Slow down a little, then tap again.");
-      if (!answer.ok) say("Orvane could not do that (" + answer.status + ").");
+      if (!answer.ok) return say("Orvane could not do that (" + answer.status + ").");
+      // The same fault again leaves the lesson as it was: its notice stays in sight.
+      if (state) say(state.notice);
     } catch (e) {
       say("Orvane does not answer: the lesson may have ended on the computer, or this phone has left " +
         "the classroom's network.");

@@ -35,10 +35,10 @@ struct Caller;
 struct RemoteLesson {
   QString name;
   QColor colour;
-  QStringList titles;  // the shown names, as on the Run screen
-  QStringList kinds;   // the type column's text of each entry
-  int next = 0;        // the entry that plays next, from 1; past the last once played to its end; 0: none
-  QString notice;      // what went wrong with the last play, for the teacher holding the phone
+  QStringList titles;   // the shown names, as on the Run screen
+  QStringList kinds;    // the type column's text of each entry
+  int next = 0;         // the entry that plays next, from 1; past the last once played to its end; 0: none
+  QString notice = {};  // what went wrong with the last play, for the teacher holding the phone
   bool blackedOut = false;  // the projector's screen is covered with black
   bool operator==(const RemoteLesson&) const = default;
 };

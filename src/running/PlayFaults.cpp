@@ -3,8 +3,8 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 
-bool ToldByMessage(PlayFault fault, PlaySource source, bool runScreenInFront) {
-  return fault != PlayFault::NoProgram && source == PlaySource::RunScreen && runScreenInFront;
+bool ToldByMessage(PlayFault fault, PlaySource source) {
+  return fault != PlayFault::NoProgram && source == PlaySource::RunScreen;
 }
 
 QString FaultNotice(PlayFault fault, const QString& title, const QString& kind) {

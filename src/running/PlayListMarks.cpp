@@ -23,15 +23,15 @@ QIcon playMark() {
 }
 }  // namespace
 
-void MarkPlayList(PlayListGrid* grid, int onShow, int next) {
+void MarkPlayList(PlayListGrid* grid, int onShow, const QSet<int>& played) {
   for (int tableRow = 0; tableRow < grid->rowCount(); ++tableRow) {
     const int row = tableRow + 1;
     for (int column : {int(PlayListGrid::Number), int(PlayListGrid::Name), int(PlayListGrid::Type)}) {
       QTableWidgetItem* cell = grid->item(tableRow, column);
       if (!cell) continue;
-      const QVariant ink = row == onShow ? QVariant(OnShowInk)
-                           : row < next  ? QVariant(PlayedInk)
-                                         : QVariant();
+      const QVariant ink = row == onShow          ? QVariant(OnShowInk)
+                           : played.contains(row) ? QVariant(PlayedInk)
+                                                  : QVariant();
       if (cell->data(Qt::ForegroundRole) != ink) cell->setData(Qt::ForegroundRole, ink);
       if (cell->font().bold() != (row == onShow)) {
         QFont font = cell->font();

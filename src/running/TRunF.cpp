@@ -33,6 +33,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QTextLayout>
 #include <QTimer>
@@ -379,6 +380,7 @@ void TRunF::PlayNextEntry() {
     return;
   }
   const QString path = pathOfRow(NextRow);
+  played_ << path;
   if (PlaysAsWebAddress(path)) {
     shownBefore_ = std::exchange(onShow_, NextRow);
     opener_->openWebAddress(path);
@@ -417,14 +419,7 @@ void TRunF::PlayFromAfar(bool forward, PlaySource source) {
   source_ = PlaySource::RunScreen;
 }
 
-bool TRunF::tellsQuietly(PlayFault fault) const {
-  // In front: the screen or a window of its own (the strip, the phone remote's) is active.
-  bool inFront = false;
-  for (const QWidget* window = QApplication::activeWindow(); window && !inFront;
-       window = window->parentWidget())
-    inFront = window == this;
-  return !ToldByMessage(fault, source_, inFront);
-}
+bool TRunF::tellsQuietly(PlayFault fault) const { return !ToldByMessage(fault, source_); }
 
 void TRunF::tellQuietly(const QString& notice) {
   PlayAlert();
@@ -521,7 +516,10 @@ void TRunF::updateStrip() {
   const int count = playable() ? shownEntries() : 0;
   if (onShow_ > count) onShow_ = 0;
   const QString onShowTitle = onShow_ > 0 ? Grid1->CellText(onShow_ - 1, PlayListGrid::Name) : QString();
-  MarkPlayList(Grid1, onShow_, count > 0 ? NextRow : 0);
+  QSet<int> played;
+  for (int row = 1; row <= count; ++row)
+    if (played_.contains(pathOfRow(row))) played << row;
+  MarkPlayList(Grid1, onShow_, played);
   OnShowLine->setText(blackOut_->Covering() ? QStringLiteral("Blacked out")
                       : count > 0           ? OnShowText(onShow_, onShowTitle, NextRow, count)
                                             : QString());
@@ -611,6 +609,7 @@ void TRunF::rowChosen(int row) {
 void TRunF::lessonShown() {
   NextRow = 1;
   onShow_ = shownBefore_ = 0;
+  played_.clear();
   if (playable())
     SelectPlayListRow(1);
   else

@@ -3,6 +3,7 @@
 
 #include "TPlayListScreen.h"
 
+#include <QSet>
 #include <cstdint>
 
 #include "PlayFaults.h"
@@ -99,6 +100,7 @@ class TRunF : public TPlayListScreen {
   ProjectorChoice* projector_;
   BlackOut* blackOut_;
   ClassroomKeysWindow* keysWindow_;
+  QSet<QString> played_;                       // the entries played since the lesson was shown, by path
   int onShow_ = 0, shownBefore_ = 0;           // the entry row on show (0: none), and the one before it
   PlaySource source_ = PlaySource::RunScreen;  // where the play under way was asked for
   QString playNotice_;                         // what went wrong with the last play, told quietly
