@@ -5,7 +5,7 @@
 #include "LessonPackage.h"
 #include "LessonText.h"
 #include "LessonVersions.h"
-#include "Rwfilesdef.h"
+#include "LessonStore.h"
 
 #include <QDir>
 #include <QDirIterator>

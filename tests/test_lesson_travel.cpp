@@ -3,7 +3,7 @@
 #include "IncomingLesson.h"
 #include "LessonPackage.h"
 #include "LessonText.h"
-#include "Rwfilesdef.h"
+#include "LessonStore.h"
 #include "support/StoreEnvironment.h"
 
 #include <sys/stat.h>

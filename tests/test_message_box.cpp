@@ -3,7 +3,7 @@
 #include "ErrorHandler.h"
 #include "Hints.h"
 #include "MessageBox.h"
-#include "Rwfilesdef.h"
+#include "LessonStore.h"
 #include "TaskDialog.h"
 #include "support/TestEnvironment.h"
 #include "support/WhenModal.h"

@@ -2,7 +2,7 @@
 // it was read asks before it overwrites anything, and keeping both loses neither lesson.
 #include "LessonImport.h"
 #include "LessonText.h"
-#include "Rwfilesdef.h"
+#include "LessonStore.h"
 #include "SaveConflict.h"
 #include "support/StoreEnvironment.h"
 

@@ -3,7 +3,7 @@
 // stopped), an abandoned one is taken over, a renewed one never; a delete touches only the lesson the
 // teacher sees; a lesson deleted elsewhere is said to be saved again only once it is.
 #include "LessonText.h"
-#include "Rwfilesdef.h"
+#include "LessonStore.h"
 #include "SaveConflict.h"
 #include "SlotLock.h"
 #include "support/StoreEnvironment.h"

@@ -1,7 +1,7 @@
 #include "EntryRules.h"
 
 #include "Colours.h"
-#include "Globalsdef.h"
+#include "SharedState.h"
 #include "LessonText.h"
 
 #include <QDir>

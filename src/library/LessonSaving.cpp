@@ -3,7 +3,7 @@
 #include "LessonStamps.h"
 #include "LessonText.h"
 #include "MessageBox.h"
-#include "Rwfilesdef.h"
+#include "LessonStore.h"
 #include "platform.h"
 
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "LessonText.h"
 #include "LessonUnpacking.h"
 #include "MessageBox.h"
-#include "Rwfilesdef.h"
+#include "LessonStore.h"
 #include "platform.h"
 
 #include <QDir>

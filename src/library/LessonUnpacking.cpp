@@ -2,7 +2,7 @@
 
 #include "LessonText.h"
 #include "MessageBox.h"
-#include "Rwfilesdef.h"
+#include "LessonStore.h"
 #include "platform.h"
 
 #include <QDir>

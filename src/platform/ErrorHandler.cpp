@@ -1,7 +1,7 @@
 #include "ErrorHandler.h"
 
 #include "Configuration.h"
-#include "Globalsdef.h"
+#include "SharedState.h"
 #include "MessageBox.h"
 #include "platform.h"
 

@@ -1,6 +1,6 @@
 #include "SaveConflictQuestion.h"
 
-#include "Globalsdef.h"
+#include "SharedState.h"
 #include "MessageBox.h"
 #include "SaveConflict.h"
 #include "platform.h"

@@ -3,7 +3,7 @@
 #include "Colours.h"
 #include "DialogFolder.h"
 #include "Places.h"
-#include "Rwfilesdef.h"
+#include "LessonStore.h"
 #include "TaskDialog.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "LessonImport.h"
 
 #include "LessonText.h"
-#include "Rwfilesdef.h"
+#include "LessonStore.h"
 
 #include <QDir>
 #include <QFile>

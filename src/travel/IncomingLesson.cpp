@@ -1,6 +1,6 @@
 #include "IncomingLesson.h"
 
-#include "Globalsdef.h"
+#include "SharedState.h"
 #include "LessonPackage.h"
 
 #include <QFile>

@@ -1,12 +1,12 @@
 #include "LessonCheck.h"
 
 #include "Colours.h"
-#include "Globalsdef.h"
+#include "SharedState.h"
 #include "LessonPackage.h"
 #include "LessonText.h"
 #include "PackageLayout.h"
 #include "Places.h"
-#include "Rwfilesdef.h"
+#include "LessonStore.h"
 
 #include <QDir>
 #include <QDirIterator>

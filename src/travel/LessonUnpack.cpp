@@ -7,7 +7,7 @@
 #include "Colours.h"
 #include "LessonText.h"
 #include "PackageLayout.h"
-#include "Rwfilesdef.h"
+#include "LessonStore.h"
 
 #include <sys/stat.h>
 #include <zip.h>

@@ -10,7 +10,7 @@
 // that a teacher deleted, and that every lesson file is whole. It prints what it found and exits 1
 // on any loss.
 #include "LessonText.h"
-#include "Rwfilesdef.h"
+#include "LessonStore.h"
 #include "SaveConflict.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // Lesson files, the lesson folder and the settings file.
 #pragma once
 
-#include "Globalsdef.h"
+#include "SharedState.h"
 #include "SaveOutcome.h"
 
 #include <QDateTime>
