@@ -4,8 +4,8 @@
 // Run screen. The "SlowShare" cases put the lesson folder behind the bench's file-system shim,
 // which adds 2 ms to every open, stat and folder read there, as a school's network share does.
 #include "BenchFolder.h"
-#include "LibraryGrid.h"
 #include "LessonOverviewDialog.h"
+#include "LibraryGrid.h"
 #include "LibraryWindow.h"
 #include "RunScreen.h"
 #include "SetupScreen.h"
@@ -335,7 +335,7 @@ BENCHMARK(BM_LibraryOpened_1000_SlowShare)->Unit(benchmark::kMillisecond)->Itera
 // be used, and has them once it is painted.
 void overviewOpened(benchmark::State& state, int lessons, bool slow) {
   libraryWindowOpened<LessonOverviewDialog>(state, lessons, slow, QStringLiteral("LibraryReadingProgress"),
-                                [](LessonOverviewDialog&) { return true; });
+                                            [](LessonOverviewDialog&) { return true; });
 }
 void BM_OverviewOpened_1000(benchmark::State& state) { overviewOpened(state, 1000, false); }
 BENCHMARK(BM_OverviewOpened_1000)->Unit(benchmark::kMillisecond);

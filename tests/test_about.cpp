@@ -1,6 +1,6 @@
 // The About box: its texts, the version, and the two links handed to the desktop.
-#include "Configuration.h"
 #include "AboutBox.h"
+#include "Configuration.h"
 #include "support/TestEnvironment.h"
 
 #include <QFrame>

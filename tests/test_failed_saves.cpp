@@ -2,16 +2,16 @@
 // read-only folder, every command that saves first says the lesson was NOT saved, stays on its
 // screen with the change in memory, and goes on only once Try again has saved it. Closing the Setup
 // screen with changes asks first; Delete and Rename touch only the lesson the teacher sees.
-#include "LessonText.h"
-#include "LockWaitProgress.h"
-#include "LessonStore.h"
-#include "Screens.h"
-#include "SlotLock.h"
 #include "LessonOverviewDialog.h"
-#include "OpeningScreen.h"
+#include "LessonStore.h"
+#include "LessonText.h"
 #include "LibraryWindow.h"
+#include "LockWaitProgress.h"
+#include "OpeningScreen.h"
 #include "RunScreen.h"
+#include "Screens.h"
 #include "SetupScreen.h"
+#include "SlotLock.h"
 #include "support/Controls.h"
 #include "support/LessonScreens.h"
 #include "support/SmallDisk.h"

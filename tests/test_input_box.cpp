@@ -49,7 +49,8 @@ class TestInputBox : public QObject {
 
   void everyShowingTakesItsOwnValues() {
     TestEnvironment env;
-    const TextQuestion question = ask("Type the address of the web page.", "Website URL:", "Add a website", "", 500);
+    const TextQuestion question =
+        ask("Type the address of the web page.", "Website URL:", "Add a website", "", 500);
     WhenModalShows<InputBox>([](InputBox* box) {
       QCOMPARE(box->windowTitle(), QStringLiteral("Add a website"));
       QCOMPARE(box->prompt()->text(), QStringLiteral("Type the address of the web page."));

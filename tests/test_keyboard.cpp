@@ -1,15 +1,15 @@
 // Every screen without a mouse: the Tab order, Enter and Space on the focused control, the
 // library's keys, and the names a screen reader gives the controls.
+#include "AboutBox.h"
 #include "CheckReport.h"
+#include "InputBox.h"
+#include "LessonOverviewDialog.h"
 #include "LessonText.h"
 #include "LibraryGrid.h"
-#include "Screens.h"
-#include "AboutBox.h"
-#include "LessonOverviewDialog.h"
-#include "InputBox.h"
-#include "OpeningScreen.h"
 #include "LibraryWindow.h"
+#include "OpeningScreen.h"
 #include "RunScreen.h"
+#include "Screens.h"
 #include "SetupScreen.h"
 #include "support/Controls.h"
 #include "support/LessonScreens.h"
@@ -322,7 +322,8 @@ class TestKeyboard : public QObject {
     QCOMPARE(library.lessonGrid()->currentItem()->text(LibraryGrid::NameColumn), highlighted);
     QStringList opened;
     for (int g = 0; g < library.lessonGrid()->topLevelItemCount(); ++g)
-      if (library.lessonGrid()->topLevelItem(g)->isExpanded()) opened << library.lessonGrid()->topLevelItem(g)->text(0);
+      if (library.lessonGrid()->topLevelItem(g)->isExpanded())
+        opened << library.lessonGrid()->topLevelItem(g)->text(0);
     QCOMPARE(opened, open);
     QCOMPARE(closedWith, result);
     if (result == 1) QCOMPARE(library.selectedLesson(), int16_t(3));
@@ -393,7 +394,8 @@ class TestKeyboard : public QObject {
     const int x = library.lessonGrid()->viewport()->width() - 3;
     const QColor highlighted =
         image.pixelColor(x, library.lessonGrid()->visualItemRect(header->child(0)).center().y());
-    const QColor plain = image.pixelColor(x, library.lessonGrid()->visualItemRect(header->child(1)).center().y());
+    const QColor plain =
+        image.pixelColor(x, library.lessonGrid()->visualItemRect(header->child(1)).center().y());
     QCOMPARE(plain, QColor(Qt::white));
     QVERIFY2(highlighted != plain, qPrintable(highlighted.name()));
   }

@@ -1,16 +1,16 @@
 // "Check all lessons" and "Unpack a lesson…" in the library: files that have moved found by name
 // in the sample folder, among unpacked lessons' files and beside the lesson's other files; the
 // report, the mend, and a packed lesson brought in from the library window.
-#include "ControlNames.h"
 #include "CheckReport.h"
+#include "ControlNames.h"
 #include "LessonCheck.h"
 #include "LessonPackage.h"
+#include "LessonStore.h"
 #include "LessonText.h"
 #include "LibraryGrid.h"
-#include "LessonStore.h"
-#include "Screens.h"
-#include "OpeningScreen.h"
 #include "LibraryWindow.h"
+#include "OpeningScreen.h"
+#include "Screens.h"
 #include "SetupScreen.h"
 #include "support/Controls.h"
 #include "support/LessonScreens.h"
@@ -635,12 +635,16 @@ class TestLessonCheck : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.width(), 460);
     const QRect firstSize(0, 0, 460, 560);
-    const QList<QWidget*> controls{window.findChild<QLabel*>(control::library::Instruction),         window.lessonGrid(),  window.findChild<QPushButton*>(control::library::OpenAll),
-                                   window.findChild<QPushButton*>(control::library::CloseAll), window.findChild<QLabel*>(control::library::Note), window.findChild<QPushButton*>(control::library::Close)};
+    const QList<QWidget*> controls{window.findChild<QLabel*>(control::library::Instruction),
+                                   window.lessonGrid(),
+                                   window.findChild<QPushButton*>(control::library::OpenAll),
+                                   window.findChild<QPushButton*>(control::library::CloseAll),
+                                   window.findChild<QLabel*>(control::library::Note),
+                                   window.findChild<QPushButton*>(control::library::Close)};
     for (QWidget* control : controls)
       QVERIFY2(firstSize.contains(control->geometry()), qPrintable(control->objectName()));
-    for (QWidget* added :
-         {static_cast<QWidget*>(window.findChild<QPushButton*>(control::library::CheckAll)), static_cast<QWidget*>(window.findChild<QPushButton*>(control::library::Unpack))}) {
+    for (QWidget* added : {static_cast<QWidget*>(window.findChild<QPushButton*>(control::library::CheckAll)),
+                           static_cast<QWidget*>(window.findChild<QPushButton*>(control::library::Unpack))}) {
       QVERIFY(added->isVisible());
       QVERIFY2(firstSize.contains(added->geometry()), qPrintable(added->objectName()));
       QVERIFY(added->width() >= added->sizeHint().width());
@@ -648,7 +652,9 @@ class TestLessonCheck : public QObject {
         QVERIFY2(!added->geometry().intersects(other->geometry()),
                  qPrintable(added->objectName() + " " + other->objectName()));
     }
-    QVERIFY(!window.findChild<QPushButton*>(control::library::CheckAll)->geometry().intersects(window.findChild<QPushButton*>(control::library::Unpack)->geometry()));
+    QVERIFY(!window.findChild<QPushButton*>(control::library::CheckAll)
+                 ->geometry()
+                 .intersects(window.findChild<QPushButton*>(control::library::Unpack)->geometry()));
   }
 };
 

@@ -1,14 +1,14 @@
 // A teacher's whole road through Orvane, offscreen through the platform hooks: from no lessons at
 // all to a lesson built, played and remembered for the next start; and what leaving the Setup
 // screen by its close box or by "Save & Close" does to the lesson file.
-#include "ErrorHandler.h"
-#include "LessonStore.h"
-#include "Screens.h"
-#include "LessonOverviewDialog.h"
 #include "EndScreen.h"
+#include "ErrorHandler.h"
 #include "InputBox.h"
+#include "LessonOverviewDialog.h"
+#include "LessonStore.h"
 #include "OpeningScreen.h"
 #include "RunScreen.h"
+#include "Screens.h"
 #include "SetupScreen.h"
 #include "support/Controls.h"
 #include "support/LessonScreens.h"

@@ -2,8 +2,8 @@
 // packs refused with nothing written outside their own folder and nothing left behind.
 #include "IncomingLesson.h"
 #include "LessonPackage.h"
-#include "LessonText.h"
 #include "LessonStore.h"
+#include "LessonText.h"
 #include "support/StoreEnvironment.h"
 
 #include <sys/stat.h>

@@ -1,10 +1,10 @@
 // Earlier versions of lessons: kept by each save that replaces a lesson file, pruned by count and
 // age, restored through the normal save, never taken for lessons, and the library's dialog of them.
 #include "LessonCheck.h"
+#include "LessonStore.h"
 #include "LessonVersions.h"
 #include "LessonVersionsDialog.h"
 #include "LibraryGrid.h"
-#include "LessonStore.h"
 #include "LibraryWindow.h"
 #include "support/TestEnvironment.h"
 #include "support/WhenModal.h"

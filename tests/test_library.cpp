@@ -1,10 +1,10 @@
 // The library of lessons: grouping and order, categories in use, colours, opening and closing
 // categories, choosing a lesson, and what the scan leaves in memory.
-#include "ControlNames.h"
 #include "Colours.h"
+#include "ControlNames.h"
 #include "ElidedName.h"
-#include "LibraryGrid.h"
 #include "LessonStore.h"
+#include "LibraryGrid.h"
 #include "LibraryScan.h"
 #include "LibraryWindow.h"
 #include "support/TestEnvironment.h"
@@ -137,8 +137,8 @@ class TestLibrary : public QObject {
     env.writeLesson(4, {"Delta", "- No specific category", 0, {}, {}});
     LibraryWindow library;
     library.fillLibrary();
-    QCOMPARE(listed(library.lessonGrid()), (QStringList{" - No specific category (4)", "  Alpha #2", "  Bravo #1",
-                                                 "  Charlie #3", "  Delta #4"}));
+    QCOMPARE(listed(library.lessonGrid()), (QStringList{" - No specific category (4)", "  Alpha #2",
+                                                        "  Bravo #1", "  Charlie #3", "  Delta #4"}));
     // Taken once for each run of its lessons between lessons without a category.
     QCOMPARE(categoryList(), (QStringList{"- No specific category", "- No specific category"}));
   }
@@ -152,7 +152,8 @@ class TestLibrary : public QObject {
     LibraryWindow library;
     library.fillLibrary();
     QCOMPARE(categoryList(), QStringList{QStringLiteral("\u201cPoems\u201d \u00e9t\u00e9")});
-    QCOMPARE(library.lessonGrid()->topLevelItem(0)->text(0), QStringLiteral(" \u201cPoems\u201d \u00e9t\u00e9 (1)"));
+    QCOMPARE(library.lessonGrid()->topLevelItem(0)->text(0),
+             QStringLiteral(" \u201cPoems\u201d \u00e9t\u00e9 (1)"));
   }
 
   void emptyFolder() {
@@ -219,7 +220,8 @@ class TestLibrary : public QObject {
       QCOMPARE(image.pixelColor(x, band.top() + 1), QColor(0x5C, 0x92, 0xDA));
     // Lesson rows have no highlight of their own: white behind the name.
     const QRect row = library.lessonGrid()->visualItemRect(header->child(0));
-    QCOMPARE(image.pixelColor(library.lessonGrid()->viewport()->width() - 2, row.center().y()), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(library.lessonGrid()->viewport()->width() - 2, row.center().y()),
+             QColor(Qt::white));
   }
 
   // A lesson name too long for the list loses its middle, not its end, and its hint is the whole name.

@@ -1,7 +1,7 @@
 // The header-only read that the library's scan uses: it accepts exactly the files a full read
 // accepts, normalises the header the same way, and leaves the lesson in memory alone.
-#include "LibraryScan.h"
 #include "LessonStore.h"
+#include "LibraryScan.h"
 #include "support/StoreEnvironment.h"
 #include "support/TestEnvironment.h"
 

@@ -3,9 +3,9 @@
 #include "HtmlComboBox.h"
 #include "HtmlItemDelegate.h"
 #include "LessonOverview.h"
-#include "LibraryGrid.h"
-#include "LessonStore.h"
 #include "LessonOverviewDialog.h"
+#include "LessonStore.h"
+#include "LibraryGrid.h"
 #include "LibraryWindow.h"
 #include "support/TestEnvironment.h"
 #include "support/WhenModal.h"
@@ -390,7 +390,8 @@ class TestOverview : public QObject {
       QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
       QVERIFY(dialog->isVisible());
       QVERIFY(shown == CurrentLesson.header);
-      QWidget* field = title.startsWith("Name") ? static_cast<QWidget*>(dialog->nameEdit()) : dialog->categoryBox();
+      QWidget* field =
+          title.startsWith("Name") ? static_cast<QWidget*>(dialog->nameEdit()) : dialog->categoryBox();
       QVERIFY(dialog->focusWidget() == field || field->isAncestorOf(dialog->focusWidget()));
       stayedOpen = true;
       // Typed another way, it is taken.

@@ -1,11 +1,11 @@
 // Where things live: beside a portable program, in the user's own folders for an installed one,
 // and what an installed copy does when it cannot make them (a read-only home).
 #include "IniFile.h"
-#include "Places.h"
 #include "LessonStore.h"
+#include "OpeningScreen.h"
+#include "Places.h"
 #include "Screens.h"
 #include "Startup.h"
-#include "OpeningScreen.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>

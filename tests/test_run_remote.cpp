@@ -2,10 +2,10 @@
 // that closes by itself once a phone has joined and comes back with "Show code", a new phone
 // waiting for the teacher's yes, a phone's tap playing through the screen's own operation, and
 // none while a message waits.
-#include "RemoteServer.h"
 #include "LessonStore.h"
-#include "SharedScreen.h"
+#include "RemoteServer.h"
 #include "RunScreen.h"
+#include "SharedScreen.h"
 #include "support/Controls.h"
 #include "support/RemoteClients.h"
 #include "support/TestEnvironment.h"

@@ -7,9 +7,9 @@
 // A last argument "--stay" keeps the plain dialogs open, for a watcher that ends them itself.
 #include "ErrorHandler.h"
 #include "LessonStore.h"
+#include "OpeningScreen.h"
 #include "Screens.h"
 #include "Startup.h"
-#include "OpeningScreen.h"
 
 #include <QDialog>
 #include <QDir>

@@ -5,9 +5,9 @@
 #include "Colours.h"
 #include "Configuration.h"
 #include "DialogLook.h"
-#include "SharedState.h"
 #include "LinkLabel.h"
 #include "ProgramVersion.h"
+#include "SharedState.h"
 #include "platform.h"
 
 #include <QFrame>

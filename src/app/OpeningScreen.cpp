@@ -1,28 +1,28 @@
 #include "OpeningScreen.h"
 #include "ControlNames.h"
 
+#include "AboutBox.h"
 #include "Artwork.h"
 #include "ClickLabel.h"
 #include "Configuration.h"
 #include "DesktopOpen.h"
 #include "DialogLook.h"
+#include "EndScreen.h"
 #include "ErrorHandler.h"
 #include "Hints.h"
 #include "IntroTexts.h"
 #include "Keyboard.h"
 #include "LessonOverview.h"
+#include "LessonStore.h"
 #include "LessonUnpacking.h"
 #include "LinkLabel.h"
 #include "LockWaitProgress.h"
 #include "MessageBox.h"
-#include "LessonStore.h"
+#include "RunScreen.h"
 #include "SaveConflictQuestion.h"
 #include "Screens.h"
-#include "StartRequests.h"
-#include "AboutBox.h"
-#include "EndScreen.h"
-#include "RunScreen.h"
 #include "SetupScreen.h"
+#include "StartRequests.h"
 #include "platform.h"
 
 #include <QKeyEvent>
@@ -125,8 +125,8 @@ void OpeningScreen::buildControls() {
   feedback->MakeKeyboardReachable();
   connect(feedback, &ClickLabel::clicked, this, &OpeningScreen::inviteFeedback);
 
-  auto* preload = button(this, control::opening::Preload, caption("Pre-load / Create\r\na\r\nlesson sequence"),
-                         QRect(16, 228, 200, 62));
+  auto* preload = button(this, control::opening::Preload,
+                         caption("Pre-load / Create\r\na\r\nlesson sequence"), QRect(16, 228, 200, 62));
   runButton_ =
       button(this, control::opening::Run, caption("Run\r\na\r\nlesson sequence"), QRect(230, 228, 200, 62));
   SetBold(preload);
@@ -139,8 +139,9 @@ void OpeningScreen::buildControls() {
                       QStringLiteral("Open the Help-file"));
   auto* exit = button(this, control::opening::Exit, QStringLiteral("Exit"), QRect(514, 346, 62, 26),
                       QStringLiteral("Close Orvane"));
-  auto* unpack = button(this, control::opening::Unpack, QStringLiteral("Unpack a lesson…"), QRect(446, 258, 130, 30),
-                        QStringLiteral("Bring in a lesson packed on another computer, with its files"));
+  auto* unpack =
+      button(this, control::opening::Unpack, QStringLiteral("Unpack a lesson…"), QRect(446, 258, 130, 30),
+             QStringLiteral("Bring in a lesson packed on another computer, with its files"));
   connect(unpack, &QPushButton::clicked, this, &OpeningScreen::unpackLesson);
   connect(help, &QPushButton::clicked, this, &OpeningScreen::openHelp);
   connect(exit, &QPushButton::clicked, this, &OpeningScreen::exitOrvane);

@@ -1,14 +1,14 @@
 #include "StartRequests.h"
 
 #include "LessonOverview.h"
+#include "LessonStore.h"
 #include "LessonTakeIn.h"
 #include "LessonUnpacking.h"
-#include "MessageBox.h"
-#include "LessonStore.h"
-#include "Screens.h"
-#include "OpeningScreen.h"
 #include "LibraryWindow.h"
+#include "MessageBox.h"
+#include "OpeningScreen.h"
 #include "RunScreen.h"
+#include "Screens.h"
 #include "platform.h"
 
 #include <QApplication>

@@ -2,13 +2,13 @@
 
 #include "Artwork.h"
 #include "InstanceChannel.h"
-#include "MessageBox.h"
-#include "Places.h"
 #include "LessonStore.h"
+#include "MessageBox.h"
+#include "OpeningScreen.h"
+#include "Places.h"
+#include "RunScreen.h"
 #include "Screens.h"
 #include "StartRequests.h"
-#include "OpeningScreen.h"
-#include "RunScreen.h"
 #include "platform.h"
 
 #include <QApplication>

@@ -6,16 +6,16 @@
 #include "DialogLook.h"
 #include "ElidedName.h"
 #include "EntryRules.h"
+#include "InputBox.h"
 #include "Keyboard.h"
 #include "LessonOverview.h"
 #include "LessonPackage.h"
 #include "LessonSaving.h"
+#include "LessonStore.h"
 #include "LessonText.h"
 #include "MessageBox.h"
 #include "PackingProgress.h"
 #include "PlayListDrops.h"
-#include "LessonStore.h"
-#include "InputBox.h"
 #include "platform.h"
 
 #include <QDir>
@@ -209,27 +209,30 @@ SetupScreen::SetupScreen(QWidget* owner) : PlayListScreen(owner, SetupSetting) {
   titlePicture_ = new ArtLabel(QStringLiteral("setup-title"), this);
   titlePicture_->setObjectName(QLatin1String(control::title::Picture));
   step1Strip_ = stepStrip(this, control::setup::Step1, " Step 1 ", QPoint(14, 68));
-  step1Text_ = instruction(this, control::setup::Step1Text, QStringLiteral("Select a lesson:"), QRect(78, 64, 112, 28));
+  step1Text_ = instruction(this, control::setup::Step1Text, QStringLiteral("Select a lesson:"),
+                           QRect(78, 64, 112, 28));
   step2Strip_ = stepStrip(this, control::setup::Step2, " Step 2 ", QPoint(14, 140));
-  step2Text_ = instruction(this, control::setup::Step2Text, QStringLiteral("Browse your hard-disc to find the files you want:"),
-                       QRect(78, 134, 198, 34));
+  step2Text_ = instruction(this, control::setup::Step2Text,
+                           QStringLiteral("Browse your hard-disc to find the files you want:"),
+                           QRect(78, 134, 198, 34));
   step3Strip_ = stepStrip(this, control::setup::Step3, " Step 3 ", QPoint(288, 140));
-  step3Text_ = instruction(this, control::setup::Step3Text, caption("Add file\r\nto lesson:"), QRect(288, 164, 84, 36));
+  step3Text_ = instruction(this, control::setup::Step3Text, caption("Add file\r\nto lesson:"),
+                           QRect(288, 164, 84, 36));
   step4Strip_ = stepStrip(this, control::setup::Step4, " Step 4 ", QPoint(378, 462));
 
   browseButton_ = MakeCommandButton(this, control::setup::Browse, QStringLiteral("Browse"),
-                                     QStringLiteral("Browse to find the files you want"));
+                                    QStringLiteral("Browse to find the files you want"));
   addButton_ = MakeCommandButton(this, control::setup::Add, QStringLiteral("Add"),
-                                     QStringLiteral("Add file to this lesson"));
+                                 QStringLiteral("Add file to this lesson"));
   addWebsiteButton_ =
       MakeCommandButton(this, control::setup::AddWebsite, caption("or add a\r\nwebsite"),
                         QStringLiteral("Instead of using 'Browse' you can enter a website URL here"));
   newLessonButton_ = MakeCommandButton(this, control::setup::NewLesson, QStringLiteral("New lesson"),
-                                     QStringLiteral("Create a New Lesson"));
+                                       QStringLiteral("Create a New Lesson"));
   deleteLessonButton_ = MakeCommandButton(this, control::setup::DeleteLesson, QStringLiteral("Delete lesson"),
-                                      QStringLiteral("Delete this Lesson"));
+                                          QStringLiteral("Delete this Lesson"));
   saveAndRunButton_ = MakeCommandButton(this, control::setup::SaveAndRun, QStringLiteral("Save && Run"),
-                                      QStringLiteral("Save this lesson, then Run it"));
+                                        QStringLiteral("Save this lesson, then Run it"));
   packButton_ =
       MakeCommandButton(this, control::setup::Pack, QStringLiteral("Pack for\nanother\ncomputer…"),
                         QStringLiteral("Save this lesson with copies of its files in one file, to take "
@@ -386,7 +389,9 @@ void SetupScreen::arrangeFileDetails() {
   const int notes = Preview.Panel3->geometry().bottom() + 4;
   notesCaption_->setGeometry(8, notes, 82, 16);
   detailNotes_->setGeometry(92, notes, 162, panel->height() - notes - 3);
-  for (QLabel* caption : {nameCaption_, typeCaption_, sizeCaption_, modifiedCaption_, pictureCaption_, notesCaption_}) SetTextColour(caption, Ink);
+  for (QLabel* caption :
+       {nameCaption_, typeCaption_, sizeCaption_, modifiedCaption_, pictureCaption_, notesCaption_})
+    SetTextColour(caption, Ink);
 }
 
 void SetupScreen::prepareToShow() {
@@ -421,7 +426,7 @@ void SetupScreen::showChosenFile() {
   // The details are the first file's; the notes say that Add takes them all.
   if (chosenFiles_.size() > 1)
     detailNotes_->setText(QStringLiteral("One of %1 files chosen: 'Add' adds them all, in the order chosen.")
-                           .arg(chosenFiles_.size()));
+                              .arg(chosenFiles_.size()));
 }
 
 void SetupScreen::appendEntry(const QString& title, const QString& path, bool isAddress) {

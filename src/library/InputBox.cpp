@@ -150,8 +150,7 @@ void InputBox::reject() { done(platform::ModalCancel); }
 
 bool InputBox::eventFilter(QObject* watched, QEvent* event) {
   // Taken here, before the line edit passes Enter on to the dialog's default button.
-  if (watched == answer_ && event->type() == QEvent::KeyPress &&
-      takeEnter(static_cast<QKeyEvent*>(event)))
+  if (watched == answer_ && event->type() == QEvent::KeyPress && takeEnter(static_cast<QKeyEvent*>(event)))
     return true;
   return QDialog::eventFilter(watched, event);
 }

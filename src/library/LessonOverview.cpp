@@ -1,15 +1,16 @@
 #include "LessonOverview.h"
 
-#include "LessonSaving.h"
-#include "MessageBox.h"
-#include "LessonStore.h"
 #include "LessonOverviewDialog.h"
+#include "LessonSaving.h"
+#include "LessonStore.h"
 #include "LessonText.h"
+#include "MessageBox.h"
 #include "platform.h"
 
 #include <memory>
 
-std::optional<LessonOverview> AskLessonOverview(QWidget* parent, OverviewMode mode, const LessonOverview& initial) {
+std::optional<LessonOverview> AskLessonOverview(QWidget* parent, OverviewMode mode,
+                                                const LessonOverview& initial) {
   std::optional<LessonOverview> answer;
   {
     LessonOverviewDialog dialog(parent, initial);

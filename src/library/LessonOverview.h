@@ -19,7 +19,8 @@ enum class OverviewMode { NewLesson, ChangeLesson };
 
 // Shows the overview dialog above `parent`, starting from `initial`; the teacher's answer, or
 // nothing when the teacher cancelled or gave no name (for a new lesson the teacher is told).
-std::optional<LessonOverview> AskLessonOverview(QWidget* parent, OverviewMode mode, const LessonOverview& initial);
+std::optional<LessonOverview> AskLessonOverview(QWidget* parent, OverviewMode mode,
+                                                const LessonOverview& initial);
 
 // What a lesson's header says of its name, category and colour, and the header changed to say it.
 LessonOverview OverviewOf(const LessonHeader& header);

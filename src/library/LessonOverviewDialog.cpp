@@ -5,10 +5,10 @@
 #include "DialogLook.h"
 #include "HtmlComboBox.h"
 #include "Keyboard.h"
+#include "LessonStore.h"
 #include "LessonText.h"
 #include "LibraryReading.h"
 #include "MessageBox.h"
-#include "LessonStore.h"
 #include "platform.h"
 
 #include <QComboBox>
@@ -183,7 +183,7 @@ void LessonOverviewDialog::applyLessonColour() {
 }
 
 bool LessonOverviewDialog::refuseUnstorable(const QString& text, QWidget* field, const QString& title,
-                                const QString& what) {
+                                            const QString& what) {
   const QString character = firstUnstorable(text);
   if (character.isEmpty()) return false;
   ShowMessageBox(MessageOwner(),

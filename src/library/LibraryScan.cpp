@@ -1,7 +1,7 @@
 #include "LibraryScan.h"
 
-#include "SharedState.h"
 #include "LessonStore.h"
+#include "SharedState.h"
 
 #include <algorithm>
 #include <cstring>

@@ -4,13 +4,13 @@
 #include "CheckReport.h"
 #include "Colours.h"
 #include "DialogLook.h"
-#include "SharedState.h"
 #include "Keyboard.h"
 #include "LessonTakeIn.h"
 #include "LessonUnpacking.h"
 #include "LessonVersionsDialog.h"
 #include "LibraryGrid.h"
 #include "LibraryReading.h"
+#include "SharedState.h"
 #include "StepsWithProgress.h"
 #include "platform.h"
 
@@ -81,8 +81,7 @@ LibraryWindow::LibraryWindow(QWidget* parent) : QDialog(parent) {
       "Look for files that are no longer where their lessons expect them, and where they went"));
   unpackButton_ = new QPushButton(QStringLiteral("Unpack a lesson…"), this);
   unpackButton_->setObjectName(QLatin1String(control::library::Unpack));
-  unpackButton_->setToolTip(
-      QStringLiteral("Bring in a lesson packed on another computer, with its files"));
+  unpackButton_->setToolTip(QStringLiteral("Bring in a lesson packed on another computer, with its files"));
   versionsButton_ = new QPushButton(QStringLiteral("Earlier versions..."), this);
   versionsButton_->setObjectName(QLatin1String(control::library::Versions));
   versionsButton_->setToolTip(
@@ -99,8 +98,8 @@ LibraryWindow::LibraryWindow(QWidget* parent) : QDialog(parent) {
   }
 
   note_ = new QLabel(QStringLiteral("Note: lessons are stored under their categories.\n"
-                                     "You can open or close a category by clicking on it."),
-                      this);
+                                    "You can open or close a category by clicking on it."),
+                     this);
   note_->setObjectName(QLatin1String(control::library::Note));
   SetTextColour(note_, QColor(0x40, 0x40, 0x40));
 
@@ -140,7 +139,8 @@ LibraryWindow::LibraryWindow(QWidget* parent) : QDialog(parent) {
   layout->addLayout(lessonButtons);
 
   connect(lessonGrid_, &QTreeWidget::itemClicked, this, &LibraryWindow::chooseLessonRow);
-  connect(lessonGrid_, &LibraryGrid::rowEntered, this, [this](QTreeWidgetItem* row) { chooseLessonRow(row, 0); });
+  connect(lessonGrid_, &LibraryGrid::rowEntered, this,
+          [this](QTreeWidgetItem* row) { chooseLessonRow(row, 0); });
   // A right-click highlights a lesson without choosing it, and offers what the buttons do for it.
   lessonGrid_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(lessonGrid_, &QWidget::customContextMenuRequested, this, &LibraryWindow::showLessonMenu);
@@ -294,8 +294,8 @@ void LibraryWindow::unpackLesson() {
   const TakenLesson taken = TakeInLessonFile(this, path, QStringLiteral("open it"));
   if (taken.how == TakenLesson::NotTaken) return;
   fillLibrary();
-  const auto rows = lessonGrid_->findItems(QString::number(taken.number), Qt::MatchExactly | Qt::MatchRecursive,
-                                     LibraryGrid::NumberColumn);
+  const auto rows = lessonGrid_->findItems(QString::number(taken.number),
+                                           Qt::MatchExactly | Qt::MatchRecursive, LibraryGrid::NumberColumn);
   if (!rows.isEmpty()) {
     lessonGrid_->setCurrentItem(rows.first());
     lessonGrid_->scrollToItem(rows.first());
@@ -317,8 +317,7 @@ void LibraryWindow::showLessonMenu(const QPoint& at) {
   lessonGrid_->setCurrentItem(row);
   QMenu menu(this);
   menu.setObjectName(QLatin1String(control::library::LessonMenu));
-  connect(menu.addAction(versionsButton_->text()), &QAction::triggered, this,
-          &LibraryWindow::showVersions);
+  connect(menu.addAction(versionsButton_->text()), &QAction::triggered, this, &LibraryWindow::showVersions);
   menu.exec(lessonGrid_->viewport()->mapToGlobal(at));
 }
 

@@ -2,8 +2,8 @@
 
 #include "Colours.h"
 #include "DialogFolder.h"
-#include "Places.h"
 #include "LessonStore.h"
+#include "Places.h"
 #include "TaskDialog.h"
 
 #include <QApplication>

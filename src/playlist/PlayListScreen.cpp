@@ -5,11 +5,11 @@
 #include "ElidedName.h"
 #include "LessonOverview.h"
 #include "LessonSaving.h"
+#include "LessonStore.h"
 #include "LessonText.h"
+#include "LibraryWindow.h"
 #include "MessageBox.h"
 #include "Places.h"
-#include "LessonStore.h"
-#include "LibraryWindow.h"
 #include "platform.h"
 
 #include <QCloseEvent>
@@ -82,18 +82,19 @@ PlayListScreen::PlayListScreen(QWidget* parent, const PlayListSetting& setting)
   entryTotal_->setObjectName(QLatin1String(control::playlist::Total));
 
   upButton_ = MakeCommandButton(this, control::playlist::Up, QStringLiteral("Up"),
-                                     QStringLiteral("Move item higher in list"));
+                                QStringLiteral("Move item higher in list"));
   downButton_ = MakeCommandButton(this, control::playlist::Down, QStringLiteral("Down"),
-                                     QStringLiteral("Move item lower in list"));
-  deleteEntryButton_ =
-      MakeCommandButton(this, control::playlist::DeleteEntry, QStringLiteral("Delete"), QStringLiteral("Delete this item"));
+                                  QStringLiteral("Move item lower in list"));
+  deleteEntryButton_ = MakeCommandButton(this, control::playlist::DeleteEntry, QStringLiteral("Delete"),
+                                         QStringLiteral("Delete this item"));
   verifyButton_ = MakeCommandButton(this, control::playlist::Verify, QStringLiteral("Verify"),
-                                     QStringLiteral("Check that all the files still exist"));
+                                    QStringLiteral("Check that all the files still exist"));
   selectLessonButton_ = MakeCommandButton(this, control::playlist::SelectLesson, QStringLiteral("Select"),
-                                      QStringLiteral("Select a lesson from your library"));
-  renameButton_ = MakeCommandButton(this, control::playlist::Rename, setting.renameCaption, setting.renameHint);
-  closeButton_ =
-      MakeCommandButton(this, control::playlist::Close, setting.closeCaption, QStringLiteral("Close this screen"));
+                                          QStringLiteral("Select a lesson from your library"));
+  renameButton_ =
+      MakeCommandButton(this, control::playlist::Rename, setting.renameCaption, setting.renameHint);
+  closeButton_ = MakeCommandButton(this, control::playlist::Close, setting.closeCaption,
+                                   QStringLiteral("Close this screen"));
   helpButton_ =
       MakeCommandButton(this, setting.helpButtonName, QStringLiteral("Help"), QStringLiteral("Help"));
 
@@ -146,7 +147,7 @@ void PlayListScreen::fillPlayListRows(int first, int last) {
     playList_->SetCell(i, PlayListGrid::Name, title);
     // An address that an older lesson holds as typed is a web page too, whatever its shown name.
     playList_->SetCell(i, PlayListGrid::Type,
-                   PlaysAsWebAddress(path) ? QStringLiteral("Web") : PlayEntryTypeName(title));
+                       PlaysAsWebAddress(path) ? QStringLiteral("Web") : PlayEntryTypeName(title));
   };
   first = std::max(first, 0);
   last = std::min(last, count - 1);
@@ -165,7 +166,7 @@ void PlayListScreen::setBanner(const QString& text, const QColor& colour) {
   lessonBanner_->setToolTip(shown == text ? QString() : text);
   // Blanks in a name are shown as typed, not folded into one.
   lessonBanner_->setText(QStringLiteral("<span style=\"color:%1; white-space:pre\">%2</span>")
-                        .arg(colour.name(), shown.toHtmlEscaped()));
+                             .arg(colour.name(), shown.toHtmlEscaped()));
 }
 
 void PlayListScreen::refreshLessonBanner() {

@@ -3,20 +3,20 @@
 
 #include "ClassroomKeys.h"
 #include "IniFile.h"
+#include "LessonStore.h"
 #include "LessonStrip.h"
 #include "RemotePanel.h"
-#include "LessonStore.h"
 #include "SharedScreen.h"
 
 #include "Artwork.h"
 
 #include "Colours.h"
 #include "DialogLook.h"
-#include "SharedState.h"
 #include "Hints.h"
 #include "Keyboard.h"
 #include "LessonText.h"
 #include "MessageBox.h"
+#include "SharedState.h"
 #include "platform.h"
 
 #include <QApplication>
@@ -146,12 +146,13 @@ RunScreen::RunScreen(QWidget* owner) : PlayListScreen(owner, RunSetting) {
   locationLine_->setAutoFillBackground(true);
   titlePicture_->setAccessibleName(QStringLiteral("A lesson being shown"));
 
-  playNextButton_ = MakeCommandButton(this, control::run::PlayNext, QStringLiteral("Play the next one"),
-                                     QStringLiteral("Play the next (ie: highlighted) file in the play-list"));
+  playNextButton_ =
+      MakeCommandButton(this, control::run::PlayNext, QStringLiteral("Play the next one"),
+                        QStringLiteral("Play the next (ie: highlighted) file in the play-list"));
   replayButton_ = MakeCommandButton(this, control::run::Replay, QStringLiteral("Re-play"),
-                                     QStringLiteral("Re-play the last item"));
+                                    QStringLiteral("Re-play the last item"));
   restartButton_ = MakeCommandButton(this, control::run::Restart, QStringLiteral("Re-start"),
-                                      QStringLiteral("Re-start from the top item"));
+                                     QStringLiteral("Re-start from the top item"));
 
   connect(playNextButton_, &QPushButton::clicked, this, &RunScreen::playNextEntry);
   connect(replayButton_, &QPushButton::clicked, this, &RunScreen::replay);
@@ -372,8 +373,8 @@ void RunScreen::switchRemote(bool on) {
   }
   if (portText && !valid)
     statusLine_->setText(QStringLiteral("The settings file's Port=%1 is no port number, so %2 is used.")
-                            .arg(*portText)
-                            .arg(remote_->port()));
+                             .arg(*portText)
+                             .arg(remote_->port()));
   updateStrip();
   // The class sees a projector's screen: there a new phone waits for the teacher's yes.
   remotePanel_->SetAskBeforeJoining(ClassCanSee(this));
@@ -428,11 +429,11 @@ void RunScreen::restart() {
 
 void RunScreen::showEntryLocation() {
   if (selectedRow() < 1 || selectedRow() > shownEntries()) return;
-  ShowMessageBox(MessageOwner(),
-                 QStringLiteral("This file is located here:\n\n") + pathOfRow(selectedRow()) +
-                     QStringLiteral("\n\nFile Type: ") + playList_->CellText(selectedRow() - 1, PlayListGrid::Type),
-                 QStringLiteral("File Location"), platform::ButtonsOk, platform::KindPlain,
-                 platform::ModalOk);
+  ShowMessageBox(
+      MessageOwner(),
+      QStringLiteral("This file is located here:\n\n") + pathOfRow(selectedRow()) +
+          QStringLiteral("\n\nFile Type: ") + playList_->CellText(selectedRow() - 1, PlayListGrid::Type),
+      QStringLiteral("File Location"), platform::ButtonsOk, platform::KindPlain, platform::ModalOk);
 }
 
 namespace {

@@ -1,7 +1,7 @@
 #include "LessonImport.h"
 
-#include "LessonText.h"
 #include "LessonStore.h"
+#include "LessonText.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // Lesson files, the lesson folder and the settings file.
 #pragma once
 
-#include "SharedState.h"
 #include "SaveOutcome.h"
+#include "SharedState.h"
 
 #include <QDateTime>
 #include <QFileDevice>

@@ -1,9 +1,9 @@
 #include "LessonScreens.h"
 
 #include "LessonText.h"
-#include "Screens.h"
 #include "OpeningScreen.h"
 #include "RunScreen.h"
+#include "Screens.h"
 
 #include <QImage>
 #include <cstring>

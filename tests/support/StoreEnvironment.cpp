@@ -1,7 +1,7 @@
 #include "StoreEnvironment.h"
 
-#include "LessonText.h"
 #include "LessonStore.h"
+#include "LessonText.h"
 #include "SaveConflict.h"
 
 #include <QDir>
