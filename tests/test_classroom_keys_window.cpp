@@ -3,8 +3,9 @@
 // back; and how presentations and PDF files start, by the slide-show programs installed.
 #include "ClassroomKeysWindow.h"
 #include "IniFile.h"
-#include "Rwfilesdef.h"
-#include "TRunF.h"
+#include "LessonStore.h"
+#include "RunScreen.h"
+#include "SharedState.h"
 #include "support/Controls.h"
 #include "support/TestEnvironment.h"
 
@@ -80,7 +81,7 @@ class TestClassroomKeysWindow : public QObject {
   // The clicker's buttons, pressed in the window, become the keys; the settings file keeps them.
   void assignedByPressingTheClicker() {
     TestEnvironment env;
-    TRunF screen(nullptr);
+    RunScreen screen(nullptr);
     screen.show();
     Click(&screen, "ClassroomKeysButton");
     auto* window = screen.findChild<ClassroomKeysWindow*>("ClassroomKeysWindow");
@@ -164,7 +165,7 @@ class TestClassroomKeysWindow : public QObject {
     const QString path = env.makeFile("files/" + file);
     env.writeLesson(1, {QStringLiteral("Week 1"), QString(), 2, {file}, {path}});
     CurrentLessonNumber = 1;
-    TRunF screen(nullptr);
+    RunScreen screen(nullptr);
     screen.show();
     QTest::keyClick(GridOf(&screen), Qt::Key_Space);
     if (startedWith == "desktop") {

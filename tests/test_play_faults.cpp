@@ -4,9 +4,10 @@
 // class: the fault is said in the status line, on the strip and on the phone, and the next press
 // goes on with the next entry.
 #include "ClassroomKeys.h"
+#include "LessonStore.h"
 #include "PlayFaults.h"
-#include "Rwfilesdef.h"
-#include "TRunF.h"
+#include "RunScreen.h"
+#include "SharedState.h"
 #include "support/Controls.h"
 #include "support/RemoteClients.h"
 #include "support/TestEnvironment.h"
@@ -26,7 +27,7 @@ enum class From { RunScreen, Key, Strip, Phone };
 struct FaultyRun {
   TestEnvironment env;
   QStringList paths, titles;
-  TRunF screen{nullptr};
+  RunScreen screen{nullptr};
   remoteclient::Phone phone;
 
   // A lesson whose first play meets the fault; a second entry after it.

@@ -2,9 +2,10 @@
 // the play-list and named, the entries played, the end of the lesson; the strip's "Now" and
 // "Next", its large text, and its place whole on the screens there are.
 #include "ClassroomKeys.h"
+#include "LessonStore.h"
 #include "ProjectorChoice.h"
+#include "RunScreen.h"
 #include "StripPlace.h"
-#include "TRunF.h"
 #include "support/Controls.h"
 #include "support/TestEnvironment.h"
 
@@ -21,7 +22,7 @@ namespace {
 struct Shown {
   TestEnvironment env;
   QStringList paths;
-  TRunF screen{nullptr};
+  RunScreen screen{nullptr};
 
   explicit Shown(const QStringList& names) {
     LessonContent lesson{QStringLiteral("Week 1"), QString(), 2, {}, {}};
@@ -142,7 +143,7 @@ class TestRunOnShow : public QObject {
     QVERIFY(QFontInfo(label->font()).pixelSize() >= 26);
     QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(shown.strip()->geometry()));
     shown.screen.done(1);
-    TRunF again(nullptr);
+    RunScreen again(nullptr);
     again.show();
     Click(&again, "StripButton");
     QVERIFY(QFontInfo(again.findChild<QWidget*>("LessonStrip")->findChild<QLabel*>("LabelNext")->font())

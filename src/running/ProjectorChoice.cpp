@@ -1,7 +1,7 @@
 #include "ProjectorChoice.h"
 
 #include "IniFile.h"
-#include "Rwfilesdef.h"
+#include "LessonStore.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

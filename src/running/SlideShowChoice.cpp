@@ -1,7 +1,7 @@
 #include "SlideShowChoice.h"
 
 #include "IniFile.h"
-#include "Rwfilesdef.h"
+#include "LessonStore.h"
 
 namespace {
 constexpr const char* Section = "SlideShow";

@@ -1,7 +1,7 @@
 // The Run screen: a lesson is taught from here, one entry after another.
 #pragma once
 
-#include "TPlayListScreen.h"
+#include "PlayListScreen.h"
 
 #include <QSet>
 #include <cstdint>
@@ -22,34 +22,37 @@ class RunStatus;
 class LessonStrip;
 class RemotePanel;
 
-class TRunF : public TPlayListScreen {
+class RunScreen : public PlayListScreen {
   Q_OBJECT
  public:
-  explicit TRunF(QWidget* owner);
+  explicit RunScreen(QWidget* owner);
 
   // The entry row that the next play opens: 1 after a lesson is shown, one past the last entry
   // once the lesson has been played to its end.
-  int32_t NextRow = 1;
+  int nextRow() const { return nextRow_; }
 
  public slots:
-  void ShowSelectedEntry();
-  void PlayNextEntry();
+  void showSelectedEntry();
+  void playNextEntry();
   // Plays the entry before the one on show (the first when there is none before it); the
   // highlight then stands after it, as after any play.
-  void PlayPreviousEntry();
+  void playPreviousEntry();
   // Next or back asked for from outside the screen (a global shortcut, the lesson strip): not
   // while a message waits for the teacher, nor while the screen is closed.
-  void PlayFromAfar(bool forward, PlaySource source = PlaySource::Key);
-  void AdvToolButton4Click();   // Play the next one
-  void AdvToolButton2Click();   // Re-play
-  void AdvToolButton11Click();  // Re-start
-  void AdvToolButton3Click();   // Help
-  void LabelNAMEClick();
-  void FormKeyDown(int key);
-  void StripButtonClick(bool on);
+  void playFromAfar(bool forward, PlaySource source = PlaySource::Key);
+  // Re-play: the entry on show again.
+  void replay();
+  // Re-start: back to the first entry, played at once.
+  void restart();
+  // Tells where the highlighted entry's file is, and its type.
+  void showEntryLocation();
+  // Space, Page Down or the right arrow plays the next entry; Page Up or the left arrow the one
+  // before.
+  void playForKey(int key);
+  void showStrip(bool on);
+  void switchRemote(bool on);
   // Covers the projector's screen with black, or gives the picture back.
-  void SetBlackOut(bool on);
-  void RemoteButtonClick(bool on);
+  void setBlackOut(bool on);
 
  protected:
   void rowChosen(int row) override;
@@ -74,25 +77,26 @@ class TRunF : public TPlayListScreen {
   // The desktop found no program for an entry it was handed.
   void noProgramFor(const QString& target);
 
-  ClickLabel* Label7;
-  QLabel* Label1;
-  ClickLabel* LabelNAME;
-  QLabel* Label2;
-  QLabel* Label17;
-  QLabel* Image1;
-  QPushButton* AdvToolButton4;
-  QPushButton* AdvToolButton2;
-  QPushButton* AdvToolButton11;
-  QPushButton* StripButton;
-  QPushButton* RemoteButton;
-  QPushButton* ShowCodeButton;
-  QLabel* OnShowLine;  // which entry is on show
-  QLabel* LabelShowOn;
-  QComboBox* ShowOnCombo;  // the projector's screen
-  QComboBox* ShowAsCombo;  // full screen or maximised
-  QPushButton* BlackOutButton;
-  QPushButton* ClassroomKeysButton;
-  QLabel* StatusLine;  // a quiet line: what the desktop refused of the classroom keys
+  int nextRow_ = 1;
+  ClickLabel* lessonCaption_;
+  QLabel* selectHint_;
+  ClickLabel* locationLine_;
+  QLabel* screenTitle_;
+  QLabel* programName_;
+  QLabel* titlePicture_;
+  QPushButton* playNextButton_;
+  QPushButton* replayButton_;
+  QPushButton* restartButton_;
+  QPushButton* stripButton_;
+  QPushButton* remoteButton_;
+  QPushButton* showCodeButton_;
+  QLabel* onShowLine_;  // which entry is on show
+  QLabel* showOnLabel_;
+  QComboBox* showOnCombo_;  // the projector's screen
+  QComboBox* showAsCombo_;  // full screen or maximised
+  QPushButton* blackOutButton_;
+  QPushButton* classroomKeysButton_;
+  QLabel* statusLine_;  // a quiet line: what the desktop refused of the classroom keys
   ClassroomKeys* keys_;
   RunStatus* status_;
   platform::EntryOpener* opener_;
