@@ -98,6 +98,6 @@ void TFinalF::FormClose() {
   if (closing_) return;
   closing_ = true;
   DestroySetupAndRunScreens();
-  IniInteger("Lessons", "Selected", 'w', CurrentLessonNumber);
+  WriteSelectedLesson(CurrentLessonNumber);
   platform::exitProcess(0);
 }

@@ -148,10 +148,10 @@ void TIntroF::buildControls() {
 }
 
 void TIntroF::LMDOneInstance1Custom() {
-  ShowMessageBoxAnsi(
-      "Orvane is already running elsewhere on your system, and you cannot run Orvane again until the earlier "
-      "version has been closed.\n\nClick <OK> now to close this copy.",
-      "You are already running Orvane", platform::ButtonsOk, platform::KindError, platform::ModalOk);
+  ShowError(
+      MessageOwner(), QStringLiteral("You are already running Orvane"),
+      QStringLiteral("Orvane is already running elsewhere on your system, and you cannot run Orvane again "
+                     "until the earlier version has been closed.\n\nClick <OK> now to close this copy."));
 }
 
 void TIntroF::FormCreate() {
@@ -183,14 +183,13 @@ void TIntroF::keyPressEvent(QKeyEvent* event) {
 
 void TIntroF::FormShow() {
   CheckLessonsExist();
-  CurrentLessonNumber = IniInteger("Lessons", "Selected", 'r', 0);
+  CurrentLessonNumber = ReadSelectedLesson();
 }
 
 void TIntroF::CheckLessonsExist() {
-  ReportProblems = 0;
+  const ProblemReportsOff quiet;
   LessonsExist = AnyLessonExists();
   findChild<QPushButton*>(QStringLiteral("AdvToolButton2"))->setEnabled(LessonsExist);
-  ReportProblems = 1;
 }
 
 void TIntroF::AdvToolButton1Click() {
@@ -219,7 +218,7 @@ void TIntroF::UnpackButtonClick() {
   if (!path.isEmpty()) OpenLessonFile(path);
 }
 
-void TIntroF::AdvToolButton3Click() { OpenWithDesktop(this, ToAnsi(platform::helpFilePath())); }
+void TIntroF::AdvToolButton3Click() { OpenWithDesktop(this, platform::helpFilePath()); }
 
 void TIntroF::AdvToolButton9Click() {
   TFinalF finalScreen;
@@ -232,12 +231,13 @@ void TIntroF::Label2Click() {
 }
 
 void TIntroF::Label3Click() {
-  if (ShowMessageBox(this, FeedbackInvitation(), QStringLiteral("Your Feedback"), platform::ButtonsOkCancel,
-                     platform::KindPlain, platform::ModalOk) == platform::ModalCancel)
+  if (ShowMessage(this, platform::MessageKind::Plain, platform::Buttons::OkCancel,
+                  QStringLiteral("Your Feedback"), FeedbackInvitation()) == platform::Answer::Cancel)
     return;
-  OpenWithDesktop(this, ToAnsi(FeedbackMailLink()));
+  OpenWithDesktop(this, FeedbackMailLink());
 }
 
 void TIntroF::HTMLStaticText4AnchorClick(const QString& target) {
-  OpenWithDesktop(this, target == QLatin1String("2") ? config::TextbookWebsite : config::MakerWebsite);
+  OpenWithDesktop(this, QString::fromLatin1(target == QLatin1String("2") ? config::TextbookWebsite
+                                                                         : config::MakerWebsite));
 }

@@ -18,18 +18,15 @@ bool AskLessonOverview(int mode) {
   // Exactly the empty text is refused: a name of spaces is a name.
   if (result != platform::ModalCancel && !DialogText4.isEmpty()) return true;
   if (mode == 0)
-    ShowMessageBox(MessageOwner(), QStringLiteral("A new lesson has not been added."), QStringLiteral(" "),
-                   platform::ButtonsOk, platform::KindPlain, platform::ModalOk);
+    Tell(MessageOwner(), QStringLiteral(" "), QStringLiteral("A new lesson has not been added."));
   return false;
 }
 
 void ShowTooManyLessons(QWidget* owner) {
-  ShowMessageBox(
-      owner,
-      QStringLiteral("I'm sorry, but in this version of Orvane, there is a limit of %1 lessons.\n\n"
-                     "Please visit our website for more details or an upgrade.")
-          .arg(MaxLessons),
-      QStringLiteral("Too many lessons"), platform::ButtonsOk, platform::KindWarning, platform::ModalOk);
+  Warn(owner, QStringLiteral("Too many lessons"),
+       QStringLiteral("I'm sorry, but in this version of Orvane, there is a limit of %1 lessons.\n\n"
+                      "Please visit our website for more details or an upgrade.")
+           .arg(MaxLessons));
 }
 
 bool CreateNewLesson(QWidget* owner) {

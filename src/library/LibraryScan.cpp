@@ -9,7 +9,6 @@
 const QString NoCategoryGroup = QStringLiteral(" - No specific category");
 
 LibraryScanner::LibraryScanner() {
-  ReportProblems = 0;
   // One listing of the folder names the slots worth reading; empty slots are never tried.
   const QList<int> listed = LessonSlots::List().Candidates();
   candidates_.assign(listed.begin(), listed.end());
@@ -23,7 +22,6 @@ LibraryScanner::~LibraryScanner() {
       read = ReadLesson(static_cast<uint16_t>(*n), true);
     if (!read) NormaliseLessonHeader(CurrentLesson.header);
   }
-  ReportProblems = 1;
 }
 
 bool LibraryScanner::Step() {

@@ -2,6 +2,8 @@
 // categories in use. No widgets here; the library window shows what these give.
 #pragma once
 
+#include "ProblemReports.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -40,6 +42,7 @@ class LibraryScanner {
   QList<LibraryRow> Finish();
 
  private:
+  const ProblemReportsOff quiet_;  // first in, last out: the destructor's reads are quiet too
   std::vector<int> candidates_;
   std::size_t next_ = 0;
   QList<LibraryRow> rows_;

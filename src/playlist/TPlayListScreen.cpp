@@ -171,7 +171,7 @@ void TPlayListScreen::setBanner(const QString& text, const QColor& colour) {
 }
 
 void TPlayListScreen::RefreshLessonBanner() {
-  ReportProblems = 0;
+  const ProblemReportsOff quiet;
   const bool read = readCurrentLesson();
   HTMLName->clear();
   if (read)
@@ -183,15 +183,15 @@ void TPlayListScreen::RefreshLessonBanner() {
   if (!lessonExists(CurrentLessonNumber) && FoundLessonCount > 0) CurrentLessonNumber = FoundLessons[0];
   // Counting reads no lesson into memory: only another lesson needs reading.
   if (CurrentLessonNumber != shown) readCurrentLesson();
-  ReportProblems = 1;
 }
 
 void TPlayListScreen::ShowCurrentLesson() {
   const CensusHold once(*this);
   HTMLName->clear();
-  ReportProblems = 0;
-  countLessons();
-  ReportProblems = 1;
+  {
+    const ProblemReportsOff quiet;
+    countLessons();
+  }
   if (FoundLessonCount == 0) {
     CurrentLessonNumber = 0;
     HTMLName->setText(QStringLiteral(" "));
@@ -227,12 +227,9 @@ void TPlayListScreen::SelectPlayListRow(int row) {
 void TPlayListScreen::VerifyPlayList(bool report) {
   if (CurrentLesson.EntryCount == 0) {
     if (report)
-      ShowMessageBox(
-          MessageOwner(),
-          QStringLiteral("Your lesson is currently empty - click 'Browse' on the Setup screen, to find and "
-                         "add a file."),
-          QStringLiteral("Verification not needed"), platform::ButtonsOk, platform::KindPlain,
-          platform::ModalOk);
+      Tell(MessageOwner(), QStringLiteral("Verification not needed"),
+           QStringLiteral("Your lesson is currently empty - click 'Browse' on the Setup screen, to find and "
+                          "add a file."));
     return;
   }
   bool allFound = true;
@@ -252,17 +249,13 @@ void TPlayListScreen::VerifyPlayList(bool report) {
   if (!report) return;
   PlayAlert();
   if (allFound)
-    ShowMessageBox(
-        MessageOwner(),
-        QStringLiteral("Your lesson has been successfully verified.  All files in this lesson exist."),
-        QStringLiteral("Verification Successful"), platform::ButtonsOk, platform::KindPlain,
-        platform::ModalOk);
+    Tell(MessageOwner(), QStringLiteral("Verification Successful"),
+         QStringLiteral("Your lesson has been successfully verified.  All files in this lesson exist."));
   else
-    ShowMessageBox(
-        MessageOwner(),
+    ShowError(
+        MessageOwner(), QStringLiteral("Verification Failed"),
         QStringLiteral("WARNING !  Some files cannot be found.\nThese files are marked by an asterisk (*) "
-                       "in the 'No.' column."),
-        QStringLiteral("Verification Failed"), platform::ButtonsOk, platform::KindError, platform::ModalOk);
+                       "in the 'No.' column."));
 }
 
 void TPlayListScreen::AdvToolButton6Click() {
@@ -294,11 +287,11 @@ void TPlayListScreen::AdvToolButton5Click() {
   const int selected = SelectedRow, count = int(CurrentLesson.EntryCount);
   if (count == 0 || selected < 1 || selected > count) return;
   const QString title = FieldText(CurrentLesson.entries[selected - 1].Title);
-  if (ShowMessageBox(MessageOwner(),
-                     QStringLiteral("Are you sure you wish to remove '") + title +
-                         QStringLiteral("' from your Lesson ?"),
-                     QStringLiteral("Delete Item ?"), platform::ButtonsYesNo, platform::KindWarning,
-                     platform::ModalOk) == platform::ModalNo)
+  if (ShowMessage(MessageOwner(), platform::MessageKind::Warning, platform::Buttons::YesNo,
+                  QStringLiteral("Delete Item ?"),
+                  QStringLiteral("Are you sure you wish to remove '") + title +
+                      QStringLiteral("' from your Lesson ?"),
+                  platform::Answer::Yes) == platform::Answer::No)
     return;
   for (int i = selected - 1; i <= count - 2; ++i) {
     CopyField(CurrentLesson.entries[i].Title, CurrentLesson.entries[i + 1].Title);
@@ -343,22 +336,17 @@ void TPlayListScreen::AdvToolButton13Click() {
 
 void TPlayListScreen::AdvToolButton1Click() {
   if (!isLessonNumber(CurrentLessonNumber)) {
-    ShowMessageBox(
-        MessageOwner(),
-        QStringLiteral("There is no lesson to rename yet.\n\nClick 'New lesson' on the Setup screen "
-                       "to create one."),
-        QStringLiteral("No lesson to rename"), platform::ButtonsOk, platform::KindInformation,
-        platform::ModalOk);
+    Inform(MessageOwner(), QStringLiteral("No lesson to rename"),
+           QStringLiteral("There is no lesson to rename yet.\n\nClick 'New lesson' on the Setup screen "
+                          "to create one."));
     return;
   }
   if (setting_.writesBeforeSwitching && !saveLesson()) return;
   // Only the lesson the teacher sees is renamed, never one another computer put in its place.
   if (const QString changed = ChangedElsewhereText(CurrentLessonNumber); !changed.isEmpty()) {
-    ShowMessageBox(
-        MessageOwner(),
-        changed + QStringLiteral("\n\nNothing has been renamed. Click 'Select' to open the lesson as "
-                                 "it is now."),
-        QStringLiteral("Lesson not renamed"), platform::ButtonsOk, platform::KindWarning, platform::ModalOk);
+    Warn(MessageOwner(), QStringLiteral("Lesson not renamed"),
+         changed + QStringLiteral("\n\nNothing has been renamed. Click 'Select' to open the lesson as "
+                                  "it is now."));
     return;
   }
   DialogText4 = FieldText(CurrentLesson.header.Name);

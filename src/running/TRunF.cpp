@@ -296,10 +296,8 @@ void TRunF::PlayNextEntry() {
   const int count = shownEntries();
   if (NextRow < 1 || count == 0) return;
   if (NextRow > count) {
-    ShowMessageBox(MessageOwner(),
-                   QStringLiteral("You have reached the end of the lesson.  To restart, click 'Re-start'."),
-                   QStringLiteral("End of Lesson"), platform::ButtonsOk, platform::KindPlain,
-                   platform::ModalOk);
+    Tell(MessageOwner(), QStringLiteral("End of Lesson"),
+         QStringLiteral("You have reached the end of the lesson.  To restart, click 'Re-start'."));
     return;
   }
   const QString path = pathOfRow(NextRow);
@@ -431,11 +429,9 @@ void TRunF::AdvToolButton3Click() { ShowScreenHelp(); }
 
 void TRunF::LabelNAMEClick() {
   if (SelectedRow < 1 || SelectedRow > shownEntries()) return;
-  ShowMessageBox(MessageOwner(),
-                 QStringLiteral("This file is located here:\n\n") + pathOfRow(SelectedRow) +
-                     QStringLiteral("\n\nFile Type: ") + Grid1->CellText(SelectedRow - 1, PlayListGrid::Type),
-                 QStringLiteral("File Location"), platform::ButtonsOk, platform::KindPlain,
-                 platform::ModalOk);
+  Tell(MessageOwner(), QStringLiteral("File Location"),
+       QStringLiteral("This file is located here:\n\n") + pathOfRow(SelectedRow) +
+           QStringLiteral("\n\nFile Type: ") + Grid1->CellText(SelectedRow - 1, PlayListGrid::Type));
 }
 
 namespace {

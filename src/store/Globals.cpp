@@ -3,7 +3,6 @@
 
 LessonRecord CurrentLesson{};
 int32_t CurrentLessonNumber = 0;
-uint8_t ReportProblems = 1;
 QString LessonFolder;
 QString DialogText1, DialogText2, DialogText3, DialogText4;
 int32_t DialogMaxLength = 0;

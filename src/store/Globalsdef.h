@@ -42,7 +42,6 @@ static_assert(offsetof(LessonRecord, entries) == HeaderSize,
 
 extern LessonRecord CurrentLesson;  // CurrentLesson.header, .entries[i], .EntryCount
 extern int32_t CurrentLessonNumber;
-extern uint8_t ReportProblems;
 extern QString LessonFolder;  // full text: where Orvane lives is not limited to 8 bits
 extern QString DialogText1, DialogText2, DialogText3, DialogText4;
 extern int32_t DialogMaxLength;
