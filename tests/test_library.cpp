@@ -345,7 +345,7 @@ class TestLibrary : public QObject {
     QCOMPARE(CurrentLesson.EntryCount, 3u);
     QCOMPARE(QByteArray(CurrentLesson.entries[2].Title), QByteArray("Highest good entry 3"));
     QCOMPARE(CurrentLessonNumber, 2);
-    QCOMPARE(int(ReportProblems), 1);
+    QVERIFY(ProblemReportsOn());
     QVERIFY(env.messages.isEmpty());  // unreadable slots are skipped silently
   }
 };

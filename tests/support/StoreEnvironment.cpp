@@ -21,7 +21,6 @@ QByteArray HeaderBytes(const char* name, const char* category, int8_t colour) {
 void ResetGlobals() {
   std::memset(&CurrentLesson, 0, sizeof CurrentLesson);
   CurrentLessonNumber = 0;
-  ReportProblems = 1;
   DialogText1.clear();
   DialogText2.clear();
   DialogText3.clear();
