@@ -1,6 +1,6 @@
 #include "MessageBox.h"
 
-#include "Rwfilesdef.h"
+#include "ProblemReports.h"
 #include "platform.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 // The settings file beside the program: the lesson selected when Orvane was left.
 #include "IniFile.h"
-#include "Rwfilesdef.h"
+#include "LessonStore.h"
 
 namespace {
 const QString Section = QStringLiteral("Lessons"), SelectedKey = QStringLiteral("Selected");

@@ -1,9 +1,9 @@
 // Lesson files, the lesson folder and the settings file.
 #pragma once
 
-#include "Globalsdef.h"
 #include "ProblemReports.h"
 #include "SaveOutcome.h"
+#include "SharedState.h"
 
 #include <QDateTime>
 #include <QFileDevice>
