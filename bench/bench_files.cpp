@@ -55,7 +55,7 @@ Samples& samples() {
 
 void quietPlatform() {
   platform::resetHooks();
-  platform::hooks().runMessage = [](const platform::Message&) { return platform::ModalOk; };
+  platform::hooks().runMessage = [](const platform::Message&) { return platform::Answer::Ok; };
   platform::hooks().playAlert = [] {};
 }
 

@@ -588,8 +588,8 @@ class TestClassification : public QObject {
     QCOMPARE(env.messages.size(), 1);
     QCOMPARE(env.messages[0].instruction, QStringLiteral("Picture not shown"));
     QVERIFY(!env.messages[0].content.trimmed().isEmpty());
-    QCOMPARE(env.messages[0].buttons, QList<int>{platform::ModalOk});
-    QCOMPARE(int(env.messages[0].icon), 0);
+    QCOMPARE(env.messages[0].buttons, platform::Buttons::Ok);
+    QCOMPARE(env.messages[0].kind, platform::MessageKind::Plain);
     QCOMPARE(preview.PreviewedPath, broken);
     QVERIFY(preview.PanelFILE->isVisibleTo(&screen));
     QVERIFY(preview.AdvOfficeImage1->pixmap().isNull());
@@ -620,8 +620,8 @@ class TestClassification : public QObject {
         QStringLiteral("Sorry, but the file '") + missing +
             "' cannot be found.\n\nIt may have been moved or deleted or renamed, since you pre-loaded this "
             "lesson .. or you may now be on a different computer ?");
-    QCOMPARE(env.messages[0].buttons, QList<int>{platform::ModalOk});
-    QCOMPARE(int(env.messages[0].icon), 0);
+    QCOMPARE(env.messages[0].buttons, platform::Buttons::Ok);
+    QCOMPARE(env.messages[0].kind, platform::MessageKind::Plain);
   }
 
   void fileDetails_data() {

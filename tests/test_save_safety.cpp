@@ -208,9 +208,9 @@ class TestSaveSafety : public QObject {
     QVERIFY(env.problems[0].content.contains(
         QDir::toNativeSeparators(folder + QStringLiteral("/Lessons/LES_012.VQL"))));
 
-    IniInteger("Lessons", "Selected", 'w', 3);
+    WriteSelectedLesson(3);
     QVERIFY(QFile::exists(folder + QStringLiteral("/orvane.INI")));
-    QCOMPARE(IniInteger("Lessons", "Selected", 'r', 0), 3);
+    QCOMPARE(ReadSelectedLesson(), 3);
   }
 };
 

@@ -96,6 +96,6 @@ void EndScreen::saveAndEnd() {
   if (closing_) return;
   closing_ = true;
   DestroySetupAndRunScreens();
-  IniInteger("Lessons", "Selected", 'w', CurrentLessonNumber);
+  WriteSelectedLesson(CurrentLessonNumber);
   platform::exitProcess(0);
 }

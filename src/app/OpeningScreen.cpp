@@ -150,10 +150,10 @@ void OpeningScreen::buildControls() {
 }
 
 void OpeningScreen::showAlreadyRunning() {
-  ShowMessageBoxAnsi(
-      "Orvane is already running elsewhere on your system, and you cannot run Orvane again until the earlier "
-      "version has been closed.\n\nClick <OK> now to close this copy.",
-      "You are already running Orvane", platform::ButtonsOk, platform::KindError, platform::ModalOk);
+  ShowError(
+      MessageOwner(), QStringLiteral("You are already running Orvane"),
+      QStringLiteral("Orvane is already running elsewhere on your system, and you cannot run Orvane again "
+                     "until the earlier version has been closed.\n\nClick <OK> now to close this copy."));
 }
 
 void OpeningScreen::prepareLibraryAndMessages() {
@@ -185,14 +185,13 @@ void OpeningScreen::keyPressEvent(QKeyEvent* event) {
 
 void OpeningScreen::prepareToShow() {
   checkLessonsExist();
-  CurrentLessonNumber = IniInteger("Lessons", "Selected", 'r', 0);
+  CurrentLessonNumber = ReadSelectedLesson();
 }
 
 void OpeningScreen::checkLessonsExist() {
-  ReportProblems = 0;
+  const ProblemReportsOff quiet;
   lessonsExist_ = AnyLessonExists();
   runButton_->setEnabled(lessonsExist_);
-  ReportProblems = 1;
 }
 
 void OpeningScreen::preloadLesson() {
@@ -221,7 +220,7 @@ void OpeningScreen::unpackLesson() {
   if (!path.isEmpty()) OpenLessonFile(path);
 }
 
-void OpeningScreen::openHelp() { OpenWithDesktop(this, ToAnsi(platform::helpFilePath())); }
+void OpeningScreen::openHelp() { OpenWithDesktop(this, platform::helpFilePath()); }
 
 void OpeningScreen::exitOrvane() {
   EndScreen finalScreen;
@@ -234,12 +233,13 @@ void OpeningScreen::showAbout() {
 }
 
 void OpeningScreen::inviteFeedback() {
-  if (ShowMessageBox(this, FeedbackInvitation(), QStringLiteral("Your Feedback"), platform::ButtonsOkCancel,
-                     platform::KindPlain, platform::ModalOk) == platform::ModalCancel)
+  if (ShowMessage(this, platform::MessageKind::Plain, platform::Buttons::OkCancel,
+                  QStringLiteral("Your Feedback"), FeedbackInvitation()) == platform::Answer::Cancel)
     return;
-  OpenWithDesktop(this, ToAnsi(FeedbackMailLink()));
+  OpenWithDesktop(this, FeedbackMailLink());
 }
 
 void OpeningScreen::openWebsite(const QString& target) {
-  OpenWithDesktop(this, target == QLatin1String("2") ? config::TextbookWebsite : config::MakerWebsite);
+  OpenWithDesktop(this, QString::fromLatin1(target == QLatin1String("2") ? config::TextbookWebsite
+                                                                         : config::MakerWebsite));
 }

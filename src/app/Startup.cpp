@@ -69,15 +69,13 @@ void listenForLaterStarts() {
 void ReportUserFolders() {
   const PlacesProblem named = NamedLessonFolderProblem();
   if (!named.content.isEmpty() &&
-      ShowQuestion(IntroF, named.content, named.title, QStringLiteral("Use the usual folder"),
-                   QStringLiteral("Keep this folder"), platform::ModalYes) == platform::ModalYes) {
+      AskYesNo(IntroF, named.title, named.content, QStringLiteral("Use the usual folder"),
+               QStringLiteral("Keep this folder"), platform::Answer::Yes)) {
     UseUsualLessonFolder();
     IntroF->checkLessonsExist();
   }
   const PlacesProblem problem = UserFoldersProblem();
-  if (!problem.content.isEmpty())
-    ShowMessageBox(IntroF, problem.content, problem.title, platform::ButtonsOk, platform::KindWarning,
-                   platform::ModalOk);
+  if (!problem.content.isEmpty()) Warn(IntroF, problem.title, problem.content);
 }
 
 StartResult StartOrvane(const StartRequest& request) {

@@ -189,8 +189,7 @@ void FilePreview::showLoaded(const PreviewImage& loaded, bool pdf) {
     // a PDF has no page to show, and keeps its icon as it always has, without a word.
     AdvOfficeImage1->clear();
     if (loaded.notAPdf) return;
-    ShowMessageBox(MessageOwner(), loaded.error, QStringLiteral("Picture not shown"), platform::ButtonsOk,
-                   platform::KindPlain, platform::ModalOk);
+    Tell(MessageOwner(), QStringLiteral("Picture not shown"), loaded.error);
     return;
   }
   AdvOfficeImage1->setPixmap(QPixmap::fromImage(loaded.image));
@@ -233,12 +232,10 @@ bool CheckFileExists(const QString& path, bool report) {
   if (QFileInfo(path).isFile()) return true;
   if (report) {
     PlayAlert();
-    ShowMessageBox(
-        MessageOwner(),
-        QStringLiteral("Sorry, but the file '") + path +
-            QStringLiteral("' cannot be found.\n\nIt may have been moved or deleted or renamed, since you "
-                           "pre-loaded this lesson .. or you may now be on a different computer ?"),
-        QStringLiteral("File not found"), platform::ButtonsOk, platform::KindPlain, platform::ModalOk);
+    Tell(MessageOwner(), QStringLiteral("File not found"),
+         QStringLiteral("Sorry, but the file '") + path +
+             QStringLiteral("' cannot be found.\n\nIt may have been moved or deleted or renamed, since you "
+                            "pre-loaded this lesson .. or you may now be on a different computer ?"));
   }
   return false;
 }

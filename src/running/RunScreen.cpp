@@ -374,10 +374,8 @@ void RunScreen::playNextEntry() {
   if (nextRow_ <= count) setBlackOut(false);  // as a presenter expects: the next entry is seen
   if (nextRow_ > count) {
     if (tellsQuietly(PlayFault::End)) return tellQuietly(FaultNotice(PlayFault::End));
-    ShowMessageBox(MessageOwner(),
-                   QStringLiteral("You have reached the end of the lesson.  To restart, click 'Re-start'."),
-                   QStringLiteral("End of Lesson"), platform::ButtonsOk, platform::KindPlain,
-                   platform::ModalOk);
+    Tell(MessageOwner(), QStringLiteral("End of Lesson"),
+         QStringLiteral("You have reached the end of the lesson.  To restart, click 'Re-start'."));
     return;
   }
   const QString path = pathOfRow(nextRow_);
@@ -575,11 +573,9 @@ void RunScreen::restart() {
 
 void RunScreen::showEntryLocation() {
   if (selectedRow() < 1 || selectedRow() > shownEntries()) return;
-  ShowMessageBox(
-      MessageOwner(),
-      QStringLiteral("This file is located here:\n\n") + pathOfRow(selectedRow()) +
-          QStringLiteral("\n\nFile Type: ") + playList_->CellText(selectedRow() - 1, PlayListGrid::Type),
-      QStringLiteral("File Location"), platform::ButtonsOk, platform::KindPlain, platform::ModalOk);
+  Tell(MessageOwner(), QStringLiteral("File Location"),
+       QStringLiteral("This file is located here:\n\n") + pathOfRow(selectedRow()) +
+           QStringLiteral("\n\nFile Type: ") + playList_->CellText(selectedRow() - 1, PlayListGrid::Type));
 }
 
 namespace {

@@ -22,8 +22,6 @@
 #include <memory>
 
 namespace {
-ProblemReporter problemReporter;
-
 // The one lesson file open for reading inside a store call. Saves write through a QSaveFile of
 // their own (writeLessonFile).
 std::unique_ptr<QFile> LessonFileHandle;
@@ -49,8 +47,6 @@ void NormaliseLessonHeader(LessonHeader& h) {
 }
 
 int32_t LessonFileSize = 0;
-
-void SetProblemReporter(ProblemReporter reporter) { problemReporter = std::move(reporter); }
 
 void SetLessonFolder() {
   PrepareUserFolders();
@@ -80,7 +76,7 @@ bool OpenLessonFile(const char* baseName) {
   // Only one lesson file is open at a time; a second open is refused, never allowed to drop
   // the handle of the first.
   if (LessonFileHandle) {
-    if (ReportProblems == 1) ReportProblem(path, 2);
+    if (ProblemReportsOn()) ReportProblem(path, FileProblem::AlreadyOpen);
     return false;
   }
   auto file = std::make_unique<QFile>(path);
@@ -88,7 +84,7 @@ bool OpenLessonFile(const char* baseName) {
   // path first. Unbuffered: a read takes what it asks for, the 200 bytes of a header, not a
   // buffer's 16 KB.
   if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-    if (ReportProblems == 1) ReportProblem(path, 1);
+    if (ProblemReportsOn()) ReportProblem(path, FileProblem::CannotOpen);
     return false;
   }
   LessonFileHandle = std::move(file);
@@ -118,7 +114,7 @@ qint64 openLessonForReading(uint16_t number) {
   const qint64 count = (LessonFileSize - HeaderSize) / EntrySize;
   if (count > MaxPlayEntries) {
     CloseLessonFile();
-    if (ReportProblems == 1) ReportProblem(LessonFilePath(number), 1);
+    if (ProblemReportsOn()) ReportProblem(LessonFilePath(number), FileProblem::CannotOpen);
     return -1;
   }
   return count;
@@ -393,22 +389,6 @@ bool WriteLessonCopy(const QString& path, QString* why) {
   if (why) *why = file.errorString();
   file.cancelWriting();
   return false;
-}
-
-void ReportProblemText(const QString& content, const QString& title) {
-  if (problemReporter)
-    problemReporter(content, title);
-  else
-    qWarning("%s: %s", qUtf8Printable(title), qUtf8Printable(content));
-}
-
-void ReportProblem(const QString& subject, uint16_t number) {
-  QString content = QStringLiteral("Orvane cannot open file '%1' - there may be a problem.").arg(subject);
-  const QString title = QStringLiteral("Problem %1: CAN'T FIND FILE").arg(number);
-  LessonFileSize = 0;
-  content += QStringLiteral("\nPlease make a note of this problem & contact the ");
-  content += QStringLiteral("HelpLine as soon as possible for guidance.\nThank you.");
-  ReportProblemText(content, title);
 }
 
 bool AnyLessonExists() { return LessonSlots::List().Any(); }

@@ -13,7 +13,7 @@ TestEnvironment::TestEnvironment() {
   auto& h = platform::hooks();
   h.runMessage = [this](const platform::Message& message) {
     messages << message;
-    return answers.isEmpty() ? platform::ModalOk : answers.takeFirst();
+    return answers.isEmpty() ? platform::Answer::Ok : answers.takeFirst();
   };
   h.playAlert = [this] { ++alerts; };
   h.openWithDesktop = [this](const QString& target) { opened << target; };
