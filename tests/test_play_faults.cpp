@@ -51,7 +51,7 @@ struct FaultyRun {
     platform::hooks().openFails = [](const QString& path) { return path.endsWith(".xyz"); };
     QFile settings(SettingsFilePath());
     QVERIFY(settings.open(QIODevice::WriteOnly));
-    settings.write("[Remote]\nPort=18461\n");
+    settings.write("[Remote]\nPort=18701\n");
     settings.close();
     screen.show();
     Click(&screen, "StripButton");
