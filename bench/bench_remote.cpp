@@ -12,9 +12,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLabel>
 #include <QPushButton>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QUrlQuery>
 #include <fstream>
 
 namespace {
@@ -58,7 +60,7 @@ struct RemoteBench {
   BenchFolder folder;
   int opened = 0;
   std::unique_ptr<TRunF> screen;
-  RemoteServer* server = nullptr;
+  QUrl address;  // as the remote's window shows it, with the key
   QTcpSocket phone;
 
   RemoteBench() {
@@ -69,8 +71,8 @@ struct RemoteBench {
     screen = std::make_unique<TRunF>(nullptr);
     screen->show();
     screen->findChild<QPushButton*>("RemoteButton")->setChecked(true);
-    server = screen->findChild<RemoteServer*>();
-    phone.connectToHost(QHostAddress::LocalHost, server->port());
+    address = QUrl(screen->findChild<QLabel*>("LabelAddress")->text());
+    phone.connectToHost(QHostAddress::LocalHost, quint16(address.port()));
     while (phone.state() != QAbstractSocket::ConnectedState) QCoreApplication::processEvents();
   }
   ~RemoteBench() {
@@ -83,7 +85,7 @@ struct RemoteBench {
 // answer; the server and the phone share one thread here, as they cannot be timed apart.
 void BM_RemoteTapToOpen(benchmark::State& state) {
   RemoteBench bench;
-  const QByteArray request = nextRequest(bench.server->key());
+  const QByteArray request = nextRequest(QUrlQuery(bench.address).queryItemValue(QStringLiteral("key")));
   for (auto _ : state) {
     // Taps a teacher's pace apart, within the server's budget of requests a second.
     state.PauseTiming();

@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
-#include <QThreadPool>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(FileKind)
@@ -46,9 +45,9 @@ bool near(QColor a, QColor b) {
 }
 
 // Waits until no preview is being read, and whatever was read has reached the screen.
-void settle() {
-  PreviewWorkers()->waitForDone();
-  // A finished read is shown through the event loop, in two steps: both are let through.
+void settle(const FilePreview& preview) {
+  QVERIFY(QTest::qWaitFor([&preview] { return !preview.PreviewPending(); }, 10000));
+  // An answer that was no longer wanted may still be on its way through the event loop.
   QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
 }
 }  // namespace
@@ -493,7 +492,7 @@ class TestClassification : public QObject {
     QVERIFY(!preview.PanelFILE->isVisibleTo(&screen));
     // Chosen again, it is neither read nor reported again.
     preview.ClassifyAndPreview(pdf, true);
-    settle();
+    settle(preview);
     QCOMPARE(env.messages.size(), messages);
   }
 
@@ -521,11 +520,11 @@ class TestClassification : public QObject {
     preview.ClassifyAndPreview(big, true);
     QVERIFY(preview.PreviewPending());
     preview.ClassifyAndPreview(next, true);
-    settle();
+    settle(preview);
     QVERIFY(!preview.PreviewPending());
     QCOMPARE(visibleIcon(preview, screen), icon);
     if (icon.isEmpty()) QTRY_VERIFY(near(previewCentre(preview), Qt::blue));
-    settle();
+    settle(preview);
     QVERIFY(!near(previewCentre(preview), Qt::red));
     QCOMPARE(preview.PreviewedPath, icon.isEmpty() ? next : QString());
     // The PDF left unfinished is read afresh when chosen again.

@@ -63,10 +63,11 @@ class TestRunRemote : public QObject {
   void switchedOnShowsTheCodeAndPlays() {
     RemoteRun run;
     writeSettings("[Remote]\nPort=18441\n");
-    auto* panel = run.screen.findChild<QWidget*>("RemotePanel");
-    QVERIFY(!panel->isVisible());
+    // The remote's window comes with its module, the first time it is switched on.
+    QVERIFY(!run.screen.findChild<QWidget*>("RemotePanel"));
     Click(&run.screen, "RemoteButton");
-    QVERIFY(panel->isVisible());
+    auto* panel = run.screen.findChild<QWidget*>("RemotePanel");
+    QVERIFY(panel && panel->isVisible());
     QVERIFY(!run.label("QrCode")->pixmap().isNull());
     const QUrl address = run.address();
     QCOMPARE(address.port(), 18441);

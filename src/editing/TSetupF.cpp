@@ -6,7 +6,7 @@
 #include "EntryRules.h"
 #include "Keyboard.h"
 #include "LessonOverview.h"
-#include "LessonPackage.h"
+#include "PackingModule.h"
 #include "LessonText.h"
 #include "MessageBox.h"
 #include "PackingProgress.h"
@@ -588,15 +588,22 @@ void TSetupF::PackButtonClick() {
                    platform::ModalOk);
     return;
   }
+  QString problem;
+  PackingModule* packing = Packing(&problem);
+  if (!packing) {
+    ShowMessageBox(MessageOwner(), problem, QStringLiteral("Lesson not packed"), platform::ButtonsOk,
+                   platform::KindError, platform::ModalOk);
+    return;
+  }
   writeCurrentLesson();
   emit lessonsMayHaveChanged();
-  const QString suggested = QDir(QDir::homePath()).filePath(PackageFileName(CurrentLesson.header));
+  const QString suggested = QDir(QDir::homePath()).filePath(packing->packageFileName(CurrentLesson.header));
   QString target =
       platform::chooseSaveFile(MessageOwner(), QStringLiteral("Pack for another computer"), suggested,
                                QStringLiteral("Packed Orvane lessons (*%1)").arg(PackageSuffix));
   if (target.isEmpty()) return;
   if (!target.endsWith(QLatin1String(PackageSuffix))) target += QLatin1String(PackageSuffix);
-  const PackResult packed = PackLessonShowingProgress(MessageOwner(), CurrentLesson, target);
+  const PackResult packed = PackLessonShowingProgress(MessageOwner(), *packing, CurrentLesson, target);
   if (packed.stopped) return;
   if (!packed.written) {
     ShowMessageBox(MessageOwner(), packed.problem, QStringLiteral("Lesson not packed"), platform::ButtonsOk,

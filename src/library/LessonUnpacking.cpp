@@ -2,6 +2,7 @@
 
 #include "LessonText.h"
 #include "MessageBox.h"
+#include "PackingModule.h"
 #include "Rwfilesdef.h"
 #include "platform.h"
 
@@ -14,7 +15,8 @@ QString AskForPackedLesson(QWidget* owner) {
 }
 
 UnpackResult UnpackLessonExplained(QWidget* owner, const QString& path) {
-  const UnpackResult unpacked = UnpackLesson(path);
+  UnpackResult unpacked;
+  if (PackingModule* packing = Packing(&unpacked.problem)) unpacked = packing->unpack(path);
   if (unpacked.number == 0)
     ShowMessageBox(owner, unpacked.problem, QStringLiteral("Lesson not unpacked"), platform::ButtonsOk,
                    platform::KindError, platform::ModalOk);

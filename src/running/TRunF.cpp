@@ -3,7 +3,8 @@
 #include "ClassroomKeys.h"
 #include "IniFile.h"
 #include "LessonStrip.h"
-#include "RemotePanel.h"
+#include "PhoneRemote.h"
+#include "ProgramParts.h"
 #include "Rwfilesdef.h"
 
 #include "Artwork.h"
@@ -190,10 +191,6 @@ TRunF::TRunF(QWidget* owner) : TPlayListScreen(owner, RunSetting) {
     activateWindow();
   });
 
-  remote_ = new RemoteServer(
-      [this](RemoteCommand command, int entry) { return remoteCommand(command, entry); }, this);
-  remotePanel_ = new RemotePanel(remote_, this);
-
   // The play keys reach the screen before any of its controls, wherever the keyboard is.
   qApp->installEventFilter(this);
   Grid1->setFocus();
@@ -340,9 +337,24 @@ RemoteAnswer TRunF::remoteCommand(RemoteCommand command, int entry) {
 
 void TRunF::RemoteButtonClick(bool on) {
   if (!on) {
+    if (!remote_) return;
     remote_->stop();
-    remotePanel_->hide();
+    remote_->setPanelVisible(false);
     return;
+  }
+  if (!remote_) {
+    QString problem;
+    auto* module = LoadModule<PhoneRemoteModule>(QLatin1String(PhoneRemoteModule::Name),
+                                                 QStringLiteral("the phone remote"), &problem);
+    if (!module) {
+      const QSignalBlocker quiet(RemoteButton);
+      RemoteButton->setChecked(false);
+      ShowMessageBox(MessageOwner(), problem, QStringLiteral("The phone remote cannot start"),
+                     platform::ButtonsOk, platform::KindError, platform::ModalOk);
+      return;
+    }
+    remote_ = module->make([this](RemoteCommand command, int entry) { return remoteCommand(command, entry); },
+                           this);
   }
   const auto portText = ReadIniValue(SettingsFilePath(), QStringLiteral("Remote"), QStringLiteral("Port"));
   bool valid = false;
@@ -358,7 +370,7 @@ void TRunF::RemoteButtonClick(bool on) {
                             .arg(*portText)
                             .arg(remote_->port()));
   updateStrip();
-  remotePanel_->show();
+  remote_->setPanelVisible(true);
 }
 
 void TRunF::StripButtonClick(bool on) {
@@ -367,7 +379,7 @@ void TRunF::StripButtonClick(bool on) {
 }
 
 void TRunF::updateStrip() {
-  if (remote_->running()) {
+  if (remote_ && remote_->running()) {
     RemoteLesson lesson;
     if (CurrentLessonNumber != 0) {
       lesson.name = FieldText(CurrentLesson.header.Name);

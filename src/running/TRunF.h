@@ -9,7 +9,7 @@
 
 class ClassroomKeys;
 class LessonStrip;
-class RemotePanel;
+class PhoneRemote;
 
 class TRunF : public TPlayListScreen {
   Q_OBJECT
@@ -69,6 +69,5 @@ class TRunF : public TPlayListScreen {
   QLabel* StatusLine;  // a quiet line: what the desktop refused of the classroom keys
   ClassroomKeys* keys_;
   LessonStrip* strip_;
-  RemoteServer* remote_;
-  RemotePanel* remotePanel_;
+  PhoneRemote* remote_ = nullptr;  // made from its module when first switched on
 };

@@ -158,8 +158,6 @@ struct ManifestLine {
 };
 }  // namespace
 
-QString LessonFilesFolder() { return QDir(LessonFolder).filePath(QStringLiteral("Lesson files")); }
-
 QString PackageFileName(const LessonHeader& header) {
   return safeFolderName(FieldText(header.Name)) + QLatin1String(PackageSuffix);
 }

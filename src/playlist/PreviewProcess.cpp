@@ -1,0 +1,124 @@
+#include "PreviewProcess.h"
+
+#include "ChildProcess.h"
+#include "ProgramParts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+
+namespace {
+QString helperPath() { return QDir(ProgramPartsFolder()).filePath(QStringLiteral("orvane-preview")); }
+
+PreviewImage unreadable() {
+  return {QImage(), QStringLiteral("This file could not be read, so it cannot be shown here. It may be damaged.")};
+}
+}  // namespace
+
+PreviewProcess& PreviewProcess::shared() {
+  // It goes with the application, and its helper with it.
+  static QPointer<PreviewProcess> made;
+  if (!made) {
+    made = new PreviewProcess(QCoreApplication::instance());
+    made->keepWarm_.setSingleShot(true);
+    made->keepWarm_.setInterval(KeepWarmMs);
+    connect(&made->keepWarm_, &QTimer::timeout, made, &PreviewProcess::endHelper);
+  }
+  return *made;
+}
+
+quint64 PreviewProcess::ask(const PreviewRequest& request, QObject* context, Answer answer) {
+  waiting_.push_back({++lastTicket_, request, context, std::move(answer)});
+  schedule();
+  return lastTicket_;
+}
+
+void PreviewProcess::cancel(quint64 ticket) {
+  if (reading_ && reading_->ticket == ticket) {
+    reading_.reset();
+    endHelper();
+    schedule();
+    return;
+  }
+  std::erase_if(waiting_, [ticket](const Job& job) { return job.ticket == ticket; });
+}
+
+qint64 PreviewProcess::helperId() const {
+  return helper_ && helper_->state() != QProcess::NotRunning ? helper_->processId() : 0;
+}
+
+// Requests are sent from the event loop: the choice that asked (a key on the Run screen) is not
+// held up by starting the helper.
+void PreviewProcess::schedule() {
+  if (scheduled_) return;
+  scheduled_ = true;
+  QMetaObject::invokeMethod(this, &PreviewProcess::sendNext, Qt::QueuedConnection);
+}
+
+void PreviewProcess::sendNext() {
+  scheduled_ = false;
+  while (!reading_ && !waiting_.empty()) {
+    Job job = std::move(waiting_.front());
+    waiting_.pop_front();
+    if (!job.context) continue;
+    keepWarm_.stop();
+    reading_ = std::move(job);
+    if (!helper_) startHelper();
+    // A helper that could not be started has answered the request already.
+    if (helper_ && reading_) helper_->write(EncodeRequest(reading_->request));
+  }
+}
+
+void PreviewProcess::startHelper() {
+  helper_ = new QProcess(this);
+  helper_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  platform::EndWithOrvane(*helper_);
+  connect(helper_, &QProcess::readyReadStandardOutput, this, &PreviewProcess::readAnswers);
+  connect(helper_, &QProcess::finished, this, [this] { helperFailed(unreadable().error); });
+  connect(helper_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+    if (error != QProcess::FailedToStart) return;  // an end is told by finished()
+    helperFailed(PartProblem(QStringLiteral("showing PDF documents, drawings and large pictures"),
+                             QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(helperPath()),
+                                                          helper_->errorString())));
+  });
+  helper_->start(helperPath(), {});
+}
+
+// Ends the helper at once: it keeps nothing that could be lost, and may be stuck in a file.
+void PreviewProcess::endHelper() {
+  if (!helper_) return;
+  QProcess* helper = std::exchange(helper_, nullptr);
+  helper->disconnect(this);
+  received_.clear();
+  if (helper->state() == QProcess::NotRunning) return helper->deleteLater();
+  connect(helper, &QProcess::finished, helper, &QObject::deleteLater);
+  helper->kill();
+}
+
+void PreviewProcess::helperFailed(const QString& why) {
+  endHelper();
+  if (reading_) deliver(*std::exchange(reading_, std::nullopt), {QImage(), why});
+  schedule();
+}
+
+void PreviewProcess::readAnswers() {
+  received_ += helper_->readAllStandardOutput();
+  QByteArray payload;
+  switch (TakeFrame(received_, LargestAnswer, payload)) {
+    case Frame::Incomplete: return;
+    case Frame::TooLarge: return helperFailed(unreadable().error);
+    case Frame::Taken: break;
+  }
+  const std::optional<PreviewImage> preview = DecodeAnswer(payload);
+  // Anything but one answer to the request in hand means the helper has lost its way.
+  if (!preview || !reading_ || !received_.isEmpty()) return helperFailed(unreadable().error);
+  deliver(*std::exchange(reading_, std::nullopt), *preview);
+  if (waiting_.empty()) keepWarm_.start();
+  schedule();
+}
+
+void PreviewProcess::deliver(const Job& job, const PreviewImage& preview) {
+  if (!job.context) return;
+  // Never inside the helper's signals: the answer may open a message and its own event loop.
+  QTimer::singleShot(0, job.context, [answer = job.answer, preview] { answer(preview); });
+}

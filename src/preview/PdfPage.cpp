@@ -1,0 +1,56 @@
+#include "PdfPage.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPdfDocument>
+
+namespace {
+PreviewImage failed(const QString& why) { return {QImage(), why}; }
+
+QString pdfProblem(QPdfDocument::Error error) {
+  switch (error) {
+    case QPdfDocument::Error::IncorrectPassword:
+      return QStringLiteral(
+          "This PDF document is protected by a password, so its first page cannot be shown here.");
+    case QPdfDocument::Error::UnsupportedSecurityScheme:
+      return QStringLiteral(
+          "This PDF document is locked in a way that Orvane cannot open, so its first page "
+          "cannot be shown here.");
+    case QPdfDocument::Error::FileNotFound:
+    case QPdfDocument::Error::DataNotYetAvailable:
+      return QStringLiteral("This PDF document could not be read.");
+    default:
+      return QStringLiteral(
+          "This file is damaged or is not a PDF document, so its first page cannot be shown.");
+  }
+}
+}  // namespace
+
+PreviewImage ReadPdfPage(QIODevice* device, QSize box) {
+  if (!device->peek(1024).contains("%PDF-")) {
+    PreviewImage none = failed(pdfProblem(QPdfDocument::Error::InvalidFileFormat));
+    none.notAPdf = true;
+    return none;
+  }
+  QPdfDocument document;
+  document.load(device);
+  if (document.status() != QPdfDocument::Status::Ready) return failed(pdfProblem(document.error()));
+  if (document.pageCount() < 1) return failed(QStringLiteral("This PDF document has no pages to show."));
+  const QSizeF points = document.pagePointSize(0);
+  if (points.isEmpty()) return failed(pdfProblem(QPdfDocument::Error::InvalidFileFormat));
+  const QSize size = points.scaled(QSizeF(box), Qt::KeepAspectRatio).toSize().expandedTo(QSize(1, 1));
+  const QImage rendered = document.render(0, size);
+  if (rendered.isNull()) return failed(pdfProblem(QPdfDocument::Error::InvalidFileFormat));
+  // The page is drawn on white paper, as a PDF reader shows it.
+  QImage page(rendered.size(), QImage::Format_RGB32);
+  page.fill(Qt::white);
+  QPainter(&page).drawImage(0, 0, rendered);
+  return {page, QString()};
+}
+
+PreviewImage ReadPreviewOfFile(const QString& path, bool pdf, QSize box) {
+  if (!pdf) return ReadPictureFile(path, box);
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return failed(file.errorString());
+  return ReadPdfPage(&file, box);
+}
