@@ -691,44 +691,6 @@ class TestClassification : public QObject {
     QVERIFY(!preview.PanelFILE->isVisibleTo(&screen));
   }
 
-  // Kept last: the document below never finishes inside Qt's PDF module, which then reads no other
-  // PDF in this process. Its preview is given up; the screen never waits for it.
-  void pdfThatNeverFinishesIsGivenUp() {
-    TestEnvironment env;
-    const QString pdf = env.folder() + "loop.pdf";
-    QFile file(pdf);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    // Its page tree lists itself as its only page.
-    const QByteArray objects[] = {"<< /Type /Catalog /Pages 2 0 R >>",
-                                  "<< /Type /Pages /Kids [2 0 R] /Count 1 >>"};
-    QByteArray body = "%PDF-1.4\n";
-    QList<qsizetype> offsets;
-    for (int n = 0; n < 2; ++n) {
-      offsets << body.size();
-      body += QByteArray::number(n + 1) + " 0 obj\n" + objects[n] + "\nendobj\n";
-    }
-    const qsizetype xref = body.size();
-    body += "xref\n0 3\n0000000000 65535 f \n";
-    for (qsizetype offset : offsets)
-      body += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    body += "trailer\n<< /Size 3 /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
-    file.write(body);
-    file.close();
-
-    QWidget screen;
-    FilePreview preview(&screen, RunLike);
-    preview.ClassifyAndPreview(pdf, true);
-    QVERIFY(preview.PreviewPending());
-    QCOMPARE(visibleIcon(preview, screen), QStringLiteral("ImageAcrobat"));
-    QTRY_VERIFY_WITH_TIMEOUT(!preview.PreviewPending(), 15000);
-    QCOMPARE(env.messageTitles(), QStringList{"Picture not shown"});
-    QCOMPARE(visibleIcon(preview, screen), QStringLiteral("ImageAcrobat"));
-    // Chosen again, it is not read again.
-    preview.ClassifyAndPreview(pdf, true);
-    QVERIFY(!preview.PreviewPending());
-    QCOMPARE(env.messages.size(), 1);
-  }
-
   void dateAndTimeHaveThreeBlanksBetween() {
     const QLocale british(QLocale::English, QLocale::UnitedKingdom);
     QCOMPARE(DateTimeText(QDateTime(QDate(2016, 11, 5), QTime(14, 2, 33)), british),

@@ -27,20 +27,35 @@ PreviewProcess& PreviewProcess::shared() {
   return *made;
 }
 
+PreviewProcess::~PreviewProcess() {
+  if (!helper_) return;
+  helper_->disconnect(this);
+  helper_->kill();
+  helper_->waitForFinished();
+}
+
 quint64 PreviewProcess::ask(const PreviewRequest& request, QObject* context, Answer answer) {
-  waiting_.push_back({++lastTicket_, request, context, std::move(answer)});
+  const quint64 ticket = ++lastTicket_;
+  // A screen that closes while its preview is read takes the request with it.
+  waiting_.push_back({ticket, request, context, std::move(answer),
+                      connect(context, &QObject::destroyed, this, [this, ticket] { cancel(ticket); })});
   schedule();
-  return lastTicket_;
+  return ticket;
 }
 
 void PreviewProcess::cancel(quint64 ticket) {
   if (reading_ && reading_->ticket == ticket) {
+    disconnect(reading_->contextGone);
     reading_.reset();
     endHelper();
     schedule();
     return;
   }
-  std::erase_if(waiting_, [ticket](const Job& job) { return job.ticket == ticket; });
+  std::erase_if(waiting_, [ticket](const Job& job) {
+    if (job.ticket != ticket) return false;
+    disconnect(job.contextGone);
+    return true;
+  });
 }
 
 qint64 PreviewProcess::helperId() const {
@@ -118,6 +133,7 @@ void PreviewProcess::readAnswers() {
 }
 
 void PreviewProcess::deliver(const Job& job, const PreviewImage& preview) {
+  disconnect(job.contextGone);
   if (!job.context) return;
   // Never inside the helper's signals: the answer may open a message and its own event loop.
   QTimer::singleShot(0, job.context, [answer = job.answer, preview] { answer(preview); });

@@ -30,13 +30,14 @@ class PreviewProcess : public QObject {
   static PreviewProcess& shared();
 
   // Asks for a preview. `answer` is called from the event loop with the preview, or with why
-  // there is none, unless the request is cancelled first or `context` is gone.
+  // there is none, unless the request is cancelled first. The request goes with `context`.
   quint64 ask(const PreviewRequest& request, QObject* context, Answer answer);
   // The preview is no longer wanted.
   void cancel(quint64 ticket);
 
-  // The helper's process id while one runs, else 0.
+  // The helper's process id while one runs, else 0; and whether it is reading a request.
   qint64 helperId() const;
+  bool reading() const { return reading_.has_value(); }
 
  private:
   struct Job {
@@ -44,9 +45,11 @@ class PreviewProcess : public QObject {
     PreviewRequest request;
     QPointer<QObject> context;
     Answer answer;
+    QMetaObject::Connection contextGone;
   };
 
   using QObject::QObject;
+  ~PreviewProcess() override;
   void schedule();
   void sendNext();
   void startHelper();
