@@ -33,6 +33,7 @@ bench: deps
 	@cmake --build $(BUILD)-bench -j $(JOBS) --target orvane_bench
 	@$(BUILD)-bench/bench/orvane_bench
 	@bench/startup-on-screen $(BUILD)-bench
+	@bench/previews-after-start $(BUILD)-bench
 
 fuzz-build: deps
 	@cmake -S . -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_FUZZ=ON >/dev/null

@@ -24,7 +24,8 @@ QTemporaryDir runtime, noParts;
 void expectMessage(TestEnvironment& env, const QString& title, const QString& purpose) {
   QCOMPARE(env.messageTitles(), QStringList{title});
   const QString content = env.messages.first().content;
-  QVERIFY2(content.contains(QStringLiteral("its part for %1 is missing or damaged").arg(purpose)), qPrintable(content));
+  QVERIFY2(content.contains(QStringLiteral("its part for %1 is missing or damaged").arg(purpose)),
+           qPrintable(content));
   env.messages.clear();
 }
 }  // namespace

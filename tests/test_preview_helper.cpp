@@ -18,7 +18,8 @@ const QColor Red(200, 30, 30);
 
 // A damaged PDF whose page tree lists itself as its only page: Qt's PDF module never finishes it.
 QString makeSelfNamingPdf(const QString& path) {
-  const QByteArray objects[] = {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [2 0 R] /Count 1 >>"};
+  const QByteArray objects[] = {"<< /Type /Catalog /Pages 2 0 R >>",
+                                "<< /Type /Pages /Kids [2 0 R] /Count 1 >>"};
   QByteArray body = "%PDF-1.4\n";
   QList<qsizetype> offsets;
   for (int n = 0; n < 2; ++n) {

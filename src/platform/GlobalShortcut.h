@@ -14,10 +14,10 @@ class GlobalShortcut : public QObject {
   Q_OBJECT
  public:
   enum class Refusal {
-    Taken,       // another program holds the key combination
-    NotOffered,  // this desktop offers no way to hear keys meant for other programs
-    NotAKey,     // the combination names no key this desktop knows
-    PartMissing, // Orvane's module for this desktop's way is missing or damaged
+    Taken,        // another program holds the key combination
+    NotOffered,   // this desktop offers no way to hear keys meant for other programs
+    NotAKey,      // the combination names no key this desktop knows
+    PartMissing,  // Orvane's module for this desktop's way is missing or damaged
   };
   Q_ENUM(Refusal)
 

@@ -17,7 +17,8 @@ class ShortcutPortalModule {
   static constexpr const char* Name = "orvane_shortcut_portal";
   virtual ~ShortcutPortalModule() = default;
   // Null where the desktop has no session bus.
-  virtual std::unique_ptr<GlobalShortcut::Backend> makeShortcut(const QString& id, const QString& description) = 0;
+  virtual std::unique_ptr<GlobalShortcut::Backend> makeShortcut(const QString& id,
+                                                                const QString& description) = 0;
 };
 
 }  // namespace platform

@@ -9,7 +9,8 @@ class ShortcutPortalPlugin : public QObject, public ShortcutPortalModule {
   Q_PLUGIN_METADATA(IID ORVANE_SHORTCUT_PORTAL_IID)
   Q_INTERFACES(platform::ShortcutPortalModule)
  public:
-  std::unique_ptr<GlobalShortcut::Backend> makeShortcut(const QString& id, const QString& description) override {
+  std::unique_ptr<GlobalShortcut::Backend> makeShortcut(const QString& id,
+                                                        const QString& description) override {
     return makePortalShortcut(id, description);
   }
 };

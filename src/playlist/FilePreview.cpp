@@ -133,11 +133,12 @@ void FilePreview::loadPreview(const QString& path, bool pdf) {
   loading_ = true;
   // Shown only if no other file has been chosen since. The answer goes with the screen: a read
   // that outlives the screen reaches nothing.
-  ticket_ = PreviewProcess::shared().ask({path, pdf, box}, PanelFILE, [this, request, pdf](const PreviewImage& read) {
-    if (request != request_) return;
-    loading_ = false;
-    showLoaded(read, pdf);
-  });
+  ticket_ = PreviewProcess::shared().ask({path, pdf, box}, PanelFILE,
+                                         [this, request, pdf](const PreviewImage& read) {
+                                           if (request != request_) return;
+                                           loading_ = false;
+                                           showLoaded(read, pdf);
+                                         });
   QTimer::singleShot(PreviewTimeLimit, PanelFILE, [this, request, pdf] {
     if (request != request_ || !loading_) return;
     const QString stuck = PreviewedPath;

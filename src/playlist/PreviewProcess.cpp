@@ -11,7 +11,8 @@ namespace {
 QString helperPath() { return QDir(ProgramPartsFolder()).filePath(QStringLiteral("orvane-preview")); }
 
 PreviewImage unreadable() {
-  return {QImage(), QStringLiteral("This file could not be read, so it cannot be shown here. It may be damaged.")};
+  return {QImage(),
+          QStringLiteral("This file could not be read, so it cannot be shown here. It may be damaged.")};
 }
 }  // namespace
 
@@ -58,6 +59,18 @@ void PreviewProcess::cancel(quint64 ticket) {
   });
 }
 
+void PreviewProcess::warmUp() {
+  // From the event loop, as requests are sent: the screen that opens is not held up.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (helper_) return;
+        startHelper();
+        if (!reading_ && waiting_.empty()) keepWarm_.start();
+      },
+      Qt::QueuedConnection);
+}
+
 qint64 PreviewProcess::helperId() const {
   return helper_ && helper_->state() != QProcess::NotRunning ? helper_->processId() : 0;
 }
@@ -92,9 +105,9 @@ void PreviewProcess::startHelper() {
   connect(helper_, &QProcess::finished, this, [this] { helperFailed(unreadable().error); });
   connect(helper_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
     if (error != QProcess::FailedToStart) return;  // an end is told by finished()
-    helperFailed(PartProblem(QStringLiteral("showing PDF documents, drawings and large pictures"),
-                             QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(helperPath()),
-                                                          helper_->errorString())));
+    helperFailed(PartProblem(
+        QStringLiteral("showing PDF documents, drawings and large pictures"),
+        QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(helperPath()), helper_->errorString())));
   });
   helper_->start(helperPath(), {});
 }

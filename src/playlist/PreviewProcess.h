@@ -2,8 +2,9 @@
 // of its own: a PDF page, a drawing or a large picture that makes the reader loop for ever or
 // crash costs that one preview, never a thread of Orvane's, a core, or the next preview.
 //
-// The helper is started by the first request that needs it and reads one at a time. It stays
-// running while previews are asked for and ends by itself after KeepWarmMs without any. A request
+// The helper is started when a screen with a preview opens, or by the first request that needs
+// it, and reads one request at a time. It stays running while previews are asked for and is ended
+// after KeepWarmMs without any. A request
 // cancelled while the helper reads it (the teacher has moved on, or it has run past its time)
 // ends the helper outright: nothing else stops a reader stuck in a damaged file. The next request
 // starts a new one.
@@ -34,6 +35,9 @@ class PreviewProcess : public QObject {
   quint64 ask(const PreviewRequest& request, QObject* context, Answer answer);
   // The preview is no longer wanted.
   void cancel(quint64 ticket);
+  // Starts the helper, unless one runs, for previews likely to be asked for soon (a screen with a
+  // preview has opened): it makes itself ready while the teacher chooses.
+  void warmUp();
 
   // The helper's process id while one runs, else 0; and whether it is reading a request.
   qint64 helperId() const;

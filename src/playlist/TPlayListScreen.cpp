@@ -5,6 +5,7 @@
 #include "LessonText.h"
 #include "MessageBox.h"
 #include "Places.h"
+#include "PreviewProcess.h"
 #include "Rwfilesdef.h"
 #include "TListLessonsF.h"
 #include "platform.h"
@@ -388,7 +389,9 @@ void TPlayListScreen::FormCloseQuery(bool& CanClose) { CanClose = true; }
 
 void TPlayListScreen::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+  if (event->spontaneous()) return;
+  PreviewProcess::shared().warmUp();
+  FormShow();
 }
 
 void TPlayListScreen::closeEvent(QCloseEvent* event) {

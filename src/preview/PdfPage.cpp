@@ -1,5 +1,6 @@
 #include "PdfPage.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QPainter>
 #include <QPdfDocument>
@@ -46,6 +47,24 @@ PreviewImage ReadPdfPage(QIODevice* device, QSize box) {
   page.fill(Qt::white);
   QPainter(&page).drawImage(0, 0, rendered);
   return {page, QString()};
+}
+
+void KeepPdfReadingReady() {
+  // Never deleted: the module stays started until the process ends.
+  [[maybe_unused]] static const QPdfDocument* const held = new QPdfDocument;
+  // One line in a font that PDF readers take from the system.
+  const QByteArray page = QByteArrayLiteral(
+      "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
+      "2 0 obj << /Type /Pages /Kids [3 0 R] /Count 1 >> endobj\n"
+      "3 0 obj << /Type /Page /Parent 2 0 R /MediaBox [0 0 200 50] /Contents 4 0 R "
+      "/Resources << /Font << /F1 5 0 R >> >> >> endobj\n"
+      "4 0 obj << /Length 36 >> stream\nBT /F1 12 Tf 10 20 Td (Orvane) Tj ET\nendstream endobj\n"
+      "5 0 obj << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> endobj\n"
+      "trailer << /Root 1 0 R >>\n%%EOF\n");
+  QBuffer buffer;
+  buffer.setData(page);
+  buffer.open(QIODevice::ReadOnly);
+  ReadPdfPage(&buffer, QSize(40, 10));
 }
 
 PreviewImage ReadPreviewOfFile(const QString& path, bool pdf, QSize box) {

@@ -47,12 +47,14 @@ bool writeAll(QFile& out, const QByteArray& bytes) {
 
 int main(int argc, char** argv) {
   // No window is ever shown: pages and drawings are drawn in memory.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QPA_PLATFORM", "minimal:enable_fonts");
   QGuiApplication app(argc, argv);
   QFile in, out;
   if (!in.open(stdin, QIODevice::ReadOnly | QIODevice::Unbuffered) ||
       !out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered))
     return 1;
+  // Orvane starts the helper before it is needed: the module's start falls in that time.
+  KeepPdfReadingReady();
   while (const std::optional<PreviewRequest> request = nextRequest(in)) {
     if (!writeAll(out, EncodeAnswer(ReadPreviewOfFile(request->path, request->pdf, request->box)))) return 1;
   }

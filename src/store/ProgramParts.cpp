@@ -38,7 +38,8 @@ QObject* LoadModule(const QString& name, const char* iid, const QString& purpose
   if (!module)
     why = loader.errorString();
   else if (!module->qt_metacast(iid))
-    why = QStringLiteral("%1 is not the part that Orvane expects.").arg(QDir::toNativeSeparators(loader.fileName()));
+    why = QStringLiteral("%1 is not the part that Orvane expects.")
+              .arg(QDir::toNativeSeparators(loader.fileName()));
   if (!why.isEmpty()) {
     if (problem) *problem = PartProblem(purpose, why);
     return nullptr;

@@ -6,7 +6,8 @@ class PackingPlugin : public QObject, public PackingModule {
   Q_PLUGIN_METADATA(IID ORVANE_PACKING_IID)
   Q_INTERFACES(PackingModule)
  public:
-  PackResult pack(const LessonRecord& lesson, const QString& archivePath, const PackProgress& progress) override {
+  PackResult pack(const LessonRecord& lesson, const QString& archivePath,
+                  const PackProgress& progress) override {
     return PackLesson(lesson, archivePath, progress);
   }
   UnpackResult unpack(const QString& archivePath) override { return UnpackLesson(archivePath); }
