@@ -4,6 +4,7 @@
 // time on its standard input and reads each preview from its standard output (PreviewExchange.h);
 // it ends when its input closes, and Orvane ends it outright when a preview takes too long or is
 // no longer wanted.
+#include "BinaryStreams.h"
 #include "PdfPage.h"
 #include "PreviewExchange.h"
 
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
   // No window is ever shown: pages and drawings are drawn in memory.
   qputenv("QT_QPA_PLATFORM", "minimal:enable_fonts");
   QGuiApplication app(argc, argv);
+  platform::UseBinaryStandardStreams();
   QFile in, out;
   if (!in.open(stdin, QIODevice::ReadOnly | QIODevice::Unbuffered) ||
       !out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered))
