@@ -7,6 +7,11 @@
 TIntroF* IntroF = nullptr;
 TRunF* RunF = nullptr;
 
+TRunF* RunScreen() {
+  if (!RunF && IntroF) RunF = new TRunF(IntroF);
+  return RunF;
+}
+
 void DestroySetupAndRunScreens() {
   delete SetupF;  // its destructor clears SetupF
   SetupF = nullptr;
@@ -20,6 +25,6 @@ void ConnectSetupScreen(TSetupF* setup) {
     if (IntroF) IntroF->CheckLessonsExist();
   });
   QObject::connect(setup, &TSetupF::runRequested, setup, [] {
-    if (RunF) RunF->exec();
+    if (TRunF* run = RunScreen()) run->exec();
   });
 }

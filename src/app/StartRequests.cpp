@@ -20,7 +20,7 @@ namespace {
 void showOnRunScreen(int number) {
   CurrentLessonNumber = number;
   IntroF->CheckLessonsExist();
-  if (RunF) RunF->exec();
+  if (TRunF* run = RunScreen()) run->exec();
 }
 
 void openLessonFile(const QString& path) {

@@ -9,7 +9,6 @@
 #include "StartRequests.h"
 #include "TIQScreenF.h"
 #include "TIntroF.h"
-#include "TRunF.h"
 #include "platform.h"
 
 #include <QApplication>
@@ -25,15 +24,15 @@ void setOrvaneIcon() {
   QApplication::setWindowIcon(QIcon(ArtPixmap(QStringLiteral("orvane-icon"), QSize(64, 64))));
 }
 
-void createRunAndInputScreens() {
-  if (!IntroF || RunF) return;
+void createInputBox() {
+  if (!IntroF || IQScreenF) return;
   setOrvaneIcon();
-  RunF = new TRunF(IntroF);
   IQScreenF = new TIQScreenF(IntroF);
 }
 
-// The Run screen and the input box live for the whole run, but are made just after the opening
-// screen's first paint, so that the teacher sees Orvane sooner; no command can reach them before.
+// The input box lives for the whole run, but is made just after the opening screen's first
+// paint, so that the teacher sees Orvane sooner; no command can reach it before. The Run screen
+// is made when first needed (RunScreen).
 class AfterFirstPaint : public QObject {
  public:
   using QObject::QObject;
@@ -41,7 +40,7 @@ class AfterFirstPaint : public QObject {
     if (event->type() == QEvent::Paint) {
       watched->removeEventFilter(this);
       QTimer::singleShot(0, this, [this] {
-        createRunAndInputScreens();
+        createInputBox();
         deleteLater();
       });
     }
@@ -93,13 +92,13 @@ StartResult StartOrvane(const StartRequest& request) {
   listenForLaterStarts();
   IntroF = new TIntroF;
   IntroF->installEventFilter(new AfterFirstPaint(IntroF));
-  // Should the window not be painted soon (a desktop that starts it minimised), they are made anyway.
-  QTimer::singleShot(LatestCreationMs, IntroF, createRunAndInputScreens);
+  // Should the window not be painted soon (a desktop that starts it minimised), it is made anyway.
+  QTimer::singleShot(LatestCreationMs, IntroF, createInputBox);
   IntroF->show();
   QTimer::singleShot(0, IntroF, [request] {
     ReportUserFolders();
     if (request.kind == StartRequest::None) return;
-    createRunAndInputScreens();
+    createInputBox();
     CarryOutStartRequest(request);
   });
   return {true, 0};

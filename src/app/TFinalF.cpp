@@ -1,5 +1,6 @@
 #include "TFinalF.h"
 
+#include "Artwork.h"
 #include "Rwfilesdef.h"
 #include "Screens.h"
 #include "platform.h"
@@ -11,7 +12,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 namespace {
@@ -22,9 +22,7 @@ class StretchedPicture : public QLabel {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    QSvgRenderer renderer(QStringLiteral(":/art/end-picture.svg"));
-    renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
-    renderer.render(&painter, rect());
+    painter.drawPixmap(rect(), ArtPixmap(QStringLiteral("end-picture"), size()));
   }
 };
 }  // namespace

@@ -209,7 +209,7 @@ void TIntroF::ShowSetupScreen() {
 
 void TIntroF::AdvToolButton2Click() {
   CheckLessonsExist();
-  if (RunF) RunF->exec();
+  if (TRunF* run = RunScreen()) run->exec();
 }
 
 void TIntroF::UnpackButtonClick() {

@@ -2,9 +2,8 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QPainter>
+#include <QImageReader>
 #include <QPixmapCache>
-#include <QSvgRenderer>
 
 QPixmap ArtPixmap(const QString& name, QSize size) {
   const QString key = QStringLiteral("art:%1:%2x%3").arg(name).arg(size.width()).arg(size.height());
@@ -28,13 +27,14 @@ QPixmap ArtPixmap(const QString& name, QSize size) {
       return pixmap;
     }
   }
-  QSvgRenderer renderer(QStringLiteral(":/art/%1.svg").arg(name));
-  if (!renderer.isValid()) return QPixmap();
-  pixmap = QPixmap(size);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  renderer.render(&painter);
-  painter.end();
+  // Any other size is drawn from the SVG now, by Qt's image plugin for drawings: Orvane itself
+  // does not link Qt's SVG module, which no screen needs at start.
+  QImageReader drawing(QStringLiteral(":/art/%1.svg").arg(name), "svg");
+  drawing.setScaledSize(size * scale);
+  const QImage image = drawing.read();
+  if (image.isNull()) return QPixmap();
+  pixmap = QPixmap::fromImage(image);
+  pixmap.setDevicePixelRatio(scale);
   QPixmapCache::insert(key, pixmap);
   return pixmap;
 }

@@ -10,9 +10,8 @@
 namespace {
 QString helperPath() { return QDir(ProgramPartsFolder()).filePath(QStringLiteral("orvane-preview")); }
 
-PreviewImage unreadable() {
-  return {QImage(),
-          QStringLiteral("This file could not be read, so it cannot be shown here. It may be damaged.")};
+QString unreadable() {
+  return QStringLiteral("This file could not be read, so it cannot be shown here. It may be damaged.");
 }
 }  // namespace
 
@@ -88,7 +87,6 @@ void PreviewProcess::sendNext() {
   while (!reading_ && !waiting_.empty()) {
     Job job = std::move(waiting_.front());
     waiting_.pop_front();
-    if (!job.context) continue;
     keepWarm_.stop();
     reading_ = std::move(job);
     if (!helper_) startHelper();
@@ -102,7 +100,7 @@ void PreviewProcess::startHelper() {
   helper_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
   platform::EndWithOrvane(*helper_);
   connect(helper_, &QProcess::readyReadStandardOutput, this, &PreviewProcess::readAnswers);
-  connect(helper_, &QProcess::finished, this, [this] { helperFailed(unreadable().error); });
+  connect(helper_, &QProcess::finished, this, [this] { helperFailed(unreadable()); });
   connect(helper_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
     if (error != QProcess::FailedToStart) return;  // an end is told by finished()
     helperFailed(PartProblem(
@@ -134,12 +132,12 @@ void PreviewProcess::readAnswers() {
   QByteArray payload;
   switch (TakeFrame(received_, LargestAnswer, payload)) {
     case Frame::Incomplete: return;
-    case Frame::TooLarge: return helperFailed(unreadable().error);
+    case Frame::TooLarge: return helperFailed(unreadable());
     case Frame::Taken: break;
   }
   const std::optional<PreviewImage> preview = DecodeAnswer(payload);
   // Anything but one answer to the request in hand means the helper has lost its way.
-  if (!preview || !reading_ || !received_.isEmpty()) return helperFailed(unreadable().error);
+  if (!preview || !reading_ || !received_.isEmpty()) return helperFailed(unreadable());
   deliver(*std::exchange(reading_, std::nullopt), *preview);
   if (waiting_.empty()) keepWarm_.start();
   schedule();

@@ -8,11 +8,12 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QtGlobal>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -307,14 +308,28 @@ bool RemoveLessonFile(int number) {
   return true;
 }
 
+namespace {
+// A save writes "LES_nnn.VQL" to "LES_nnn.VQL.XXXXXX" first; a save that was killed leaves it.
+// Told by hand: this runs at every start, and a pattern would bring in the pattern engine.
+bool isLeftoverSaveFile(QStringView name) {
+  const qsizetype digits = name.size() - qsizetype(sizeof "LES_.VQL.XXXXXX" - 1);
+  if ((digits != 3 && digits != 4) || !name.startsWith(u"LES_") || name.mid(4 + digits, 5) != u".VQL.")
+    return false;
+  const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+  const auto isLetterOrDigit = [&](QChar c) {
+    return isDigit(c) || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+  };
+  return std::all_of(name.begin() + 4, name.begin() + 4 + digits, isDigit) &&
+         std::all_of(name.end() - 6, name.end(), isLetterOrDigit);
+}
+}  // namespace
+
 int RemoveLeftoverSaveFiles(const QDateTime& olderThan) {
-  // A save writes "LES_nnn.VQL" to "LES_nnn.VQL.XXXXXX" first; a save that was killed leaves it.
-  static const QRegularExpression leftover(QStringLiteral("^LES_\\d{3,4}\\.VQL\\.[A-Za-z0-9]{6}$"));
-  const QDir folder(LessonFolder);
   int removed = 0;
-  for (const QFileInfo& file :
-       folder.entryInfoList({QStringLiteral("LES_*.VQL.*")}, QDir::Files | QDir::Hidden)) {
-    if (!leftover.match(file.fileName()).hasMatch() || file.lastModified() >= olderThan) continue;
+  QDirIterator files(LessonFolder, QDir::Files | QDir::Hidden);
+  while (files.hasNext()) {
+    const QFileInfo file = files.nextFileInfo();
+    if (!isLeftoverSaveFile(file.fileName()) || file.lastModified() >= olderThan) continue;
     if (QFile::remove(file.absoluteFilePath())) ++removed;
   }
   return removed;
