@@ -50,7 +50,6 @@ class TestMissingParts : public QObject {
 
     QVERIFY(StartOrvane());
     QVERIFY(IntroF->isVisible());
-    QTRY_VERIFY(RunF);  // made once the opening screen is on screen
 
     // Unpacking, from the opening screen.
     env.chosenFiles << env.makeFile("Trip.orvane-lesson", 200);
@@ -75,13 +74,14 @@ class TestMissingParts : public QObject {
     }
 
     // The phone remote, from the Run screen: it stays off. The lesson plays on.
-    RunF->show();
-    Click(RunF, "RemoteButton");
+    TRunF* run = RunScreen();
+    run->show();
+    Click(run, "RemoteButton");
     expectMessage(env, "The phone remote cannot start", "the phone remote");
-    QVERIFY(!ButtonOf(RunF, "RemoteButton")->isChecked());
-    RunF->PlayNextEntry();
+    QVERIFY(!ButtonOf(run, "RemoteButton")->isChecked());
+    run->PlayNextEntry();
     QCOMPARE(env.started, QStringList{pdf});
-    RunF->hide();
+    run->hide();
 
     // A PDF's page, read by the missing helper, is not shown and the teacher is told; a small
     // picture, read by Orvane itself, is.
