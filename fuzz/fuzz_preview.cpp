@@ -45,13 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   if (const auto request = DecodeRequest(bytes)) {
     QByteArray frame = EncodeRequest(*request), payload;
-    check(TakeFrame(frame, LargestRequest, payload) == Frame::Taken &&
+    check(TakeFrame(frame, LargestRequest, payload) == FrameState::Taken &&
           DecodeRequest(payload)->path == request->path);
   }
   if (const auto answer = DecodeAnswer(bytes)) {
     check(answer->image.width() <= LargestPreviewSide && answer->image.height() <= LargestPreviewSide);
     QByteArray frame = EncodeAnswer(*answer), payload;
-    check(TakeFrame(frame, LargestAnswer, payload) == Frame::Taken &&
+    check(TakeFrame(frame, LargestAnswer, payload) == FrameState::Taken &&
           DecodeAnswer(payload)->image == answer->image);
   }
   return 0;

@@ -131,9 +131,9 @@ void PreviewProcess::readAnswers() {
   received_ += helper_->readAllStandardOutput();
   QByteArray payload;
   switch (TakeFrame(received_, LargestAnswer, payload)) {
-    case Frame::Incomplete: return;
-    case Frame::TooLarge: return helperFailed(unreadable());
-    case Frame::Taken: break;
+    case FrameState::Incomplete: return;
+    case FrameState::TooLarge: return helperFailed(unreadable());
+    case FrameState::Taken: break;
   }
   const std::optional<PreviewImage> preview = DecodeAnswer(payload);
   // Anything but one answer to the request in hand means the helper has lost its way.

@@ -72,12 +72,12 @@ std::optional<PreviewImage> DecodeAnswer(const QByteArray& payload) {
   return preview;
 }
 
-Frame TakeFrame(QByteArray& buffer, qint64 largest, QByteArray& payload) {
-  if (buffer.size() < 4) return Frame::Incomplete;
+FrameState TakeFrame(QByteArray& buffer, qint64 largest, QByteArray& payload) {
+  if (buffer.size() < 4) return FrameState::Incomplete;
   const qint64 length = qFromBigEndian<quint32>(buffer.constData());
-  if (length > largest) return Frame::TooLarge;
-  if (buffer.size() < 4 + length) return Frame::Incomplete;
+  if (length > largest) return FrameState::TooLarge;
+  if (buffer.size() < 4 + length) return FrameState::Incomplete;
   payload = buffer.mid(4, length);
   buffer.remove(0, 4 + length);
-  return Frame::Taken;
+  return FrameState::Taken;
 }

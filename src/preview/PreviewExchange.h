@@ -29,5 +29,5 @@ std::optional<PreviewRequest> DecodeRequest(const QByteArray& payload);
 std::optional<PreviewImage> DecodeAnswer(const QByteArray& payload);
 
 // Takes the first whole frame off `buffer` into `payload`.
-enum class Frame { Taken, Incomplete, TooLarge };
-Frame TakeFrame(QByteArray& buffer, qint64 largest, QByteArray& payload);
+enum class FrameState { Taken, Incomplete, TooLarge };
+FrameState TakeFrame(QByteArray& buffer, qint64 largest, QByteArray& payload);
