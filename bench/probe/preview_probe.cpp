@@ -3,8 +3,9 @@
 // screen with a preview starts as it opens) or as it read it before (on a worker thread of its
 // own, with Qt's PDF module in the program).
 //   preview_probe make-pdf PDF: writes the 200-page PDF that the probes read
-//   preview_probe helper PDF PAUSE_MS: the helper, started as the screen opens; the choice comes
-//     PAUSE_MS later (0: at once, as the Run screen's first entry)
+//   preview_probe helper PDF PAUSE_MS: the helper started, as a screen with a preview opens (or
+//     the opening screen's button that opens it is pressed); the choice comes PAUSE_MS later (the
+//     Run screen's first entry comes as the screen opens: 100 ms after a click's press, or 0)
 //   preview_probe in-process PDF PAUSE_MS: the page read on a worker thread of this process
 // Prints the milliseconds.
 #include "FilePreview.h"

@@ -13,6 +13,7 @@
 #include "LessonUnpacking.h"
 #include "LinkLabel.h"
 #include "MessageBox.h"
+#include "PreviewProcess.h"
 #include "Rwfilesdef.h"
 #include "SaveConflictQuestion.h"
 #include "Screens.h"
@@ -131,6 +132,10 @@ void TIntroF::buildControls() {
   SetBold(run);
   connect(preload, &QPushButton::clicked, this, &TIntroF::AdvToolButton1Click);
   connect(run, &QPushButton::clicked, this, &TIntroF::AdvToolButton2Click);
+  // A screen with previews is about to open: the preview helper starts while the button is down,
+  // and is ready when the screen asks for its first preview.
+  for (QPushButton* opening : {preload, run})
+    connect(opening, &QPushButton::pressed, this, [] { PreviewProcess::shared().warmUp(); });
   run->setEnabled(false);
 
   auto* help = button(this, "AdvToolButton3", QStringLiteral("Help"), QRect(446, 346, 62, 26),
