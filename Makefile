@@ -2,40 +2,53 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test check-format bench fuzz-build fuzz desktop package install clean
+.PHONY: deps test-deps package-deps configure program build run test check-format bench fuzz-build fuzz desktop \
+  package install clean
 
+# What building and running need; the tests' tools (browsers, fuzzers, linters) only for `make test`.
 deps:
 	@scripts/install-deps
+
+test-deps:
+	@scripts/install-deps test
+
+package-deps:
+	@scripts/install-deps package
 
 configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
+# The program alone, with Lessons/, SampleFiles/ and Help/ beside it.
+program: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target orvane
+
+# Everything: the tests and the benchmarks too.
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: program
 	@scripts/run-orvane $(BUILD)/bin/orvane
 
 # The fuzz targets built with clang and run once over their seeds, so that they cannot rot; then every
 # test. (The preview's fuzzer leaves leak checks off: Qt's font caches live as long as the process, and
 # Qt's PDF module keeps a few bytes of every document it has loaded.)
-test: check-format build fuzz-build
+test: test-deps check-format build fuzz-build
 	@$(BUILD)-fuzz/fuzz/fuzz_lesson_file -runs=0 $(BUILD)-fuzz/corpus
 	@$(BUILD)-fuzz/fuzz/fuzz_lesson_package -runs=0 $(BUILD)-fuzz/package-corpus
 	@ASAN_OPTIONS=detect_leaks=0 $(BUILD)-fuzz/fuzz/fuzz_preview -runs=0 $(BUILD)-fuzz/preview-corpus
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-check-format: deps
+check-format: test-deps
 	@scripts/check-format
 
-bench: deps
+bench: test-deps
 	@cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(BUILD)-bench -j $(JOBS) --target orvane_bench
 	@$(BUILD)-bench/bench/orvane_bench
 	@bench/startup-on-screen $(BUILD)-bench
 	@bench/previews-after-start $(BUILD)-bench
 
-fuzz-build: deps
+fuzz-build: test-deps
 	@cmake -S . -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_FUZZ=ON >/dev/null
 	@cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_lesson_file fuzz_preview fuzz_lesson_package
 	@mkdir -p $(BUILD)-fuzz/corpus $(BUILD)-fuzz/preview-corpus $(BUILD)-fuzz/package-corpus
@@ -53,7 +66,7 @@ desktop: build
 	@scripts/install-desktop-entry
 
 # The Debian package, in $(BUILD)/package/; `make install` installs it with apt.
-package: build
+package: package-deps build
 	@cd $(BUILD) && cpack >/dev/null
 	@ls $(BUILD)/package/*.deb
 

@@ -1,10 +1,12 @@
 // The phone remote: a tap on Next, from the phone's request on the loopback to the desktop's open
-// call, through the real server and the Run screen; and what the server costs while it waits.
+// call, through the real server and the Run screen, alone and with a classroom of phones beside a
+// flood of strangers; and what the server costs while it waits.
 #include "BenchFolder.h"
 #include "LessonText.h"
 #include "RemoteServer.h"
 #include "TRunF.h"
 #include "platform.h"
+#include "support/RemoteClients.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -12,11 +14,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QLabel>
 #include <QPushButton>
 #include <QTcpSocket>
 #include <QTimer>
-#include <QUrlQuery>
+#include <QWebSocket>
 #include <fstream>
 
 namespace {
@@ -48,22 +49,17 @@ void writeWebLesson(int entries) {
   CurrentLessonNumber = 1;
 }
 
-QByteArray nextRequest(const QString& key) {
-  const QByteArray body = R"({"command":"next"})";
-  return "POST /command?key=" + key.toLatin1() +
-         " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" +
-         body;
-}
-
-// The Run screen on a lesson of 400 web addresses, its phone remote on, a phone connected to it.
+// The Run screen on a lesson of 400 web addresses, its phone remote on, and phones joined to it,
+// each with a connection kept for its taps.
 struct RemoteBench {
   BenchFolder folder;
   int opened = 0;
   std::unique_ptr<TRunF> screen;
-  QUrl address;  // as the remote's window shows it, with the key
-  QTcpSocket phone;
+  RemoteServer* server = nullptr;
+  std::vector<remoteclient::Phone> phones;
+  std::vector<std::unique_ptr<remoteclient::Connection>> taps;
 
-  RemoteBench() {
+  explicit RemoteBench(int phoneCount) {
     writeWebLesson(400);
     platform::hooks().openWithDesktop = [this](const QString&) { ++opened; };
     platform::hooks().playAlert = [] {};
@@ -71,37 +67,88 @@ struct RemoteBench {
     screen = std::make_unique<TRunF>(nullptr);
     screen->show();
     screen->findChild<QPushButton*>("RemoteButton")->setChecked(true);
-    address = QUrl(screen->findChild<QLabel*>("LabelAddress")->text());
-    phone.connectToHost(QHostAddress::LocalHost, quint16(address.port()));
-    while (phone.state() != QAbstractSocket::ConnectedState) QCoreApplication::processEvents();
+    server = screen->findChild<RemoteServer*>();
+    for (int i = 0; i < phoneCount; ++i) {
+      server->setJoining(true);  // the code closes as each phone joins: shown again for the next
+      phones.emplace_back();
+      phones.back().join(server->port(), server->key());
+      taps.push_back(std::make_unique<remoteclient::Connection>(server->port()));
+      taps.back()->ask("GET", "/state", phones.back().cookie);
+    }
   }
   ~RemoteBench() {
     screen.reset();
     platform::resetHooks();
   }
+
+  // A tap on Next by one phone, until the entry is handed to the desktop and the phone has its
+  // answer; the server and the phones share one thread here, as they cannot be timed apart.
+  void tap(size_t phone) {
+    const int before = opened;
+    taps[phone]->send(
+        remoteclient::request("POST", "/command", phones[phone].cookie, R"({"command":"next"})"));
+    while (opened == before || !taps[phone]->socket.canReadLine()) QCoreApplication::processEvents();
+    taps[phone]->socket.readAll();
+    // Start again at the top before the lesson's end brings up its message.
+    if (screen->NextRow > 390) screen->AdvToolButton11Click();
+  }
 };
 
-// Each iteration: a tap on Next, until the entry is handed to the desktop and the phone has its
-// answer; the server and the phone share one thread here, as they cannot be timed apart.
+void pauseBetweenTaps(benchmark::State& state, int ms) {
+  state.PauseTiming();
+  QElapsedTimer pause;
+  pause.start();
+  while (pause.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  state.ResumeTiming();
+}
+
+// One phone, tapping at a pace its budget of requests keeps up with.
 void BM_RemoteTapToOpen(benchmark::State& state) {
-  RemoteBench bench;
-  const QByteArray request = nextRequest(QUrlQuery(bench.address).queryItemValue(QStringLiteral("key")));
+  RemoteBench bench(1);
   for (auto _ : state) {
-    // Taps a teacher's pace apart, within the server's budget of requests a second.
-    state.PauseTiming();
-    QElapsedTimer pause;
-    pause.start();
-    while (pause.elapsed() < 30) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    state.ResumeTiming();
-    const int before = bench.opened;
-    bench.phone.write(request);
-    while (bench.opened == before || !bench.phone.canReadLine()) QCoreApplication::processEvents();
-    bench.phone.readAll();
-    // Start again at the top before the lesson's end brings up its message.
-    if (bench.screen->NextRow > 390) bench.screen->AdvToolButton11Click();
+    pauseBetweenTaps(state, 110);
+    bench.tap(0);
   }
 }
 BENCHMARK(BM_RemoteTapToOpen)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly();
+
+// Sixteen phones, each with three more connections and its live one, taking turns to tap, while
+// strangers flood the server without the key (200 requests a second) and hold twenty idle
+// connections: a phone's tap must cost what it costs alone.
+void BM_RemoteTapToOpenCrowded(benchmark::State& state) {
+  RemoteBench bench(16);
+  std::vector<std::unique_ptr<remoteclient::Connection>> held;
+  std::vector<std::unique_ptr<QWebSocket>> lives;
+  for (const remoteclient::Phone& phone : bench.phones) {
+    for (int i = 0; i < 3; ++i) {
+      held.push_back(std::make_unique<remoteclient::Connection>(bench.server->port()));
+      held.back()->ask("GET", "/state", phone.cookie);
+    }
+    lives.push_back(phone.live());
+  }
+  std::vector<std::unique_ptr<remoteclient::Connection>> strangers;
+  QTimer flood;
+  QObject::connect(&flood, &QTimer::timeout, [&] {
+    std::erase_if(strangers, [](const auto& connection) { return connection->closed(); });
+    while (strangers.size() < 20)
+      strangers.push_back(std::make_unique<remoteclient::Connection>(bench.server->port()));
+    for (int i = 0; i < 2; ++i) {
+      strangers.push_back(std::make_unique<remoteclient::Connection>(bench.server->port()));
+      strangers.back()->send(remoteclient::request("POST", "/command", {}, R"({"command":"next"})"));
+    }
+  });
+  flood.start(10);
+  size_t turn = 0;
+  for (auto _ : state) {
+    pauseBetweenTaps(state, 30);
+    bench.tap(turn++ % bench.phones.size());
+  }
+}
+BENCHMARK(BM_RemoteTapToOpenCrowded)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(60)
     ->Repetitions(3)

@@ -1,7 +1,10 @@
 // Any bytes as a packed lesson: unpacking either refuses and leaves the installation exactly as it
-// was, or writes one lesson whose files all lie inside its own new folder.
+// was, or writes one lesson whose files all lie inside its own new folder, and whose entries name
+// nothing outside it but web addresses.
+#include "Colours.h"
 #include "LessonPackage.h"
 #include "LessonText.h"
+#include "LessonVersions.h"
 #include "Rwfilesdef.h"
 
 #include <QDir>
@@ -50,12 +53,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(everythingUnder(root->path()) == before);
     return 0;
   }
+  // Whatever is new lies in the lesson's own folder, or is its lesson file (with the store's note of
+  // who saved it, among the earlier versions); a lesson without files has no folder.
+  const bool hasFolder = !unpacked.folder.isEmpty();
   const QString folder = unpacked.folder + QLatin1Char('/');
-  check(folder.startsWith(LessonFilesFolder() + QLatin1Char('/')));
+  check(!hasFolder || folder.startsWith(LessonFilesFolder() + QLatin1Char('/')));
   for (const QString& path : everythingUnder(root->path()))
-    check(before.contains(path) || path.startsWith(folder) || path == LessonFilesFolder() ||
-          path == unpacked.folder || path == LessonFilePath(unpacked.number));
+    check(before.contains(path) || path == LessonFilePath(unpacked.number) ||
+          path.startsWith(LessonVersionsFolder()) ||
+          (hasFolder && (path.startsWith(folder) || path == LessonFilesFolder() || path == unpacked.folder)));
   check(ReadLesson(uint16_t(unpacked.number), true));
+  // Every entry names a web address, nothing, or a place in the lesson's own folder: never anything
+  // else on this computer.
+  for (uint32_t i = 0; i < CurrentLesson.EntryCount; ++i) {
+    const QString path = FieldText(CurrentLesson.entries[i].Path);
+    check(path.isEmpty() || IsWebAddress(path) ||
+          (hasFolder && path.startsWith(QDir::toNativeSeparators(folder))));
+  }
   QFile::remove(LessonFilePath(unpacked.number));
   QDir(LessonFilesFolder()).removeRecursively();
   return 0;

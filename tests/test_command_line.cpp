@@ -2,12 +2,17 @@
 // copy; and the hand-over from a later start over the local socket, with stale and hostile callers.
 #include "CommandLine.h"
 #include "InstanceChannel.h"
+#include "LessonPackage.h"
+#include "LessonText.h"
 #include "Rwfilesdef.h"
 #include "Screens.h"
 #include "StartRequests.h"
 #include "TIntroF.h"
+#include "TListLessonsF.h"
 #include "TRunF.h"
+#include "TSetupF.h"
 #include "support/TestEnvironment.h"
+#include "support/WhenModal.h"
 
 #include <QDir>
 #include <QFile>
@@ -143,6 +148,7 @@ class TestCommandLine : public QObject {
     QTest::addColumn<QString>("path");
     QTest::newRow("new lesson") << "new-lesson" << true << int(StartRequest::NewLesson) << "";
     QTest::newRow("library") << "library" << true << int(StartRequest::Library) << "";
+    QTest::newRow("show") << "show" << true << int(StartRequest::Show) << "";
     QTest::newRow("lesson") << "open file:///home/t/Lessons/LES_001.VQL" << true
                             << int(StartRequest::OpenLesson) << "/home/t/Lessons/LES_001.VQL";
     QTest::newRow("blanks and a line break") << "open file:///home/t/My%20trip%0A.VQL" << true
@@ -259,8 +265,47 @@ class TestCommandLine : public QObject {
     QVERIFY(!lastTaken);
   }
 
+  // A later start without a lesson file brings the running copy forward: out of a minimised state,
+  // and with a screen open on it, that screen too, which stays open and is not told it is busy.
+  void showBringsOrvaneForward_data() {
+    QTest::addColumn<bool>("screenOpen");
+    QTest::newRow("opening screen alone") << false;
+    QTest::newRow("with the library open") << true;
+  }
+  void showBringsOrvaneForward() {
+    QFETCH(bool, screenOpen);
+    TestEnvironment env;
+    env.writeLesson(1, {QStringLiteral("Week 1"), QString(), 0, {}, {}});
+    TIntroF intro;
+    IntroF = &intro;
+    intro.showMinimized();
+    QVERIFY(intro.isMinimized());
+    const auto show = StartRequest::fromText(QStringLiteral("show"));
+    QVERIFY(show);
+    bool stillOpen = false;
+    if (screenOpen) {
+      WhenModalShows<TListLessonsF>([&](TListLessonsF* library) {
+        library->showMinimized();
+        CarryOutStartRequest(*show);
+        QVERIFY(!library->isMinimized());
+        stillOpen = library->isVisible();
+        QCOMPARE(QApplication::activeModalWidget(), library);
+      });
+      TListLessonsF library(&intro);
+      library.exec();
+      QVERIFY(stillOpen);
+    } else {
+      CarryOutStartRequest(*show);
+    }
+    IntroF = nullptr;
+    QVERIFY(!intro.isMinimized());
+    QVERIFY(intro.isVisible());
+    QVERIFY(env.messages.isEmpty());
+  }
+
   // The running copy carries out a lesson file: its own shown on the Run screen; one from
-  // elsewhere copied into the first free slot after asking; a file that is no lesson reported.
+  // elsewhere copied into the first free slot after asking; a file it cannot read reported by the
+  // store; a file that is no lesson refused.
   void openLessonFile_data() {
     QTest::addColumn<QString>("file");  // "own", or a name in the test's folder
     QTest::addColumn<QByteArray>("bytes");
@@ -271,14 +316,24 @@ class TestCommandLine : public QObject {
     const QString question = QStringLiteral("Copy this lesson into your lessons?");
     const QString problem = QStringLiteral("Problem 1: CAN'T FIND FILE");
     QTest::newRow("own lesson") << "own" << lesson << QList<int>{} << QStringList{} << 3;
+    QByteArray damaged = lesson;
+    damaged.replace(int(offsetof(LessonHeader, Name)), int(sizeof(LessonHeader::Name)),
+                    QByteArray(int(sizeof(LessonHeader::Name)), 'n'));
+    QTest::newRow("own lesson, its name without its end")
+        << "own" << damaged << QList<int>{} << QStringList{} << 3;
     QTest::newRow("from elsewhere, copied")
         << "Trip.VQL" << lesson << QList<int>{platform::ModalYes} << QStringList{question} << 1;
     QTest::newRow("from elsewhere, refused")
         << "Trip.VQL" << lesson << QList<int>{platform::ModalNo} << QStringList{question} << 0;
     QTest::newRow("missing") << "" << QByteArray() << QList<int>{} << QStringList{problem} << 0;
     QTest::newRow("a folder") << "Folder.VQL/" << QByteArray() << QList<int>{} << QStringList{problem} << 0;
+    const QString notALesson = QStringLiteral("Not an Orvane lesson");
     QTest::newRow("shorter than a header")
-        << "Short.VQL" << QByteArray(HeaderSize - 1, 'x') << QList<int>{} << QStringList{problem} << 0;
+        << "Short.VQL" << QByteArray(HeaderSize - 1, 'x') << QList<int>{} << QStringList{notALesson} << 0;
+    QTest::newRow("text") << "notes.txt" << QByteArray(5000, 'x') << QList<int>{} << QStringList{notALesson}
+                          << 0;
+    QTest::newRow("text named as a lesson")
+        << "LES_004.VQL" << QByteArray(5000, 'x') << QList<int>{} << QStringList{notALesson} << 0;
     QTest::newRow("more than 400 entries")
         << "Long.VQL" << HeaderBytes("Long", "", 0) + QByteArray(401 * EntrySize, 0) << QList<int>{}
         << QStringList{problem} << 0;
@@ -327,6 +382,72 @@ class TestCommandLine : public QObject {
     QCOMPARE(QFile::exists(LessonFilePath(1)), shown == 1);
     if (shown == 1) QCOMPARE(env.readBytes(1), bytes);
     QVERIFY(!QFile::exists(LessonFilePath(2)));
+  }
+
+  // A packed lesson is known by its bytes, whatever its name: unpacked and shown on the Setup
+  // screen, never copied in as a lesson file. A zip archive of something else is refused and
+  // leaves nothing.
+  void packedLessonKnownByItsBytes_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("pack");  // a packed lesson; else an empty zip archive
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<int>("onSetup");  // the lesson shown on the Setup screen, 0 for none
+    const QStringList unpacked{"Lesson unpacked"};
+    QTest::newRow("named as a pack") << "Trip.orvane-lesson" << true << unpacked << 2;
+    QTest::newRow("renamed .zip") << "Trip.zip" << true << unpacked << 2;
+    QTest::newRow("renamed as a lesson file") << "LES_009.VQL" << true << unpacked << 2;
+    QTest::newRow("without a suffix") << "Trip" << true << unpacked << 2;
+    QTest::newRow("a zip of something else")
+        << "Slides.zip" << false << QStringList{"Lesson not unpacked"} << 0;
+  }
+
+  void packedLessonKnownByItsBytes() {
+    QFETCH(QString, name);
+    QFETCH(bool, pack);
+    TestEnvironment env;
+    env.writeLesson(1, {QStringLiteral("Trip"), QString(), 0, {"Notes"}, {env.makeFile("notes.txt", 40)}});
+    const QString path = QDir(env.folder()).filePath(name);
+    if (pack) {
+      QVERIFY(ReadLesson(1, true));
+      QVERIFY(PackLesson(CurrentLesson, path).written);
+    } else {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'));
+    }
+    TIntroF intro;
+    IntroF = &intro;
+    RunF = new TRunF(&intro);
+    int onSetup = 0;
+    bool onRun = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+      if (auto* run = qobject_cast<TRunF*>(QApplication::activeModalWidget())) {
+        onRun = true;
+        run->reject();
+      } else if (auto* setup = qobject_cast<TSetupF*>(QApplication::activeModalWidget())) {
+        onSetup = CurrentLessonNumber;
+        setup->done(platform::ModalCancel);
+      }
+    });
+    watch.start(10);
+    CarryOutStartRequest({StartRequest::OpenLesson, path});
+    IntroF = nullptr;
+    RunF = nullptr;
+    QTEST(env.messageTitles(), "titles");
+    QTEST(onSetup, "onSetup");
+    QVERIFY(!onRun);
+    const QStringList lessonFolder =
+        QDir(env.lessonFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    if (onSetup == 0) {
+      QCOMPARE(lessonFolder, QStringList{"LES_001.VQL"});
+      return;
+    }
+    QCOMPARE(lessonFolder, (QStringList{"Earlier versions", "LES_001.VQL", "LES_002.VQL", "Lesson files"}));
+    QVERIFY(ReadLesson(2, true));
+    QCOMPARE(FieldText(CurrentLesson.header.Name), QStringLiteral("Trip (2)"));
+    QCOMPARE(FieldText(CurrentLesson.entries[0].Path),
+             QDir(LessonFilesFolder()).filePath(QStringLiteral("Trip (2)/001/notes.txt")));
   }
 };
 

@@ -1,4 +1,5 @@
 // What a lesson can store of a new entry: the shown name of a long file name, and the refusals.
+#include "Colours.h"
 #include "EntryRules.h"
 #include "FileClassification.h"
 
@@ -69,6 +70,70 @@ class TestEntryRules : public QObject {
     QFETCH(QString, address);
     QFETCH(QString, title);
     QCOMPARE(TitleForAddress(address), title);
+  }
+
+  // What the website command keeps of what was typed, or why it is not a web address at all.
+  void readTypedAddress_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");  // empty for a refusal
+    QTest::addColumn<int>("problem");
+    const int none = int(AddressProblem::None), blanks = int(AddressProblem::Blanks),
+              noSite = int(AddressProblem::NoSiteName), other = int(AddressProblem::OtherScheme),
+              file = int(AddressProblem::FilePath);
+    QTest::newRow("site and path") << "example.org/rivers"
+                                   << "https://example.org/rivers" << none;
+    QTest::newRow("Www in capitals") << "Www.Example.org/maps"
+                                     << "https://www.example.org/maps" << none;
+    QTest::newRow("www") << "www.example.org"
+                         << "https://www.example.org" << none;
+    QTest::newRow("https kept") << "https://www.example.org/orvane"
+                                << "https://www.example.org/orvane" << none;
+    QTest::newRow("http kept") << "http://example.org"
+                               << "http://example.org" << none;
+    QTest::newRow("HTTP in capitals") << "HTTP://WWW.EXAMPLE.ORG/Maps/Rivers.HTML"
+                                      << "http://www.example.org/Maps/Rivers.HTML" << none;
+    QTest::newRow("path's case kept") << "example.org/Lesson?Id=AbC#Top"
+                                      << "https://example.org/Lesson?Id=AbC#Top" << none;
+    QTest::newRow("port") << "Maps.Example.org:8080/find"
+                          << "https://maps.example.org:8080/find" << none;
+    QTest::newRow("a colon short") << "http:example.org/x"
+                                   << "http://example.org/x" << none;
+    QTest::newRow("blanks at the ends") << "  example.org/rivers \t"
+                                        << "https://example.org/rivers" << none;
+    QTest::newRow("address in numbers") << "192.168.1.20/board"
+                                        << "https://192.168.1.20/board" << none;
+    QTest::newRow("blank inside") << "example.org/two words" << QString() << blanks;
+    QTest::newRow("blank in the name") << "www.example .org" << QString() << blanks;
+    QTest::newRow("one word") << "hello" << QString() << noSite;
+    QTest::newRow("no dot in the name") << "https://intranet/maps" << QString() << noSite;
+    QTest::newRow("name and port only") << "localhost:8080" << QString() << noSite;
+    QTest::newRow("empty label") << "example..org" << QString() << noSite;
+    QTest::newRow("dot first") << ".example.org" << QString() << noSite;
+    QTest::newRow("port too large") << "example.org:99999/" << QString() << noSite;
+    QTest::newRow("ftp") << "ftp://files.example.org/a.pdf" << QString() << other;
+    QTest::newRow("mail link") << "mailto:teacher@example.org" << QString() << other;
+    QTest::newRow("mail address") << "teacher@example.org" << QString() << other;
+    QTest::newRow("Linux file") << "/home/teacher/notes.pdf" << QString() << file;
+    QTest::newRow("Windows file") << "C:\\Docs\\Week1.pptx" << QString() << file;
+    QTest::newRow("file link") << "file:///home/teacher/notes.pdf" << QString() << file;
+  }
+  void readTypedAddress() {
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QFETCH(int, problem);
+    const TypedAddress read = ReadTypedAddress(typed);
+    QCOMPARE(read.address, kept);
+    QCOMPARE(int(read.problem), problem);
+    if (read.problem == AddressProblem::None) {
+      // Kept as a web address: played as one, typed the same way again it stays the same.
+      QVERIFY(IsWebAddress(read.address));
+      QCOMPARE(ReadTypedAddress(read.address).address, read.address);
+    } else {
+      // The teacher is told why, and shown what was typed.
+      const AddressProblemMessage why = ExplainAddressProblem(read.problem, typed);
+      QVERIFY(!why.title.isEmpty());
+      QVERIFY(why.content.contains(typed.trimmed()));
+    }
   }
 
   void checkNewEntry_data() {

@@ -1,5 +1,6 @@
 // Every screen without a mouse: the Tab order, Enter and Space on the focused control, the
 // library's keys, and the names a screen reader gives the controls.
+#include "CheckReport.h"
 #include "LessonText.h"
 #include "LibraryGrid.h"
 #include "Screens.h"
@@ -322,6 +323,56 @@ class TestKeyboard : public QObject {
     QCOMPARE(closedWith, result);
     if (result == 1) QCOMPARE(library.SelectedLesson, int16_t(3));
     if (result != 1) QCOMPARE(library.SelectedLesson, int16_t(0));
+  }
+
+  // Escape closes every dialog as its Cancel (or Close) does, whichever of its controls has the
+  // keyboard. The Setup and Run screens are not dialogs: Escape leaves them open (see test_playlist).
+  void escapeClosesEveryDialog_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("tabs");  // Tab presses from the first focus before Escape
+    QTest::addColumn<int>("result");
+    const int cancel = platform::ModalCancel;
+    const struct {
+      const char* name;
+      int controls;
+      int result;
+    } dialogs[] = {{"library", 6, cancel},
+                   {"overview", 5, cancel},
+                   {"input box", 3, cancel},
+                   {"about", 4, QDialog::Rejected},
+                   {"check report", 3, cancel}};
+    for (const auto& dialog : dialogs)
+      for (int tabs = 0; tabs < dialog.controls; ++tabs)
+        QTest::addRow("%s, %d Tabs", dialog.name, tabs) << dialog.name << tabs << dialog.result;
+  }
+  void escapeClosesEveryDialog() {
+    QFETCH(QString, dialog);
+    QFETCH(int, tabs);
+    QFETCH(int, result);
+    std::unique_ptr<Screen> open;
+    std::unique_ptr<CheckReport> report;
+    QDialog* window = nullptr;
+    if (dialog == "check report") {
+      report = std::make_unique<CheckReport>(
+          1, QList<CheckedLesson>{{1, "Week 1", {{1, "a.pdf", "/gone/a.pdf", "/found/a.pdf", {}}}}});
+      report->show();
+      QVERIFY(QTest::qWaitForWindowActive(report.get()));
+      window = report.get();
+    } else {
+      open = std::make_unique<Screen>(dialog);
+      window = qobject_cast<QDialog*>(open->window);
+    }
+    const int16_t selected = dialog == "library" ? static_cast<TListLessonsF*>(window)->SelectedLesson : 0;
+    int closedWith = -1;
+    connect(window, &QDialog::finished, [&](int r) { closedWith = r; });
+    for (int i = 0; i < tabs; ++i) QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+    QWidget* focused = window->focusWidget();
+    QVERIFY(focused);
+    QTest::keyClick(focused, Qt::Key_Escape);
+    QVERIFY2(!window->isVisible(), qPrintable(focused->objectName()));
+    QCOMPARE(closedWith, result);
+    if (dialog == "library") QCOMPARE(static_cast<TListLessonsF*>(window)->SelectedLesson, selected);
+    if (open) QVERIFY(open->env.messages.isEmpty());
   }
 
   // The highlight is painted: the highlighted row's background differs from the others'.

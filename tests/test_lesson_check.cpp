@@ -68,7 +68,7 @@ class SavesCounted {
 
 // The library of the check-and-mend tests:
 //   1 "Rivers": one file in place beside which a moved one now lies, one moved into the sample
-//     folder, one into an unpacked lesson's folder, and a web address.
+//     folder, one moved within its own unpacked folder, and a web address.
 //   2 "Volcanoes": one file found nowhere, one moved into the sample folder.
 //   3 "Owls": every file in place.
 //   4 "Moths": its file lies only where a lesson cannot store the path.
@@ -78,22 +78,23 @@ struct Library {
     kept = placeFile(work + "/rivers/map.png");
     beside = placeFile(work + "/rivers/delta.png");
     sample = placeFile(sampleFolder(env) + "/lava.jpg");
-    unpacked = placeFile(lessonFiles(env) + "/Geography/002/source.pdf");
+    unpacked = placeFile(lessonFiles(env) + "/Rivers/002/source.pdf");
+    unpackedBefore = lessonFiles(env) + "/Rivers/003/source.pdf";
     owl = placeFile(work + "/owl.png");
     tooLong = placeFile(lessonFiles(env) + "/" + QString(200, 'a') + "/" + QString(200, 'b') + "/" +
                         QString(100, 'c') + "/moth.png");
-    env.writeLesson(1, {"Rivers",
-                        "Geography",
-                        0,
-                        {"Map", "Delta", "Source", "River site", "Lava"},
-                        {kept, "/old/rivers/delta.png", "/media/stick/source.pdf",
-                         "http://rivers.example.org", "/old/lava.jpg"}});
+    env.writeLesson(
+        1, {"Rivers",
+            "Geography",
+            0,
+            {"Map", "Delta", "Source", "River site", "Lava"},
+            {kept, "/old/rivers/delta.png", unpackedBefore, "http://rivers.example.org", "/old/lava.jpg"}});
     env.writeLesson(2,
                     {"Volcanoes", "Geography", 0, {"Crater", "lava.jpg"}, {"/old/crater.png", "/old/l.jpg"}});
     env.writeLesson(3, {"Owls", "Science", 0, {"Owl"}, {owl}});
     env.writeLesson(4, {"Moths", "Science", 0, {"Moth"}, {"/old/moth.png"}});
   }
-  QString kept, beside, sample, unpacked, owl, tooLong;
+  QString kept, beside, sample, unpacked, unpackedBefore, owl, tooLong;
 };
 
 // What the check found, one line a missing file: "lesson row: path -> found".
@@ -148,40 +149,115 @@ QStringList paths(int number) {
 class TestLessonCheck : public QObject {
   Q_OBJECT
  private slots:
-  // Where a missing file is looked for, and which file of the same name is taken.
+  // Where a missing file is looked for, and which file of the same name is taken. The lesson's
+  // other files lie in Work/, in Work/More/ and in its own unpacked folder, "Trip (2)"; another
+  // lesson was unpacked into "Trip".
   void missingFileFound_data() {
     QTest::addColumn<QString>("title");
-    QTest::addColumn<QStringList>("placed");  // relative to the program's folder
-    QTest::addColumn<QString>("expected");    // the same; empty for not found
-    QTest::newRow("sample folder") << "Moved" << QStringList{"SampleFiles/moved.pdf"}
-                                   << "SampleFiles/moved.pdf";
+    QTest::addColumn<QString>("lookIn");          // the folder the teacher named, if any
+    QTest::addColumn<QStringList>("placed");      // relative to the program's folder
+    QTest::addColumn<QString>("expected");        // the same; empty for not found
+    QTest::addColumn<QStringList>("candidates");  // the same: left for the teacher to choose
+    const QString own = "Lessons/Lesson files/Trip (2)/", other = "Lessons/Lesson files/Trip/";
+    QTest::newRow("sample folder") << "Moved"
+                                   << "" << QStringList{"SampleFiles/moved.pdf"} << "SampleFiles/moved.pdf"
+                                   << QStringList();
     QTest::newRow("sample folder, by title")
-        << "Title.pdf" << QStringList{"SampleFiles/Title.pdf"} << "SampleFiles/Title.pdf";
-    QTest::newRow("an unpacked lesson's files")
-        << "Moved" << QStringList{"Lessons/Lesson files/Trip/003/moved.pdf"}
-        << "Lessons/Lesson files/Trip/003/moved.pdf";
+        << "Title.pdf"
+        << "" << QStringList{"SampleFiles/Title.pdf"} << "SampleFiles/Title.pdf" << QStringList();
+    QTest::newRow("another lesson's unpacked files: left to the teacher")
+        << "Moved"
+        << "" << QStringList{other + "003/moved.pdf"} << "" << QStringList{other + "003/moved.pdf"};
+    QTest::newRow("several other lessons' unpacked files")
+        << "Moved"
+        << "" << QStringList{"Lessons/Lesson files/Walk/001/moved.pdf", other + "002/moved.pdf"} << ""
+        << QStringList{"Lessons/Lesson files/Trip/002/moved.pdf", "Lessons/Lesson files/Walk/001/moved.pdf"};
+    QTest::newRow("its own unpacked folder")
+        << "Moved"
+        << "" << QStringList{own + "moved.pdf"} << own + "moved.pdf" << QStringList();
+    QTest::newRow("its own unpacked folder, by title")
+        << "Title.pdf"
+        << "" << QStringList{own + "004/Title.pdf"} << own + "004/Title.pdf" << QStringList();
+    QTest::newRow("its own unpacked folder, not another lesson's")
+        << "Moved"
+        << "" << QStringList{other + "002/moved.pdf", own + "002/moved.pdf"} << own + "002/moved.pdf"
+        << QStringList();
+    QTest::newRow("its own unpacked folder before beside its files")
+        << "Moved"
+        << "" << QStringList{"Work/moved.pdf", own + "moved.pdf"} << own + "moved.pdf" << QStringList();
+    QTest::newRow("several in its own folder")
+        << "Moved"
+        << "" << QStringList{own + "004/moved.pdf", own + "001/moved.pdf"} << ""
+        << QStringList{own + "001/moved.pdf", own + "004/moved.pdf"};
+    QTest::newRow("several in its own folder, one in a folder named as the old one")
+        << "Moved"
+        << "" << QStringList{own + "001/moved.pdf", own + "Old place/moved.pdf"}
+        << own + "Old place/moved.pdf" << QStringList();
     QTest::newRow("beside the lesson's other files")
-        << "Moved" << QStringList{"Work/moved.pdf"} << "Work/moved.pdf";
+        << "Moved"
+        << "" << QStringList{"Work/moved.pdf"} << "Work/moved.pdf" << QStringList();
     QTest::newRow("beside the others before the sample folder")
-        << "Moved" << QStringList{"SampleFiles/moved.pdf", "Work/moved.pdf"} << "Work/moved.pdf";
+        << "Moved"
+        << "" << QStringList{"SampleFiles/moved.pdf", "Work/moved.pdf"} << "Work/moved.pdf" << QStringList();
+    QTest::newRow("beside two of its files") << "Moved"
+                                             << "" << QStringList{"Work/moved.pdf", "Work/More/moved.pdf"}
+                                             << "" << QStringList{"Work/More/moved.pdf", "Work/moved.pdf"};
     QTest::newRow("the file's name before its title")
-        << "Title.pdf" << QStringList{"SampleFiles/Title.pdf", "SampleFiles/moved.pdf"}
-        << "SampleFiles/moved.pdf";
-    QTest::newRow("nowhere") << "Moved" << QStringList{"Work/other.pdf"} << "";
+        << "Title.pdf"
+        << "" << QStringList{"SampleFiles/Title.pdf", "SampleFiles/moved.pdf"} << "SampleFiles/moved.pdf"
+        << QStringList();
+    QTest::newRow("nowhere") << "Moved"
+                             << "" << QStringList{"Work/other.pdf"} << "" << QStringList();
     QTest::newRow("in a folder below the sample folder")
-        << "Moved" << QStringList{"SampleFiles/Old/moved.pdf"} << "";
+        << "Moved"
+        << "" << QStringList{"SampleFiles/Old/moved.pdf"} << "" << QStringList();
     QTest::newRow("a path the lesson cannot store")
-        << "Moved" << QStringList{QString::fromUtf8("Lessons/Lesson files/\u03a9mega/moved.pdf")} << "";
+        << "Moved"
+        << "" << QStringList{QString::fromUtf8("Lessons/Lesson files/\u03a9mega/moved.pdf")} << ""
+        << QStringList();
+    QTest::newRow("the folder named, before all others")
+        << "Moved"
+        << "Elsewhere" << QStringList{"Elsewhere/moved.pdf", own + "moved.pdf", "Work/moved.pdf"}
+        << "Elsewhere/moved.pdf" << QStringList();
+    QTest::newRow("below the folder named") << "Moved"
+                                            << "Elsewhere" << QStringList{"Elsewhere/Trip/002/moved.pdf"}
+                                            << "Elsewhere/Trip/002/moved.pdf" << QStringList();
+    QTest::newRow("another lesson's files, in the folder named")
+        << "Moved" << other << QStringList{other + "003/moved.pdf"} << other + "003/moved.pdf"
+        << QStringList();
+    QTest::newRow("several in the folder named")
+        << "Moved"
+        << "Elsewhere" << QStringList{"Elsewhere/b/moved.pdf", "Elsewhere/a/moved.pdf", "Work/moved.pdf"}
+        << "" << QStringList{"Elsewhere/a/moved.pdf", "Elsewhere/b/moved.pdf"};
+    QTest::newRow("not in the folder named: the other places")
+        << "Moved"
+        << "Elsewhere" << QStringList{"Elsewhere/other.pdf", "SampleFiles/moved.pdf"}
+        << "SampleFiles/moved.pdf" << QStringList();
   }
   void missingFileFound() {
     QFETCH(QString, title);
+    QFETCH(QString, lookIn);
     QFETCH(QStringList, placed);
     QFETCH(QString, expected);
+    QFETCH(QStringList, candidates);
     TestEnvironment env;
     for (const QString& path : placed) placeFile(env.folder() + path);
     const QString other = placeFile(env.folder() + "Work/present.txt");
-    env.writeLesson(7, {"Trip", "", 0, {"Present", title}, {other, "C:\\Old place\\moved.pdf"}});
-    const QList<CheckedLesson> lessons = CheckAllLessons();
+    const QString ownFile = placeFile(env.folder() + "Lessons/Lesson files/Trip (2)/003/sheet.pdf");
+    const QString more = placeFile(env.folder() + "Work/More/more.txt");
+    env.writeLesson(7, {"Trip",
+                        "",
+                        0,
+                        {"Present", title, "Sheet", "More"},
+                        {other, "C:\\Old place\\moved.pdf", ownFile, more}});
+    const QList<CheckedLesson> lessons = [&] {
+      if (lookIn.isEmpty()) return CheckAllLessons();
+      QDir().mkpath(env.folder() + lookIn);
+      LessonChecker checker({7}, env.folder() + lookIn);
+      while (checker.Step()) {
+      }
+      return checker.Lessons();
+    }();
     QCOMPARE(lessons.size(), 1);
     QCOMPARE(lessons[0].number, 7);
     QCOMPARE(lessons[0].name, QStringLiteral("Trip"));
@@ -191,6 +267,8 @@ class TestLessonCheck : public QObject {
     QCOMPARE(lessons[0].missing[0].path, QStringLiteral("C:\\Old place\\moved.pdf"));
     QCOMPARE(lessons[0].missing[0].found,
              expected.isEmpty() ? QString() : QDir::toNativeSeparators(env.folder() + expected));
+    for (QString& candidate : candidates) candidate = QDir::toNativeSeparators(env.folder() + candidate);
+    QCOMPARE(lessons[0].missing[0].candidates, candidates);
   }
 
   // The check reads every lesson without disturbing the lesson in memory; Mend writes each lesson
@@ -210,7 +288,7 @@ class TestLessonCheck : public QObject {
     QCOMPARE(
         found(checker.Lessons()),
         (QStringList{"1 Rivers 2: /old/rivers/delta.png -> " + library.beside,
-                     "1 Rivers 3: /media/stick/source.pdf -> " + library.unpacked,
+                     "1 Rivers 3: " + library.unpackedBefore + " -> " + library.unpacked,
                      "1 Rivers 5: /old/lava.jpg -> " + library.sample, "2 Volcanoes 1: /old/crater.png -> ",
                      "2 Volcanoes 2: /old/l.jpg -> " + library.sample, "4 Moths 1: /old/moth.png -> "}));
     QCOMPARE(std::memcmp(&CurrentLesson, before.get(), sizeof CurrentLesson), 0);
@@ -289,6 +367,87 @@ class TestLessonCheck : public QObject {
                             "file of the same name elsewhere."));
     QVERIFY(!seen.mendEnabled);
     QCOMPARE(seen.details.count("not found"), 2);
+  }
+
+  // A file of the same name among another lesson's files is listed, not taken. The teacher names
+  // its folder with "Look in this folder..." (a cancelled choice changes nothing); the lessons are
+  // checked again looking there first, and Mend uses what was found there.
+  void lookInTheFolderTheTeacherNames() {
+    TestEnvironment env;
+    const QString birds = lessonFiles(env) + "/Birds";
+    const QString theirs = placeFile(birds + "/001/owl.png");
+    env.writeLesson(1, {"Owls", "Science", 0, {"Owl", "Nest"}, {"/old/owl.png", "/old/nest.png"}});
+    env.writeLesson(2, {"Birds", "Science", 0, {"Owl"}, {theirs}});
+    env.chosenFolders << QString() << birds;
+    TListLessonsF window;
+    window.show();
+    QList<ReportSeen> seen;
+    auto look = [&seen](CheckReport* report) {
+      seen.append({report->Summary->text(), report->Details->toPlainText(), report->MendButton->isEnabled(),
+                   report->Details->isVisible()});
+    };
+    WhenModalShows<CheckReport>([&](CheckReport* report) {
+      look(report);
+      Click(report, "LookInFolderButton");
+      look(report);
+      Click(report, "LookInFolderButton");
+      look(report);
+      Click(report, "MendButton");
+    });
+    Click(&window, "CheckAllButton");
+    QCOMPARE(seen.size(), 3);
+    QCOMPARE(
+        seen[0].summary,
+        "2 lessons checked. 2 files are missing from 1 lesson.\nFor 1 of them Orvane found files of the "
+        "same name that it does not choose by itself, as there are several, or they belong to another "
+        "lesson: they are listed below. To use one, click 'Look in this folder...' and choose the folder it "
+        "is in.");
+    QVERIFY2(
+        seen[0].details.contains("    Row 1, \"Owl\"\n        missing:  /old/owl.png\n        not mended: a "
+                                 "file of the same name, among another lesson's files:\n            " +
+                                 theirs + "\n"),
+        qPrintable(seen[0].details));
+    QVERIFY(!seen[0].mendEnabled);
+    QCOMPARE(seen[1].summary, seen[0].summary);
+    QCOMPARE(seen[1].details, seen[0].details);
+    QCOMPARE(
+        seen[2].summary,
+        "2 lessons checked. 2 files are missing from 1 lesson.\nOrvane found a file of the same name for 1 "
+        "of them: click 'Mend lessons' to use the files found.\nOrvane looked first in " +
+            birds + ".");
+    QVERIFY2(seen[2].details.contains("missing:  /old/owl.png\n        found in: " + theirs + "\n"),
+             qPrintable(seen[2].details));
+    QVERIFY(seen[2].mendEnabled);
+    QCOMPARE(env.messageTitles(), QStringList{"Lessons mended"});
+    QCOMPARE(paths(1), (QStringList{theirs, "/old/nest.png"}));
+    QCOMPARE(paths(2), QStringList{theirs});
+  }
+
+  // "Look in this folder..." sits at the left of the report's buttons, overlapping nothing, and is
+  // of use only while files are missing.
+  void lookInFolderButtonPlaced_data() {
+    QTest::addColumn<bool>("missing");
+    QTest::newRow("files missing") << true;
+    QTest::newRow("every file in place") << false;
+  }
+  void lookInFolderButtonPlaced() {
+    QFETCH(bool, missing);
+    TestEnvironment env;
+    QList<CheckedLesson> lessons;
+    if (missing) lessons.append({1, "Owls", {{1, "Owl", "/old/owl.png", QString(), {}}}});
+    CheckReport report(1, lessons);
+    report.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&report));
+    QCOMPARE(report.LookInFolderButton->text(), QStringLiteral("Look in this folder..."));
+    QCOMPARE(report.LookInFolderButton->isEnabled(), missing);
+    QVERIFY(report.LookInFolderButton->width() >= report.LookInFolderButton->sizeHint().width());
+    const QList<QWidget*> others{report.Summary, report.Details, report.MendButton, report.CloseButton};
+    for (QWidget* other : others)
+      if (other->isVisible())
+        QVERIFY2(!report.LookInFolderButton->geometry().intersects(other->geometry()),
+                 qPrintable(other->objectName()));
+    QVERIFY(report.rect().contains(report.LookInFolderButton->geometry()));
+    QVERIFY(report.LookInFolderButton->geometry().right() < report.MendButton->geometry().left());
   }
 
   void everyFileInPlace_data() {
@@ -378,19 +537,111 @@ class TestLessonCheck : public QObject {
     QVERIFY(!AnyLessonExists());
   }
 
-  // The new buttons overlap nothing and lie inside the window, which keeps its size.
+  // Whatever the teacher chooses with "Unpack a lesson…" in the library is taken in by what it
+  // holds: a pack under any name is unpacked, a lesson file copied in after asking (or chosen, when
+  // it is one of the library's own), anything else refused.
+  void takenInFromTheLibrary_data() {
+    QTest::addColumn<QString>("chosen");  // "pack", "lesson", "own" or "text"
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<int>("selected");  // the lesson chosen, 0 when the library stays open
+    const QString copy = "Copy this lesson into your lessons?";
+    QTest::newRow("pack renamed .zip") << "pack" << QList<int>{} << QStringList{"Lesson unpacked"} << 2;
+    QTest::newRow("lesson file, copied")
+        << "lesson" << QList<int>{platform::ModalYes} << QStringList{copy} << 2;
+    QTest::newRow("lesson file, not copied")
+        << "lesson" << QList<int>{platform::ModalNo} << QStringList{copy} << 0;
+    QTest::newRow("one of the library's own") << "own" << QList<int>{} << QStringList{} << 1;
+    QTest::newRow("neither") << "text" << QList<int>{} << QStringList{"Not an Orvane lesson"} << 0;
+  }
+  void takenInFromTheLibrary() {
+    QFETCH(QString, chosen);
+    QFETCH(QList<int>, answers);
+    TestEnvironment env;
+    QTemporaryDir stick;
+    const QString pack = packedOwls(env, stick);
+    QString path = LessonFilePath(1);
+    if (chosen == "pack") {
+      path = QDir(stick.path()).filePath("Owls.zip");
+      QVERIFY(QFile::rename(pack, path));
+    } else if (chosen != "own") {
+      path = QDir(stick.path()).filePath(chosen == "lesson" ? "Stars.VQL" : "notes.txt");
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(chosen == "lesson" ? HeaderBytes("Stars", "Science", 4) + QByteArray(EntrySize, '\0')
+                                    : QByteArray(3000, 'x'));
+    }
+    TListLessonsF window;
+    window.show();
+    env.chosenFiles << path;
+    env.answers = answers;
+    Click(&window, "UnpackLibraryButton");
+    QTEST(env.messageTitles(), "titles");
+    QFETCH(int, selected);
+    QCOMPARE(window.SelectedLesson, int16_t(selected));
+    QCOMPARE(window.isVisible(), selected == 0);
+    if (chosen == "lesson")
+      QVERIFY2(env.messages[0].content.contains("as lesson 2 and open it."),
+               qPrintable(env.messages[0].content));
+    QCOMPARE(QFile::exists(LessonFilePath(2)), selected == 2);
+    if (chosen == "lesson" && selected == 2)
+      QCOMPARE(env.readBytes(2), HeaderBytes("Stars", "Science", 4) + QByteArray(EntrySize, '\0'));
+  }
+
+  // The files that did not come with an unpacked lesson are named, with where to put them.
+  void unpackedLessonNamesTheFilesLeftBehind() {
+    TestEnvironment env;
+    QTemporaryDir stick;
+    const QString archive = QDir(stick.path()).filePath("Ponds.orvane-lesson");
+    env.writeLesson(1, {"Ponds",
+                        "Science",
+                        0,
+                        {"Frogs", "Newts", "Site"},
+                        {env.makeFile("frogs.txt"), "/old/newts.doc", "https://ponds.example.org"}});
+    auto lesson = std::make_unique<LessonRecord>();
+    QVERIFY(ReadLessonInto(1, *lesson));
+    QVERIFY(PackLesson(*lesson, archive).written);
+    TListLessonsF window;
+    window.show();
+    env.chosenFiles << archive;
+    Click(&window, "UnpackLibraryButton");
+    QCOMPARE(env.messageTitles(), QStringList{"Lesson unpacked"});
+    const QString folder = QDir::toNativeSeparators(lessonFiles(env) + "/Ponds (2)");
+    QCOMPARE(
+        env.messages[0].content,
+        "The lesson 'Ponds (2)' is unpacked as lesson 2. Its files are in\n\n" + folder +
+            "\n\nOne file did not come with it, as it was missing when the lesson was packed. The lesson "
+            "shows it as missing:\n    Row 2, \"Newts\": /old/newts.doc\n\nTo use it here, put it in\n" +
+            folder + "\nand click 'Check all lessons' in the library.\n\nOrvane will now open it.");
+    QCOMPARE(paths(2), (QStringList{folder + "/001/frogs.txt", folder + "/002/newts.doc",
+                                    "https://ponds.example.org"}));
+    // Put where it is wanted, the file is found by the check; the lesson that was packed, missing
+    // the same file, is not pointed at the unpacked lesson's copy: it is left for the teacher.
+    placeFile(folder + "/newts.doc");
+    const QList<CheckedLesson> lessons = CheckAllLessons();
+    QCOMPARE(found(lessons),
+             (QStringList{"1 Ponds 2: /old/newts.doc -> ",
+                          "2 Ponds (2) 2: " + folder + "/002/newts.doc -> " + folder + "/newts.doc"}));
+    QCOMPARE(lessons[0].missing[0].candidates, QStringList{folder + "/newts.doc"});
+  }
+
+  // The new buttons overlap nothing and lie inside the window's first 460 x 560 pixels; the window
+  // grows only below them, by the row of "Earlier versions...".
   void newButtonsOverlapNothing() {
     TestEnvironment env;
     TListLessonsF window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.size(), QSize(460, 560));
+    QCOMPARE(window.width(), 460);
+    const QRect firstSize(0, 0, 460, 560);
     const QList<QWidget*> controls{window.Label1,         window.Grid1,  window.AdvToolButton1,
                                    window.AdvToolButton2, window.Label2, window.AdvToolButton11};
+    for (QWidget* control : controls)
+      QVERIFY2(firstSize.contains(control->geometry()), qPrintable(control->objectName()));
     for (QWidget* added :
          {static_cast<QWidget*>(window.CheckAllButton), static_cast<QWidget*>(window.UnpackLibraryButton)}) {
       QVERIFY(added->isVisible());
-      QVERIFY2(window.rect().contains(added->geometry()), qPrintable(added->objectName()));
+      QVERIFY2(firstSize.contains(added->geometry()), qPrintable(added->objectName()));
       QVERIFY(added->width() >= added->sizeHint().width());
       for (QWidget* other : controls)
         QVERIFY2(!added->geometry().intersects(other->geometry()),

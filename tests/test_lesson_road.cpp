@@ -43,7 +43,9 @@ class TestLessonRoad : public QObject {
     const QString leaf = MakePicture(env, "Pictures/Leaf.png");
     const QString notes = env.makeFile("Documents/Notes.pdf", 2000);
     const QString extra = env.makeFile("Documents/Extra.txt");
-    const QString address = QStringLiteral("www.example.org/autumn");
+    // Typed without its scheme, an address is kept with https:// in front.
+    const QString typed = QStringLiteral("www.example.org/autumn");
+    const QString address = QStringLiteral("https://") + typed;
     const QStringList built = {"Leaf.png|" + leaf, "Notes.pdf|" + notes, address + "|" + address};
 
     {
@@ -76,7 +78,7 @@ class TestLessonRoad : public QObject {
         // A website through the input box.
         bool asked = false;
         WhenShown<TIQScreenF>(setup, asked, [&](TIQScreenF* box) {
-          QTest::keyClicks(box->MaskEdit1, address);
+          QTest::keyClicks(box->MaskEdit1, typed);
           QTest::keyClick(box->MaskEdit1, Qt::Key_Return);
         });
         Click(setup, "AdvToolButton14");

@@ -217,8 +217,8 @@ class TestLessonStore : public QObject {
   void secondOpenIsRefused() {
     StoreEnvironment env;
     env.writeLesson(1, {"A", "", 0, {}, {}});
-    QVERIFY(OpenLessonFile("LES_001", 'r'));
-    QVERIFY(!OpenLessonFile("LES_001", 'r'));
+    QVERIFY(OpenLessonFile("LES_001"));
+    QVERIFY(!OpenLessonFile("LES_001"));
     QCOMPARE(env.problemTitles(), QStringList{"Problem 2: CAN'T FIND FILE"});
     QVERIFY(CloseLessonFile());
     QVERIFY(!CloseLessonFile());
@@ -231,7 +231,9 @@ class TestLessonStore : public QObject {
     std::strcpy(CurrentLesson.header.Name, "Unsaved");
     CurrentLesson.EntryCount = 0;
     WriteLesson(1);
-    QCOMPARE(env.problemTitles(), QStringList{"Problem 1: CAN'T FIND FILE"});
+    QCOMPARE(env.problemTitles(), QStringList{"Lesson not saved"});
+    QVERIFY(env.problems[0].content.contains("The lesson \"Unsaved\" has NOT been saved."));
+    QVERIFY(env.problems[0].content.contains("The lesson folder cannot be found."));
     QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Unsaved"));
     QVERIFY(!QFileInfo::exists(env.lessonFolder()));  // the store never makes the folder
   }
@@ -244,7 +246,8 @@ class TestLessonStore : public QObject {
     QFile::remove(env.lessonPath(1));
     QVERIFY(QDir().mkpath(env.lessonPath(1)));  // root ignores permissions, not a folder in the way
     WriteLesson(1);
-    QCOMPARE(env.problemTitles(), QStringList{"Problem 1: CAN'T FIND FILE"});
+    QCOMPARE(env.problemTitles(), QStringList{"Lesson not saved"});
+    QVERIFY(env.problems[0].content.contains(env.lessonPath(1)));
     QVERIFY(QFileInfo(env.lessonPath(1)).isDir());
     QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Changed"));
   }

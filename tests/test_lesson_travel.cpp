@@ -1,5 +1,6 @@
 // Lessons packed with their files on one computer and unpacked on another; hostile and damaged
 // packs refused with nothing written outside their own folder and nothing left behind.
+#include "IncomingLesson.h"
 #include "LessonPackage.h"
 #include "LessonText.h"
 #include "Rwfilesdef.h"
@@ -11,7 +12,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
+#include <tuple>
 
 namespace {
 // Every file and folder under `root`, relative to it, sorted.
@@ -58,31 +61,46 @@ void writeArchive(const QString& path, const QList<Part>& parts) {
   QCOMPARE(zip_close(zip), 0);
 }
 
-// The bytes of an archive whose stored notes claim, in both their headers, almost 4 GB more than
-// they hold.
-QByteArray overstatedArchive(const Part& lesson, const Part& manifest, const Part& notes) {
+// The bytes of an archive of the given parts, each stored as it is or compressed.
+QByteArray archiveBytes(const QList<Part>& parts, zip_int32_t method = ZIP_CM_DEFAULT) {
   QTemporaryDir dir;
-  const QString path = QDir(dir.path()).filePath(QStringLiteral("big.zip"));
+  const QString path = QDir(dir.path()).filePath(QStringLiteral("made.zip"));
   int error = 0;
   zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-  for (const Part* part : {&lesson, &manifest, &notes}) {
-    zip_source_t* source =
-        zip_source_buffer(zip, part->bytes.constData(), zip_uint64_t(part->bytes.size()), 0);
-    const zip_int64_t index = zip_file_add(zip, part->name.constData(), source, ZIP_FL_ENC_UTF_8);
-    zip_set_file_compression(zip, zip_uint64_t(index), ZIP_CM_STORE, 0);
+  for (const Part& part : parts) {
+    zip_source_t* source = zip_source_buffer(zip, part.bytes.constData(), zip_uint64_t(part.bytes.size()), 0);
+    const zip_int64_t index = zip_file_add(zip, part.name.constData(), source, ZIP_FL_ENC_UTF_8);
+    zip_set_file_compression(zip, zip_uint64_t(index), method, 0);
   }
   zip_close(zip);
   QFile file(path);
   file.open(QIODevice::ReadOnly);
-  QByteArray bytes = file.readAll();
-  const QByteArray huge("\xf0\xff\xff\xff", 4);
-  for (const auto& [signature, sizeAt] :
-       {std::pair{QByteArray("PK\x03\x04"), 22}, std::pair{QByteArray("PK\x01\x02"), 24}}) {
-    for (qsizetype at = bytes.indexOf(signature); at >= 0; at = bytes.indexOf(signature, at + 4)) {
-      const int nameAt = signature == "PK\x03\x04" ? 30 : 46;
-      if (bytes.mid(at + nameAt, notes.name.size()) == notes.name) bytes.replace(at + sizeAt, 4, huge);
-    }
+  return file.readAll();
+}
+
+// The archive with the entry `name` declaring `size` bytes, in both the entry's own header and the
+// archive's directory, whatever it holds.
+QByteArray declaring(QByteArray bytes, const QByteArray& name, quint32 size) {
+  QByteArray declared(4, '\0');
+  qToLittleEndian(size, declared.data());
+  for (const auto& [signature, sizeAt, nameAt] :
+       {std::tuple{QByteArray("PK\x03\x04"), 22, 30}, std::tuple{QByteArray("PK\x01\x02"), 24, 46}}) {
+    for (qsizetype at = bytes.indexOf(signature); at >= 0; at = bytes.indexOf(signature, at + 4))
+      if (bytes.mid(at + nameAt, name.size()) == name) bytes.replace(at + sizeAt, 4, declared);
   }
+  return bytes;
+}
+
+// The bytes of an archive whose stored notes claim, in both their headers, almost 4 GB more than
+// they hold.
+QByteArray overstatedArchive(const Part& lesson, const Part& manifest, const Part& notes) {
+  return declaring(archiveBytes({lesson, manifest, notes}, ZIP_CM_STORE), notes.name, 0xfffffff0u);
+}
+
+// The archive with one byte of `inside` changed, as a copy damaged on its way.
+QByteArray withByteFlipped(QByteArray bytes, const QByteArray& inside) {
+  const qsizetype at = bytes.indexOf(inside);
+  if (at >= 0) bytes[at + inside.size() / 2] = char(bytes[at + inside.size() / 2] ^ 0x20);
   return bytes;
 }
 
@@ -100,6 +118,11 @@ class TestLessonTravel : public QObject {
   void lessonTooLargeToUnpackIsNotPacked();
   void hostileArchiveIsRefused_data();
   void hostileArchiveIsRefused();
+  void entryWithoutItsFileNeverPointsAtThisComputer_data();
+  void entryWithoutItsFileNeverPointsAtThisComputer();
+  void lessonWithoutFilesGetsNoFolder();
+  void incomingFileToldByItsBytes_data();
+  void incomingFileToldByItsBytes();
 };
 
 void TestLessonTravel::packThenUnpackOnAnotherComputer() {
@@ -180,7 +203,14 @@ void TestLessonTravel::missingFileIsNamedAndPackingGoesOn() {
   const UnpackResult unpacked = UnpackLesson(archive);
   QVERIFY2(unpacked.number != 0, qPrintable(unpacked.problem));
   QVERIFY(ReadLesson(uint16_t(unpacked.number), true));
-  QCOMPARE(FieldText(CurrentLesson.entries[0].Path), gone);  // kept as it was: Verify can find it
+  // The missing file is wanted where it would have been unpacked, and the teacher is told of it.
+  QCOMPARE(FieldText(CurrentLesson.entries[0].Path), QDir(unpacked.folder).filePath("001/away.doc"));
+  QVERIFY(!QFileInfo::exists(FieldText(CurrentLesson.entries[0].Path)));
+  QCOMPARE(unpacked.leftBehind.size(), 1);
+  QCOMPARE(unpacked.leftBehind[0].row, 1);
+  QCOMPARE(unpacked.leftBehind[0].title, QStringLiteral("A"));
+  QCOMPARE(unpacked.leftBehind[0].path, gone);
+  QCOMPARE(unpacked.filesUnpacked, 1);
   QCOMPARE(QFileInfo(FieldText(CurrentLesson.entries[1].Path)).fileName(),
            QStringLiteral("week 1_ here_.txt"));
   QCOMPARE(QFileInfo(FieldText(CurrentLesson.entries[1].Path)).size(), 50);
@@ -334,6 +364,43 @@ void TestLessonTravel::hostileArchiveIsRefused_data() {
                             << QByteArray() << QStringLiteral("far larger");
   QTest::newRow("size beyond 4 GB") << QList<Part>() << overstatedArchive(lessonPart, manifestPart, notes)
                                     << QStringLiteral("4 GB");
+  const QByteArray goodPack = archiveBytes({lessonPart, manifestPart, notes});
+  QTest::newRow("cut short on the way")
+      << QList<Part>() << goodPack.left(goodPack.size() / 2) << QStringLiteral("damaged");
+  QTest::newRow("its end cut off") << QList<Part>() << goodPack.chopped(10) << QStringLiteral("damaged");
+  QTest::newRow("a file's byte changed")
+      << QList<Part>()
+      << withByteFlipped(archiveBytes({lessonPart, manifestPart, notes}, ZIP_CM_STORE), "some notes")
+      << QStringLiteral("damaged");
+  QTest::newRow("a compressed file's byte changed")
+      << QList<Part>()
+      << withByteFlipped(
+             archiveBytes({lessonPart, manifestPart, {"files/001/notes.txt", lessonBytes("x", 40)}}),
+             "files/001/notes.txt")
+      << QStringLiteral("damaged");
+  QTest::newRow("the lesson's byte changed")
+      << QList<Part>()
+      << withByteFlipped(archiveBytes({lessonPart, manifestPart, notes}, ZIP_CM_STORE), "Hostile")
+      << QStringLiteral("damaged");
+  QTest::newRow("a file shorter than it declares")
+      << QList<Part>() << declaring(archiveBytes({lessonPart, manifestPart, notes}), notes.name, 1000)
+      << QStringLiteral("damaged");
+  // 20 MB of zeros declared as 10 bytes: stopped at the eleventh, long before the ratio's limit.
+  QTest::newRow("a file grows past its declared size")
+      << QList<Part>()
+      << declaring(
+             archiveBytes({lessonPart, manifestPart, {"files/001/notes.txt", QByteArray(20 << 20, '\0')}}),
+             "files/001/notes.txt", 10)
+      << QStringLiteral("grows past the size it declares");
+  QTest::newRow("the lesson grows past its declared size")
+      << QList<Part>() << declaring(archiveBytes({lessonPart, manifestPart, notes}), "lesson.vql", HeaderSize)
+      << QStringLiteral("grows past the size it declares");
+  QTest::newRow("manifest leaves an entry out")
+      << QList<Part>{{"lesson.vql", lessonBytes("Two", 2, QStringLiteral("/bin/sh"))}, manifestPart, notes}
+      << QByteArray() << QStringLiteral("does not match");
+  QTest::newRow("a zip of something else")
+      << QList<Part>{{"word/document.xml", "<w:document/>"}, {"[Content_Types].xml", "<Types/>"}}
+      << QByteArray() << QStringLiteral("not a packed Orvane lesson");
   QTest::newRow("not a zip") << QList<Part>() << QByteArray("PK\x03\x04 this is not really an archive at all")
                              << QStringLiteral("damaged");
   QTest::newRow("empty file") << QList<Part>() << QByteArray("") << QStringLiteral("damaged");
@@ -366,6 +433,135 @@ void TestLessonTravel::hostileArchiveIsRefused() {
   QCOMPARE(everythingUnder(school.folder()), installationBefore);
   QCOMPARE(everythingUnder(carried.path()), carriedBefore);
   QCOMPARE(school.readBytes(1), lessonBefore);
+}
+
+// The manifest says how each entry travelled; an entry that did not bring its file is kept in the
+// lesson as missing, wanting its file in the lesson's own folder, whatever its path named on the
+// computer that packed it (or names here).
+void TestLessonTravel::entryWithoutItsFileNeverPointsAtThisComputer_data() {
+  QTest::addColumn<QString>("path");       // the entry's path in the packed lesson
+  QTest::addColumn<QByteArray>("marked");  // as the manifest marks it
+  QTest::addColumn<QString>("expected");   // the unpacked entry's path; "own:" for the lesson's own folder
+  QTest::newRow("web address") << "https://www.example.org/maps" << QByteArray("web")
+                               << "https://www.example.org/maps";
+  QTest::newRow("web address without its scheme")
+      << "www.example.org" << QByteArray("web") << "www.example.org";
+  QTest::newRow("a program here, marked web") << "/bin/sh" << QByteArray("web") << "own:001/sh";
+  QTest::newRow("a Windows program, marked web")
+      << "C:\\Windows\\System32\\cmd.exe" << QByteArray("web") << "own:001/cmd.exe";
+  QTest::newRow("a mail link, marked web")
+      << "mailto:head@example.org" << QByteArray("web") << "own:001/mailto_head@example.org";
+  QTest::newRow("a program here, marked missing") << "/bin/sh" << QByteArray("missing") << "own:001/sh";
+  QTest::newRow("a file elsewhere, marked missing")
+      << "D:\\Lessons\\map of: Europe.pdf" << QByteArray("missing") << "own:001/map of_ Europe.pdf";
+  QTest::newRow("a web address, marked missing")
+      << "http://example.org/page.html" << QByteArray("missing") << "own:001/page.html";
+  QTest::newRow("nothing, marked web") << "" << QByteArray("web") << "";
+}
+
+void TestLessonTravel::entryWithoutItsFileNeverPointsAtThisComputer() {
+  QFETCH(QString, path);
+  QFETCH(QByteArray, marked);
+  QFETCH(QString, expected);
+  StoreEnvironment school;
+  QTemporaryDir carried;
+  const QString archive = QDir(carried.path()).filePath(QStringLiteral("Trip.orvane-lesson"));
+  // The lesson's second entry has its file, so that the lesson has a folder either way.
+  QByteArray lesson = lessonBytes("Trip", 2, path);
+  writeArchive(archive, {{"lesson.vql", lesson},
+                         {"manifest.txt",
+                          "Orvane lesson package 1\n001 " + marked + "\n002 file files/002/notes.txt\n"},
+                         {"files/002/notes.txt", "some notes"}});
+  const UnpackResult unpacked = UnpackLesson(archive);
+  QVERIFY2(unpacked.number != 0, qPrintable(unpacked.problem));
+  QVERIFY(ReadLesson(uint16_t(unpacked.number), true));
+  const QString unpackedPath = FieldText(CurrentLesson.entries[0].Path);
+  const bool leftBehind = expected.startsWith(QLatin1String("own:"));
+  if (leftBehind) expected = QDir(unpacked.folder).filePath(expected.mid(4));
+  QCOMPARE(unpackedPath, expected);
+  QCOMPARE(FieldText(CurrentLesson.entries[0].Title), QStringLiteral("Entry 1"));
+  if (leftBehind) {
+    QVERIFY(!QFileInfo::exists(unpackedPath));
+    QCOMPARE(unpacked.leftBehind.size(), 1);
+    QCOMPARE(unpacked.leftBehind[0].row, 1);
+    QCOMPARE(unpacked.leftBehind[0].title, QStringLiteral("Entry 1"));
+    QCOMPARE(unpacked.leftBehind[0].path, path);
+  } else {
+    QVERIFY(unpacked.leftBehind.isEmpty());
+  }
+  QCOMPARE(unpacked.filesUnpacked, 1);
+  QCOMPARE(everythingUnder(unpacked.folder), (QStringList{"002", "002/notes.txt"}));
+}
+
+// A lesson of web addresses alone brings no files: no folder is made for it, and none is named.
+void TestLessonTravel::lessonWithoutFilesGetsNoFolder() {
+  StoreEnvironment school;
+  QTemporaryDir carried;
+  const QString archive = QDir(carried.path()).filePath(QStringLiteral("Sites.orvane-lesson"));
+  writeArchive(archive, {{"lesson.vql", lessonBytes("Sites", 2, QStringLiteral("https://www.example.org"))},
+                         {"manifest.txt", "Orvane lesson package 1\n001 web\n002 web\n"}});
+  const QStringList before = everythingUnder(school.folder());
+  const UnpackResult unpacked = UnpackLesson(archive);
+  QCOMPARE(unpacked.number, 1);
+  QCOMPARE(unpacked.folder, QString());
+  QCOMPARE(unpacked.filesUnpacked, 0);
+  // Beside the lesson, only the note of which computer saved it (the earlier versions' record).
+  QStringList after = before + QStringList{"Lessons/LES_001.VQL", "Lessons/Earlier versions",
+                                           "Lessons/Earlier versions/LES_001 last save.txt"};
+  after.sort();
+  QCOMPARE(everythingUnder(school.folder()), after);
+  QVERIFY(ReadLesson(1, true));
+  QCOMPARE(CurrentLesson.EntryCount, 2u);
+  QCOMPARE(FieldText(CurrentLesson.entries[1].Path), QStringLiteral("https://www.example.org"));
+}
+
+// A file handed to Orvane as a lesson is told by what it holds, not by its name.
+void TestLessonTravel::incomingFileToldByItsBytes_data() {
+  QTest::addColumn<QString>("name");  // "" for no file at all; ending in "/" for a folder
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<int>("kind");
+  const int pack = int(IncomingKind::PackedLesson), lesson = int(IncomingKind::LessonFile),
+            neither = int(IncomingKind::Neither), unreadable = int(IncomingKind::Unreadable);
+  const QByteArray packBytes =
+      archiveBytes({{"lesson.vql", lessonBytes("Trip", 1)}, {"manifest.txt", goodManifest}});
+  QByteArray nameWithoutEnd = lessonBytes("Trip", 1);
+  nameWithoutEnd.replace(int(offsetof(LessonHeader, Name)), int(sizeof(LessonHeader::Name)),
+                         QByteArray(int(sizeof(LessonHeader::Name)), 'n'));
+  QByteArray pathWithoutEnd = lessonBytes("Trip", 2);
+  pathWithoutEnd.replace(HeaderSize + EntrySize + int(offsetof(PlayEntry, Path)),
+                         int(sizeof(PlayEntry::Path)), QByteArray(int(sizeof(PlayEntry::Path)), 'p'));
+  QTest::newRow("lesson file") << "LES_004.VQL" << lessonBytes("Trip", 2) << lesson;
+  QTest::newRow("lesson file of any name") << "trip.zip" << lessonBytes("Trip", 0) << lesson;
+  QTest::newRow("lesson file with part of a record")
+      << "Trip.VQL" << lessonBytes("Trip", 1) + "abc" << lesson;
+  QTest::newRow("lesson of more than 400 entries") << "Big.VQL" << lessonBytes("Big", 401) << lesson;
+  QTest::newRow("pack") << "Trip.orvane-lesson" << packBytes << pack;
+  QTest::newRow("pack renamed .zip") << "Trip.zip" << packBytes << pack;
+  QTest::newRow("pack renamed as a lesson file") << "LES_004.VQL" << packBytes << pack;
+  QTest::newRow("empty zip") << "empty.zip" << QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0') << pack;
+  QTest::newRow("pack damaged at its start") << "Trip.orvane-lesson" << QByteArray(300, '\0') << pack;
+  QTest::newRow("text") << "notes.txt" << QByteArray(1000, 'x') << neither;
+  QTest::newRow("shorter than a header") << "Short.VQL" << QByteArray(HeaderSize - 1, '\0') << neither;
+  QTest::newRow("empty") << "Empty.VQL" << QByteArray() << neither;
+  QTest::newRow("name without its end") << "Trip.VQL" << nameWithoutEnd << neither;
+  QTest::newRow("entry's path without its end") << "Trip.VQL" << pathWithoutEnd << neither;
+  QTest::newRow("missing") << "" << QByteArray() << unreadable;
+  QTest::newRow("folder") << "Folder.VQL/" << QByteArray() << unreadable;
+}
+
+void TestLessonTravel::incomingFileToldByItsBytes() {
+  QFETCH(QString, name);
+  QFETCH(QByteArray, bytes);
+  QTemporaryDir dir;
+  QString path = QDir(dir.path()).filePath(name.isEmpty() ? QStringLiteral("Missing.VQL") : name);
+  if (name.endsWith(QLatin1Char('/'))) {
+    QVERIFY(QDir().mkpath(path));
+  } else if (!name.isEmpty()) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  QTEST(int(KindOfIncomingFile(path)), "kind");
 }
 
 QTEST_GUILESS_MAIN(TestLessonTravel)

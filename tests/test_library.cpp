@@ -1,16 +1,20 @@
 // The library of lessons: grouping and order, categories in use, colours, opening and closing
 // categories, choosing a lesson, and what the scan leaves in memory.
 #include "Colours.h"
+#include "ElidedName.h"
 #include "LibraryGrid.h"
 #include "Rwfilesdef.h"
 #include "TListLessonsF.h"
 #include "support/TestEnvironment.h"
 #include "support/WhenModal.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 #include <cstring>
 #include <functional>
@@ -215,6 +219,31 @@ class TestLibrary : public QObject {
     // Lesson rows have no highlight of their own: white behind the name.
     const QRect row = library.Grid1->visualItemRect(header->child(0));
     QCOMPARE(image.pixelColor(library.Grid1->viewport()->width() - 2, row.center().y()), QColor(Qt::white));
+  }
+
+  // A lesson name too long for the list loses its middle, not its end, and its hint is the whole name.
+  void longLessonName() {
+    TestEnvironment env;
+    const QString longName =
+        QString("Rivers of the world and the seas they flow into, a whole term's work, part ").left(96) +
+        "four";
+    env.writeLesson(1, {longName, "Geography", 0, {}, {}});
+    env.writeLesson(2, {"Maps", "Geography", 0, {}, {}});
+    TListLessonsF library;
+    library.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&library));
+    LibraryGrid* grid = library.Grid1;
+    QVERIFY(qobject_cast<ElidedNameDelegate*>(grid->itemDelegateForColumn(LibraryGrid::NameColumn)));
+    auto hintOf = [grid](const QString& name) {
+      QToolTip::hideText();
+      const QPoint at = grid->visualItemRect(lessonItem(grid, name)).center();
+      QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+      QApplication::sendEvent(grid->viewport(), &help);
+      return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QCOMPARE(hintOf("Maps"), QString());
+    QTRY_COMPARE(hintOf(longName), longName);
+    QToolTip::hideText();
   }
 
   void openAndCloseCategories() {

@@ -100,6 +100,21 @@ class TestOpeningScreen : public QObject {
     QCOMPARE(QDir(env.lessonFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
   }
 
+  // A file chosen there that is neither a packed lesson nor a lesson is refused, and adds nothing.
+  void unpackRefusesWhatIsNoLesson() {
+    TestEnvironment env;
+    TIntroF intro;
+    IntroF = &intro;
+    intro.show();
+    env.chosenFiles << env.makeFile("notes.txt", 3000);
+    QTest::mouseClick(ButtonOf(&intro, "UnpackButton"), Qt::LeftButton);
+    IntroF = nullptr;
+    QCOMPARE(env.messageTitles(), QStringList{"Not an Orvane lesson"});
+    QVERIFY(env.messages.first().content.contains("notes.txt"));
+    QVERIFY(!AnyLessonExists());
+    QCOMPARE(QDir(env.lessonFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+  }
+
   void runButtonFollowsLessons_data() {
     QTest::addColumn<QList<int>>("lessons");
     QTest::addColumn<bool>("enabled");
@@ -226,6 +241,13 @@ class TestOpeningScreen : public QObject {
                            << "https://example.org/a%20b";
     QTest::newRow("file") << "/tmp/My Lesson/a.pdf"
                           << "file:///tmp/My Lesson/a.pdf";
+    // Addresses that older lessons hold as they were typed.
+    QTest::newRow("site and path") << "example.org/rivers"
+                                   << "http://example.org/rivers";
+    QTest::newRow("Www in capitals") << "Www.Example.org/maps"
+                                     << "http://www.example.org/maps";
+    QTest::newRow("HTTPS in capitals") << "HTTPS://EXAMPLE.ORG/Maps"
+                                       << "https://example.org/Maps";
   }
   void desktopAddresses() {
     QFETCH(QString, target);

@@ -148,7 +148,7 @@ class TestPlaces : public QObject {
       QVERIFY(env.messages.isEmpty());
     } else {
       QCOMPARE(env.messageTitles(), QStringList{"Lesson not saved"});
-      QVERIFY(env.messages.first().content.startsWith("Lesson 1 has not been saved."));
+      QVERIFY(env.messages.first().content.contains("has NOT been saved."));
       QVERIFY(env.messages.first().content.contains(LessonFolder));
     }
     QFile::remove(home_.filePath(blocked));
@@ -168,6 +168,38 @@ class TestPlaces : public QObject {
         env.messages.first().content.contains(native(home_.filePath(QStringLiteral("data/Orvane/Lessons")))));
     StopOrvane();
     QFile::remove(home_.filePath(QStringLiteral("data")));
+  }
+
+  // A portable copy whose own lesson folder cannot be written says so at start-up, naming it, as an
+  // installed copy does; a save then says why it cannot be made, and writes nothing.
+  void portableLessonFolderCannotBeWritten_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("a file") << "file";
+    QTest::newRow("read-only") << "read-only";
+  }
+  void portableLessonFolderCannotBeWritten() {
+    QFETCH(QString, kind);
+    TestEnvironment env;
+    const QString lessons = env.folder() + QStringLiteral("Lessons");
+    QVERIFY(QDir(lessons).removeRecursively());
+    if (kind == "file") QVERIFY(QFile(lessons).open(QIODevice::WriteOnly));
+    if (kind == "read-only" && !makeReadOnlyFolder(lessons))
+      QSKIP("This user (root) can write to a read-only folder, so no folder here is read-only to Orvane.");
+    SetLessonFolder();
+    QVERIFY(!IsInstalledCopy());
+
+    startAnswering(env, platform::ModalOk);
+    QCOMPARE(env.messageTitles(), QStringList{"Your lessons cannot be saved"});
+    QVERIFY2(env.messages.first().content.contains(lessons), qPrintable(env.messages.first().content));
+    QCOMPARE(env.messages.first().icon, platform::KindWarning);
+
+    CurrentLesson.EntryCount = 0;
+    WriteLesson(1);
+    QCOMPARE(env.messageTitles(), (QStringList{"Your lessons cannot be saved", "Lesson not saved"}));
+    QVERIFY2(env.messages.last().content.contains(lessons), qPrintable(env.messages.last().content));
+    QVERIFY(!QFileInfo(lessons).isDir() || !QFileInfo::exists(LessonFilePath(1)));
+    QFile::setPermissions(lessons, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
 
   // A lesson folder named in the settings that cannot be used is named at start-up, with why; "Use

@@ -1,8 +1,10 @@
 // The play-list part shared by the Setup and Run screens: the grid, the banner and census, Up,
 // Down, Delete, Verify, Select, Rename, Close. Driven through the Run screen and through a
 // screen with the Setup screen's setting.
+#include "ElidedName.h"
 #include "LessonText.h"
 #include "LibraryGrid.h"
+#include "PlayListGrid.h"
 #include "Rwfilesdef.h"
 #include "Screens.h"
 #include "TAskNewF.h"
@@ -19,9 +21,11 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -475,6 +479,69 @@ class TestPlayList : public QObject {
     QCOMPARE(env.messages.size(), 0);
   }
 
+  // A name too long for its place loses its middle and keeps its extension, in a table of lengths.
+  void elideNameKeepsTheExtension_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("shortened");
+    QTest::addColumn<QString>("ending");  // what a shortened name ends with
+    const QFontMetrics metrics(QApplication::font());
+    const int room = metrics.horizontalAdvance(QString(30, 'n'));
+    for (int length : {10, 30, 31, 60, 100, 200}) {
+      const QString name = QString(length - 4, 'n') + ".pdf";
+      QTest::addRow("%d characters", length)
+          << name << room << (metrics.horizontalAdvance(name) > room) << QStringLiteral(".pdf");
+    }
+    QTest::newRow("two dots") << "Week 3. Rivers and seas of the world, part two.pptx" << room << true
+                              << ".pptx";
+    QTest::newRow("no extension") << QString(80, 'n') + "end" << room << true << "end";
+    QTest::newRow("ending too long to be one")
+        << QString(40, 'n') + ".a-long-ending-x" << room << true << "g-x";
+    QTest::newRow("room for little more than the extension")
+        << QString(60, 'n') + ".pdf" << metrics.horizontalAdvance(QStringLiteral("nn\u2026.pdf")) << true
+        << ".pdf";
+  }
+  void elideNameKeepsTheExtension() {
+    QFETCH(QString, name);
+    QFETCH(int, width);
+    QFETCH(bool, shortened);
+    QFETCH(QString, ending);
+    const QFontMetrics metrics(QApplication::font());
+    const QString shown = ElideName(name, metrics, width);
+    QVERIFY2(metrics.horizontalAdvance(shown) <= width, qPrintable(shown));
+    if (!shortened) {
+      QCOMPARE(shown, name);
+      return;
+    }
+    QVERIFY2(shown.endsWith(ending), qPrintable(shown));
+    QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
+    QCOMPARE(shown.front(), name.front());  // the start stays too
+    QVERIFY(shown.size() < name.size());
+  }
+
+  // In the play-list's Name column, a long name keeps its extension, and its hint is the whole name.
+  void longNameInTheGrid_data() { onBothScreens(); }
+  void longNameInTheGrid() {
+    QFETCH(bool, setupScreen);
+    TestEnvironment env;
+    const QString longName = QString("Rivers of the world and the seas they flow into ").left(56) + ".pptx";
+    env.writeLesson(1, LessonContent{"L", "", 0, {"Short.pdf", longName}, {}});
+    CurrentLessonNumber = 1;
+    auto screen = shownScreen(setupScreen);
+    QTableWidget* grid = GridOf(screen.get());
+    QVERIFY(qobject_cast<ElidedNameDelegate*>(grid->itemDelegateForColumn(PlayListGrid::Name)));
+    auto hintOf = [grid](int row) {
+      QToolTip::hideText();
+      const QPoint at = grid->visualRect(grid->model()->index(row, PlayListGrid::Name)).center();
+      QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+      QApplication::sendEvent(grid->viewport(), &help);
+      return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QCOMPARE(hintOf(0), QString());
+    QTRY_COMPARE(hintOf(1), longName);
+    QToolTip::hideText();
+  }
+
   void bannerTexts() {
     TestEnvironment env;
     env.writeLesson(2, LessonContent{"Tom & <Jerry>", "", 8, {}, {}});
@@ -484,7 +551,7 @@ class TestPlayList : public QObject {
     QVERIFY(banner(&screen).contains("Tom &amp; &lt;Jerry&gt;"));
     QVERIFY(banner(&screen).contains("#a65300"));
     QCOMPARE(screen.findChild<QLabel*>("HTMLName")->toolTip(), QString());
-    // A name too long for the banner is cut with "..." and shown whole in the hint.
+    // A name too long for the banner loses its middle and is shown whole in the hint.
     const QString longName = QString("Autumn leaves ").repeated(7).left(100);
     env.writeLesson(2, LessonContent{longName, "", 8, {}, {}});
     screen.RefreshLessonBanner();

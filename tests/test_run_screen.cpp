@@ -428,6 +428,57 @@ class TestRunScreen : public QObject {
     QCOMPARE(run.env.messages.size(), 0);
   }
 
+  // Addresses that an older lesson holds as they were typed play as web addresses, show as web
+  // pages, and are not missing files for Verify.
+  void looseAddressOfAnOlderLesson_data() {
+    QTest::addColumn<QString>("address");
+    QTest::newRow("site and path") << "example.org/rivers";
+    QTest::newRow("Www in capitals") << "Www.Example.org/maps";
+    QTest::newRow("HTTPS in capitals") << "HTTPS://EXAMPLE.ORG/Maps";
+  }
+  void looseAddressOfAnOlderLesson() {
+    QFETCH(QString, address);
+    TestEnvironment env;
+    env.writeLesson(1, {"Week 1", "", 0, {address}, {address}});
+    CurrentLessonNumber = 1;
+    TRunF screen(nullptr);
+    screen.show();
+    QCOMPARE(GridOf(&screen)->item(0, 5)->text(), QStringLiteral("Web"));
+    QCOMPARE(shownIcon(&screen), QStringLiteral("ImageHTML"));
+    space(&screen);
+    QCOMPARE(env.opened, QStringList{address});
+    QVERIFY(env.started.isEmpty());
+    QCOMPARE(env.messages.size(), 0);
+    Click(&screen, "AdvToolButton8");
+    QCOMPARE(env.messageTitles(), QStringList{"Verification Successful"});
+    QCOMPARE(GridOf(&screen)->item(0, 1)->text(), QStringLiteral("1"));
+  }
+
+  // While the list has the keyboard it shows where the lesson stands: a click below its last row
+  // leaves the highlighted row as it was, and a list that has lost its current row takes the play
+  // position's again as soon as it has the focus.
+  void listAlwaysHasAHighlightedRow() {
+    Running run({"one.pdf", "two.pdf", "three.pdf"});
+    QVERIFY(QTest::qWaitForWindowActive(&run.screen));
+    QTableWidget* grid = GridOf(&run.screen);
+    space(&run.screen);
+    QCOMPARE(Highlighted(&run.screen), 2);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(50, grid->viewport()->height() - 5));
+    QVERIFY(grid->hasFocus());
+    QCOMPARE(Highlighted(&run.screen), 2);
+    QCOMPARE(run.screen.NextRow, 2);
+
+    ButtonOf(&run.screen, "AdvToolButton1")->setFocus();
+    grid->setCurrentCell(-1, -1);
+    QCOMPARE(Highlighted(&run.screen), 0);
+    QTest::keyClick(ButtonOf(&run.screen, "AdvToolButton1"), Qt::Key_Tab);  // Rename lesson, then the list
+    QTRY_VERIFY(grid->hasFocus());
+    QCOMPARE(Highlighted(&run.screen), 2);
+    QCOMPARE(run.screen.NextRow, 2);
+    space(&run.screen);
+    QCOMPARE(run.env.started, (QStringList{run.paths[0], run.paths[1]}));
+  }
+
   void pictureAndDocumentAreShown() {
     TestEnvironment env;
     QDir().mkpath(env.folder() + "files");

@@ -2,6 +2,7 @@
 // killed part-way, and a lesson folder whose path is not 8-bit text.
 #include "LessonText.h"
 #include "Rwfilesdef.h"
+#include "support/SmallDisk.h"
 #include "support/StoreEnvironment.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QtTest>
 
 #include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
@@ -32,40 +34,12 @@ QByteArray makeLesson(const char* name, int count) {
 
 // The lesson folder's files that are not lessons: what killed or failed saves left behind.
 QStringList leftovers(const QString& folder) {
-  QStringList names = QDir(folder).entryList({QStringLiteral("LES_*")}, QDir::Files | QDir::Hidden);
+  QStringList names = QDir(folder).entryList({QStringLiteral("LES_*")},
+                                             QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
   names.removeIf([](const QString& name) { return name.endsWith(QLatin1String(".VQL")); });
   return names;
 }
 
-// A small file system mounted on a folder for one test, unmounted when the test ends.
-class SmallDisk {
- public:
-  explicit SmallDisk(const QString& folder) : folder_(folder) {
-    mounted_ = QProcess::execute(QStringLiteral("mount"),
-                                 {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                  QStringLiteral("size=1m"), QStringLiteral("orvane-test"), folder}) == 0;
-  }
-  ~SmallDisk() {
-    if (mounted_) QProcess::execute(QStringLiteral("umount"), {folder_});
-  }
-  bool mounted() const { return mounted_; }
-
-  // Fills what space is left with a file of its own.
-  void fill() const {
-    QFile filler(QDir(folder_).filePath(QStringLiteral("filler")));
-    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
-    const QByteArray block(4096, 'f');
-    while (filler.write(block) == block.size()) {
-    }
-    // The last pages of a tmpfs may still take a few bytes.
-    while (filler.write("f", 1) == 1) {
-    }
-  }
-
- private:
-  QString folder_;
-  bool mounted_ = false;
-};
 }  // namespace
 
 class TestSaveSafety : public QObject {
@@ -90,7 +64,10 @@ class TestSaveSafety : public QObject {
     WriteLesson(1);
     QCOMPARE(env.readBytes(1), old);
     QCOMPARE(leftovers(env.lessonFolder()), QStringList());
-    QCOMPARE(env.problemTitles(), QStringList{QStringLiteral("Problem 1: CAN'T FIND FILE")});
+    QCOMPARE(env.problemTitles(), QStringList{QStringLiteral("Lesson not saved")});
+    QVERIFY(env.problems[0].content.contains(QStringLiteral("has NOT been saved")));
+    QVERIFY2(env.problems[0].content.contains(QStringLiteral("The disk is full")),
+             qPrintable(env.problems[0].content));
     QVERIFY(env.problems[0].content.contains(env.lessonPath(1)));
   }
 
@@ -116,7 +93,7 @@ class TestSaveSafety : public QObject {
       setrlimit(RLIMIT_FSIZE, &limit);
       bool reported = false;
       SetProblemReporter(
-          [&](const QString&, const QString& title) { reported = title.startsWith("Problem 1"); });
+          [&](const QString&, const QString& title) { reported = title == "Lesson not saved"; });
       makeLesson("New", entries);
       WriteLesson(1);
       _exit(reported ? 0 : 3);
@@ -162,10 +139,12 @@ class TestSaveSafety : public QObject {
     const QStringList left = leftovers(env.lessonFolder());
     qInfo("%lld of %d killed saves left a temporary file", qlonglong(left.size()), kills);
     const QDateTime earlier = QDateTime::currentDateTime().addSecs(-2 * LeftoverSaveFileAgeSeconds);
+    const timeval times[2] = {{earlier.toSecsSinceEpoch(), 0}, {earlier.toSecsSinceEpoch(), 0}};
     for (const QString& name : left) {
-      QFile file(QDir(env.lessonFolder()).filePath(name));
-      QVERIFY(file.open(QIODevice::ReadOnly));
-      QVERIFY(file.setFileTime(earlier, QFileDevice::FileModificationTime));
+      // A lock, a folder, is as old as its owner file, or as itself while it has none.
+      const QString path = QDir(env.lessonFolder()).filePath(name);
+      for (const QString& made : {path, path + "/owner"})
+        if (QFileInfo::exists(made)) QCOMPARE(utimes(QFile::encodeName(made).constData(), times), 0);
     }
     RemoveLeftoverSaveFiles(QDateTime::currentDateTime().addSecs(-LeftoverSaveFileAgeSeconds));
     QCOMPARE(leftovers(env.lessonFolder()), QStringList());

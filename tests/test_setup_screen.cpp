@@ -2,6 +2,7 @@
 // Delete lesson, Save & Run, and what a lesson cannot store.
 #include "ErrorHandler.h"
 #include "FileClassification.h"
+#include "IniFile.h"
 #include "LessonText.h"
 #include "PlayListDrops.h"
 #include "Rwfilesdef.h"
@@ -17,12 +18,17 @@
 #include "support/WhenModal.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QUrl>
 #include <QtTest>
 
@@ -404,33 +410,35 @@ class TestSetupScreen : public QObject {
   }
 
   void website_data() {
-    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("address");  // as the lesson keeps it
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("type");
-    // Played on the Run screen: what the desktop opens, the messages' titles and how their texts begin.
-    QTest::addColumn<QStringList>("opened");
-    QTest::addColumn<QStringList>("said");
-    QTest::addColumn<QString>("saying");
     const QString eighty = "https://www.example.org/lessons/" + QString(48, 'w');
-    QTest::newRow("80 characters") << eighty << eighty.left(60) << "Web" << QStringList{eighty}
-                                   << QStringList() << QString();
-    QTest::newRow("hello") << "hello"
-                           << "hello"
-                           << " " << QStringList() << QStringList{"File not found"}
-                           << "Sorry, but the file 'hello' cannot be found.";
+    QTest::newRow("80 characters") << eighty << eighty << eighty.left(60) << "Web";
+    QTest::newRow("no scheme") << "example.org/rivers"
+                               << "https://example.org/rivers"
+                               << "https://example.org/rivers"
+                               << "Web";
+    QTest::newRow("capitals") << "Www.Example.org/maps"
+                              << "https://www.example.org/maps"
+                              << "https://www.example.org/maps"
+                              << "Web";
+    QTest::newRow("HTTP") << "HTTP://example.org/Maps"
+                          << "http://example.org/Maps"
+                          << "http://example.org/Maps"
+                          << "Web";
   }
   void website() {
+    QFETCH(QString, typed);
     QFETCH(QString, address);
     QFETCH(QString, title);
     QFETCH(QString, type);
-    QFETCH(QStringList, opened);
-    QFETCH(QStringList, said);
-    QFETCH(QString, saying);
     Setup setup;
     setup.showLesson(1, {"L", "", 0, {}, {}});
     setup.browse(setup.picture("Leaf.png"));
     bool asked = false;
-    WhenShown<TIQScreenF>(&setup.screen, asked, [address](TIQScreenF* box) {
+    WhenShown<TIQScreenF>(&setup.screen, asked, [typed](TIQScreenF* box) {
       QCOMPARE(box->windowTitle(), QStringLiteral("Add a website"));
       QCOMPARE(box->Label1->text(),
                QStringLiteral(
@@ -442,7 +450,7 @@ class TestSetupScreen : public QObject {
       QVERIFY(box->rect().contains(box->Label1->geometry()));
       QCOMPARE(box->MaskEdit1->text(), QString());
       QCOMPARE(box->MaskEdit1->maxLength(), 500);
-      QTest::keyClicks(box->MaskEdit1, address);
+      QTest::keyClicks(box->MaskEdit1, typed);
       QTest::mouseClick(box->AdvToolButton2, Qt::LeftButton);
     });
     setup.click("AdvToolButton14");
@@ -453,7 +461,7 @@ class TestSetupScreen : public QObject {
     QCOMPARE(setup.cell(1, 5), type);
     QVERIFY(!setup.shown("PanelFILE"));
 
-    // Played on the Run screen: an address goes to the desktop, anything else must be a file.
+    // Played on the Run screen: the address goes to the desktop, never looked for as a file.
     bool ran = false;
     WhenShown<TRunF>(&setup.screen, ran, [](TRunF* run) {
       QTest::keyClick(run->findChild<QTableWidget*>("Grid1"), Qt::Key_Space);
@@ -461,10 +469,129 @@ class TestSetupScreen : public QObject {
     });
     setup.click("AdvToolButton11");
     QVERIFY(ran);
-    QCOMPARE(setup.env.opened, opened);
+    QCOMPARE(setup.env.opened, QStringList{address});
     QVERIFY(setup.env.started.isEmpty());
-    QCOMPARE(setup.env.messageTitles(), said);
-    for (const platform::Message& m : setup.env.messages) QVERIFY(m.content.startsWith(saying));
+    QCOMPARE(setup.env.messageTitles(), QStringList());
+  }
+
+  // What cannot be a web address at all is refused while the input box stays open with the text;
+  // Cancel then adds nothing.
+  void notAWebAddress_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("saying");  // how the message begins
+    QTest::newRow("one word") << "hello"
+                              << "Not a website address"
+                              << "Sorry, but 'hello' cannot be added as a website: a website address starts "
+                                 "with the website's name, which has a dot in it";
+    QTest::newRow("blanks")
+        << "example.org/my rivers"
+        << "Not a website address"
+        << "Sorry, but this cannot be added as a website: a website address has no blanks";
+    QTest::newRow("a file") << "/home/teacher/notes.pdf"
+                            << "A file, not a website"
+                            << "'/home/teacher/notes.pdf' is a file on this computer, not a website.";
+  }
+  void notAWebAddress() {
+    QFETCH(QString, typed);
+    QFETCH(QString, title);
+    QFETCH(QString, saying);
+    Setup setup;
+    setup.showLesson(1, {"L", "", 0, {}, {}});
+    bool asked = false;
+    WhenShown<TIQScreenF>(&setup.screen, asked, [&](TIQScreenF* box) {
+      QTest::keyClicks(box->MaskEdit1, typed);
+      QTest::keyClick(box->MaskEdit1, Qt::Key_Return);
+      QVERIFY(box->isVisible());
+      QCOMPARE(box->MaskEdit1->text(), typed);
+      QCOMPARE(box->focusWidget(), box->MaskEdit1);
+      QTest::mouseClick(box->AdvToolButton11, Qt::LeftButton);
+      QVERIFY(!box->isVisible());
+    });
+    setup.click("AdvToolButton14");
+    QVERIFY(asked);
+    QCOMPARE(setup.env.messageTitles(), QStringList{title});
+    QVERIFY2(setup.env.messages[0].content.startsWith(saying), qPrintable(setup.env.messages[0].content));
+    QCOMPARE(setup.env.messages[0].icon, platform::KindWarning);
+    QCOMPARE(CurrentLesson.EntryCount, 0u);
+  }
+
+  // Browse opens in the user's documents folder the first time, never in the folder Orvane was
+  // started from; after that in the folder a file was last chosen from, kept in the settings file,
+  // while it is there. "All files" lists files without an extension too, and the dialog is wide
+  // enough for a long name to show whole.
+  void browseStartFolderAndFilter() {
+    Setup setup;
+    platform::hooks().chooseFile = nullptr;  // the real dialog
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] {
+      qputenv("HOME", oldHome);
+      oldConfig.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", oldConfig);
+    });
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
+    const QString documents = home.filePath("Documents");
+    QVERIFY(QDir().mkpath(documents));
+    const QString longName = QString(56, 'n') + ".pdf";
+    const QString readMe = setup.env.makeFile("worksheets/README");
+    setup.env.makeFile("worksheets/" + longName);
+    const QString folder = QFileInfo(readMe).absolutePath();
+    setup.showLesson(1, {"L", "", 0, {}, {}});
+
+    // What a list of the dialog's shows, once the folder is read.
+    auto listed = [](QFileDialog* dialog) {
+      const QTreeView* list = dialog->findChild<QTreeView*>("treeView");
+      QStringList names;
+      for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+        names << list->model()->index(row, 0, list->rootIndex()).data().toString();
+      names.sort();
+      return names;
+    };
+    bool asked = false;
+    WhenShown<QFileDialog>(&setup.screen, asked, [&](QFileDialog* dialog) {
+      QCOMPARE(dialog->windowTitle(), QStringLiteral("File to open"));
+      QCOMPARE(dialog->directory().absolutePath(), documents);
+      const QStringList filters = dialog->nameFilters();
+      QCOMPARE(filters.size(), 2);
+      QVERIFY(filters[0].startsWith("Pictures & Documents ("));
+      QCOMPARE(filters[1], QStringLiteral("All files (*)"));
+      dialog->setDirectory(folder);
+      QTRY_COMPARE(listed(dialog), QStringList{longName});
+      dialog->selectNameFilter(filters[1]);
+      QTRY_COMPARE(listed(dialog), (QStringList{"README", longName}));
+      const QTreeView* list = dialog->findChild<QTreeView*>("treeView");
+      QVERIFY(list->header()->sectionSize(0) > list->fontMetrics().horizontalAdvance(longName));
+      QVERIFY(list->isVisible());
+      QVERIFY(dialog->width() <= dialog->screen()->availableGeometry().width());
+      auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+      name->setText("README");
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    setup.click("AdvToolButton2");
+    QVERIFY(asked);
+    QCOMPARE(setup.screen.LMDFileOpenEdit1->text(), QDir::toNativeSeparators(readMe));
+    QCOMPARE(ReadIniValue(SettingsFilePath(), "Browse", "Folder"), QDir::toNativeSeparators(folder));
+
+    // The next Browse starts where the last file was chosen, even when it was cancelled in between.
+    for (int time = 0; time < 2; ++time) {
+      WhenShown<QFileDialog>(&setup.screen, asked, [&](QFileDialog* dialog) {
+        QCOMPARE(dialog->directory().absolutePath(), folder);
+        dialog->reject();
+      });
+      setup.click("AdvToolButton2");
+      QVERIFY(asked);
+    }
+
+    // A remembered folder that has gone gives way to the documents folder.
+    QVERIFY(QDir(folder).removeRecursively());
+    WhenShown<QFileDialog>(&setup.screen, asked, [&](QFileDialog* dialog) {
+      QCOMPARE(dialog->directory().absolutePath(), documents);
+      dialog->reject();
+    });
+    setup.click("AdvToolButton2");
+    QVERIFY(asked);
+    QVERIFY(setup.env.messages.isEmpty());
   }
 
   void websiteCancelled() {
@@ -901,7 +1028,7 @@ class TestSetupScreen : public QObject {
     setup.click("AdvToolButton14");
     QVERIFY(asked);
     QCOMPARE(CurrentLesson.EntryCount, 1u);
-    QCOMPARE(entryPath(0), QStringLiteral("www.example.org/maths"));
+    QCOMPARE(entryPath(0), QStringLiteral("https://www.example.org/maths"));
     QCOMPARE(setup.env.messages.size(), 1);
     // The check was for that question only: the box asks the next one as before.
     QVERIFY(!IQScreenF->AnswerCheck);

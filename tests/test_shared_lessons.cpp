@@ -154,7 +154,8 @@ class TestSharedLessons : public QObject {
     const QByteArray theirs = env.readBytes(1);
     WriteLesson(1);
     QCOMPARE(env.problemTitles(), QStringList{"Lesson not saved"});
-    QVERIFY(env.problems.first().content.startsWith("Lesson 1 has not been saved."));
+    QVERIFY(env.problems.first().content.startsWith("The lesson \"Owls\" has NOT been saved."));
+    QVERIFY(env.problems.first().content.contains("all 1000 lessons are in use"));
     QCOMPARE(env.readBytes(1), theirs);
     QCOMPARE(CurrentLessonNumber, 1);
     QCOMPARE(FieldText(CurrentLesson.header.Name), "Owls");

@@ -139,23 +139,38 @@ class TestTextAndColours : public QObject {
     QCOMPARE(LessonColourOf(-1).name(), QStringLiteral("#800000"));
   }
 
+  // IsWebAddress is the strict test of new entries; PlaysAsWebAddress also knows an address that an
+  // older lesson holds as it was typed, and never takes a file's path for one.
   void webAddress_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("isWeb");
-    QTest::newRow("http") << "http://example.org/page" << true;
-    QTest::newRow("https") << "https://example.org" << true;
-    QTest::newRow("www") << "www.example.org" << true;
-    QTest::newRow("capitals") << "HTTP://EXAMPLE.ORG" << false;
-    QTest::newRow("WWW") << "WWW.EXAMPLE.ORG" << false;
-    QTest::newRow("prefix further in") << "C:\\Docs\\http.txt" << false;
-    QTest::newRow("two letters") << "ht" << false;
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("www without dot") << "wwwroot/index.htm" << false;
+    QTest::addColumn<bool>("playsAsWeb");
+    QTest::newRow("http") << "http://example.org/page" << true << true;
+    QTest::newRow("https") << "https://example.org" << true << true;
+    QTest::newRow("www") << "www.example.org" << true << true;
+    QTest::newRow("capitals") << "HTTP://EXAMPLE.ORG" << false << true;
+    QTest::newRow("WWW") << "WWW.EXAMPLE.ORG" << false << true;
+    QTest::newRow("prefix further in") << "C:\\Docs\\http.txt" << false << false;
+    QTest::newRow("two letters") << "ht" << false << false;
+    QTest::newRow("empty") << "" << false << false;
+    QTest::newRow("www without dot") << "wwwroot/index.htm" << false << false;
+    QTest::newRow("site and path") << "example.org/rivers" << false << true;
+    QTest::newRow("Www in capitals") << "Www.Example.org/maps" << false << true;
+    QTest::newRow("site, port, query") << "maps.example.org:8080/find?q=river" << false << true;
+    QTest::newRow("one word") << "hello" << false << false;
+    QTest::newRow("blank inside") << "example.org/two words" << false << false;
+    QTest::newRow("Linux path") << "/home/teacher/example.org/notes.pdf" << false << false;
+    QTest::newRow("Windows path") << "C:\\Docs\\Week1.pptx" << false << false;
+    QTest::newRow("Windows path, forward") << "C:/Docs/Week1.pptx" << false << false;
+    QTest::newRow("network path") << "\\\\server\\share\\notes.pdf" << false << false;
+    QTest::newRow("backslash after a site") << "example.org\\notes.pdf" << false << false;
   }
   void webAddress() {
     QFETCH(QString, text);
     QFETCH(bool, isWeb);
+    QFETCH(bool, playsAsWeb);
     QCOMPARE(IsWebAddress(text), isWeb);
+    QCOMPARE(PlaysAsWebAddress(text), playsAsWeb);
   }
 
   void settingsPath_data() {

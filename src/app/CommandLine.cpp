@@ -38,7 +38,7 @@ CommandLine printing(const QString& text) {
   return result;
 }
 
-const QLatin1String OpenWord("open"), NewLessonWord("new-lesson"), LibraryWord("library");
+const QLatin1String OpenWord("open"), NewLessonWord("new-lesson"), LibraryWord("library"), ShowWord("show");
 }  // namespace
 
 QString StartRequest::text() const {
@@ -47,6 +47,7 @@ QString StartRequest::text() const {
       return OpenWord + QLatin1Char(' ') + QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
     case NewLesson: return NewLessonWord;
     case Library: return LibraryWord;
+    case Show: return ShowWord;
     case None: break;
   }
   return QString();
@@ -58,6 +59,8 @@ std::optional<StartRequest> StartRequest::fromText(const QString& text) {
     request.kind = NewLesson;
   } else if (text == LibraryWord) {
     request.kind = Library;
+  } else if (text == ShowWord) {
+    request.kind = Show;
   } else if (text.startsWith(OpenWord + QLatin1Char(' '))) {
     const QUrl url(text.mid(OpenWord.size() + 1), QUrl::StrictMode);
     if (!url.isValid() || !url.isLocalFile()) return std::nullopt;

@@ -7,9 +7,11 @@
 #include <optional>
 
 // What a start asks the running Orvane to do. As text it is one line ("open file:///...",
-// "new-lesson", "library"), the form in which a later start hands it to the copy that runs.
+// "new-lesson", "library", "show"), the form in which a later start hands it to the copy that runs.
+// Show (bring the running copy's window to the front) is what a later start without a lesson file
+// or an action asks.
 struct StartRequest {
-  enum Kind { None, OpenLesson, NewLesson, Library };
+  enum Kind { None, OpenLesson, NewLesson, Library, Show };
   Kind kind = None;
   QString path;  // OpenLesson: the lesson file, a full path
 

@@ -1,9 +1,7 @@
 #include "StartRequests.h"
 
-#include "LessonImport.h"
 #include "LessonOverview.h"
-#include "LessonPackage.h"
-#include "LessonText.h"
+#include "LessonTakeIn.h"
 #include "LessonUnpacking.h"
 #include "MessageBox.h"
 #include "Rwfilesdef.h"
@@ -23,26 +21,6 @@ void showOnRunScreen(int number) {
   if (TRunF* run = RunScreen()) run->exec();
 }
 
-void openLessonFile(const QString& path) {
-  ReportProblems = 1;
-  LessonHeader header;
-  if (!CheckLessonFile(path, header)) return;
-  if (const int own = LessonNumberOfFile(path)) return showOnRunScreen(own);
-  const int number = FirstFreeLessonNumber();
-  if (number == 0) return ShowTooManyLessons(IntroF);
-  const QString question =
-      QStringLiteral(
-          "The lesson \"%1\" is not in your lesson folder:\n%2\n\nOrvane will copy it there as lesson %3 "
-          "and show it on the Run screen. The file itself stays as it is.\n\nCopy the lesson now?")
-          .arg(FieldText(header.Name), QDir::toNativeSeparators(path))
-          .arg(number);
-  if (ShowMessageBox(IntroF, question, QStringLiteral("Copy this lesson into your lessons?"),
-                     platform::ButtonsYesNo, platform::KindQuestion,
-                     platform::ModalYes) != platform::ModalYes)
-    return;
-  if (const int copied = CopyLessonFileInto(path, number)) showOnRunScreen(copied);
-}
-
 void showLibrary() {
   int chosen, lesson;
   {
@@ -59,27 +37,43 @@ QString whatWasAsked(const StartRequest& request) {
       return QStringLiteral("to open the lesson file\n%1\n").arg(QDir::toNativeSeparators(request.path));
     case StartRequest::NewLesson: return QStringLiteral("to make a new lesson, ");
     case StartRequest::Library: return QStringLiteral("to show the library, ");
+    case StartRequest::Show:
     case StartRequest::None: break;
   }
   return QString();
 }
 }  // namespace
 
-void UnpackLessonFile(const QString& path) {
-  const UnpackResult unpacked = UnpackLessonExplained(IntroF, path);
-  if (unpacked.number == 0) return;
-  CurrentLessonNumber = unpacked.number;
-  ReadLesson(uint16_t(unpacked.number), true);
-  ShowLessonUnpacked(IntroF, unpacked, QStringLiteral("Orvane will now show it on the Setup screen."));
+void OpenLessonFile(const QString& path) {
+  ReportProblems = 1;
+  const TakenLesson taken = TakeInLessonFile(IntroF, path, QStringLiteral("show it on the Run screen"));
+  switch (taken.how) {
+    case TakenLesson::NotTaken: return;
+    case TakenLesson::Own:
+    case TakenLesson::Copied: return showOnRunScreen(taken.number);
+    case TakenLesson::Unpacked: break;
+  }
+  CurrentLessonNumber = taken.number;
+  ReadLesson(uint16_t(taken.number), true);
+  ShowLessonUnpacked(IntroF, taken.unpacked, QStringLiteral("Orvane will now show it on the Setup screen."));
   IntroF->CheckLessonsExist();
   IntroF->ShowSetupScreen();
 }
 
+void BringOrvaneForward() {
+  for (QWidget* window : {static_cast<QWidget*>(IntroF), QApplication::activeModalWidget()}) {
+    if (!window) continue;
+    if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+  }
+}
+
 void CarryOutStartRequest(const StartRequest& request) {
   if (!IntroF || request.kind == StartRequest::None) return;
-  IntroF->showNormal();
-  IntroF->raise();
-  IntroF->activateWindow();
+  BringOrvaneForward();
+  if (request.kind == StartRequest::Show) return;
   if (QApplication::activeModalWidget()) {
     ShowMessageBox(
         IntroF,
@@ -90,14 +84,12 @@ void CarryOutStartRequest(const StartRequest& request) {
     return;
   }
   switch (request.kind) {
-    case StartRequest::OpenLesson:
-      if (request.path.endsWith(QLatin1String(PackageSuffix), Qt::CaseInsensitive))
-        return UnpackLessonFile(request.path);
-      return openLessonFile(request.path);
+    case StartRequest::OpenLesson: return OpenLessonFile(request.path);
     case StartRequest::NewLesson:
       if (CreateNewLesson(IntroF)) IntroF->ShowSetupScreen();
       return;
     case StartRequest::Library: return showLibrary();
+    case StartRequest::Show:
     case StartRequest::None: return;
   }
 }

@@ -18,6 +18,8 @@
 
 namespace {
 constexpr int LatestCreationMs = 500;
+// How long a later start waits for the running copy to come forward before it says why it ends.
+constexpr int ShowTimeoutMs = 2000;
 
 // Only the title bar and task bar show it: the opening screen's first paint does not wait for it.
 void setOrvaneIcon() {
@@ -85,6 +87,9 @@ StartResult StartOrvane(const StartRequest& request) {
   QApplication::setApplicationName(QStringLiteral("Orvane"));
   if (!platform::claimSingleInstance()) {
     if (request.kind != StartRequest::None && InstanceChannel::handOver(request.text())) return {false, 0};
+    // The running copy comes to the front, so that the teacher sees where it is.
+    if (request.kind == StartRequest::None)
+      InstanceChannel::handOver(StartRequest{StartRequest::Show, {}}.text(), ShowTimeoutMs);
     setOrvaneIcon();
     TIntroF::LMDOneInstance1Custom();
     return {false, 1};

@@ -14,7 +14,7 @@ struct StartResult {
 // The first copy starts, listens for later starts, and carries out `request` once the opening
 // screen is shown. A later copy hands a request to the running one and ends with 0; without a
 // request, or when the running copy does not answer, it shows the already-running message and ends
-// with 1.
+// with 1, having asked the running copy to come to the front.
 StartResult StartOrvane(const StartRequest& request = {});
 // Tells the teacher, once the opening screen (IntroF) is up, about a folder of theirs that Orvane
 // cannot use, and asks whether a lesson folder named in the settings that cannot be used should give

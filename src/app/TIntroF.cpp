@@ -12,6 +12,7 @@
 #include "LessonOverview.h"
 #include "LessonUnpacking.h"
 #include "LinkLabel.h"
+#include "LockWaitProgress.h"
 #include "MessageBox.h"
 #include "PreviewProcess.h"
 #include "Rwfilesdef.h"
@@ -166,6 +167,7 @@ void TIntroF::FormCreate() {
   SetMessageOwner(this);
   InstallProblemReporter();
   InstallSaveConflictQuestion();
+  InstallLockWaitProgress();
   SetErrorHandlerInstalled(true);
   SetHintColour();
   SetHintTiming();
@@ -219,7 +221,7 @@ void TIntroF::AdvToolButton2Click() {
 
 void TIntroF::UnpackButtonClick() {
   const QString path = AskForPackedLesson(this);
-  if (!path.isEmpty()) UnpackLessonFile(path);
+  if (!path.isEmpty()) OpenLessonFile(path);
 }
 
 void TIntroF::AdvToolButton3Click() { OpenWithDesktop(this, ToAnsi(platform::helpFilePath())); }

@@ -64,6 +64,77 @@ QString TitleForFile(const QString& path) {
 
 QString TitleForAddress(const QString& address) { return address.left(TitleLength); }
 
+TypedAddress ReadTypedAddress(const QString& typed) {
+  const QString text = typed.trimmed();
+  if (text.contains(QRegularExpression(QStringLiteral("\\s")))) return {QString(), AddressProblem::Blanks};
+  if (text.contains(QLatin1Char('\\')) || QDir::isAbsolutePath(text) ||
+      text.startsWith(QLatin1String("file:"), Qt::CaseInsensitive) ||
+      text.contains(QRegularExpression(QStringLiteral("^[A-Za-z]:"))))
+    return {QString(), AddressProblem::FilePath};
+  // A scheme is letters before a colon; "example.org:8080" has a port there, not a scheme.
+  static const QRegularExpression schemeAhead(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*):(?![0-9])/*"));
+  QString scheme = QStringLiteral("https"), rest = text;
+  if (const auto found = schemeAhead.match(text); found.hasMatch()) {
+    scheme = found.captured(1).toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+      return {QString(), AddressProblem::OtherScheme};
+    rest = text.mid(found.capturedLength());
+  }
+  // The site's name lies between any "name@" and any ":port", before the path.
+  const qsizetype pathStart = rest.indexOf(QRegularExpression(QStringLiteral("[/?#]")));
+  const QString authority = pathStart < 0 ? rest : rest.left(pathStart);
+  const QString path = pathStart < 0 ? QString() : rest.mid(pathStart);
+  const qsizetype at = authority.lastIndexOf(QLatin1Char('@'));
+  // Without a scheme, a name before "@" is an e-mail address's.
+  if (at >= 0 && rest == text) return {QString(), AddressProblem::OtherScheme};
+  const QString user = authority.left(at + 1);
+  QString site = authority.mid(at + 1), port;
+  if (!site.startsWith(QLatin1Char('['))) {  // an IPv6 address in brackets has colons of its own
+    if (const qsizetype colon = site.indexOf(QLatin1Char(':')); colon >= 0) {
+      port = site.mid(colon);
+      site.truncate(colon);
+    }
+    if (!site.contains(QRegularExpression(QStringLiteral("^[^.]+(\\.[^.]+)+\\.?$"))))
+      return {QString(), AddressProblem::NoSiteName};
+  }
+  const QString address = scheme + QStringLiteral("://") + user + site.toLower() + port + path;
+  const QUrl url(address);
+  if (!url.isValid() || url.host().isEmpty()) return {QString(), AddressProblem::NoSiteName};
+  return {address, AddressProblem::None};
+}
+
+AddressProblemMessage ExplainAddressProblem(AddressProblem problem, const QString& typed) {
+  const QString shown = typed.trimmed();
+  const QString again = QStringLiteral(
+      "Please check the address, or copy it again from your web browser's address bar, which gives it "
+      "whole.");
+  switch (problem) {
+    case AddressProblem::None: break;
+    case AddressProblem::Blanks:
+      return {QStringLiteral("Not a website address"),
+              QStringLiteral("Sorry, but this cannot be added as a website: a website address has no blanks "
+                             "in it.\n\n'%1'\n\n%2")
+                  .arg(shown, again)};
+    case AddressProblem::NoSiteName:
+      return {QStringLiteral("Not a website address"),
+              QStringLiteral("Sorry, but '%1' cannot be added as a website: a website address starts with "
+                             "the website's name, which has a dot in it, as in www.example.org.\n\n%2")
+                  .arg(shown, again)};
+    case AddressProblem::OtherScheme:
+      return {QStringLiteral("Not a website address"),
+              QStringLiteral("Sorry, but '%1' is not the address of a web page, so it cannot be added as a "
+                             "website. A web page's address starts with http:// or https://, or with the "
+                             "website's name.\n\n%2")
+                  .arg(shown, again)};
+    case AddressProblem::FilePath:
+      return {QStringLiteral("A file, not a website"),
+              QStringLiteral("'%1' is a file on this computer, not a website.\n\nTo add a file, click "
+                             "'Browse' (Step 2), choose the file, then click 'Add'.")
+                  .arg(shown)};
+  }
+  return {};
+}
+
 EntryRefusal CheckNewEntry(const QString& path, uint32_t entryCount) {
   if (entryCount >= uint32_t(MaxPlayEntries)) return EntryRefusal::LessonFull;
   if (!FitsAnsi(path)) return EntryRefusal::Unstorable;

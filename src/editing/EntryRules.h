@@ -24,6 +24,27 @@ enum class EntryRefusal {
   NotFileOrLink,  // a text that names neither a file nor a web address
 };
 
+// Why a text typed for the website command cannot be a web address at all.
+enum class AddressProblem {
+  None,
+  Blanks,       // blanks inside it
+  NoSiteName,   // it does not start with a site's name that has a dot in it ("hello", "localhost")
+  OtherScheme,  // the address of something else than a web page ("ftp://...", "mailto:...")
+  FilePath,     // a path of this computer
+};
+struct TypedAddress {
+  QString address;  // as the lesson keeps it; empty when there is a problem
+  AddressProblem problem;
+};
+// What the website command keeps of a typed address: without blanks at either end, with "https://"
+// in front when it has no scheme, its scheme and site name in small letters, and the rest as typed.
+TypedAddress ReadTypedAddress(const QString& typed);
+// The message that tells the teacher why a typed text is not a web address.
+struct AddressProblemMessage {
+  QString title, content;
+};
+AddressProblemMessage ExplainAddressProblem(AddressProblem problem, const QString& typed);
+
 // Whether an entry with this path (or address) can be appended to a lesson of `entryCount` entries.
 EntryRefusal CheckNewEntry(const QString& path, uint32_t entryCount);
 

@@ -3,9 +3,11 @@
 #include "Artwork.h"
 #include "Configuration.h"
 #include "DialogLook.h"
+#include "ElidedName.h"
 #include "EntryRules.h"
 #include "Keyboard.h"
 #include "LessonOverview.h"
+#include "LessonSaving.h"
 #include "LessonText.h"
 #include "MessageBox.h"
 #include "PackingModule.h"
@@ -19,6 +21,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpression>
@@ -43,13 +46,14 @@ const QColor StripBlue(0x5C, 0x92, 0xDA);
 const QColor Ink(0x26, 0x5C, 0xA6);  // dark blue of the instructions
 
 // The open-file dialog's two filters. The first lists the types a lesson is usually made of, those
-// of old first, then today's; the dialog matches them without regard to case.
+// of old first, then today's; the dialog matches them without regard to case. "All files" is every
+// file, those without an extension too.
 const QString FileFilter = QStringLiteral(
     "Pictures & Documents (*.PPT *.JPEG *.JPG *.GIF *.BMP *.PNG *.XLS *.CSV *.DOC *.TXT *.PDF *.MOV *.AVI "
     "*.MPG "
     "*.MPEG *.AVI *.HTM *.HTML *.PPTX *.PPSX *.PPS *.ODP *.KEY *.DOCX *.ODT *.RTF *.XLSX *.ODS *.MP4 *.M4V "
     "*.MKV "
-    "*.WEBM *.WMV *.MP3 *.WAV *.OGG *.OGA *.M4A *.FLAC *.WEBP *.SVG *.TIF *.TIFF);;All files (*.*)");
+    "*.WEBM *.WMV *.MP3 *.WAV *.OGG *.OGA *.M4A *.FLAC *.WEBP *.SVG *.TIF *.TIFF);;All files (*)");
 
 // Captions are given with "\r\n" line breaks.
 QString caption(const char* text) {
@@ -119,10 +123,6 @@ void emphasise(QPushButton* button, qreal pointSize = 0) {
 }
 
 bool isLessonNumber(int32_t number) { return number >= 1 && number <= MaxLessons; }
-
-void writeCurrentLesson() {
-  if (isLessonNumber(CurrentLessonNumber)) WriteLesson(uint16_t(CurrentLessonNumber));
-}
 
 void refuse(EntryRefusal why, const QString& path, bool isAddress) {
   QString title, content;
@@ -250,7 +250,7 @@ TSetupF::TSetupF(QWidget* owner) : TPlayListScreen(owner, SetupSetting) {
   Label16 = label(panel, "Label16", QStringLiteral("Last modified:"));
   Label18 = label(panel, "Label18", QStringLiteral("Picture:"));
   Label19 = label(panel, "Label19", QStringLiteral("Notes:"));
-  LabelFILE = new DetailLabel(Qt::ElideMiddle, panel);  // the middle goes, the extension stays
+  LabelFILE = new ElidedNameLabel(panel);  // the middle goes, the extension stays
   LabelFILE->setObjectName(QStringLiteral("LabelFILE"));
   LabelTYPE = new DetailLabel(Qt::ElideRight, panel);
   LabelTYPE->setObjectName(QStringLiteral("LabelTYPE"));
@@ -518,21 +518,29 @@ void TSetupF::AdvToolButton14Click() {
   DialogText3 = QStringLiteral("Add a website");
   DialogText4.clear();
   DialogMaxLength = 500;
-  // An address the lesson cannot store is refused while the box is still open, with the text kept.
-  IQScreenF->AnswerCheck = [](const QString& address) {
-    const EntryRefusal why = CheckNewEntry(address, CurrentLesson.EntryCount);
-    refuse(why, address, true);
+  // What is not a web address, or one the lesson cannot store, is refused while the box is still
+  // open, with the text kept.
+  IQScreenF->AnswerCheck = [](const QString& typed) {
+    const TypedAddress read = ReadTypedAddress(typed);
+    if (read.problem != AddressProblem::None) {
+      const AddressProblemMessage why = ExplainAddressProblem(read.problem, typed);
+      ShowMessageBox(MessageOwner(), why.content, why.title, platform::ButtonsOk, platform::KindWarning,
+                     platform::ModalOk);
+      return false;
+    }
+    const EntryRefusal why = CheckNewEntry(read.address, CurrentLesson.EntryCount);
+    refuse(why, read.address, true);
     return why == EntryRefusal::None;
   };
   if (IQScreenF->exec() == platform::ModalCancel) return;
-  const QString address = DialogText4;
+  const QString address = ReadTypedAddress(DialogText4).address;
   appendEntry(TitleForAddress(address), address, true);
   FillPlayListGrid();
   Preview.PanelFILE->hide();
 }
 
 void TSetupF::AdvToolButton3Click() {
-  writeCurrentLesson();
+  if (!saveLesson()) return;
   CreateNewLesson(MessageOwner());
   ShowCurrentLesson();
 }
@@ -552,15 +560,14 @@ void TSetupF::AdvToolButton12Click() {
                      QStringLiteral("About to Delete this Lesson ..."), platform::ButtonsYesNo,
                      platform::KindQuestion, platform::ModalNo) == platform::ModalNo)
     return;
-  const QString file = LessonFilePath(CurrentLessonNumber);
-  // Gone already counts as deleted; a file that is still there after removal is reported.
-  if (!RemoveLessonFile(CurrentLessonNumber)) {
+  // Gone already counts as deleted; a lesson another computer changed or put in its place is left alone.
+  if (const StoreOutcome removed = RemoveLesson(CurrentLessonNumber); !removed.ok()) {
+    if (removed.problem == StoreProblem::Cancelled) return;
     ShowMessageBox(
         MessageOwner(),
-        QStringLiteral("Sorry, but the lesson '%1' could not be deleted: its file\n\n%2\n\ncannot be "
-                       "removed. It may be in use by another program, or the Lessons folder may not "
-                       "allow changes.\n\nThe lesson is still here, as it was.")
-            .arg(name, QDir::toNativeSeparators(file)),
+        QStringLiteral("Sorry, but the lesson '%1' could not be deleted.\n\n%2\n\nWhere: %3\n\nThe "
+                       "lesson is still here, as it was.")
+            .arg(name, removed.why, removed.where),
         QStringLiteral("Lesson not deleted"), platform::ButtonsOk, platform::KindError, platform::ModalOk);
     return;
   }
@@ -574,7 +581,7 @@ void TSetupF::AdvToolButton12Click() {
 }
 
 void TSetupF::AdvToolButton11Click() {
-  writeCurrentLesson();
+  if (!saveLesson()) return;
   emit lessonsMayHaveChanged();
   emit runRequested();
   ShowCurrentLesson();
@@ -595,7 +602,8 @@ void TSetupF::PackButtonClick() {
                    platform::KindError, platform::ModalOk);
     return;
   }
-  writeCurrentLesson();
+  // A lesson that cannot be saved here can still be packed from memory, and so taken elsewhere.
+  saveLesson();
   emit lessonsMayHaveChanged();
   const QString suggested = QDir(QDir::homePath()).filePath(packing->packageFileName(CurrentLesson.header));
   QString target =
@@ -628,6 +636,37 @@ void TSetupF::PackButtonClick() {
 }
 
 void TSetupF::AdvToolButton10Click() { ShowScreenHelp(); }
+
+bool TSetupF::mayClose() {
+  if (!CurrentLessonHasChanges()) return true;
+  constexpr int Save = platform::ModalYes, DontSave = platform::ModalNo;
+  platform::Message message =
+      ComputeMessage(QStringLiteral("The lesson \"%1\" has changes that are not saved yet.")
+                         .arg(FieldText(CurrentLesson.header.Name)),
+                     QStringLiteral("Save changes to %1?").arg(FieldText(CurrentLesson.header.Name)),
+                     platform::ButtonsOk, platform::KindQuestion, Save);
+  message.buttons = {Save, DontSave, platform::ModalCancel};
+  message.captions = {{Save, QStringLiteral("Save")},
+                      {DontSave, QStringLiteral("Don't save")},
+                      {platform::ModalCancel, QStringLiteral("Cancel")}};
+  message.closingAnswer = platform::ModalCancel;
+  const int answer = platform::runMessage(message, MessageOwner());
+  if (answer == Save) return saveLesson();
+  if (answer != DontSave) return false;
+  // What is in memory is let go: whatever later saves the lesson saves it as it is in its file.
+  ReportProblems = 0;
+  ReadLesson(uint16_t(CurrentLessonNumber), true);
+  ReportProblems = 1;
+  return true;
+}
+
+void TSetupF::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  TPlayListScreen::keyPressEvent(event);
+}
 
 void TSetupF::Grid1ClickCell(int, int) { Grid1->setPalette(highlightShown_); }
 

@@ -48,6 +48,10 @@ class TSetupF : public TPlayListScreen {
 
  protected:
   void lessonShown() override;
+  // Closing with changes not yet saved asks first: Save, Don't save, or Cancel.
+  bool mayClose() override;
+  // Escape closes the screen as its close box does.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void arrange();

@@ -3,6 +3,7 @@
 #include "DialogLook.h"
 #include "Keyboard.h"
 #include "MessageBox.h"
+#include "StepsWithProgress.h"
 #include "platform.h"
 
 #include <QApplication>
@@ -14,31 +15,50 @@
 #include <QVBoxLayout>
 
 namespace {
+// A look that takes longer than this shows its progress.
+constexpr int LookBeforeShowingMs = 500;
+
 QString counted(int n, const char* one, const char* many) {
   return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
 }
 }  // namespace
 
-QString CheckSummary(int lessonsChecked, const QList<CheckedLesson>& lessons) {
+QString CheckSummary(int lessonsChecked, const QList<CheckedLesson>& lessons, const QString& lookedFirst) {
   if (lessonsChecked == 0) return QStringLiteral("There are no lessons to check yet.");
+  const QString looked =
+      lookedFirst.isEmpty()
+          ? QString()
+          : QStringLiteral("\nOrvane looked first in %1.").arg(QDir::toNativeSeparators(lookedFirst));
   if (lessons.isEmpty())
-    return lessonsChecked == 1
-               ? QStringLiteral("The lesson is checked: every file is where the lesson expects it.")
-               : QStringLiteral("All %1 lessons checked: every file is where the lesson expects it.")
-                     .arg(lessonsChecked);
-  const int missing = MissingCount(lessons), found = FoundCount(lessons);
+    return (lessonsChecked == 1
+                ? QStringLiteral("The lesson is checked: every file is where the lesson expects it.")
+                : QStringLiteral("All %1 lessons checked: every file is where the lesson expects it.")
+                      .arg(lessonsChecked)) +
+           looked;
+  const int missing = MissingCount(lessons), found = FoundCount(lessons), undecided = UndecidedCount(lessons);
   QString text =
       QStringLiteral("%1 checked. %2 missing from %3.")
           .arg(counted(lessonsChecked, "lesson", "lessons"), counted(missing, "file is", "files are"),
                counted(int(lessons.size()), "lesson", "lessons"));
-  if (found == 0) return text + QStringLiteral("\nOrvane found no file of the same name elsewhere.");
-  return text + QStringLiteral(
-                    "\nOrvane found a file of the same name for %1 of them: click 'Mend lessons' to "
-                    "use the files found.")
-                    .arg(found);
+  if (found == 0 && undecided == 0)
+    text += QStringLiteral("\nOrvane found no file of the same name elsewhere.");
+  if (found > 0)
+    text += QStringLiteral(
+                "\nOrvane found a file of the same name for %1 of them: click 'Mend lessons' to use the "
+                "files found.")
+                .arg(found);
+  if (undecided > 0)
+    text += QStringLiteral(
+                "\nFor %1 of them Orvane found files of the same name that it does not choose by itself, "
+                "as there are several, or they belong to another lesson: they are listed below. To use "
+                "one, click 'Look in this folder...' and choose the folder it is in.")
+                .arg(undecided);
+  return text + looked;
 }
 
 QString CheckDetails(const QList<CheckedLesson>& lessons) {
+  // A name found in many places is not listed to the end: the folder it is in is what matters.
+  constexpr int ListedCandidates = 10;
   QStringList lines;
   for (const CheckedLesson& lesson : lessons) {
     if (!lines.isEmpty()) lines << QString();
@@ -46,45 +66,61 @@ QString CheckDetails(const QList<CheckedLesson>& lessons) {
     for (const MissingFile& missing : lesson.missing) {
       lines << QStringLiteral("    Row %1, \"%2\"").arg(missing.row).arg(missing.title);
       lines << QStringLiteral("        missing:  %1").arg(QDir::toNativeSeparators(missing.path));
-      lines << (missing.found.isEmpty() ? QStringLiteral("        not found")
-                                        : QStringLiteral("        found in: %1").arg(missing.found));
+      if (!missing.found.isEmpty()) {
+        lines << QStringLiteral("        found in: %1").arg(missing.found);
+      } else if (missing.candidates.isEmpty()) {
+        lines << QStringLiteral("        not found");
+      } else {
+        lines << (missing.candidates.size() == 1
+                      ? QStringLiteral(
+                            "        not mended: a file of the same name, among another lesson's files:")
+                      : QStringLiteral("        not mended: several files of the same name:"));
+        for (const QString& candidate : missing.candidates.mid(0, ListedCandidates))
+          lines << QStringLiteral("            %1").arg(candidate);
+        if (missing.candidates.size() > ListedCandidates)
+          lines
+              << QStringLiteral("            and %1 more").arg(missing.candidates.size() - ListedCandidates);
+      }
     }
   }
   return lines.join(QLatin1Char('\n'));
 }
 
 CheckReport::CheckReport(int lessonsChecked, const QList<CheckedLesson>& lessons, QWidget* parent)
-    : QDialog(parent), lessons_(lessons) {
+    : QDialog(parent), lessonsChecked_(lessonsChecked), lessons_(lessons) {
   setObjectName(QStringLiteral("CheckReport"));
   setWindowTitle(QStringLiteral("Check all lessons"));
   SetBackground(this, Qt::white);
 
-  Summary = new QLabel(CheckSummary(lessonsChecked, lessons), this);
+  Summary = new QLabel(this);
   Summary->setObjectName(QStringLiteral("Summary"));
   Summary->setWordWrap(true);
   QFont bold = Summary->font();
   bold.setBold(true);
   Summary->setFont(bold);
 
-  Details = new QPlainTextEdit(CheckDetails(lessons), this);
+  Details = new QPlainTextEdit(this);
   Details->setObjectName(QStringLiteral("Details"));
   Details->setReadOnly(true);
   Details->setLineWrapMode(QPlainTextEdit::NoWrap);
-  Details->setVisible(!lessons.isEmpty());
 
+  LookInFolderButton = new QPushButton(QStringLiteral("Look in this folder..."), this);
+  LookInFolderButton->setObjectName(QStringLiteral("LookInFolderButton"));
+  LookInFolderButton->setToolTip(
+      QStringLiteral("Name the folder the lessons' files moved to: Orvane looks there first, and below it"));
   MendButton = new QPushButton(QStringLiteral("Mend lessons"), this);
   MendButton->setObjectName(QStringLiteral("MendButton"));
   MendButton->setToolTip(QStringLiteral("Point each lesson at the files of the same name found elsewhere"));
-  MendButton->setEnabled(FoundCount(lessons) > 0);
   CloseButton = new QPushButton(QStringLiteral("Close"), this);
   CloseButton->setObjectName(QStringLiteral("CloseButton"));
-  for (QPushButton* button : {MendButton, CloseButton}) {
+  for (QPushButton* button : {LookInFolderButton, MendButton, CloseButton}) {
     button->setAutoDefault(false);
     button->setMinimumWidth(90);
     PressOnEnter(button);
   }
 
   auto* buttons = new QHBoxLayout;
+  buttons->addWidget(LookInFolderButton);
   buttons->addStretch(1);
   buttons->addWidget(MendButton);
   buttons->addWidget(CloseButton);
@@ -92,12 +128,40 @@ CheckReport::CheckReport(int lessonsChecked, const QList<CheckedLesson>& lessons
   layout->addWidget(Summary);
   layout->addWidget(Details, 1);
   layout->addLayout(buttons);
-  SetTabOrder({Details, MendButton, CloseButton});
+  SetTabOrder({Details, LookInFolderButton, MendButton, CloseButton});
 
+  connect(LookInFolderButton, &QPushButton::clicked, this, &CheckReport::LookInFolderButtonClick);
   connect(MendButton, &QPushButton::clicked, this, &CheckReport::MendButtonClick);
   connect(CloseButton, &QPushButton::clicked, this, &CheckReport::reject);
+  showFindings();
   resize(lessons.isEmpty() ? QSize(480, 120) : QSize(640, 440));
   (MendButton->isEnabled() ? MendButton : CloseButton)->setFocus();
+}
+
+void CheckReport::showFindings() {
+  Summary->setText(CheckSummary(lessonsChecked_, lessons_, lookedFirst_));
+  Details->setPlainText(CheckDetails(lessons_));
+  Details->setVisible(!lessons_.isEmpty());
+  LookInFolderButton->setEnabled(!lessons_.isEmpty());
+  MendButton->setEnabled(FoundCount(lessons_) > 0);
+}
+
+void CheckReport::LookInFolderButtonClick() {
+  const QString folder = platform::chooseFolder(this, QStringLiteral("Look in this folder"));
+  if (folder.isEmpty()) return;
+  QList<int> numbers;
+  for (const CheckedLesson& lesson : std::as_const(lessons_)) numbers.append(lesson.number);
+  // The checker keeps problem reports off while it lives: it is gone before anything is mended.
+  LessonChecker checker(numbers, folder);
+  if (!RunStepsShowingProgress(
+          this,
+          {QStringLiteral("CheckProgress"), QStringLiteral("Check all lessons"),
+           QStringLiteral("Looking for the lessons' files…"), LookBeforeShowingMs, true},
+          checker.Total(), [&checker] { return checker.Step(); }, [&checker] { return checker.Done(); }))
+    return;
+  lessons_ = checker.Lessons();
+  lookedFirst_ = folder;
+  showFindings();
 }
 
 void CheckReport::MendButtonClick() {

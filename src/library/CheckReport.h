@@ -1,6 +1,7 @@
 // What "Check all lessons" found, lesson by lesson: each file that is not where its lesson expects
-// it, and where a file of the same name was found, if anywhere. "Mend lessons" points the lessons
-// at the files found.
+// it, and where a file of the same name was found, if anywhere, or the files of that name left for
+// the teacher to choose. "Look in this folder..." checks the listed lessons again, looking first in
+// the folder the teacher names; "Mend lessons" points the lessons at the files found.
 #pragma once
 
 #include "LessonCheck.h"
@@ -11,8 +12,10 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-// The opening line of the report: how many lessons were checked and what was found.
-QString CheckSummary(int lessonsChecked, const QList<CheckedLesson>& lessons);
+// The opening line of the report: how many lessons were checked and what was found; `lookedFirst`
+// is the folder the teacher named, if any.
+QString CheckSummary(int lessonsChecked, const QList<CheckedLesson>& lessons,
+                     const QString& lookedFirst = QString());
 // The lessons with missing files, as the report lists them.
 QString CheckDetails(const QList<CheckedLesson>& lessons);
 
@@ -23,10 +26,14 @@ class CheckReport : public QDialog {
 
   QLabel* Summary;
   QPlainTextEdit* Details;
+  QPushButton* LookInFolderButton;
   QPushButton* MendButton;
   QPushButton* CloseButton;
 
  public slots:
+  // Asks for the folder the lessons' files moved to, and checks the listed lessons again,
+  // looking there first.
+  void LookInFolderButtonClick();
   // Mends every lesson with a file found, tells the teacher how it went, and closes the report
   // with ModalOk.
   void MendButtonClick();
@@ -35,5 +42,9 @@ class CheckReport : public QDialog {
   void reject() override;
 
  private:
+  void showFindings();
+
+  int lessonsChecked_;
   QList<CheckedLesson> lessons_;
+  QString lookedFirst_;
 };

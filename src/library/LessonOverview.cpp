@@ -1,9 +1,12 @@
 #include "LessonOverview.h"
 
+#include "LessonSaving.h"
 #include "MessageBox.h"
 #include "Rwfilesdef.h"
 #include "TAskNewF.h"
 #include "platform.h"
+
+#include <memory>
 
 bool AskLessonOverview(int mode) {
   int result;
@@ -39,8 +42,14 @@ bool CreateNewLesson(QWidget* owner) {
   DialogText3.clear();
   DialogColour = 0;
   if (!AskLessonOverview(0)) return false;
+  // The new lesson takes memory's place only once it is saved: a save that fails leaves the lesson
+  // that was open as it was.
+  auto before = std::make_unique<LessonRecord>(CurrentLesson);
+  const int32_t numberBefore = CurrentLessonNumber;
   CurrentLesson.EntryCount = 0;
   CurrentLessonNumber = number;
-  WriteLesson(uint16_t(number));
-  return true;
+  if (SaveLessonShowingFailure(owner, number)) return true;
+  CurrentLesson = *before;
+  CurrentLessonNumber = numberBefore;
+  return false;
 }

@@ -8,9 +8,32 @@
 
 #include <QDir>
 
+namespace {
+// The entries whose files did not come with the lesson, and where they would be found.
+QString leftBehindText(const UnpackResult& unpacked) {
+  // The rest of a long list adds nothing the lesson does not show.
+  constexpr int Listed = 10;
+  const qsizetype count = unpacked.leftBehind.size();
+  QString text = count == 1 ? QStringLiteral(
+                                  "One file did not come with it, as it was missing when the lesson was "
+                                  "packed. The lesson shows it as missing:")
+                            : QStringLiteral(
+                                  "%1 files did not come with it, as they were missing when the lesson "
+                                  "was packed. The lesson shows them as missing:")
+                                  .arg(count);
+  for (const LeftBehind& entry : unpacked.leftBehind.mid(0, Listed))
+    text += QStringLiteral("\n    Row %1, \"%2\": %3").arg(entry.row).arg(entry.title, entry.path);
+  if (count > Listed) text += QStringLiteral("\n    and %1 more").arg(count - Listed);
+  return text +
+         QStringLiteral("\n\nTo use %1 here, put %1 in\n%2\nand click 'Check all lessons' in the library.")
+             .arg(QLatin1String(count == 1 ? "it" : "them"), QDir::toNativeSeparators(unpacked.folder));
+}
+}  // namespace
+
 QString AskForPackedLesson(QWidget* owner) {
-  return platform::chooseFiles(owner, QStringLiteral("Unpack a lesson"),
-                               QStringLiteral("Packed Orvane lessons (*%1)").arg(PackageSuffix))
+  return platform::chooseFiles(
+             owner, QStringLiteral("Unpack a lesson"),
+             QStringLiteral("Packed Orvane lessons (*%1);;All files (*)").arg(PackageSuffix))
       .value(0);
 }
 
@@ -26,11 +49,12 @@ UnpackResult UnpackLessonExplained(QWidget* owner, const QString& path) {
 void ShowLessonUnpacked(QWidget* owner, const UnpackResult& unpacked, const QString& next) {
   LessonHeader header{};
   ReadLessonHeader(uint16_t(unpacked.number), header);
-  ShowMessageBox(owner,
-                 QStringLiteral("The lesson '%1' is unpacked as lesson %2. Its files are in\n\n%3\n\n%4")
+  QString text = QStringLiteral("The lesson '%1' is unpacked as lesson %2.")
                      .arg(FieldText(header.Name))
-                     .arg(unpacked.number)
-                     .arg(QDir::toNativeSeparators(unpacked.folder), next),
-                 QStringLiteral("Lesson unpacked"), platform::ButtonsOk, platform::KindInformation,
-                 platform::ModalOk);
+                     .arg(unpacked.number);
+  if (unpacked.filesUnpacked > 0)
+    text += QStringLiteral(" Its files are in\n\n%1").arg(QDir::toNativeSeparators(unpacked.folder));
+  if (!unpacked.leftBehind.isEmpty()) text += QStringLiteral("\n\n") + leftBehindText(unpacked);
+  ShowMessageBox(owner, text + QStringLiteral("\n\n") + next, QStringLiteral("Lesson unpacked"),
+                 platform::ButtonsOk, platform::KindInformation, platform::ModalOk);
 }

@@ -8,9 +8,11 @@
 
 class QWidget;
 
-// Asks which packed lesson to unpack; empty when the teacher chose none.
+// Asks which packed lesson to unpack (any file may be chosen: it is taken in by what it holds);
+// empty when the teacher chose none.
 QString AskForPackedLesson(QWidget* owner);
 // Unpacks the archive at `path`; a refused or failed unpack is explained to the teacher.
 UnpackResult UnpackLessonExplained(QWidget* owner, const QString& path);
-// Tells the teacher where the unpacked lesson and its files are; `next` says what Orvane does now.
+// Tells the teacher where the unpacked lesson and its files are, and names the files that did not
+// come with it; `next` says what Orvane does now.
 void ShowLessonUnpacked(QWidget* owner, const UnpackResult& unpacked, const QString& next);

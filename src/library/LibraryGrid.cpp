@@ -1,5 +1,7 @@
 #include "LibraryGrid.h"
 
+#include "ElidedName.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -29,6 +31,8 @@ LibraryGrid::LibraryGrid(QWidget* parent) : QTreeWidget(parent) {
   setColumnHidden(NumberColumn, true);
   setColumnHidden(CategoryColumn, true);
   viewport()->setCursor(Qt::PointingHandCursor);
+  // A long lesson name is shortened in the middle and shown whole as its hint.
+  setItemDelegateForColumn(NameColumn, new ElidedNameDelegate(this));
 }
 
 void LibraryGrid::keyPressEvent(QKeyEvent* event) {
@@ -72,8 +76,8 @@ void LibraryGrid::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
   painter->setPen(text);
   painter->setFont(index.data(Qt::FontRole).value<QFont>());
   const QRect textRect = band.adjusted(MarkWidth + 2, 0, -4, 0);
-  const QString shown = painter->fontMetrics().elidedText(index.data(Qt::DisplayRole).toString(),
-                                                          Qt::ElideRight, textRect.width());
+  const QString shown =
+      ElideName(index.data(Qt::DisplayRole).toString(), painter->fontMetrics(), textRect.width());
   painter->drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, shown);
   painter->restore();
 }

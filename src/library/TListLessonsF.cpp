@@ -5,7 +5,9 @@
 #include "DialogLook.h"
 #include "Globalsdef.h"
 #include "Keyboard.h"
+#include "LessonTakeIn.h"
 #include "LessonUnpacking.h"
+#include "LessonVersionsDialog.h"
 #include "LibraryGrid.h"
 #include "LibraryReading.h"
 #include "StepsWithProgress.h"
@@ -14,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
@@ -79,7 +82,14 @@ TListLessonsF::TListLessonsF(QWidget* parent) : QDialog(parent) {
   UnpackLibraryButton->setObjectName(QStringLiteral("UnpackLibraryButton"));
   UnpackLibraryButton->setToolTip(
       QStringLiteral("Bring in a lesson packed on another computer, with its files"));
-  for (QPushButton* small : {AdvToolButton1, AdvToolButton2, CheckAllButton, UnpackLibraryButton}) {
+  VersionsButton = new QPushButton(QStringLiteral("Earlier versions..."), this);
+  VersionsButton->setObjectName(QStringLiteral("VersionsButton"));
+  VersionsButton->setToolTip(
+      QStringLiteral("See the highlighted lesson as it was before its last saves, and restore one of them.\n"
+                     "Highlight a lesson with the arrow keys, or right-click it."));
+  VersionsButton->setEnabled(false);
+  for (QPushButton* small :
+       {AdvToolButton1, AdvToolButton2, CheckAllButton, UnpackLibraryButton, VersionsButton}) {
     QFont font = small->font();
     font.setPointSizeF(font.pointSizeF() * 0.9);
     small->setFont(font);
@@ -122,17 +132,29 @@ TListLessonsF::TListLessonsF(QWidget* parent) : QDialog(parent) {
   layout->addWidget(Grid1, 1);
   layout->addLayout(smallButtons);
   layout->addLayout(bottom);
+  // A row of its own below the others, so that none of them moves: the window grows by it.
+  auto* lessonButtons = new QHBoxLayout;
+  lessonButtons->addWidget(VersionsButton);
+  lessonButtons->addStretch(1);
+  layout->addLayout(lessonButtons);
 
   connect(Grid1, &QTreeWidget::itemClicked, this, &TListLessonsF::Grid1ClickCell);
   connect(Grid1, &LibraryGrid::rowEntered, this, [this](QTreeWidgetItem* row) { Grid1ClickCell(row, 0); });
-  SetTabOrder({Grid1, AdvToolButton1, AdvToolButton2, CheckAllButton, UnpackLibraryButton, AdvToolButton11});
+  // A right-click highlights a lesson without choosing it, and offers what the buttons do for it.
+  Grid1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(Grid1, &QWidget::customContextMenuRequested, this, &TListLessonsF::showLessonMenu);
+  connect(Grid1, &QTreeWidget::currentItemChanged, this,
+          [this] { VersionsButton->setEnabled(highlightedLesson() != nullptr); });
+  SetTabOrder({Grid1, AdvToolButton1, AdvToolButton2, CheckAllButton, UnpackLibraryButton, AdvToolButton11,
+               VersionsButton});
   connect(AdvToolButton1, &QPushButton::clicked, this, &TListLessonsF::AdvToolButton1Click);
   connect(AdvToolButton2, &QPushButton::clicked, this, &TListLessonsF::AdvToolButton2Click);
   connect(AdvToolButton11, &QPushButton::clicked, this, &TListLessonsF::AdvToolButton11Click);
   connect(CheckAllButton, &QPushButton::clicked, this, &TListLessonsF::CheckAllButtonClick);
   connect(UnpackLibraryButton, &QPushButton::clicked, this, &TListLessonsF::UnpackLibraryButtonClick);
+  connect(VersionsButton, &QPushButton::clicked, this, &TListLessonsF::VersionsButtonClick);
 
-  setFixedSize(460, 560);
+  setFixedSize(460, 560 + layout->spacing() + VersionsButton->sizeHint().height());
   CentreOnScreen(this);
 }
 
@@ -270,18 +292,51 @@ void TListLessonsF::CheckAllButtonClick() {
 void TListLessonsF::UnpackLibraryButtonClick() {
   const QString path = AskForPackedLesson(this);
   if (path.isEmpty()) return;
-  const UnpackResult unpacked = UnpackLessonExplained(this, path);
-  if (unpacked.number == 0) return;
+  const TakenLesson taken = TakeInLessonFile(this, path, QStringLiteral("open it"));
+  if (taken.how == TakenLesson::NotTaken) return;
   FillLibraryGrid();
-  const auto rows = Grid1->findItems(QString::number(unpacked.number), Qt::MatchExactly | Qt::MatchRecursive,
+  const auto rows = Grid1->findItems(QString::number(taken.number), Qt::MatchExactly | Qt::MatchRecursive,
                                      LibraryGrid::NumberColumn);
   if (!rows.isEmpty()) {
     Grid1->setCurrentItem(rows.first());
     Grid1->scrollToItem(rows.first());
   }
-  ShowLessonUnpacked(this, unpacked, QStringLiteral("Orvane will now open it."));
-  SelectedLesson = static_cast<int16_t>(unpacked.number);
+  if (taken.how == TakenLesson::Unpacked)
+    ShowLessonUnpacked(this, taken.unpacked, QStringLiteral("Orvane will now open it."));
+  SelectedLesson = static_cast<int16_t>(taken.number);
   done(platform::ModalOk);
+}
+
+QTreeWidgetItem* TListLessonsF::highlightedLesson() const {
+  QTreeWidgetItem* row = Grid1->currentItem();
+  return row && row->parent() ? row : nullptr;
+}
+
+void TListLessonsF::showLessonMenu(const QPoint& at) {
+  QTreeWidgetItem* row = Grid1->itemAt(at);
+  if (!row || !row->parent()) return;
+  Grid1->setCurrentItem(row);
+  QMenu menu(this);
+  menu.setObjectName(QStringLiteral("LessonMenu"));
+  connect(menu.addAction(VersionsButton->text()), &QAction::triggered, this,
+          &TListLessonsF::VersionsButtonClick);
+  menu.exec(Grid1->viewport()->mapToGlobal(at));
+}
+
+void TListLessonsF::VersionsButtonClick() {
+  const QTreeWidgetItem* row = highlightedLesson();
+  if (!row) return;
+  const QString number = row->text(LibraryGrid::NumberColumn);
+  LessonVersionsDialog versions(number.toInt(), row->text(LibraryGrid::NameColumn), this);
+  versions.exec();
+  if (!versions.LessonsChanged()) return;
+  FillLibraryGrid();
+  const auto rows =
+      Grid1->findItems(number, Qt::MatchExactly | Qt::MatchRecursive, LibraryGrid::NumberColumn);
+  if (!rows.isEmpty()) {
+    Grid1->setCurrentItem(rows.first());
+    Grid1->scrollToItem(rows.first());
+  }
 }
 
 // Escape counts as "Close".

@@ -31,6 +31,7 @@ class TListLessonsF : public QDialog {
   QProgressBar* LibraryProgress;  // shown while a slow folder is still being read
   QPushButton* CheckAllButton;
   QPushButton* UnpackLibraryButton;
+  QPushButton* VersionsButton;  // the highlighted lesson's earlier versions
 
   // The look of a header row: white bold 9 point on blue.
   void Grid1GetCellColor(QTreeWidgetItem* row) const;
@@ -47,9 +48,11 @@ class TListLessonsF : public QDialog {
   // Checks every lesson for files that are not where it expects them and reports what it found;
   // the report can mend the lessons, and the list is read again after.
   void CheckAllButtonClick();
-  // Unpacks a packed lesson into the library; the new lesson is then chosen, as a click on it
-  // would choose it.
+  // Unpacks a packed lesson into the library (or copies in a lesson file chosen instead, after
+  // asking); the lesson is then chosen, as a click on it would choose it.
   void UnpackLibraryButtonClick();
+  // Shows the earlier versions of the highlighted lesson; after a restore the list is read again.
+  void VersionsButtonClick();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -61,6 +64,9 @@ class TListLessonsF : public QDialog {
   void continueScan();
   void showRows(QList<LibraryRow> rows);
   void showProgress(bool reading);
+  // The highlighted lesson row, or nullptr when a category (or nothing) is highlighted.
+  QTreeWidgetItem* highlightedLesson() const;
+  void showLessonMenu(const QPoint& at);
 
   std::unique_ptr<LibraryScanner> scanner_;
 };

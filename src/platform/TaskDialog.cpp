@@ -39,7 +39,7 @@ QStyle::StandardPixmap iconFor(char kind) {
 }  // namespace
 
 TaskDialog::TaskDialog(const platform::Message& message, QWidget* parent)
-    : QDialog(parent), answer_(closingAnswer(message.buttons)), buttons_(message.buttons) {
+    : QDialog(parent), answer_(closingAnswer(message)), closing_(closingAnswer(message)) {
   setObjectName(QStringLiteral("AdvTaskDialogMsg"));
   setWindowTitle(message.caption);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -125,14 +125,16 @@ TaskDialog::TaskDialog(const platform::Message& message, QWidget* parent)
   if (focused != nullptr) focused->setFocus();
 }
 
-int TaskDialog::closingAnswer(const QList<int>& buttons) {
+int TaskDialog::closingAnswer(const platform::Message& message) {
+  if (message.closingAnswer != 0) return message.closingAnswer;
+  const QList<int>& buttons = message.buttons;
   if (buttons.contains(platform::ModalNo)) return platform::ModalNo;
   if (buttons.contains(platform::ModalCancel)) return platform::ModalCancel;
   return platform::ModalOk;
 }
 
 void TaskDialog::reject() {
-  answer_ = closingAnswer(buttons_);
+  answer_ = closing_;
   QDialog::reject();
 }
 

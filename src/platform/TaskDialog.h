@@ -12,13 +12,14 @@ class TaskDialog : public QDialog {
   // Shows the dialog modally and returns the pressed button's identifier.
   int run();
 
-  // What closing without a button (Escape, the close box) answers: No where offered, else
-  // Cancel where offered, else OK, so that a closed question never counts as agreement.
-  static int closingAnswer(const QList<int>& buttons);
+  // What closing without a button (Escape, the close box) answers: the message's own choice, or No
+  // where offered, else Cancel where offered, else OK, so that a closed question never counts as
+  // agreement.
+  static int closingAnswer(const platform::Message& message);
 
   void reject() override;
 
  private:
   int answer_;
-  QList<int> buttons_;
+  int closing_;
 };

@@ -1,15 +1,24 @@
 #include "platform.h"
 
 #include "Colours.h"
+#include "DialogFolder.h"
 #include "Places.h"
 #include "Rwfilesdef.h"
 #include "TaskDialog.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLocale>
+#include <QScreen>
+#include <QTreeView>
 #include <QUrl>
 #include <cstdlib>
+#include <iterator>
+#include <numeric>
 
 namespace platform {
 
@@ -31,7 +40,7 @@ int runMessage(const Message& message, QWidget* owner) {
 QString desktopUrl(const QString& target) {
   // A mail link is taken as it stands (its body may end in a blank); a web address may lack its scheme.
   if (target.startsWith(QLatin1String("mailto:"))) return QUrl(target, QUrl::TolerantMode).toString();
-  if (IsWebAddress(target)) return QUrl::fromUserInput(target).toString();
+  if (PlaysAsWebAddress(target)) return QUrl::fromUserInput(target).toString();
   return QUrl::fromLocalFile(target).toString();
 }
 
@@ -52,19 +61,57 @@ void playAlert() {
   QApplication::beep();
 }
 
+namespace {
+// Files are listed with their details, and the dialog opens wide enough for a name of 60
+// characters to show whole beside its size, type and date (the desktop's own dialog, where there
+// is one, keeps its own size).
+void fitToLongNames(QFileDialog& dialog) {
+  dialog.setViewMode(QFileDialog::Detail);
+  const QFontMetrics metrics = dialog.fontMetrics();
+  const int padding = 24;  // of a column, beside its text
+  // Name, size, type and date: each wide enough for a long example of its own.
+  const int columns[] = {metrics.horizontalAdvance(QString(60, QLatin1Char('n'))) + padding,
+                         metrics.horizontalAdvance(QStringLiteral("1,023.9 KiB")) + padding,
+                         metrics.horizontalAdvance(QStringLiteral("OpenDocument presentation")) + padding,
+                         metrics.horizontalAdvance(QLocale().toString(
+                             QDateTime(QDate(2025, 12, 31), QTime(23, 59)), QLocale::ShortFormat)) +
+                             padding};
+  const int sideBar = 160, frame = 60;
+  const QRect screen =
+      (dialog.parentWidget() ? dialog.parentWidget()->screen() : QGuiApplication::primaryScreen())
+          ->availableGeometry();
+  dialog.resize(std::min(std::accumulate(std::begin(columns), std::end(columns), sideBar + frame),
+                         screen.width() * 9 / 10),
+                std::min(600, screen.height() * 8 / 10));
+  if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
+    for (int column = 0; column < int(std::size(columns)) && column < list->header()->count(); ++column)
+      list->header()->resizeSection(column, columns[column]);
+}
+}  // namespace
+
 QStringList chooseFiles(QWidget* owner, const QString& title, const QString& filter) {
   if (hooks().chooseFiles) return hooks().chooseFiles();
   if (hooks().chooseFile) {
     const QString chosen = hooks().chooseFile();
     return chosen.isEmpty() ? QStringList() : QStringList{chosen};
   }
-  return QFileDialog::getOpenFileNames(owner, title, QString(), filter);
+  QFileDialog dialog(owner, title, OpenDialogFolder(), filter);
+  dialog.setFileMode(QFileDialog::ExistingFiles);
+  fitToLongNames(dialog);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  RememberOpenDialogFolder(dialog.directory().absolutePath());
+  return dialog.selectedFiles();
 }
 
 QString chooseSaveFile(QWidget* owner, const QString& title, const QString& suggested,
                        const QString& filter) {
   if (hooks().chooseSaveFile) return hooks().chooseSaveFile(suggested);
   return QFileDialog::getSaveFileName(owner, title, suggested, filter);
+}
+
+QString chooseFolder(QWidget* owner, const QString& title) {
+  if (hooks().chooseFolder) return hooks().chooseFolder();
+  return QFileDialog::getExistingDirectory(owner, title);
 }
 
 QString helpFilePath() {

@@ -31,6 +31,7 @@ struct Message {  // what ShowMessageBox asks the task dialog to show
   int defaultButton;
   int minWidth;
   QMap<int, QString> captions;  // a button's own text in place of OK, Cancel, Yes or No
+  int closingAnswer = 0;        // what closing the message answers; 0: No, else Cancel, else OK
 };
 struct Hooks {
   std::function<int(const Message&)> runMessage;          // the pressed button's identifier
@@ -40,6 +41,7 @@ struct Hooks {
   std::function<QString()> chooseFile;                    // the open-file dialog; empty = cancelled
   std::function<QStringList()> chooseFiles;               // the same, several files; before chooseFile
   std::function<QString(const QString&)> chooseSaveFile;  // the save dialog, given its suggestion
+  std::function<QString()> chooseFolder;                  // the folder dialog; empty = cancelled
   std::function<void(int)> showHelp;                      // help context 100 or 300
   std::function<void(int)> exitProcess;                   // the end screen's exit
 };
@@ -55,6 +57,8 @@ void playAlert();
 QStringList chooseFiles(QWidget* owner, const QString& title, const QString& filter);
 // The file named in the save dialog, which starts at `suggested`; empty when it was cancelled.
 QString chooseSaveFile(QWidget* owner, const QString& title, const QString& suggested, const QString& filter);
+// The folder picked in the folder dialog; empty when it was cancelled.
+QString chooseFolder(QWidget* owner, const QString& title);
 void showHelp(int context);
 void exitProcess(int code);  // with the hook set, returns after calling it
 

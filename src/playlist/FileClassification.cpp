@@ -83,5 +83,5 @@ QString KindArtName(FileKind kind) {
 }
 
 FileKind EntryKindOf(const QString& path) {
-  return IsWebAddress(path) ? HTML : DocumentKindOf(ExtensionOf(path));
+  return PlaysAsWebAddress(path) ? HTML : DocumentKindOf(ExtensionOf(path));
 }

@@ -76,7 +76,8 @@ bool FilePreview::ClassifyAndPreview(const QString& path, bool preview) {
   const QString extension = ExtensionOf(path);
   const bool pictureExtension = IsPictureExtension(extension);
   const bool pdfPage = !pictureExtension && preview && extension == QLatin1String("PDF") &&
-                       !(setting_.webAddressesAsHtml && IsWebAddress(path)) && CheckFileExists(path, false);
+                       !(setting_.webAddressesAsHtml && PlaysAsWebAddress(path)) &&
+                       CheckFileExists(path, false);
   // A picture starts from an empty frame. Anything else changes only what differs, so that moving
   // from one document to the next repaints nothing that stays as it was; a PDF keeps its kind icon
   // until its page is ready, so the frame is not shown and hidden again in passing.
@@ -106,7 +107,7 @@ bool FilePreview::ClassifyAndPreview(const QString& path, bool preview) {
     setPictureAreaVisible(true);
   } else if (!isPicture) {
     const FileKind kind =
-        setting_.webAddressesAsHtml && IsWebAddress(path) ? HTML : DocumentKindOf(extension);
+        setting_.webAddressesAsHtml && PlaysAsWebAddress(path) ? HTML : DocumentKindOf(extension);
     ShowKindIcon(kind);
     setPictureAreaVisible(false);
   }

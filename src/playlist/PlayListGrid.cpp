@@ -1,5 +1,7 @@
 #include "PlayListGrid.h"
 
+#include "ElidedName.h"
+
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -34,6 +36,8 @@ PlayListGrid::PlayListGrid(const GridLook& look, QWidget* parent) : QTableWidget
       QStringLiteral("QHeaderView::section { padding: 0px 1px; background: #F2F2F2; color: #202020;"
                      " border: none; border-right: 1px solid #C8C8C8; border-bottom: 1px solid #C8C8C8; }"));
   for (int hidden : {0, 2, 3}) setColumnHidden(hidden, true);
+  // A long name keeps its extension, from which its type comes, and is shown whole as its hint.
+  setItemDelegateForColumn(Name, new ElidedNameDelegate(this));
   setColumnWidth(Type, look.typeWidth);
   fitNumberColumn();
 
@@ -84,11 +88,21 @@ void PlayListGrid::SetCurrentRowQuietly(int tableRow) {
 }
 
 void PlayListGrid::mousePressEvent(QMouseEvent* event) {
+  // A press below the last row takes the focus and leaves the highlighted row as it was.
+  if (!indexAt(event->position().toPoint()).isValid()) {
+    setFocus(Qt::MouseFocusReason);
+    return;
+  }
   const int before = currentRow();
   QTableWidget::mousePressEvent(event);
   // A click on the row that is already current moves nothing, but still means "this entry".
   const int row = rowAt(event->position().toPoint().y());
   if (row >= 0 && row == before && currentRow() == row) emit rowEntered(row);
+}
+
+void PlayListGrid::focusInEvent(QFocusEvent* event) {
+  if (currentRow() < 0 && rowCount() > 0) emit focusedWithoutRow();
+  QTableWidget::focusInEvent(event);
 }
 
 void PlayListGrid::changeEvent(QEvent* event) {

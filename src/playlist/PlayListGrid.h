@@ -28,9 +28,12 @@ class PlayListGrid : public QTableWidget {
   // The current row became `tableRow` (a click, an arrow key, or the grid's own move when rows
   // vanish below it), or a click landed on the current row again.
   void rowEntered(int tableRow);
+  // The grid took the keyboard focus while it had entries but no current row.
+  void focusedWithoutRow();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;
   // Typing does not jump between rows: the Space key plays the next entry instead.
   void keyboardSearch(const QString&) override {}

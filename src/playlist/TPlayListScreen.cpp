@@ -1,7 +1,9 @@
 #include "TPlayListScreen.h"
 
 #include "Colours.h"
+#include "ElidedName.h"
 #include "LessonOverview.h"
+#include "LessonSaving.h"
 #include "LessonText.h"
 #include "MessageBox.h"
 #include "Places.h"
@@ -23,10 +25,6 @@ bool lessonExists(int32_t number) { return isLessonNumber(number) && ReadLesson(
 
 bool readCurrentLesson() {
   return isLessonNumber(CurrentLessonNumber) && ReadLesson(uint16_t(CurrentLessonNumber), true);
-}
-
-void writeCurrentLesson() {
-  if (isLessonNumber(CurrentLessonNumber)) WriteLesson(uint16_t(CurrentLessonNumber));
 }
 
 // Counts the lesson files, stopping at the second: the screens only need to know none, one or
@@ -145,11 +143,13 @@ void TPlayListScreen::FillPlayListRows(int first, int last) {
   if (count > Grid1->rowCount()) Grid1->setRowCount(count);
   auto fill = [this](int i) {
     const PlayEntry& entry = CurrentLesson.entries[i];
-    const QString title = FieldText(entry.Title);
+    const QString title = FieldText(entry.Title), path = FieldText(entry.Path);
     Grid1->SetCell(i, PlayListGrid::Number, QString::number(i + 1));
-    Grid1->SetCell(i, PlayListGrid::PathColumn, FieldText(entry.Path));
+    Grid1->SetCell(i, PlayListGrid::PathColumn, path);
     Grid1->SetCell(i, PlayListGrid::Name, title);
-    Grid1->SetCell(i, PlayListGrid::Type, PlayEntryTypeName(title));
+    // An address that an older lesson holds as typed is a web page too, whatever its shown name.
+    Grid1->SetCell(i, PlayListGrid::Type,
+                   PlaysAsWebAddress(path) ? QStringLiteral("Web") : PlayEntryTypeName(title));
   };
   first = std::max(first, 0);
   last = std::min(last, count - 1);
@@ -163,9 +163,8 @@ void TPlayListScreen::FillPlayListRows(int first, int last) {
 }
 
 void TPlayListScreen::setBanner(const QString& text, const QColor& colour) {
-  // A name too long for the banner ends in "..." and is shown whole as its hint.
-  const QString shown =
-      HTMLName->fontMetrics().elidedText(text, Qt::ElideRight, HTMLName->contentsRect().width());
+  // A name too long for the banner is shortened in the middle and shown whole as its hint.
+  const QString shown = ElideName(text, HTMLName->fontMetrics(), HTMLName->contentsRect().width());
   HTMLName->setToolTip(shown == text ? QString() : text);
   // Blanks in a name are shown as typed, not folded into one.
   HTMLName->setText(QStringLiteral("<span style=\"color:%1; white-space:pre\">%2</span>")
@@ -241,7 +240,7 @@ void TPlayListScreen::VerifyPlayList(bool report) {
   for (uint32_t i = 0; i < CurrentLesson.EntryCount; ++i) {
     PlayEntry& entry = CurrentLesson.entries[i];
     const QString path = FieldText(entry.Path);
-    if (IsWebAddress(path) || CheckFileExists(path, false)) continue;
+    if (PlaysAsWebAddress(path) || CheckFileExists(path, false)) continue;
     const QString sample = sampleFileFor(FieldText(entry.Title));
     if (!sample.isEmpty()) {
       SetField(entry.Path, sample);
@@ -321,8 +320,11 @@ void TPlayListScreen::RefillKeepingHighlight(int firstChangedRow) {
 
 void TPlayListScreen::AdvToolButton8Click() { VerifyPlayList(true); }
 
+bool TPlayListScreen::saveLesson() { return SaveCurrentLesson(MessageOwner()); }
+
 void TPlayListScreen::AdvToolButton13Click() {
-  if (setting_.writesBeforeSwitching) writeCurrentLesson();
+  // Another lesson is shown only once this one is safe.
+  if (setting_.writesBeforeSwitching && !saveLesson()) return;
   int chosen, lesson;
   {
     TListLessonsF library(this);
@@ -350,15 +352,27 @@ void TPlayListScreen::AdvToolButton1Click() {
         platform::ModalOk);
     return;
   }
-  if (setting_.writesBeforeSwitching) writeCurrentLesson();
+  if (setting_.writesBeforeSwitching && !saveLesson()) return;
+  // Only the lesson the teacher sees is renamed, never one another computer put in its place.
+  if (const QString changed = ChangedElsewhereText(CurrentLessonNumber); !changed.isEmpty()) {
+    ShowMessageBox(
+        MessageOwner(),
+        changed + QStringLiteral("\n\nNothing has been renamed. Click 'Select' to open the lesson as "
+                                 "it is now."),
+        QStringLiteral("Lesson not renamed"), platform::ButtonsOk, platform::KindWarning, platform::ModalOk);
+    return;
+  }
   DialogText4 = FieldText(CurrentLesson.header.Name);
   DialogText3 = FieldText(CurrentLesson.header.Category);
   DialogColour = CurrentLesson.header.ColourIndex;
   const bool confirmed = AskLessonOverview(1);
   // The dialog has read the lesson again from its file, whatever the answer: the list shows it.
   if (confirmed) {
-    writeCurrentLesson();
-    RefreshLessonBanner();
+    // A lesson that could not be saved keeps its new name in memory, and on the banner.
+    if (saveLesson())
+      RefreshLessonBanner();
+    else
+      setBanner(FieldText(CurrentLesson.header.Name), LessonColourOf(CurrentLesson.header.ColourIndex));
   }
   ShowReadLesson();
 }
@@ -379,13 +393,11 @@ void TPlayListScreen::ShowReadLesson() {
 }
 
 void TPlayListScreen::AdvToolButton9Click() {
-  writeCurrentLesson();
-  done(platform::ModalOk);
+  // A lesson that could not be saved stays on the screen, with every change.
+  if (saveLesson()) done(platform::ModalOk);
 }
 
 void TPlayListScreen::ShowScreenHelp() { platform::showHelp(setting_.helpContext); }
-
-void TPlayListScreen::FormCloseQuery(bool& CanClose) { CanClose = true; }
 
 void TPlayListScreen::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
@@ -395,9 +407,7 @@ void TPlayListScreen::showEvent(QShowEvent* event) {
 }
 
 void TPlayListScreen::closeEvent(QCloseEvent* event) {
-  bool canClose = true;
-  FormCloseQuery(canClose);
-  if (!canClose) {
+  if (!mayClose()) {
     event->ignore();
     return;
   }

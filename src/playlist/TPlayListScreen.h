@@ -59,7 +59,6 @@ class TPlayListScreen : public QDialog {
   void AdvToolButton1Click();   // Rename
   void AdvToolButton9Click();   // Close
   void ShowScreenHelp();
-  void FormCloseQuery(bool& CanClose);
   // The close box leaves with Cancel; nothing is written.
   void reject() override;
 
@@ -70,6 +69,10 @@ class TPlayListScreen : public QDialog {
   virtual void lessonShown() {}
   // Delete left the highlight where it was, with another entry (or none) now under it.
   virtual void highlightedEntryReplaced() {}
+  // The close box or Escape may close the screen; a screen may ask the teacher first.
+  virtual bool mayClose() { return true; }
+  // Saves the lesson in memory; false, after saying why, when it was not saved.
+  bool saveLesson();
 
   // The grid's row count: the number of entries it shows.
   int shownEntries() const { return Grid1->rowCount(); }

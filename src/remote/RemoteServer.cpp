@@ -1,6 +1,9 @@
 #include "RemoteServer.h"
 
+#include "RemotePages.h"
 #include "RequestGate.h"
+#include "RequestRate.h"
+#include "Secret.h"
 
 #include <QAbstractHttpServer>
 #include <QFile>
@@ -11,60 +14,58 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkInterface>
-#include <QRandomGenerator>
 #include <QTimer>
 #include <QUrlQuery>
 #include <QWebSocket>
 #include <QWebSocketServer>
+#include <cstring>
 
 namespace {
 using Status = QHttpServerResponder::StatusCode;
 
-// Compares in a time that does not depend on where the texts differ.
-bool sameKey(const QString& a, const QString& b) {
-  if (a.size() != b.size() || a.isEmpty()) return false;
-  char16_t difference = 0;
-  for (qsizetype i = 0; i < a.size(); ++i) difference |= a[i].unicode() ^ b[i].unicode();
-  return difference == 0;
+constexpr const char* TokenCookie = "orvane_phone";
+// A phone's browser keeps its token for a school day: a phone that slept comes back as itself.
+constexpr const char* TokenLifetime = "43200";
+
+QByteArray headerOf(const QHttpServerRequest& request, const QByteArray& name) {
+  for (const auto& [key, value] : request.headers())
+    if (key.compare(name, Qt::CaseInsensitive) == 0) return value;
+  return {};
 }
 
-QString newKey() {
-  // 128 bits from the system's source of randomness, as 32 hexadecimal digits.
-  quint32 words[4];
-  QRandomGenerator::system()->fillRange(words);
-  return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(words), sizeof words).toHex());
+QByteArray tokenIn(const QByteArray& cookie) {
+  for (const QByteArray& part : cookie.split(';')) {
+    const QByteArray item = part.trimmed();
+    if (item.startsWith(QByteArray(TokenCookie) + '=')) return item.mid(qsizetype(strlen(TokenCookie)) + 1);
+  }
+  return {};
 }
 
-QHttpServerResponse resource(const char* path, const QByteArray& type) {
-  QFile file(QString::fromLatin1(path));
-  if (!file.open(QIODevice::ReadOnly)) return QHttpServerResponse(Status::NotFound);
-  QHttpServerResponse response(type, file.readAll());
-  response.setHeader("Cache-Control", "no-store");
+QByteArray keyIn(const QByteArray& target) {
+  return QUrlQuery(QUrl(QString::fromLatin1(target))).queryItemValue(QStringLiteral("key")).toLatin1();
+}
+
+// Every answer: no caching, no framing, its own content policy.
+QHttpServerResponse secured(QHttpServerResponse response, const QByteArray& policy) {
+  for (const auto& [name, value] : remotepage::commonHeaders()) response.setHeader(name, value);
+  response.setHeader("Content-Security-Policy", policy);
   return response;
 }
 
 QHttpServerResponse plain(Status status, const char* text) {
-  return QHttpServerResponse("text/plain; charset=utf-8", QByteArray(text) + '\n', status);
+  return secured(QHttpServerResponse("text/plain; charset=utf-8", QByteArray(text) + '\n', status),
+                 "default-src 'none'; frame-ancestors 'none'");
 }
 
-// Qt's web server with our own dispatch (web sockets never reach it: the door hands them on).
-class RemoteHttp : public QAbstractHttpServer {
- public:
-  explicit RemoteHttp(std::function<QHttpServerResponse(const QHttpServerRequest&)> respond)
-      : respond_(std::move(respond)) {}
+QHttpServerResponse noticePage(Status status, const QByteArray& page) {
+  return secured(QHttpServerResponse("text/html; charset=utf-8", page, status), remotepage::noticePolicy());
+}
 
- protected:
-  bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
-    respond_(request).write(makeResponder(request, socket));
-    return true;
-  }
-  void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override {
-    makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
-  }
-
- private:
-  std::function<QHttpServerResponse(const QHttpServerRequest&)> respond_;
-};
+QHttpServerResponse resource(const char* path, const QByteArray& type) {
+  QFile file(QString::fromLatin1(path));
+  if (!file.open(QIODevice::ReadOnly)) return plain(Status::NotFound, "Not Found");
+  return secured(QHttpServerResponse(type, file.readAll()), "default-src 'none'; frame-ancestors 'none'");
+}
 
 std::optional<RemoteCommand> commandNamed(const QString& name) {
   if (name == QLatin1String("next")) return RemoteCommand::Next;
@@ -74,16 +75,48 @@ std::optional<RemoteCommand> commandNamed(const QString& name) {
   if (name == QLatin1String("play")) return RemoteCommand::Play;
   return std::nullopt;
 }
+
+QString phaseMessage(const char* phase) {
+  return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("phase"), QLatin1String(phase)}})
+                               .toJson(QJsonDocument::Compact));
+}
+
+// Qt's web server with our own dispatch (live connections never reach it: the gate hands them on).
+class RemoteHttp : public QAbstractHttpServer {
+ public:
+  using Respond = std::function<QHttpServerResponse(const QHttpServerRequest&, QTcpSocket*)>;
+  explicit RemoteHttp(Respond respond) : respond_(std::move(respond)) {}
+
+ protected:
+  bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
+    const QHttpServerResponse response = respond_(request, socket);
+    const bool done =
+        response.statusCode() == Status::Forbidden || response.statusCode() == Status::TooManyRequests;
+    response.write(makeResponder(request, socket));
+    // Refused: the connection goes back through the gate for anything more.
+    if (done) socket->disconnectFromHost();
+    return true;
+  }
+  void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override {
+    makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
+  }
+
+ private:
+  Respond respond_;
+};
 }  // namespace
 
 RemoteServer::RemoteServer(CommandHandler handler, QObject* parent)
     : QObject(parent), handler_(std::move(handler)) {}
 
-RemoteServer::~RemoteServer() { stop(); }
+RemoteServer::~RemoteServer() {
+  closeLive(0, nullptr);
+  closeListening();
+}
 
 bool RemoteServer::running() const { return http_ != nullptr; }
 
-void RemoteServer::setHeadTimeout(int milliseconds) { headTimeout_ = milliseconds; }
+void RemoteServer::setTimeouts(const RemoteTimeouts& timeouts) { timeouts_ = timeouts; }
 
 bool RemoteServer::isLocalNetworkAddress(const QHostAddress& address) {
   if (address.isLoopback()) return true;
@@ -109,73 +142,102 @@ QList<QHostAddress> RemoteServer::localAddresses() {
 bool RemoteServer::start(quint16 port) {
   stop();
   problem_.clear();
-  key_ = newKey();
+  key_ = NewSecret();
+  joining_ = true;
+  joins_ = std::make_unique<RequestRate>(remote::JoinBurst, remote::JoinPerSecond);
+  return listen(port);
+}
+
+bool RemoteServer::listen(quint16 port) {
   addresses_ = localAddresses();
-  rate_ = std::make_unique<RequestRate>(MaxRequestsPerSecond);
-  const GateRules rules{[this](const QString& key) { return sameKey(key, key_); },
-                        [this](QTcpSocket* socket) { live_->handleConnection(socket); },
-                        rate_.get(),
-                        MaxConnections,
-                        MaxHeadBytes,
-                        MaxBodyBytes,
-                        headTimeout_};
+  gate_ = std::make_unique<RequestGate>(
+      GateRules{
+          [this](const QByteArray& target, const QByteArray& cookie) { return identify(target, cookie); },
+          [this](const Caller& caller) { return charge(caller); },
+          [this](QTcpSocket* socket) { liveServer_->handleConnection(socket); }},
+      timeouts_, nullptr);
   for (quint32 candidate = port; candidate < quint32(port) + 20 && candidate <= 65535; ++candidate) {
-    QList<GateServer*> gates;
-    bool all = true;
+    std::vector<std::unique_ptr<GateServer>> gates;
     for (const QHostAddress& address : addresses_) {
-      auto* gate = new GateServer(rules, this);
-      if (!gate->listen(address, quint16(candidate))) {
-        delete gate;
-        all = false;
-        break;
-      }
-      gates << gate;
+      gates.push_back(std::make_unique<GateServer>(gate_.get(), nullptr));
+      if (!gates.back()->listen(address, quint16(candidate))) break;
     }
-    if (!all) {
-      qDeleteAll(gates);
-      continue;
-    }
-    for (GateServer* gate : gates) gates_ << gate;
+    if (!gates.back()->isListening()) continue;
     port_ = quint16(candidate);
-    http_ =
-        std::make_unique<RemoteHttp>([this](const QHttpServerRequest& request) { return respond(request); });
-    for (GateServer* gate : gates_) http_->bind(gate);
-    live_ = std::make_unique<QWebSocketServer>(QStringLiteral("Orvane"), QWebSocketServer::NonSecureMode);
-    connect(live_.get(), &QWebSocketServer::newConnection, this, &RemoteServer::acceptPhone);
+    http_ = std::make_unique<RemoteHttp>(
+        [this](const QHttpServerRequest& request, QTcpSocket* socket) { return respond(request, socket); });
+    for (auto& gate : gates) http_->bind(gate.release());
+    liveServer_ =
+        std::make_unique<QWebSocketServer>(QStringLiteral("Orvane"), QWebSocketServer::NonSecureMode);
+    connect(liveServer_.get(), &QWebSocketServer::newConnection, this, &RemoteServer::acceptLive);
+    pinger_ = std::make_unique<QTimer>();
+    connect(pinger_.get(), &QTimer::timeout, this, &RemoteServer::ping);
+    pinger_->start(timeouts_.pingMs);
     // The classroom's network may change while the lesson runs (a laptop moved to another room).
-    auto* watch = new QTimer(http_.get());
-    connect(watch, &QTimer::timeout, this, &RemoteServer::checkAddresses);
-    watch->start(5000);
+    watcher_ = std::make_unique<QTimer>();
+    connect(watcher_.get(), &QTimer::timeout, this, &RemoteServer::checkAddresses);
+    watcher_->start(5000);
     return true;
   }
+  gate_.reset();
   problem_ = QStringLiteral("No free network port from %1 to %2.").arg(port).arg(port + 19);
   return false;
 }
 
-void RemoteServer::stop() {
-  const bool hadPhones = !phones_.isEmpty();
-  for (QWebSocket* phone : std::exchange(phones_, {})) {
-    phone->disconnect(this);
-    phone->close();
-    phone->deleteLater();
-  }
+void RemoteServer::closeListening() {
+  pinger_.reset();
+  watcher_.reset();
+  // The gate's servers own the connections still open through them.
   http_.reset();
-  live_.reset();
-  for (const QPointer<GateServer>& gate : std::exchange(gates_, {})) delete gate.data();
+  liveServer_.reset();
+  gate_.reset();
   port_ = 0;
+}
+
+void RemoteServer::stop() {
+  const bool hadPhones = !phoneBook_.phones().isEmpty();
+  closeLive(0, "ended");
+  closeListening();
+  phoneBook_.clear();
   if (hadPhones) emit phonesChanged(0);
 }
 
 void RemoteServer::disconnectAll() {
   if (!running()) return;
-  for (QWebSocket* phone : std::exchange(phones_, {})) {
-    phone->disconnect(this);
-    phone->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("new code"));
-    phone->deleteLater();
-  }
-  key_ = newKey();
+  closeLive(0, "disconnected");
+  for (const RemotePhone& phone : phoneBook_.phones()) gate_->dropPhone(phone.number);
+  phoneBook_.clear();
+  key_ = NewSecret();
   emit phonesChanged(0);
   emit addressChanged();
+}
+
+void RemoteServer::setJoining(bool open) { joining_ = open; }
+
+void RemoteServer::setAskBeforeJoining(bool ask) { ask_ = ask; }
+
+QList<RemotePhone> RemoteServer::phones() const { return phoneBook_.phones(); }
+
+int RemoteServer::phoneCount() const { return phoneBook_.count(false); }
+
+bool RemoteServer::letJoin(int phone) {
+  PhoneBook::Entry* entry = phoneBook_.byNumber(phone);
+  if (!entry || !entry->phone.waiting || phoneBook_.count(false) >= remote::MaxPhones) return false;
+  entry->phone.waiting = false;
+  const QString state = QString::fromUtf8(stateJson(phone));
+  for (const Live& live : std::as_const(lives_))
+    if (live.phone == phone) live.socket->sendTextMessage(state);
+  emit phoneJoined(phone);
+  emit phonesChanged(phoneCount());
+  return true;
+}
+
+void RemoteServer::disconnectPhone(int phone) {
+  if (!phoneBook_.byNumber(phone)) return;
+  closeLive(phone, "disconnected");
+  if (gate_) gate_->dropPhone(phone);
+  phoneBook_.remove(phone);
+  emit phonesChanged(phoneCount());
 }
 
 QUrl RemoteServer::joinUrl() const {
@@ -186,7 +248,7 @@ QUrl RemoteServer::joinUrl() const {
   url.setHost(host.toString());
   url.setPort(port_);
   url.setPath(QStringLiteral("/"));
-  url.setQuery(QStringLiteral("key=") + key_);
+  url.setQuery(QStringLiteral("key=") + key());
   return url;
 }
 
@@ -194,24 +256,26 @@ bool RemoteServer::loopbackOnly() const { return addresses_.size() <= 1; }
 
 void RemoteServer::checkAddresses() {
   if (localAddresses() == addresses_) return;
-  // Listen again on what the computer has now; the key stays, so phones on a kept network go on.
-  const QString key = key_;
+  // Listen again on what the computer has now; the key and the phones stay, so phones on a kept
+  // network come back by themselves.
   const quint16 port = port_;
-  QList<QWebSocket*> kept = std::exchange(phones_, {});
-  http_.reset();
-  live_.reset();
-  for (const QPointer<GateServer>& gate : std::exchange(gates_, {})) delete gate.data();
-  for (QWebSocket* phone : kept) {
-    phone->disconnect(this);
-    phone->deleteLater();
-  }
-  if (!start(port)) {
-    emit addressChanged();
-    return;
-  }
-  key_ = key;
-  emit phonesChanged(0);
+  closeLive(0, nullptr);
+  closeListening();
+  listen(port);
   emit addressChanged();
+}
+
+Caller RemoteServer::identify(const QByteArray& target, const QByteArray& cookie) const {
+  const QByteArray token = tokenIn(cookie);
+  if (const PhoneBook::Entry* entry = phoneBook_.find(token)) return {Caller::Phone, entry->phone.number};
+  if (SameSecret(keyIn(target), key_)) return {Caller::Joining, 0};
+  return {phoneBook_.wasDisconnected(token) ? Caller::Disconnected : Caller::Stranger, 0};
+}
+
+bool RemoteServer::charge(const Caller& caller) {
+  if (caller.kind == Caller::Joining) return joins_->take();
+  PhoneBook::Entry* entry = caller.kind == Caller::Phone ? phoneBook_.byNumber(caller.phone) : nullptr;
+  return entry && entry->budget.take();
 }
 
 void RemoteServer::setLesson(const RemoteLesson& lesson) {
@@ -220,12 +284,18 @@ void RemoteServer::setLesson(const RemoteLesson& lesson) {
   sendState();
 }
 
-QByteArray RemoteServer::stateJson() const {
+QByteArray RemoteServer::stateJson(int phone) const {
+  const PhoneBook::Entry* entry = phoneBook_.byNumber(phone);
+  return !entry || entry->phone.waiting ? phaseMessage("waiting").toUtf8() : lessonJson();
+}
+
+QByteArray RemoteServer::lessonJson() const {
   QJsonArray entries;
   for (qsizetype i = 0; i < lesson_.titles.size(); ++i)
     entries.append(QJsonObject{{QStringLiteral("title"), lesson_.titles[i]},
                                {QStringLiteral("kind"), lesson_.kinds.value(i)}});
-  const QJsonObject state{{QStringLiteral("name"), lesson_.name},
+  const QJsonObject state{{QStringLiteral("phase"), QStringLiteral("lesson")},
+                          {QStringLiteral("name"), lesson_.name},
                           {QStringLiteral("colour"), lesson_.colour.name()},
                           {QStringLiteral("entries"), entries},
                           {QStringLiteral("next"), lesson_.next}};
@@ -233,65 +303,136 @@ QByteArray RemoteServer::stateJson() const {
 }
 
 void RemoteServer::sendState() {
-  const QString state = QString::fromUtf8(stateJson());
-  for (QWebSocket* phone : phones_) phone->sendTextMessage(state);
-}
-
-void RemoteServer::acceptPhone() {
-  while (live_ && live_->hasPendingConnections()) {
-    QWebSocket* phone = live_->nextPendingConnection();
-    if (phone->requestUrl().path() != QLatin1String("/live") ||
-        !sameKey(QUrlQuery(phone->requestUrl()).queryItemValue(QStringLiteral("key")), key_) ||
-        phones_.size() >= MaxConnections) {
-      phone->close(QWebSocketProtocol::CloseCodePolicyViolated);
-      phone->deleteLater();
-      continue;
-    }
-    // A phone only listens; anything it sends is small and ignored.
-    phone->setMaxAllowedIncomingFrameSize(256);
-    phone->setMaxAllowedIncomingMessageSize(256);
-    phone->setParent(this);
-    phones_ << phone;
-    connect(phone, &QWebSocket::disconnected, this, [this, phone] {
-      phones_.removeOne(phone);
-      phone->deleteLater();
-      emit phonesChanged(phoneCount());
-    });
-    phone->sendTextMessage(QString::fromUtf8(stateJson()));
-    emit phonesChanged(phoneCount());
+  // Made once for every phone that has joined: a lesson of 400 entries is some 20 kB.
+  const QString lesson = QString::fromUtf8(lessonJson()), waiting = phaseMessage("waiting");
+  for (const Live& live : std::as_const(lives_)) {
+    const PhoneBook::Entry* entry = phoneBook_.byNumber(live.phone);
+    live.socket->sendTextMessage(entry && !entry->phone.waiting ? lesson : waiting);
   }
 }
 
-QHttpServerResponse RemoteServer::respond(const QHttpServerRequest& request) {
-  // Requests after the first on a kept-alive connection did not pass the door: checked again.
-  if (!sameKey(request.query().queryItemValue(QStringLiteral("key")), key_))
-    return QHttpServerResponse("text/html; charset=utf-8", GateServer::wrongKeyPage(), Status::Forbidden);
-  if (request.body().size() > MaxBodyBytes) return plain(Status::PayloadTooLarge, "Content Too Large");
-  if (!rate_->take()) return plain(Status::TooManyRequests, "Too Many Requests");
+void RemoteServer::acceptLive() {
+  while (liveServer_ && liveServer_->hasPendingConnections()) {
+    QWebSocket* socket = liveServer_->nextPendingConnection();
+    const QUrl url = socket->requestUrl();
+    const Caller caller = identify(url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority),
+                                   socket->request().rawHeader("Cookie"));
+    if (url.path() != QLatin1String("/live") || caller.kind != Caller::Phone) {
+      socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
+      socket->deleteLater();
+      continue;
+    }
+    // A phone only listens; anything it sends is small and ignored.
+    socket->setMaxAllowedIncomingFrameSize(256);
+    socket->setMaxAllowedIncomingMessageSize(256);
+    socket->setParent(this);
+    lives_ << Live{socket, caller.phone, true};
+    connect(socket, &QWebSocket::disconnected, this, [this, socket] {
+      lives_.removeIf([socket](const Live& live) { return live.socket == socket; });
+      socket->deleteLater();
+    });
+    connect(socket, &QWebSocket::pong, this, [this, socket] {
+      for (Live& live : lives_)
+        if (live.socket == socket) live.answered = true;
+    });
+    socket->sendTextMessage(QString::fromUtf8(stateJson(caller.phone)));
+  }
+}
+
+void RemoteServer::ping() {
+  // A phone that sleeps, or has left, answers no ping: its connection is closed, and its place free.
+  for (const Live& live : QList<Live>(lives_)) {
+    if (!live.answered) {
+      live.socket->abort();
+      continue;
+    }
+  }
+  for (Live& live : lives_) {
+    live.answered = false;
+    live.socket->ping();
+  }
+}
+
+void RemoteServer::closeLive(int phone, const char* phase) {
+  for (const Live& live : QList<Live>(lives_)) {
+    if (phone != 0 && live.phone != phone) continue;
+    live.socket->disconnect(this);
+    if (phase) {
+      live.socket->sendTextMessage(phaseMessage(phase));
+      live.socket->close(QWebSocketProtocol::CloseCodeGoingAway, QLatin1String(phase));
+    } else {
+      live.socket->close(QWebSocketProtocol::CloseCodeGoingAway);
+    }
+    live.socket->flush();
+    // At once: the connection under it may belong to a gate about to go.
+    delete live.socket;
+    lives_.removeIf([&live](const Live& other) { return other.socket == live.socket; });
+  }
+}
+
+QHttpServerResponse RemoteServer::respond(const QHttpServerRequest& request, QTcpSocket* socket) {
+  // Requests after the first on a kept-alive connection did not pass the gate: checked again.
+  const QByteArray target = request.url().toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority);
+  const QByteArray cookie = headerOf(request, "Cookie");
+  const Caller caller = identify(target, cookie);
+  if (caller.kind == Caller::Disconnected) return noticePage(Status::Forbidden, remotepage::disconnected());
+  if (!caller.holdsKey()) return noticePage(Status::Forbidden, remotepage::wrongKey());
+  gate_->served(socket, caller);
   const QString path = request.url().path();
   using Method = QHttpServerRequest::Method;
+  const bool pageAsked = request.method() == Method::Get && path == QLatin1String("/");
+  if (!charge(caller))
+    return pageAsked ? noticePage(Status::TooManyRequests, remotepage::slowDown())
+                     : plain(Status::TooManyRequests, "Too Many Requests");
+  if (request.body().size() > remote::MaxBodyBytes)
+    return plain(Status::PayloadTooLarge, "Content Too Large");
+  if (pageAsked) return caller.kind == Caller::Joining ? join(request) : page(request, tokenIn(cookie));
+  if (caller.kind != Caller::Phone) return plain(Status::Forbidden, "Forbidden");
   if (request.method() == Method::Get) {
-    if (path == QLatin1String("/")) {
-      // The page asks for its own style and script with the key it came with.
-      QFile page(QStringLiteral(":/remote/remote.html"));
-      if (!page.open(QIODevice::ReadOnly)) return QHttpServerResponse(Status::NotFound);
-      QHttpServerResponse response("text/html; charset=utf-8",
-                                   page.readAll().replace("@KEY@", key_.toLatin1()));
-      response.setHeader("Cache-Control", "no-store");
-      return response;
-    }
     if (path == QLatin1String("/remote.css"))
       return resource(":/remote/remote.css", "text/css; charset=utf-8");
     if (path == QLatin1String("/remote.js"))
       return resource(":/remote/remote.js", "text/javascript; charset=utf-8");
-    if (path == QLatin1String("/state")) {
-      QHttpServerResponse response("application/json", stateJson());
-      response.setHeader("Cache-Control", "no-store");
-      return response;
-    }
+    if (path == QLatin1String("/state"))
+      return secured(QHttpServerResponse("application/json", stateJson(caller.phone)),
+                     "default-src 'none'; frame-ancestors 'none'");
   }
-  if (request.method() == Method::Post && path == QLatin1String("/command")) return carryOut(request.body());
+  if (request.method() == Method::Post && path == QLatin1String("/command")) {
+    // A page of another site cannot send a phone's taps.
+    const QByteArray origin = headerOf(request, "Origin");
+    if (!origin.isEmpty() && origin != "http://" + headerOf(request, "Host"))
+      return plain(Status::Forbidden, "Forbidden");
+    if (phoneBook_.byNumber(caller.phone)->phone.waiting)
+      return plain(Status::Forbidden, "Waiting for the teacher");
+    return carryOut(request.body());
+  }
   return plain(Status::NotFound, "Not Found");
+}
+
+QHttpServerResponse RemoteServer::join(const QHttpServerRequest& request) {
+  if (!joining_) return noticePage(Status::Forbidden, remotepage::codeClosed());
+  const PhoneBook::Entry* entry = phoneBook_.add(headerOf(request, "User-Agent"), ask_);
+  if (!entry) return noticePage(Status::ServiceUnavailable, remotepage::noPlace());
+  const int number = entry->phone.number;
+  QHttpServerResponse response = page(request, entry->token);
+  // Told from the event loop: what the teacher's side does about it must not run in here.
+  QTimer::singleShot(0, this, [this, number, waiting = entry->phone.waiting] {
+    if (!phoneBook_.byNumber(number)) return;
+    waiting ? emit phoneWaiting(number) : emit phoneJoined(number);
+    emit phonesChanged(phoneCount());
+  });
+  return response;
+}
+
+QHttpServerResponse RemoteServer::page(const QHttpServerRequest& request, const QByteArray& token) {
+  QFile file(QStringLiteral(":/remote/remote.html"));
+  if (!file.open(QIODevice::ReadOnly)) return plain(Status::NotFound, "Not Found");
+  QHttpServerResponse response = secured(QHttpServerResponse("text/html; charset=utf-8", file.readAll()),
+                                         remotepage::pagePolicy(headerOf(request, "Host")));
+  // Given again with every page, so the phone keeps it as long as it is used.
+  response.setHeader("Set-Cookie", QByteArray(TokenCookie) + '=' + token +
+                                       "; Path=/; Max-Age=" + TokenLifetime + "; HttpOnly; SameSite=Lax");
+  return response;
 }
 
 QHttpServerResponse RemoteServer::carryOut(const QByteArray& body) {
@@ -310,5 +451,5 @@ QHttpServerResponse RemoteServer::carryOut(const QByteArray& body) {
   }
   if (handler_(*command, entry) == RemoteAnswer::Busy)
     return plain(Status::Conflict, "A message is waiting on the teacher's screen");
-  return QHttpServerResponse(Status::NoContent);
+  return secured(QHttpServerResponse(Status::NoContent), "default-src 'none'; frame-ancestors 'none'");
 }

@@ -1,22 +1,30 @@
 #include "RequestGate.h"
 
+#include "RemotePages.h"
+
 #include <QTcpSocket>
-#include <QTimer>
 #include <QUrl>
-#include <QUrlQuery>
 #include <algorithm>
+#include <numeric>
 
 namespace {
-// Once handed on, a connection may still send this much in all (requests kept alive); a live
-// connection's own limits are the web socket's.
-constexpr qint64 MaxBytesPerConnection = 64 * 1024;
+// Once handed on, what a connection may send beyond its last request served: a whole request
+// and some; more is a connection that sends without end.
+constexpr qint64 MaxUnservedBytes = 64 * 1024;
 
-const char* const Handed = "orvaneHanded";
-const char* const LiveConnection = "orvaneLive";
-const char* const Received = "orvaneReceived";
+bool isLiveRequest(const RequestHead& head) {
+  return head.header("Upgrade").compare("websocket", Qt::CaseInsensitive) == 0;
+}
 
-// The value of a header in a request's head, without regard to the name's case.
-QByteArray headerValue(const QList<QByteArray>& lines, const QByteArray& name) {
+// A browser names the page that opens a live connection; it must be ours, on this very address.
+bool originIsOurs(const RequestHead& head) {
+  const QByteArray origin = head.header("Origin");
+  if (origin.isEmpty()) return true;  // not a browser: no page of another site can be behind it
+  return origin == "http://" + head.header("Host");
+}
+}  // namespace
+
+QByteArray RequestHead::header(const QByteArray& name) const {
   for (const QByteArray& line : lines) {
     const qsizetype colon = line.indexOf(':');
     if (colon > 0 && line.left(colon).trimmed().compare(name, Qt::CaseInsensitive) == 0)
@@ -24,93 +32,216 @@ QByteArray headerValue(const QList<QByteArray>& lines, const QByteArray& name) {
   }
   return {};
 }
-}  // namespace
 
-bool RequestRate::take() {
-  tokens_ = std::min<double>(perSecond_, tokens_ + clock_.restart() * perSecond_ / 1000.0);
-  if (tokens_ < 1.0) return false;
-  tokens_ -= 1.0;
-  return true;
+std::optional<RequestHead> RequestHead::read(const QByteArray& head) {
+  QList<QByteArray> lines = head.split('\n');
+  const QList<QByteArray> requestLine = lines.takeFirst().trimmed().split(' ');
+  if (requestLine.size() != 3 || !requestLine[2].startsWith("HTTP/1.") || !requestLine[1].startsWith('/'))
+    return std::nullopt;
+  return RequestHead{requestLine[0], requestLine[1], lines};
 }
 
-GateServer::GateServer(const GateRules& rules, QObject* parent) : QTcpServer(parent), rules_(rules) {
-  setMaxPendingConnections(rules.maxConnections);
+GateServer::GateServer(RequestGate* gate, QObject* parent) : QTcpServer(parent), gate_(gate) {
+  // The gate decides what stays open; the kernel's queue only holds what waits to be accepted.
+  setMaxPendingConnections(remote::Strangers);
 }
 
-QByteArray GateServer::wrongKeyPage() {
-  return QByteArrayLiteral(
-      "<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\">"
-      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"><title>Orvane</title>"
-      "<style>body{font-family:sans-serif;margin:2em;font-size:1.4em;color:#1d3557;background:#fff}"
-      "h1{color:#265ca6}</style></head><body><h1>This code no longer works</h1>"
-      "<p>Please ask your teacher for a new code, and scan it again.</p></body></html>");
-}
-
-void GateServer::refuse(QTcpSocket* socket, int status, const QByteArray& reason, const QByteArray& page) {
-  const QByteArray body = page.isEmpty() ? reason + '\n' : page;
-  const QByteArray type = page.isEmpty() ? "text/plain" : "text/html";
-  socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reason + "\r\nContent-Type: " + type +
-                "; charset=utf-8\r\nContent-Length: " + QByteArray::number(body.size()) +
-                "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n" + body);
-  socket->disconnectFromHost();
+void GateServer::handOn(QTcpSocket* socket) {
+  addPendingConnection(socket);
+  emit newConnection();
 }
 
 void GateServer::incomingConnection(qintptr descriptor) {
   auto* socket = new QTcpSocket(this);
-  if (!socket->setSocketDescriptor(descriptor)) {
+  if (!socket->setSocketDescriptor(descriptor) || !gate_) {
     delete socket;
     return;
   }
-  connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-  if (open_ >= rules_.maxConnections) return refuse(socket, 429, "Too Many Requests");
-  ++open_;
-  connect(socket, &QObject::destroyed, this, [this] { --open_; });
-  connect(socket, &QTcpSocket::readyRead, this, [this, socket] { examine(socket); });
-  // A connection that does not say what it wants in time is closed.
-  QTimer::singleShot(rules_.headTimeoutMs, socket, [socket] {
-    if (!socket->property(Handed).toBool()) socket->abort();
+  gate_->admit(socket, this);
+}
+
+RequestGate::RequestGate(GateRules rules, const RemoteTimeouts& timeouts, QObject* parent)
+    : QObject(parent), rules_(std::move(rules)), timeouts_(timeouts) {
+  clock_.start();
+  connect(&sweeper_, &QTimer::timeout, this, &RequestGate::sweep);
+  sweeper_.start(std::clamp(std::min(timeouts.headMs, timeouts.idleMs) / 4, 25, 1000));
+}
+
+RequestGate::Connection* RequestGate::find(const QTcpSocket* socket) {
+  for (Connection& connection : connections_)
+    if (connection.socket == socket) return &connection;
+  return nullptr;
+}
+
+void RequestGate::admit(QTcpSocket* socket, GateServer* server) {
+  sweep();
+  const QHostAddress address = socket->peerAddress();
+  // Room for one more connection that has not said who it is: the oldest of its address makes
+  // room, else the oldest of the address that holds the most.
+  QHash<QHostAddress, int> unproven;
+  for (const Connection& connection : connections_)
+    if (connection.stage == Stage::Unproven) ++unproven[connection.address];
+  std::optional<QHostAddress> crowded;
+  if (unproven.value(address) >= remote::StrangersPerAddress) {
+    crowded = address;
+  } else if (std::accumulate(unproven.begin(), unproven.end(), 0) >= remote::Strangers) {
+    crowded =
+        std::max_element(unproven.keyValueBegin(), unproven.keyValueEnd(), [](const auto& a, const auto& b) {
+          return a.second < b.second;
+        })->first;
+  }
+  if (crowded) {
+    const auto oldest = std::find_if(connections_.begin(), connections_.end(), [&](const Connection& c) {
+      return c.stage == Stage::Unproven && c.address == *crowded;
+    });
+    strangerMay(oldest->address);
+    close(*oldest);
+    connections_.erase(oldest);
+  }
+  connections_.push_back({socket, address, Stage::Unproven, {}, clock_.elapsed(), clock_.elapsed(), 0});
+  const QPointer<GateServer> through(server);
+  connect(socket, &QTcpSocket::readyRead, this, [this, socket, through] {
+    if (through) examine(socket, through);
   });
 }
 
-void GateServer::examine(QTcpSocket* socket) {
-  if (socket->property(Handed).toBool()) {
-    if (socket->property(LiveConnection).toBool()) return;
-    const qint64 received = socket->property(Received).toLongLong() + socket->bytesAvailable();
-    socket->setProperty(Received, received);
-    if (received > MaxBytesPerConnection) socket->abort();
-    return;
+void RequestGate::examine(QTcpSocket* socket, GateServer* server) {
+  Connection* connection = find(socket);
+  if (!connection) return;
+  switch (connection->stage) {
+    case Stage::Live: return;
+    case Stage::Http:
+      // The web server reads what has come after us, as it is told of it after us.
+      connection->pending += socket->bytesAvailable();
+      if (connection->pending > MaxUnservedBytes) socket->abort();
+      return;
+    case Stage::Unproven: return check(*connection, server);
   }
-  const QByteArray data = socket->peek(rules_.maxHeadBytes + 4);
+}
+
+void RequestGate::check(Connection& connection, GateServer* server) {
+  QTcpSocket* socket = connection.socket;
+  const QByteArray data = socket->peek(remote::MaxHeadBytes + 4);
   const qsizetype end = data.indexOf("\r\n\r\n");
   if (end < 0) {
-    if (data.size() > rules_.maxHeadBytes) refuse(socket, 431, "Request Header Fields Too Large");
+    if (data.size() > remote::MaxHeadBytes)
+      answerStranger(connection, 431, "Request Header Fields Too Large", {});
     return;
   }
-  const QList<QByteArray> lines = data.left(end).split('\n');
-  const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
-  if (requestLine.size() != 3 || !requestLine[2].startsWith("HTTP/1.") || !requestLine[1].startsWith('/'))
-    return refuse(socket, 400, "Bad Request");
-  if (!rules_.rate->take()) return refuse(socket, 429, "Too Many Requests");
-  const QUrl target(QString::fromLatin1(requestLine[1]));
-  if (!target.isValid() || !rules_.keyIsRight(QUrlQuery(target).queryItemValue(QStringLiteral("key"))))
-    return refuse(socket, 403, "Forbidden", wrongKeyPage());
-  if (!headerValue(lines, "Transfer-Encoding").isEmpty()) return refuse(socket, 411, "Length Required");
-  bool lengthOk = true;
-  const QByteArray lengthText = headerValue(lines, "Content-Length");
-  const qint64 length = lengthText.isEmpty() ? 0 : lengthText.toLongLong(&lengthOk);
-  if (!lengthOk || length < 0) return refuse(socket, 400, "Bad Request");
-  if (length > rules_.maxBodyBytes) return refuse(socket, 413, "Content Too Large");
+  const std::optional<RequestHead> head = RequestHead::read(data.left(end));
+  if (!head) return answerStranger(connection, 400, "Bad Request", {});
+  const Caller caller = rules_.identify(head->target, head->header("Cookie"));
+  if (caller.kind == Caller::Disconnected)
+    return answerStranger(connection, 403, "Forbidden", remotepage::disconnected());
+  if (!caller.holdsKey()) return answerStranger(connection, 403, "Forbidden", remotepage::wrongKey());
 
-  socket->setProperty(Handed, true);
-  if (headerValue(lines, "Upgrade").compare("websocket", Qt::CaseInsensitive) == 0) {
-    socket->setProperty(LiveConnection, true);
+  if (!head->header("Transfer-Encoding").isEmpty()) return answer(connection, 411, "Length Required");
+  bool lengthOk = true;
+  const QByteArray lengthText = head->header("Content-Length");
+  const qint64 length = lengthText.isEmpty() ? 0 : lengthText.toLongLong(&lengthOk);
+  if (!lengthOk || length < 0) return answer(connection, 400, "Bad Request");
+  if (length > remote::MaxBodyBytes) return answer(connection, 413, "Content Too Large");
+
+  connection.owner = caller;
+  connection.used = clock_.elapsed();
+  if (isLiveRequest(*head)) {
+    if (caller.kind != Caller::Phone || !originIsOurs(*head)) return answer(connection, 403, "Forbidden");
+    // A live connection is charged here: it never reaches the web server, which charges the others.
+    if (!rules_.charge(caller)) return answer(connection, 429, "Too Many Requests");
+    connection.stage = Stage::Live;
+    makeRoom(connection);
     rules_.upgrade(socket);
-    // The web socket reads the handshake that has arrived already only when told that it has.
-    QMetaObject::invokeMethod(socket, &QTcpSocket::readyRead, Qt::QueuedConnection);
-    return;
+  } else {
+    connection.stage = Stage::Http;
+    makeRoom(connection);
+    server->handOn(socket);
   }
-  addPendingConnection(socket);
-  emit newConnection();
-  // The web server reads what has arrived already only when told that something has.
+  // What has arrived already is read only once its new reader is told that it has.
   QMetaObject::invokeMethod(socket, &QTcpSocket::readyRead, Qt::QueuedConnection);
+}
+
+bool RequestGate::strangerMay(const QHostAddress& address) {
+  auto found = strangers_.find(address);
+  if (found == strangers_.end()) {
+    if (strangers_.size() >= remote::AddressesRemembered) {
+      const auto stalest = std::min_element(strangers_.begin(), strangers_.end(),
+                                            [](const auto& a, const auto& b) { return a.seen < b.seen; });
+      strangers_.erase(stalest);
+    }
+    found = strangers_.insert(address, {RequestRate(remote::StrangerBurst, remote::StrangerPerSecond), 0});
+  }
+  found->seen = clock_.elapsed();
+  return found->rate.take();
+}
+
+void RequestGate::answerStranger(Connection& connection, int status, const QByteArray& reason,
+                                 const QByteArray& page) {
+  if (!strangerMay(connection.address)) return answer(connection, 429, "Too Many Requests");
+  if (page.isEmpty()) return answer(connection, status, reason);
+  connection.socket->write(remotepage::rawAnswer(status, reason, page, true));
+  connection.socket->disconnectFromHost();
+}
+
+void RequestGate::answer(Connection& connection, int status, const QByteArray& reason) {
+  connection.socket->write(remotepage::rawAnswer(status, reason, reason + '\n', false));
+  connection.socket->disconnectFromHost();
+}
+
+void RequestGate::makeRoom(const Connection& kept) {
+  const auto sameHolder = [&kept](const Connection& c) {
+    return c.stage == kept.stage && c.owner.kind == kept.owner.kind && c.owner.phone == kept.owner.phone &&
+           c.socket && c.socket->state() == QAbstractSocket::ConnectedState;
+  };
+  const int allowed = kept.stage == Stage::Live            ? remote::LivePerPhone
+                      : kept.owner.kind == Caller::Joining ? remote::JoiningConnections
+                                                           : remote::HttpPerPhone;
+  while (std::count_if(connections_.begin(), connections_.end(), sameHolder) > allowed) {
+    auto stalest = connections_.end();
+    for (auto it = connections_.begin(); it != connections_.end(); ++it)
+      if (&*it != &kept && sameHolder(*it) && (stalest == connections_.end() || it->used < stalest->used))
+        stalest = it;
+    if (stalest == connections_.end()) return;
+    stalest->socket->abort();
+  }
+}
+
+void RequestGate::served(QTcpSocket* socket, const Caller& caller) {
+  Connection* connection = find(socket);
+  if (!connection) return;
+  connection->used = clock_.elapsed();
+  connection->pending = 0;
+  if (connection->owner == caller) return;
+  connection->owner = caller;
+  makeRoom(*connection);
+}
+
+void RequestGate::dropPhone(int phone) {
+  for (Connection& connection : connections_)
+    if (connection.stage == Stage::Http && connection.owner.kind == Caller::Phone &&
+        connection.owner.phone == phone && connection.socket)
+      connection.socket->abort();
+  sweep();
+}
+
+void RequestGate::close(Connection& connection) {
+  if (!connection.socket) return;
+  connection.socket->abort();
+  // A live connection belongs to its web socket, which deletes it.
+  if (connection.stage != Stage::Live) connection.socket->deleteLater();
+}
+
+void RequestGate::sweep() {
+  const qint64 now = clock_.elapsed();
+  std::erase_if(connections_, [&](Connection& connection) {
+    if (!connection.socket || connection.socket->state() == QAbstractSocket::UnconnectedState) {
+      close(connection);
+      return true;
+    }
+    const bool late = connection.stage == Stage::Unproven && now - connection.opened > timeouts_.headMs;
+    const bool idle = connection.stage == Stage::Http && now - connection.used > timeouts_.idleMs;
+    if (late) strangerMay(connection.address);
+    if (!late && !idle) return false;
+    close(connection);
+    return true;
+  });
 }

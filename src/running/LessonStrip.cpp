@@ -1,5 +1,6 @@
 #include "LessonStrip.h"
 
+#include "ElidedName.h"
 #include "IniFile.h"
 #include "Rwfilesdef.h"
 
@@ -72,7 +73,11 @@ LessonStrip::LessonStrip(QWidget* runScreen) : QWidget(runScreen) {
                          QStringLiteral("Bring Orvane's Run screen to the front"));
   connect(BackButton, &QPushButton::clicked, this, &LessonStrip::back);
   connect(NextButton, &QPushButton::clicked, this, &LessonStrip::next);
+  CodeButton = bigButton(this, "CodeButton", QStringLiteral("Show code"),
+                         QStringLiteral("Show the phone remote's code, for a phone to join"));
+  CodeButton->hide();
   connect(ShowButton, &QPushButton::clicked, this, &LessonStrip::showOrvane);
+  connect(CodeButton, &QPushButton::clicked, this, &LessonStrip::showCode);
 
   auto* nextLine = new QHBoxLayout;
   nextLine->addWidget(ImageKind);
@@ -81,6 +86,7 @@ LessonStrip::LessonStrip(QWidget* runScreen) : QWidget(runScreen) {
   buttons->addWidget(BackButton);
   buttons->addWidget(NextButton);
   buttons->addWidget(ShowButton);
+  buttons->addWidget(CodeButton);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(Margin, Margin - 4, Margin, Margin);
   layout->addWidget(LabelLesson);
@@ -92,15 +98,26 @@ void LessonStrip::ShowLesson(const QString& name, const QColor& colour) {
   QPalette palette = LabelLesson->palette();
   palette.setColor(QPalette::WindowText, colour);
   LabelLesson->setPalette(palette);
-  LabelLesson->setText(fontMetrics().elidedText(name, Qt::ElideRight, 360));
+  LabelLesson->setText(ElideName(name, fontMetrics(), 360));
+  LabelLesson->setToolTip(LabelLesson->text() == name ? QString() : name);
 }
 
 void LessonStrip::ShowNext(const QString& title, const QPixmap& kindIcon) {
   const QString text =
       title.isEmpty() ? QStringLiteral("End of the lesson") : QStringLiteral("Next: ") + title;
-  LabelNext->setText(LabelNext->fontMetrics().elidedText(text, Qt::ElideMiddle, 320));
-  LabelNext->setToolTip(text);
+  LabelNext->setText(ElideName(text, LabelNext->fontMetrics(), 320));
+  LabelNext->setToolTip(LabelNext->text() == text ? QString() : text);
   ImageKind->setPixmap(title.isEmpty() ? QPixmap() : kindIcon);
+}
+
+void LessonStrip::ShowRemote(bool on) {
+  if (CodeButton->isVisibleTo(this) == on) return;
+  CodeButton->setVisible(on);
+  if (!isVisible()) return;
+  // Wider or narrower by the button: still whole on its screen.
+  adjustSize();
+  const QRect area = screen()->availableGeometry();
+  if (geometry().right() > area.right()) move(area.right() - width(), y());
 }
 
 void LessonStrip::showEvent(QShowEvent* event) {

@@ -17,6 +17,8 @@ class LessonStrip : public QWidget {
   void ShowLesson(const QString& name, const QColor& colour);
   // What the next play opens; an empty title once the lesson has been played to its end.
   void ShowNext(const QString& title, const QPixmap& kindIcon);
+  // Whether the phone remote is on: then the strip can bring its code back.
+  void ShowRemote(bool on);
 
   QLabel* LabelLesson;
   QLabel* LabelNext;
@@ -24,11 +26,13 @@ class LessonStrip : public QWidget {
   QPushButton* BackButton;
   QPushButton* NextButton;
   QPushButton* ShowButton;
+  QPushButton* CodeButton;
 
  signals:
   void back();
   void next();
   void showOrvane();
+  void showCode();
 
  protected:
   void showEvent(QShowEvent* event) override;

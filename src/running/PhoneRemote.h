@@ -23,7 +23,10 @@ class PhoneRemote {
   virtual quint16 port() const = 0;
   virtual QString problem() const = 0;
   virtual void setLesson(const RemoteLesson& lesson) = 0;
-  virtual void setPanelVisible(bool visible) = 0;
+  // The window's code, as RemotePanel::ShowCode, HideCode and SetAskBeforeJoining.
+  virtual void showCode() = 0;
+  virtual void hideCode() = 0;
+  virtual void setAskBeforeJoining(bool ask) = 0;
 };
 
 class PhoneRemoteModule {

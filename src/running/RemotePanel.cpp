@@ -3,35 +3,63 @@
 #include "QrCode.h"
 #include "RemoteServer.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 constexpr int CodeModule = 4;  // pixels a module: a code a phone reads from a metre away
+
+QPushButton* rowButton(QWidget* parent, const QString& name, const QString& caption, const QString& hint) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setToolTip(hint);
+  return button;
 }
+}  // namespace
 
 RemotePanel::RemotePanel(RemoteServer* server, QWidget* runScreen) : QWidget(runScreen), server_(server) {
   setObjectName(QStringLiteral("RemotePanel"));
   setWindowTitle(QStringLiteral("Phone remote"));
-  setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+  // Above the program in front, so a phone that asks to join is seen; it closes by itself.
+  setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint |
+                 Qt::WindowStaysOnTopHint);
 
-  auto* heading =
-      new QLabel(QStringLiteral("Scan this code with a phone or tablet on the classroom's network:"), this);
+  CodeSection = new QWidget(this);
+  CodeSection->setObjectName(QStringLiteral("CodeSection"));
+  auto* heading = new QLabel(
+      QStringLiteral("Scan this code with a phone or tablet on the classroom's network:"), CodeSection);
   heading->setWordWrap(true);
-  QrCode = new QLabel(this);
+  QrCode = new QLabel(CodeSection);
   QrCode->setObjectName(QStringLiteral("QrCode"));
   QrCode->setAlignment(Qt::AlignCenter);
   QrCode->setAccessibleName(QStringLiteral("The code to scan"));
-  LabelAddress = new QLabel(this);
+  LabelAddress = new QLabel(CodeSection);
   LabelAddress->setObjectName(QStringLiteral("LabelAddress"));
   LabelAddress->setTextInteractionFlags(Qt::TextSelectableByMouse);
   LabelAddress->setWordWrap(true);
+  auto* codeLayout = new QVBoxLayout(CodeSection);
+  codeLayout->setContentsMargins(0, 0, 0, 0);
+  codeLayout->addWidget(heading);
+  codeLayout->addWidget(QrCode);
+  codeLayout->addWidget(LabelAddress);
+
+  AskCheck = new QCheckBox(QStringLiteral("Ask me before a new phone joins"), this);
+  AskCheck->setObjectName(QStringLiteral("AskCheck"));
+  AskCheck->setToolTip(
+      QStringLiteral("A phone that scans the code waits until you let it join: the class may see the code"));
   LabelPhones = new QLabel(this);
   LabelPhones->setObjectName(QStringLiteral("LabelPhones"));
   QFont bold = LabelPhones->font();
   bold.setBold(true);
   LabelPhones->setFont(bold);
+  PhoneList = new QWidget(this);
+  PhoneList->setObjectName(QStringLiteral("PhoneList"));
+  phoneRows_ = new QVBoxLayout(PhoneList);
+  phoneRows_->setContentsMargins(0, 0, 0, 0);
   LabelNote = new QLabel(this);
   LabelNote->setObjectName(QStringLiteral("LabelNote"));
   LabelNote->setWordWrap(true);
@@ -39,19 +67,62 @@ RemotePanel::RemotePanel(RemoteServer* server, QWidget* runScreen) : QWidget(run
   DisconnectButton->setObjectName(QStringLiteral("DisconnectButton"));
   DisconnectButton->setToolTip(
       QStringLiteral("Disconnects every phone and makes a new code: the old one stops working"));
+  CodeTimer = new QTimer(this);
+  CodeTimer->setObjectName(QStringLiteral("CodeTimer"));
+  CodeTimer->setSingleShot(true);
+  CodeTimer->setInterval(CodeShownMs);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(heading);
-  layout->addWidget(QrCode);
-  layout->addWidget(LabelAddress);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addWidget(CodeSection);
+  layout->addWidget(AskCheck);
   layout->addWidget(LabelPhones);
+  layout->addWidget(PhoneList);
   layout->addWidget(LabelNote);
   layout->addWidget(DisconnectButton);
-  setFixedWidth(300);
+  for (QWidget* part : {static_cast<QWidget*>(CodeSection), static_cast<QWidget*>(PhoneList)})
+    part->setFixedWidth(280);
 
   connect(DisconnectButton, &QPushButton::clicked, server_, &RemoteServer::disconnectAll);
+  connect(AskCheck, &QCheckBox::toggled, server_, &RemoteServer::setAskBeforeJoining);
+  connect(CodeTimer, &QTimer::timeout, this, &RemotePanel::HideCode);
   connect(server_, &RemoteServer::phonesChanged, this, &RemotePanel::Refresh);
   connect(server_, &RemoteServer::addressChanged, this, &RemotePanel::Refresh);
+  connect(server_, &RemoteServer::phoneJoined, this, &RemotePanel::HideCode);
+  connect(server_, &RemoteServer::phoneWaiting, this, &RemotePanel::phoneWaiting);
+}
+
+void RemotePanel::SetAskBeforeJoining(bool ask) {
+  AskCheck->setChecked(ask);
+  server_->setAskBeforeJoining(ask);
+}
+
+void RemotePanel::ShowCode() {
+  if (!server_->running()) return;
+  server_->setJoining(true);
+  CodeSection->show();
+  CodeTimer->start();
+  Refresh();
+  show();
+  raise();
+}
+
+void RemotePanel::HideCode() {
+  server_->setJoining(false);
+  CodeTimer->stop();
+  CodeSection->hide();
+  const QList<RemotePhone> phones = server_->phones();
+  // The window stays while a phone waits for the teacher's answer.
+  if (std::none_of(phones.begin(), phones.end(), [](const RemotePhone& phone) { return phone.waiting; }))
+    hide();
+  else
+    Refresh();
+}
+
+void RemotePanel::phoneWaiting() {
+  Refresh();
+  show();
+  raise();
 }
 
 void RemotePanel::Refresh() {
@@ -59,7 +130,9 @@ void RemotePanel::Refresh() {
     QrCode->clear();
     LabelAddress->clear();
     LabelPhones->clear();
+    listPhones();
     LabelNote->setText(server_->problem());
+    LabelNote->setVisible(!LabelNote->text().isEmpty());
     return;
   }
   const QString address = server_->joinUrl().toString();
@@ -69,19 +142,84 @@ void RemotePanel::Refresh() {
   LabelPhones->setText(phones == 0   ? QStringLiteral("No phone connected yet")
                        : phones == 1 ? QStringLiteral("1 phone connected")
                                      : QStringLiteral("%1 phones connected").arg(phones));
+  listPhones();
   LabelNote->setText(
       server_->loopbackOnly()
           ? QStringLiteral("No classroom network was found: only this computer can open the page.")
           : QString());
-  adjustSize();
+  LabelNote->setVisible(!LabelNote->text().isEmpty());
+}
+
+void RemotePanel::listPhones() {
+  // Later, not now: the list changes as one of its own buttons is clicked.
+  while (QLayoutItem* item = phoneRows_->takeAt(0)) {
+    item->widget()->hide();
+    item->widget()->setParent(nullptr);
+    item->widget()->deleteLater();
+    delete item;
+  }
+  for (const RemotePhone& phone : server_->phones()) {
+    auto* row = new QWidget(PhoneList);
+    auto* lines = new QVBoxLayout(row);
+    lines->setContentsMargins(0, 0, 0, 0);
+    auto* buttons = new QHBoxLayout;
+    const QString name = QStringLiteral("Phone %1 (%2)").arg(phone.number).arg(phone.kind);
+    auto* label = new QLabel(
+        phone.waiting ? name + QStringLiteral(" asks to join")
+                      : name + QStringLiteral(", since ") + phone.since.toString(QStringLiteral("HH:mm")),
+        row);
+    label->setObjectName(QStringLiteral("PhoneLabel%1").arg(phone.number));
+    label->setWordWrap(true);
+    const int number = phone.number;
+    if (phone.waiting) {
+      // The question on a line of its own, its answers under it.
+      QFont bold = label->font();
+      bold.setBold(true);
+      label->setFont(bold);
+      lines->addWidget(label);
+      auto* yes = rowButton(row, QStringLiteral("LetJoinButton%1").arg(number), QStringLiteral("Let it join"),
+                            QStringLiteral("This phone may step through the lesson"));
+      auto* no = rowButton(row, QStringLiteral("RefuseButton%1").arg(number), QStringLiteral("Refuse"),
+                           QStringLiteral("This phone may not join"));
+      connect(yes, &QPushButton::clicked, this, [this, number] { server_->letJoin(number); });
+      connect(no, &QPushButton::clicked, this, [this, number] { server_->disconnectPhone(number); });
+      buttons->addStretch(1);
+      buttons->addWidget(yes);
+      buttons->addWidget(no);
+    } else {
+      auto* off =
+          rowButton(row, QStringLiteral("DisconnectPhoneButton%1").arg(number), QStringLiteral("Disconnect"),
+                    QStringLiteral("Disconnects this phone: it cannot join again without the code"));
+      connect(off, &QPushButton::clicked, this, [this, number] { server_->disconnectPhone(number); });
+      buttons->addWidget(label, 1);
+      buttons->addWidget(off);
+    }
+    lines->addLayout(buttons);
+    phoneRows_->addWidget(row);
+  }
+  PhoneList->setVisible(phoneRows_->count() > 0);
 }
 
 void RemotePanel::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   Refresh();
+  place();
+}
+
+void RemotePanel::closeEvent(QCloseEvent* event) {
+  // Closed by the teacher: the code goes with the window, and a waiting phone keeps waiting.
+  event->ignore();
+  server_->setJoining(false);
+  CodeTimer->stop();
+  CodeSection->hide();
+  hide();
+}
+
+void RemotePanel::place() {
   // Beside the Run screen where there is room, else inside it: never off the screen.
   const QWidget* run = parentWidget();
   const QRect area = (run->screen() ? run->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+  adjustSize();
   QPoint place = run->frameGeometry().topRight() + QPoint(8, 0);
   if (place.x() + width() > area.right()) place.setX(area.right() - width());
   if (place.y() + height() > area.bottom()) place.setY(area.bottom() - height());

@@ -6,6 +6,7 @@
 #include "PhoneRemote.h"
 #include "ProgramParts.h"
 #include "Rwfilesdef.h"
+#include "SharedScreen.h"
 
 #include "Artwork.h"
 
@@ -171,6 +172,10 @@ TRunF::TRunF(QWidget* owner) : TPlayListScreen(owner, RunSetting) {
                                        "network"));
   RemoteButton->setCheckable(true);
   connect(RemoteButton, &QPushButton::toggled, this, &TRunF::RemoteButtonClick);
+  ShowCodeButton =
+      MakeCommandButton(this, "ShowCodeButton", QStringLiteral("Show code"),
+                        QStringLiteral("Show the phone remote's code again, for another phone to join"));
+  ShowCodeButton->hide();
   StatusLine = new QLabel(this);
   StatusLine->setObjectName(QStringLiteral("StatusLine"));
   StatusLine->setWordWrap(true);
@@ -191,12 +196,23 @@ TRunF::TRunF(QWidget* owner) : TPlayListScreen(owner, RunSetting) {
     activateWindow();
   });
 
+  connect(ShowCodeButton, &QPushButton::clicked, this, [this] {
+    if (remote_) remote_->showCode();
+  });
+  connect(strip_, &LessonStrip::showCode, this, [this] {
+    if (remote_) remote_->showCode();
+  });
+
+  // The list is never without a highlighted row while it has the keyboard: the play position's.
+  connect(Grid1, &PlayListGrid::focusedWithoutRow, this, [this] {
+    if (playable()) SelectPlayListRow(std::clamp(NextRow, 1, shownEntries()));
+  });
   // The play keys reach the screen before any of its controls, wherever the keyboard is.
   qApp->installEventFilter(this);
   Grid1->setFocus();
   SetTabOrder({AdvToolButton13, AdvToolButton1, Grid1, AdvToolButton6, AdvToolButton7, AdvToolButton5,
-               AdvToolButton8, LabelNAME, AdvToolButton4, AdvToolButton2, AdvToolButton11, StripButton,
-               RemoteButton, HelpButton, AdvToolButton9});
+               AdvToolButton8, LabelNAME, ShowCodeButton, AdvToolButton4, AdvToolButton2, AdvToolButton11,
+               StripButton, RemoteButton, HelpButton, AdvToolButton9});
   arrange();
 }
 
@@ -254,6 +270,7 @@ void TRunF::arrange() {
   AdvToolButton11->setGeometry(638, 384, 104, 30);
   StripButton->setGeometry(530, 428, 104, 30);
   RemoteButton->setGeometry(638, 428, 104, 30);
+  ShowCodeButton->setGeometry(448, 384, 74, 30);
   StatusLine->setGeometry(16, 474, 498, 32);
   StatusLine->setFont(sized(this, 8, false));
   colour(StatusLine, QColor(0x66, 0x66, 0x66));
@@ -270,7 +287,7 @@ void TRunF::ShowSelectedEntry() {
   }
   const QString path = pathOfRow(SelectedRow);
   LabelNAME->setText(QStringLiteral("File location = ") + path);
-  if (CheckFileExists(path, false) || IsWebAddress(path)) {
+  if (CheckFileExists(path, false) || PlaysAsWebAddress(path)) {
     Preview.ClassifyAndPreview(path, true);
     PlayAlert();
   }
@@ -288,7 +305,7 @@ void TRunF::PlayNextEntry() {
     return;
   }
   const QString path = pathOfRow(NextRow);
-  if (IsWebAddress(path)) {
+  if (PlaysAsWebAddress(path)) {
     platform::openWithDesktop(path);
   } else if (CheckFileExists(path, true)) {
     platform::startFile(path);
@@ -336,10 +353,12 @@ RemoteAnswer TRunF::remoteCommand(RemoteCommand command, int entry) {
 }
 
 void TRunF::RemoteButtonClick(bool on) {
+  ShowCodeButton->setVisible(on);
+  strip_->ShowRemote(on);
   if (!on) {
     if (!remote_) return;
     remote_->stop();
-    remote_->setPanelVisible(false);
+    remote_->hideCode();
     return;
   }
   if (!remote_) {
@@ -349,6 +368,8 @@ void TRunF::RemoteButtonClick(bool on) {
     if (!module) {
       const QSignalBlocker quiet(RemoteButton);
       RemoteButton->setChecked(false);
+      ShowCodeButton->hide();
+      strip_->ShowRemote(false);
       ShowMessageBox(MessageOwner(), problem, QStringLiteral("The phone remote cannot start"),
                      platform::ButtonsOk, platform::KindError, platform::ModalOk);
       return;
@@ -363,6 +384,8 @@ void TRunF::RemoteButtonClick(bool on) {
     StatusLine->setText(QStringLiteral("The phone remote cannot start: %1").arg(remote_->problem()));
     const QSignalBlocker quiet(RemoteButton);
     RemoteButton->setChecked(false);
+    ShowCodeButton->hide();
+    strip_->ShowRemote(false);
     return;
   }
   if (portText && !valid)
@@ -370,7 +393,9 @@ void TRunF::RemoteButtonClick(bool on) {
                             .arg(*portText)
                             .arg(remote_->port()));
   updateStrip();
-  remote_->setPanelVisible(true);
+  // The class sees a projector's screen: there a new phone waits for the teacher's yes.
+  remote_->setAskBeforeJoining(ClassCanSee(this));
+  remote_->showCode();
 }
 
 void TRunF::StripButtonClick(bool on) {

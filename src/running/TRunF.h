@@ -66,6 +66,7 @@ class TRunF : public TPlayListScreen {
   QPushButton* AdvToolButton11;
   QPushButton* StripButton;
   QPushButton* RemoteButton;
+  QPushButton* ShowCodeButton;
   QLabel* StatusLine;  // a quiet line: what the desktop refused of the classroom keys
   ClassroomKeys* keys_;
   LessonStrip* strip_;

@@ -1,5 +1,7 @@
 #include "Colours.h"
 
+#include <QRegularExpression>
+
 const LessonColour LessonColours[LessonColourCount] = {
     {"Maroon", 0xFF800000},      {"Black", 0xFF000000},  {"Green", 0xFF008000},     {"Dark blue", 0xFF000080},
     {"Blue", 0xFF0000FF},        {"Purple", 0xFF800080}, {"Turquoise", 0xFF008080}, {"Red", 0xFFCA0000},
@@ -42,4 +44,17 @@ QColor HtmlColourValue(const QString& text) {
 
 bool IsWebAddress(const QString& text) {
   return text.startsWith(QLatin1String("http")) || text.startsWith(QLatin1String("www."));
+}
+
+bool PlaysAsWebAddress(const QString& text) {
+  if (IsWebAddress(text)) return true;
+  static const QRegularExpression scheme(QStringLiteral("^https?://\\S+$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+  if (scheme.match(text).hasMatch()) return true;
+  if (text.contains(QLatin1Char('\\'))) return false;
+  // A site's name (labels of letters, digits and hyphens, at least two), a port, then a path. A
+  // lesson keeps a file by its full path, which starts with a folder separator or a drive.
+  static const QRegularExpression site(
+      QStringLiteral("^[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)+(:[0-9]+)?([/?#]\\S*)?$"));
+  return site.match(text).hasMatch();
 }

@@ -20,3 +20,9 @@ QString ColourToHtml(QRgb colour);
 QColor HtmlColourValue(const QString& text);
 
 bool IsWebAddress(const QString& text);
+
+// Whether a play-list entry is played as a web address: one that IsWebAddress knows, and also
+// one that older lessons hold as it was typed ("example.org/rivers", "Www.Example.org/maps",
+// "HTTPS://..."): a site's name with a dot in it first, no blanks, and nothing that makes it a path
+// of this computer (a leading folder separator or drive, a backslash).
+bool PlaysAsWebAddress(const QString& text);

@@ -1,5 +1,6 @@
 #include "LessonImport.h"
 
+#include "LessonText.h"
 #include "Rwfilesdef.h"
 
 #include <QDir>
@@ -66,7 +67,10 @@ int CopyLessonFileInto(const QString& path, int number) {
     terminateField(CurrentLesson.entries[i].Title);
     terminateField(CurrentLesson.entries[i].Path);
   }
-  const int saved = SaveLesson(uint16_t(number));
+  const StoreOutcome saved = SaveLesson(uint16_t(number));
+  if (!saved.ok() && saved.problem != StoreProblem::Cancelled)
+    ReportProblemText(LessonNotSavedText(saved, FieldText(CurrentLesson.header.Name)),
+                      QStringLiteral("Lesson not saved"));
   CurrentLesson = *kept;
-  return saved;
+  return saved.slot;
 }

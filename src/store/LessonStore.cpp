@@ -3,15 +3,20 @@
 
 #include "DiskWrite.h"
 #include "LessonStamps.h"
+#include "LessonText.h"
+#include "LessonVersions.h"
 #include "Places.h"
 #include "SaveConflict.h"
+#include "SlotLock.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
+#include <QThread>
 #include <QtGlobal>
 #include <algorithm>
 #include <cstring>
@@ -20,10 +25,9 @@
 namespace {
 ProblemReporter problemReporter;
 
-// The one lesson file open inside a store call. Writes go to a QSaveFile, so the old file
-// stays whole until the new one is complete and committed by CloseLessonFile.
-std::unique_ptr<QFileDevice> LessonFileHandle;
-bool writeFailed = false;
+// The one lesson file open for reading inside a store call. Saves write through a QSaveFile of
+// their own (writeLessonFile).
+std::unique_ptr<QFile> LessonFileHandle;
 
 QString lessonFileName(const char* baseName) {
   return LessonFolder + QDir::separator() + QString::fromLatin1(baseName) + QStringLiteral(".VQL");
@@ -71,7 +75,7 @@ int32_t FileLength(const QFileDevice& file) {
   return static_cast<int32_t>(std::min<qint64>(file.size(), INT32_MAX));
 }
 
-bool OpenLessonFile(const char* baseName, char mode) {
+bool OpenLessonFile(const char* baseName) {
   LessonFileSize = 0;
   const QString path = lessonFileName(baseName);
   // Only one lesson file is open at a time; a second open is refused, never allowed to drop
@@ -80,44 +84,22 @@ bool OpenLessonFile(const char* baseName, char mode) {
     if (ReportProblems == 1) ReportProblem(path, 2);
     return false;
   }
-  std::unique_ptr<QFileDevice> file;
-  bool opened;
-  if (mode == 'C' || mode == 'c') {
-    auto saveFile = std::make_unique<QSaveFile>(path);
-    // Unbuffered, so that a full disk or a size limit fails the write itself, where it is seen,
-    // instead of a buffer flush inside commit() that would still replace the old file.
-    opened = saveFile->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    file = std::move(saveFile);
-  } else {
-    auto readFile = std::make_unique<QFile>(path);
-    // A folder of that name is not a lesson file: QFile refuses to open one, without a look at the
-    // path first. Unbuffered: a read takes what it asks for, the 200 bytes of a header, not a
-    // buffer's 16 KB.
-    opened = readFile->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    file = std::move(readFile);
-  }
-  if (!opened) {
+  auto file = std::make_unique<QFile>(path);
+  // A folder of that name is not a lesson file: QFile refuses to open one, without a look at the
+  // path first. Unbuffered: a read takes what it asks for, the 200 bytes of a header, not a
+  // buffer's 16 KB.
+  if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
     if (ReportProblems == 1) ReportProblem(path, 1);
     return false;
   }
   LessonFileHandle = std::move(file);
-  writeFailed = false;
   LessonFileSize = FileLength(*LessonFileHandle);
   return true;
 }
 
 bool CloseLessonFile() {
   if (!LessonFileHandle) return false;
-  std::unique_ptr<QFileDevice> file = std::move(LessonFileHandle);
-  if (auto* saveFile = qobject_cast<QSaveFile*>(file.get())) {
-    if (writeFailed) {
-      saveFile->cancelWriting();
-      saveFile->commit();
-      return false;
-    }
-    return saveFile->commit();
-  }
-  file->close();
+  LessonFileHandle.reset();
   return true;
 }
 
@@ -129,7 +111,7 @@ qint64 openLessonForReading(uint16_t number) {
   if (number == 0 || number > MaxLessons) return -1;
   char baseName[16];
   std::snprintf(baseName, sizeof baseName, "LES_%03d", int(number));
-  if (!OpenLessonFile(baseName, 'r')) return -1;
+  if (!OpenLessonFile(baseName)) return -1;
   if (LessonFileSize < HeaderSize) {
     CloseLessonFile();
     return -1;
@@ -221,57 +203,197 @@ bool ReadLessonHeader(uint16_t number, LessonHeader& header) {
 }
 
 namespace {
-// An installed copy whose lesson folder cannot be written says why, unless the file already
-// holds exactly the lesson in memory (the Run screen writes back what it read).
-bool savingRefused(uint16_t number, const char* bytes, qint64 size) {
-  const QString why = WhyLessonsCannotBeSaved();
-  if (why.isEmpty()) return false;
-  QFile file(LessonFilePath(number));
-  if (file.open(QIODevice::ReadOnly) && file.size() == size && file.readAll() == QByteArray(bytes, size))
-    return true;
-  ReportProblemText(QStringLiteral("Lesson %1 has not been saved.\n\n%2\n\nThe lesson stays as it is on the "
-                                   "screen until Orvane is closed.")
-                        .arg(number)
-                        .arg(why),
-                    QStringLiteral("Lesson not saved"));
-  return true;
+QString folderShown() { return QDir::toNativeSeparators(LessonFolder); }
+
+StoreOutcome done(int number, bool written) {
+  StoreOutcome outcome;
+  outcome.slot = number;
+  outcome.written = written;
+  return outcome;
 }
 
-// Writes the lesson in memory to slot `number` as it stands, and notes what is now on disk.
-bool writeLessonFile(int number, const char* bytes, qint64 size) {
-  char baseName[16];
-  std::snprintf(baseName, sizeof baseName, "LES_%03d", number);
-  if (!OpenLessonFile(baseName, 'c')) return false;
-  // Any failure leaves the old lesson file whole: the new one is never put in its place.
-  if (!WriteToDisk(*LessonFileHandle, bytes, size)) writeFailed = true;
-  if (!CloseLessonFile()) {
-    if (ReportProblems == 1) ReportProblem(LessonFilePath(number), 1);
-    return false;
+StoreOutcome failure(StoreProblem problem, const QString& why, const QString& where = folderShown()) {
+  StoreOutcome outcome;
+  outcome.problem = problem;
+  outcome.why = why;
+  outcome.where = where;
+  return outcome;
+}
+
+bool sameAsOnDisk(int number, const char* bytes, qint64 size) {
+  QFile file(LessonFilePath(number));
+  return file.open(QIODevice::ReadOnly) && file.size() == size && file.readAll() == QByteArray(bytes, size);
+}
+
+QString folderGoneText() {
+  return QStringLiteral(
+      "The lesson folder cannot be found. If it is on a network, the network or the computer "
+      "that shares it may be down; if it is on a USB stick, the stick may have been taken "
+      "out.");
+}
+
+// Plain words for a write that failed, with what the system said.
+QString whyWriteFailed(const QFileDevice& file) {
+  QString why;
+  if (!QFileInfo(LessonFolder).isDir())
+    return folderGoneText();
+  else if (file.error() == QFileDevice::ResourceError)
+    why = QStringLiteral("The disk is full.");
+  else if (file.error() == QFileDevice::OpenError || file.error() == QFileDevice::PermissionsError)
+    why = QStringLiteral(
+        "Orvane cannot write in the lesson folder: it may be read-only, or not allow changes.");
+  else
+    why = QStringLiteral("The disk or the network failed while the lesson was being written.");
+  if (!file.errorString().isEmpty())
+    why += QStringLiteral(" (The computer says: %1.)").arg(file.errorString());
+  return why;
+}
+
+// Writes the lesson's bytes as slot `number`'s file and notes what is now on disk. The old file stays
+// whole until the new one is complete and on disk.
+StoreOutcome writeLessonFile(int number, const char* bytes, qint64 size) {
+  const QString path = LessonFilePath(number);
+  KeepLessonVersion(number, QByteArrayView(bytes, size));  // never stops the save (LessonVersions.h)
+  QSaveFile file(path);
+  // Unbuffered, so that a full disk or a size limit fails the write itself, where it is seen,
+  // instead of a buffer flush inside commit() that would still replace the old file.
+  const bool opened = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+  if (opened && !WriteToDisk(file, bytes, size)) {
+    // What failed is kept before cancelling, which would overwrite it.
+    const QString why = whyWriteFailed(file);
+    file.cancelWriting();
+    file.commit();
+    return failure(StoreProblem::WriteFailed, why, QDir::toNativeSeparators(path));
+  }
+  if (!opened)
+    return failure(StoreProblem::WriteFailed, whyWriteFailed(file), QDir::toNativeSeparators(path));
+  // Some network shares refuse to replace a file for the moment another computer has it open, to read
+  // it: the new file is written again a few times before the save counts as failed.
+  for (int retry = 0; !file.commit(); ++retry) {
+    if (file.error() != QFileDevice::RenameError || retry == 4 || !QFileInfo(LessonFolder).isDir())
+      return failure(StoreProblem::WriteFailed, whyWriteFailed(file), QDir::toNativeSeparators(path));
+    QThread::msleep(50 << retry);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !WriteToDisk(file, bytes, size)) {
+      const QString why = whyWriteFailed(file);
+      file.cancelWriting();
+      file.commit();
+      return failure(StoreProblem::WriteFailed, why, QDir::toNativeSeparators(path));
+    }
   }
   const QByteArray checksum = LessonChecksum(bytes, size);
-  NoteSlotSeen(number, {true, size, QFileInfo(LessonFilePath(number)).lastModified(), checksum}, checksum);
-  return true;
+  NoteSlotSeen(number, {true, size, QFileInfo(path).lastModified(), checksum}, checksum);
+  return done(number, true);
+}
+
+StoreOutcome lockFailure(const SlotLock& lock, SlotLock::Outcome taken, int number) {
+  const QString file = QDir::toNativeSeparators(LessonFilePath(number));
+  if (taken == SlotLock::Outcome::Cancelled)
+    return failure(
+        StoreProblem::Cancelled,
+        QStringLiteral("You stopped the wait for another computer that was working on this lesson."));
+  if (lock.busy()) return failure(StoreProblem::Busy, lock.why(), file);
+  return failure(QFileInfo(LessonFolder).isDir() ? StoreProblem::WriteFailed : StoreProblem::FolderMissing,
+                 lock.why(), file);
+}
+
+// Takes the first free slot for a new lesson file: its lock, then its file, made exclusively, so that
+// two computers can never be given the same one. 0 when none is free; `lock` then holds nothing.
+int claimFreeSlot(std::unique_ptr<SlotLock>& lock, StoreOutcome& problem) {
+  const LessonSlots listed = LessonSlots::List();
+  for (int number = 1; number <= MaxLessons; ++number) {
+    if (listed.Taken(number)) continue;
+    lock = std::make_unique<SlotLock>(number);
+    if (const SlotLock::Outcome taken = lock->take(); taken != SlotLock::Outcome::Taken) {
+      problem = lockFailure(*lock, taken, number);
+      lock.reset();
+      return 0;
+    }
+    QFile claim(LessonFilePath(number));
+    if (claim.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return number;
+    lock.reset();
+    if (!QFileInfo(LessonFolder).isDir()) {
+      problem = failure(StoreProblem::FolderMissing, folderGoneText());
+      return 0;
+    }
+  }
+  return 0;
+}
+
+// A claimed slot whose save then failed is given back, so that no empty lesson file stays behind.
+void giveBackClaim(int number) {
+  if (QFileInfo(LessonFilePath(number)).size() == 0) QFile::remove(LessonFilePath(number));
+  NoteSlotFree(number);
 }
 }  // namespace
 
-void WriteLesson(uint16_t number) { SaveLesson(number); }
-
-int SaveLesson(uint16_t number) {
-  if (number == 0 || number > MaxLessons) return 0;
+StoreOutcome SaveLesson(uint16_t number) {
+  if (number == 0 || number > MaxLessons)
+    return failure(StoreProblem::WriteFailed, QStringLiteral("There is no lesson number %1.").arg(number));
   const uint32_t count = std::min<uint32_t>(CurrentLesson.EntryCount, MaxPlayEntries);
-  const qint64 bytes = HeaderSize + qint64(count) * EntrySize;
-  const char* lesson = reinterpret_cast<const char*>(&CurrentLesson);
-  if (savingRefused(number, lesson, bytes)) return 0;
-  // Keep both moves the lesson to a free slot, which is looked at in turn: another computer may
-  // have taken it in the meantime.
-  int slot = number;
-  for (int next = SlotForSave(slot, lesson, bytes); next != slot; next = SlotForSave(slot, lesson, bytes)) {
-    if (next == 0) return 0;
-    slot = next;
+  const qint64 size = HeaderSize + qint64(count) * EntrySize;
+  const char* bytes = reinterpret_cast<const char*>(&CurrentLesson);
+  // A folder that was refused at start may have come back (a share that was down) since.
+  const QFileInfo folder(LessonFolder);
+  if (const QString why = WhyLessonsCannotBeSaved();
+      !why.isEmpty() && !(folder.isDir() && folder.isWritable())) {
+    if (sameAsOnDisk(number, bytes, size)) return done(number, false);
+    return failure(StoreProblem::FolderRefused, why);
   }
-  if (!writeLessonFile(slot, lesson, bytes)) return 0;
+  if (!folder.isDir()) return failure(StoreProblem::FolderMissing, folderGoneText());
+
+  auto lock = std::make_unique<SlotLock>(number);
+  if (const SlotLock::Outcome taken = lock->take(); taken != SlotLock::Outcome::Taken)
+    return lockFailure(*lock, taken, number);
+  const SaveVerdict verdict = DecideSave(number, bytes, size);
+  if (verdict.decision == SaveDecision::Unchanged) return done(number, false);
+  int slot = number;
+  bool claimed = false;
+  if (verdict.decision == SaveDecision::KeepBoth) {
+    lock.reset();
+    StoreOutcome problem = failure(StoreProblem::NoFreeSlot, NoFreeSlotText(number));
+    slot = claimFreeSlot(lock, problem);
+    if (slot == 0) return problem;
+    claimed = true;
+  } else if (!QFileInfo::exists(LessonFilePath(number))) {
+    // A slot believed free is claimed as any free slot is: made exclusively, so that a copy of Orvane
+    // that takes no locks cannot be given it at the same moment.
+    QFile claim(LessonFilePath(number));
+    claimed = claim.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+  }
+  StoreOutcome outcome = writeLessonFile(slot, bytes, size);
+  if (!outcome.ok()) {
+    if (claimed) giveBackClaim(slot);
+    return outcome;
+  }
+  lock.reset();
   if (slot != number && CurrentLessonNumber == number) CurrentLessonNumber = slot;
-  return slot;
+  if (verdict.conflict.deleted) TellSavedAfterDelete(verdict.conflict);
+  return outcome;
+}
+
+QString LessonNotSavedText(const StoreOutcome& outcome, const QString& lessonName) {
+  return QStringLiteral("The lesson \"%1\" has NOT been saved.\n\n%2\n\nWhere: %3")
+      .arg(lessonName, outcome.why, outcome.where);
+}
+
+void WriteLesson(uint16_t number) {
+  if (number == 0 || number > MaxLessons) return;
+  const StoreOutcome outcome = SaveLesson(number);
+  if (!outcome.ok() && outcome.problem != StoreProblem::Cancelled)
+    ReportProblemText(LessonNotSavedText(outcome, FieldText(CurrentLesson.header.Name)),
+                      QStringLiteral("Lesson not saved"));
+}
+
+bool WriteLessonCopy(const QString& path, QString* why) {
+  const uint32_t count = std::min<uint32_t>(CurrentLesson.EntryCount, MaxPlayEntries);
+  const qint64 size = HeaderSize + qint64(count) * EntrySize;
+  QSaveFile file(path);
+  if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+      WriteToDisk(file, reinterpret_cast<const char*>(&CurrentLesson), size) && file.commit())
+    return true;
+  if (why) *why = file.errorString();
+  file.cancelWriting();
+  return false;
 }
 
 void ReportProblemText(const QString& content, const QString& title) {
@@ -300,37 +422,95 @@ int FirstFreeLessonNumber() {
   return number;
 }
 
-bool RemoveLessonFile(int number) {
+QString ChangedElsewhereText(int number) {
+  const SlotSeen* seen = SeenOfSlot(number);
+  if (!seen) return QString();
+  QByteArray onDisk;
+  const LessonFileStamp now = LessonFileOnDisk(number, &onDisk);
+  if (now == seen->file || !now.exists) return QString();
+  LessonHeader header{};
+  if (onDisk.size() >= HeaderSize) {
+    std::memcpy(&header, onDisk.constData(), HeaderSize);
+    NormaliseLessonHeader(header);
+  }
+  const QString when = QLocale().toString(now.modified.toLocalTime(), QLocale::ShortFormat);
+  if (!seen->file.exists)
+    return QStringLiteral(
+               "Another computer saved the lesson \"%1\" as lesson %2 at %3, after Orvane looked here.")
+        .arg(FieldText(header.Name), QString::number(number), when);
+  return QStringLiteral(
+             "Lesson %1 was changed or replaced on another computer at %2, after Orvane opened it "
+             "here: it is now called \"%3\".")
+      .arg(QString::number(number), when, FieldText(header.Name));
+}
+
+StoreOutcome RemoveLesson(int number) {
   const QString file = LessonFilePath(number);
-  // Gone already counts as removed.
-  if (!QFile::remove(file) && QFileInfo::exists(file)) return false;
+  if (!QFileInfo(LessonFolder).isDir()) return failure(StoreProblem::FolderMissing, folderGoneText());
+  SlotLock lock(number);
+  if (const SlotLock::Outcome taken = lock.take(); taken != SlotLock::Outcome::Taken)
+    return lockFailure(lock, taken, number);
+  // Only the lesson the teacher sees is deleted, never one another computer put in its place.
+  if (const QString changed = ChangedElsewhereText(number); !changed.isEmpty())
+    return failure(StoreProblem::ChangedElsewhere, changed, QDir::toNativeSeparators(file));
+  // Gone already counts as removed; `written` says whether this call removed it.
+  const bool removed = QFile::remove(file);
+  if (!removed && QFileInfo::exists(file))
+    return failure(StoreProblem::RemoveFailed,
+                   QStringLiteral("Its file cannot be removed. It may be in use by another program, or the "
+                                  "lesson folder may not allow changes."),
+                   QDir::toNativeSeparators(file));
   NoteSlotFree(number);
-  return true;
+  return done(number, removed);
 }
 
 namespace {
+// Names told by hand: this runs at every start, and a pattern would bring in the pattern engine.
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// The digits of a slot's file name at the start of `name` ("LES_nnn.VQL" or "LES_nnnn.VQL"), with
+// what follows it; 0 when `name` does not start so.
+qsizetype slotFileLength(QStringView name) {
+  if (!name.startsWith(u"LES_")) return 0;
+  qsizetype digits = 0;
+  while (4 + digits < name.size() && isDigit(name[4 + digits])) ++digits;
+  if ((digits != 3 && digits != 4) || name.mid(4 + digits, 4) != u".VQL") return 0;
+  return 4 + digits + 4;
+}
+
 // A save writes "LES_nnn.VQL" to "LES_nnn.VQL.XXXXXX" first; a save that was killed leaves it.
-// Told by hand: this runs at every start, and a pattern would bring in the pattern engine.
 bool isLeftoverSaveFile(QStringView name) {
-  const qsizetype digits = name.size() - qsizetype(sizeof "LES_.VQL.XXXXXX" - 1);
-  if ((digits != 3 && digits != 4) || !name.startsWith(u"LES_") || name.mid(4 + digits, 5) != u".VQL.")
-    return false;
-  const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
-  const auto isLetterOrDigit = [&](QChar c) {
+  const qsizetype slot = slotFileLength(name);
+  if (slot == 0 || name.size() != slot + 7 || name[slot] != u'.') return false;
+  return std::all_of(name.begin() + slot + 1, name.end(), [](QChar c) {
     return isDigit(c) || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-  };
-  return std::all_of(name.begin() + 4, name.begin() + 4 + digits, isDigit) &&
-         std::all_of(name.end() - 6, name.end(), isLetterOrDigit);
+  });
+}
+
+bool isLeftoverLock(QStringView name) {
+  const qsizetype slot = slotFileLength(name);
+  if (slot == 0) return false;
+  const QStringView rest = name.mid(slot);
+  return rest == u".lock" || rest == u".lock.break";
 }
 }  // namespace
 
 int RemoveLeftoverSaveFiles(const QDateTime& olderThan) {
+  // A killed save also leaves its lock, a folder ("LES_nnn.VQL.lock", or ".lock.break" while
+  // taking one over) whose owner file a live owner renews every few seconds.
+  const QDir folder(LessonFolder);
   int removed = 0;
-  QDirIterator files(LessonFolder, QDir::Files | QDir::Hidden);
-  while (files.hasNext()) {
-    const QFileInfo file = files.nextFileInfo();
-    if (!isLeftoverSaveFile(file.fileName()) || file.lastModified() >= olderThan) continue;
-    if (QFile::remove(file.absoluteFilePath())) ++removed;
+  QDirIterator entries(LessonFolder, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+  while (entries.hasNext()) {
+    const QFileInfo file = entries.nextFileInfo();
+    if (file.isDir() && isLeftoverLock(file.fileName())) {
+      const QFileInfo owner(file.absoluteFilePath() + QStringLiteral("/owner"));
+      if ((owner.exists() ? owner.lastModified() : file.lastModified()) >= olderThan) continue;
+      QFile::remove(owner.absoluteFilePath());
+      if (folder.rmdir(file.fileName())) ++removed;
+    } else if (file.isFile() && isLeftoverSaveFile(file.fileName()) && file.lastModified() < olderThan) {
+      if (QFile::remove(file.absoluteFilePath())) ++removed;
+    }
   }
   return removed;
 }

@@ -78,9 +78,30 @@ QString DataFolder() {
 QString SettingsFilePath() { return PlacedSettingsFile(); }
 
 namespace {
+// A portable copy's lesson folder is its own, never made: one that is missing, read-only (a locked
+// USB stick) or in the way of a file is named at start-up, and saves say why they cannot be made.
+void checkPortableLessonFolder(bool lessonsThere) {
+  const QString lessons = PlacedLessonFolder();
+  if (!lessonsThere || (QFileInfo(lessons).isDir() && canWriteIn(lessons))) return;
+  userFoldersProblem.title = QStringLiteral("Your lessons cannot be saved");
+  userFoldersProblem.content =
+      QStringLiteral(
+          "Orvane cannot write to the folder for your lessons, beside the program:\n%1\n\n"
+          "You can run the lessons that are there, but nothing can be saved until Orvane can write to "
+          "this folder. Please check that the folder is there and is not read-only, and that the disk or "
+          "USB stick is not locked or full.")
+          .arg(lessons);
+  whyNotSaved = QStringLiteral(
+                    "Orvane cannot write to the folder for your lessons:\n%1\n\n"
+                    "It was missing or could not be written to when Orvane started. Please check that the "
+                    "folder is there and is not read-only, and that the disk or USB stick is not locked or "
+                    "full, then start Orvane again.")
+                    .arg(lessons);
+}
+
 // An installed copy makes its settings folder, and its lesson folder when lessons are kept there.
 void prepareInstalledFolders(bool lessonsThere) {
-  if (!IsInstalledCopy()) return;
+  if (!IsInstalledCopy()) return checkPortableLessonFolder(lessonsThere);
   const QString lessons = PlacedLessonFolder();
   if (lessonsThere && (!QDir().mkpath(lessons) || !canWriteIn(lessons))) {
     userFoldersProblem.title = QStringLiteral("Your lessons cannot be saved");

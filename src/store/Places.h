@@ -30,7 +30,8 @@ QString DataFolder();
 QString NamedLessonFolder();
 
 // For an installed copy, makes the user's lesson and settings folders and checks that lessons
-// can be written there; a portable copy's folders belong to it and are never made. A lesson folder
+// can be written there; a portable copy's folders belong to it and are never made, but its lesson
+// folder is checked all the same. A lesson folder
 // named in the settings file is checked instead of the usual one, unless `usualLessonFolder` says
 // to use the usual one this session. SetLessonFolder and UseUsualLessonFolder call it.
 void PrepareUserFolders(bool usualLessonFolder = false);
@@ -48,6 +49,6 @@ PlacesProblem UserFoldersProblem();
 // be written: a title and a text naming the folder and why; empty texts when all is well.
 PlacesProblem NamedLessonFolderProblem();
 
-// Empty while lessons can be saved; otherwise why not, in Orvane's words: an installed copy
-// whose lesson folder could not be made or written, or a named lesson folder that cannot be used.
+// Empty while lessons can be saved; otherwise why not, in Orvane's words: a lesson folder that
+// could not be made or written at start-up, or a named lesson folder that cannot be used.
 QString WhyLessonsCannotBeSaved();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Globalsdef.h"
+#include "SaveOutcome.h"
 
 #include <QDateTime>
 #include <QFileDevice>
@@ -26,16 +27,27 @@ bool ReadLessonInto(uint16_t number, LessonRecord& lesson);
 // What every full read does to a header: colour index into 0..12, fields terminated, the
 // category without trailing blanks.
 void NormaliseLessonHeader(LessonHeader& header);
-// Saves the lesson in memory as lesson n. Should the file have changed on disk since Orvane read
-// it (another computer sharing the folder), the teacher is asked first (SaveConflict.h); keeping
-// both saves this lesson in the first free slot, which CurrentLessonNumber then names if it named n.
+// Saves the lesson in memory as lesson n, holding the slot's lock (SlotLock.h) from the look at the
+// file to the write. Should the file have changed on disk since Orvane read it (another computer
+// sharing the folder), the teacher is asked first (SaveConflict.h); keeping both saves this lesson
+// in a free slot, claimed exclusively, which CurrentLessonNumber then names if it named n. Nothing is
+// reported: the outcome says where the lesson went, or why it was not saved.
+StoreOutcome SaveLesson(uint16_t number);
+// SaveLesson, with a failure reported through the problem reporter, for callers without a screen.
 void WriteLesson(uint16_t number);
-// WriteLesson, telling where the lesson went: n, or the free slot that Keep both chose; 0 when
-// nothing was written.
-int SaveLesson(uint16_t number);
+// "The lesson ... has NOT been saved.", why and where: what a failed save tells the teacher.
+QString LessonNotSavedText(const StoreOutcome& outcome, const QString& lessonName);
+// Writes the lesson in memory, as a lesson file, to `path` (a copy kept elsewhere when the lesson
+// folder refuses it); the system's reason in `why` on failure.
+bool WriteLessonCopy(const QString& path, QString* why = nullptr);
 int FirstFreeLessonNumber();
-// Deletes lesson n's file; true when it is gone (or was already).
-bool RemoveLessonFile(int number);
+// Deletes lesson n's file under its lock, but only while it is still the lesson Orvane last read or
+// saved there: one changed or replaced on another computer is left alone (ChangedElsewhere). Gone
+// already counts as deleted.
+StoreOutcome RemoveLesson(int number);
+// Empty while lesson n's file is what Orvane last read or saved there; otherwise what another
+// computer did to it, in the teacher's words.
+QString ChangedElsewhereText(int number);
 bool AnyLessonExists();
 
 // Which slots have something under their lesson file's name, from one read of the lesson folder
@@ -63,7 +75,7 @@ int32_t IniInteger(const char* section, const char* key, char mode, int32_t valu
 
 // The lower-level store operations the routines above are built from.
 extern int32_t LessonFileSize;
-bool OpenLessonFile(const char* baseName, char mode);
+bool OpenLessonFile(const char* baseName);  // for reading; one at a time
 int32_t FileLength(const QFileDevice& file);
 bool CloseLessonFile();
 void ReportProblem(const QString& subject, uint16_t number);
@@ -72,9 +84,9 @@ void ReportProblemText(const QString& content, const QString& title);
 
 // The full path of lesson n's file.
 QString LessonFilePath(int number);
-// Removes the temporary files that killed saves left in the lesson folder, when last written
-// before `olderThan` (a save still running, perhaps on another computer sharing the folder, keeps
-// its file). Returns how many were removed.
+// Removes the temporary files and locks that killed saves left in the lesson folder, when last
+// written before `olderThan` (a save still running, perhaps on another computer sharing the folder,
+// keeps its files). Returns how many were removed.
 int RemoveLeftoverSaveFiles(const QDateTime& olderThan);
 constexpr int LeftoverSaveFileAgeSeconds = 5 * 60;  // what start-up takes as surely left over
 // The settings file: the executable's path with its extension replaced by ".INI" for a portable

@@ -22,6 +22,19 @@ using SaveConflictQuestion = std::function<SaveConflictAnswer(const SaveConflict
 // Without a question, Keep both is the answer: nothing on disk is overwritten.
 void SetSaveConflictQuestion(SaveConflictQuestion question);
 
-// The slot that a save of the lesson in memory (`bytes`, as WriteLesson writes it) to slot `number`
-// goes to: `number` itself, the free slot that Keep both chose, or 0 when nothing is to be written.
-int SlotForSave(int number, const char* bytes, qint64 size);
+// What a save of the lesson in memory (`bytes`, as SaveLesson writes it) to slot `number` does, decided
+// while the slot's lock is held: the teacher is asked when the file changed on another computer.
+enum class SaveDecision {
+  Write,      // into `number`; after a delete on another computer, the teacher is told once it is saved
+  Unchanged,  // nothing of ours changed, only the disk: writing would undo the other computer's save
+  KeepBoth,   // ours goes to a free slot, the other computer's file stays as it is
+};
+struct SaveVerdict {
+  SaveDecision decision = SaveDecision::Write;
+  SaveConflict conflict;  // number 0 when there was none
+};
+SaveVerdict DecideSave(int number, const char* bytes, qint64 size);
+// Tells the teacher, after the save, that a lesson deleted on another computer was saved again.
+void TellSavedAfterDelete(const SaveConflict& conflict);
+// The teacher's words for a save that Keep both could not place.
+QString NoFreeSlotText(int number);

@@ -4,6 +4,7 @@
 #include "Globalsdef.h"
 #include "LessonPackage.h"
 #include "LessonText.h"
+#include "PackageLayout.h"
 #include "Places.h"
 #include "Rwfilesdef.h"
 
@@ -13,56 +14,120 @@
 #include <QSet>
 #include <vector>
 
-namespace {
-// The last part of a path; a lesson made on Windows names its files with backslashes.
-QString fileNameOf(const QString& path) {
-  const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-  return path.mid(cut + 1);
-}
+using package::fileNameOf;
 
+namespace {
 // A path the lesson's Path field can hold; any other counts as not found.
 bool storable(const QString& path) {
   return FitsAnsi(path) && path.size() < qsizetype(sizeof(PlayEntry::Path));
 }
 
 // The folder's files by name, without a look inside each.
-QHash<QString, QString> listFolder(const QString& folder, QDirIterator::IteratorFlags flags) {
-  QHash<QString, QString> names;
+FileNameIndex::Names listFolder(const QString& folder, QDirIterator::IteratorFlags flags) {
+  FileNameIndex::Names names;
   QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::System, flags);
   while (files.hasNext()) {
     const QString path = QDir::toNativeSeparators(files.next());
-    const QString name = files.fileName();
-    auto taken = names.find(name);
-    if (taken == names.end())
-      names.insert(name, path);
-    else if (path < taken.value())
-      taken.value() = path;  // the same name in several folders: the first by path, every time
+    names[files.fileName()].append(path);
   }
+  // The same order every time, whatever order the file system lists them in.
+  for (QStringList& paths : names) paths.sort();
   return names;
 }
 
-// The first file called `name` in these places, in their order, that a lesson can store.
-QString foundIn(const std::vector<const FileNameIndex::Names*>& places, const QString& name) {
-  if (name.isEmpty()) return QString();
-  for (const FileNameIndex::Names* place : places) {
-    const auto file = place->constFind(name);
-    if (file != place->cend() && storable(file.value())) return file.value();
+bool isUnder(const QString& path, const QString& folder) {
+  return path.startsWith(folder) && path.size() > folder.size() &&
+         (path[folder.size()] == QLatin1Char('/') || path[folder.size()] == QLatin1Char('\\'));
+}
+
+// The unpacked lesson's folder that `path` lies in ("Lesson files/<lesson>"), or empty.
+QString unpackedFolderOf(const QString& path, const QString& lessonFilesFolder) {
+  const QString native = QDir::toNativeSeparators(lessonFilesFolder);
+  if (!isUnder(path, native)) return QString();
+  const QString rest = path.mid(native.size() + 1);
+  const qsizetype cut = rest.indexOf(QDir::separator());
+  return cut <= 0 ? QString() : native + QDir::separator() + rest.left(cut);
+}
+
+// Where one lesson's missing files are looked for, in order (see LessonCheck.h).
+struct Places {
+  const FileNameIndex::Names* named = nullptr;  // the folder the teacher named, when there is one
+  QStringList ownFolders;                       // the lesson's unpacked folders
+  std::vector<const FileNameIndex::Names*> besideItsFiles;
+  const FileNameIndex::Names* sample = nullptr;
+  const FileNameIndex::Names* unpacked = nullptr;  // every unpacked lesson's files, its own among them
+};
+
+// The files called `name` in one place that a lesson can store, each once.
+QStringList storableIn(const FileNameIndex::Names& place, const QString& name) {
+  QStringList paths;
+  for (const QString& path : place.value(name))
+    if (storable(path)) paths.append(path);
+  return paths;
+}
+
+// Of several files of one name, the one whose folder has the name of the missing file's old folder.
+QString sameFolderName(const QStringList& paths, const QString& missingPath) {
+  const QString missingFolder =
+      fileNameOf(missingPath.left(missingPath.size() - fileNameOf(missingPath).size() - 1));
+  if (missingFolder.isEmpty()) return QString();
+  QString chosen;
+  for (const QString& path : paths) {
+    if (fileNameOf(path.left(path.size() - fileNameOf(path).size() - 1)) != missingFolder) continue;
+    if (!chosen.isEmpty()) return QString();
+    chosen = path;
   }
-  return QString();
+  return chosen;
+}
+
+// The files called `name` in each place, in order, until a place holds one; true when one did.
+// Fills `missing`: the file taken, or the files left for the teacher.
+bool lookFor(const Places& places, const QString& name, MissingFile& missing) {
+  if (name.isEmpty()) return false;
+  QList<QStringList> tiers;
+  if (places.named) tiers.append(storableIn(*places.named, name));
+  QStringList own, others;
+  for (const QString& path : storableIn(*places.unpacked, name)) {
+    bool isOwn = false;
+    for (const QString& folder : places.ownFolders) isOwn = isOwn || isUnder(path, folder);
+    (isOwn ? own : others).append(path);
+  }
+  tiers.append(own);
+  QStringList beside;
+  for (const FileNameIndex::Names* folder : places.besideItsFiles)
+    for (const QString& path : storableIn(*folder, name))
+      if (!beside.contains(path)) beside.append(path);
+  tiers.append(beside);
+  tiers.append(storableIn(*places.sample, name));
+  for (const QStringList& tier : std::as_const(tiers)) {
+    if (tier.isEmpty()) continue;
+    missing.found = tier.size() == 1 ? tier.first() : sameFolderName(tier, missing.path);
+    if (missing.found.isEmpty()) {
+      missing.candidates = tier;
+      missing.candidates.sort();
+    }
+    return true;
+  }
+  // Another lesson's files: never taken without the teacher.
+  missing.candidates = others;
+  return !others.isEmpty();
 }
 
 void checkLesson(int number, const LessonRecord& lesson, FileNameIndex& index, const QString& sampleFolder,
-                 const QString& lessonFilesFolder, QList<CheckedLesson>& found) {
+                 const QString& lessonFilesFolder, const QString& lookFirst, QList<CheckedLesson>& found) {
   CheckedLesson checked;
+  Places places;
   QStringList folders;  // of the lesson's files that are in place, in play-list order
   QSet<QString> seen;
   for (uint32_t i = 0; i < lesson.EntryCount; ++i) {
     const PlayEntry& entry = lesson.entries[i];
     const QString path = FieldText(entry.Path);
-    if (IsWebAddress(path)) continue;
+    if (PlaysAsWebAddress(path)) continue;
+    const QString own = unpackedFolderOf(path, lessonFilesFolder);
+    if (!own.isEmpty() && !places.ownFolders.contains(own)) places.ownFolders.append(own);
     const QFileInfo file(path);
     if (!file.isFile()) {
-      checked.missing.append({int(i) + 1, FieldText(entry.Title), path, QString()});
+      checked.missing.append({int(i) + 1, FieldText(entry.Title), path, QString(), {}});
       continue;
     }
     // Files of a lesson mostly come from a few folders, one after another.
@@ -73,16 +138,15 @@ void checkLesson(int number, const LessonRecord& lesson, FileNameIndex& index, c
     }
   }
   if (checked.missing.isEmpty()) return;
-  std::vector<const FileNameIndex::Names*> places;
-  for (const QString& folder : folders) places.push_back(&index.folder(folder));
-  places.push_back(&index.tree(lessonFilesFolder));
-  places.push_back(&index.folder(sampleFolder));
+  if (!lookFirst.isEmpty()) places.named = &index.tree(lookFirst);
+  for (const QString& folder : folders) places.besideItsFiles.push_back(&index.folder(folder));
+  places.sample = &index.folder(sampleFolder);
+  places.unpacked = &index.tree(lessonFilesFolder);
   for (MissingFile& missing : checked.missing) {
-    missing.found = foundIn(places, fileNameOf(missing.path));
     // The sample lessons' files are known by their titles, as Verify looks for them.
-    if (missing.found.isEmpty() && !missing.title.contains(QLatin1Char('/')) &&
+    if (!lookFor(places, fileNameOf(missing.path), missing) && !missing.title.contains(QLatin1Char('/')) &&
         !missing.title.contains(QLatin1Char('\\')))
-      missing.found = foundIn(places, missing.title);
+      lookFor(places, missing.title, missing);
   }
   checked.number = number;
   checked.name = FieldText(lesson.header.Name);
@@ -106,14 +170,16 @@ const FileNameIndex::Names& FileNameIndex::listed(Listings& listings, const QStr
   return *listing.value();
 }
 
-LessonChecker::LessonChecker()
-    : reportProblems_(ReportProblems),
+LessonChecker::LessonChecker() : LessonChecker(LessonSlots::List().Candidates(), QString()) {}
+
+LessonChecker::LessonChecker(const QList<int>& numbers, const QString& lookFirst)
+    : candidates_(numbers.begin(), numbers.end()),
+      reportProblems_(ReportProblems),
       lesson_(std::make_unique<LessonRecord>()),
       sampleFolder_(DataFolder() + QStringLiteral("SampleFiles")),
-      lessonFilesFolder_(LessonFilesFolder()) {
+      lessonFilesFolder_(LessonFilesFolder()),
+      lookFirst_(lookFirst) {
   ReportProblems = 0;
-  const QList<int> listed = LessonSlots::List().Candidates();
-  candidates_.assign(listed.begin(), listed.end());
 }
 
 LessonChecker::~LessonChecker() { ReportProblems = reportProblems_; }
@@ -123,7 +189,7 @@ bool LessonChecker::Step() {
   const int number = candidates_[next_++];
   if (!ReadLessonInto(uint16_t(number), *lesson_)) return true;
   ++checked_;
-  checkLesson(number, *lesson_, index_, sampleFolder_, lessonFilesFolder_, lessons_);
+  checkLesson(number, *lesson_, index_, sampleFolder_, lessonFilesFolder_, lookFirst_, lessons_);
   return true;
 }
 
@@ -180,6 +246,13 @@ int FoundCount(const QList<CheckedLesson>& lessons) {
   for (const CheckedLesson& lesson : lessons)
     for (const MissingFile& missing : lesson.missing) found += missing.found.isEmpty() ? 0 : 1;
   return found;
+}
+
+int UndecidedCount(const QList<CheckedLesson>& lessons) {
+  int undecided = 0;
+  for (const CheckedLesson& lesson : lessons)
+    for (const MissingFile& missing : lesson.missing) undecided += missing.candidates.isEmpty() ? 0 : 1;
+  return undecided;
 }
 
 int MissingCount(const QList<CheckedLesson>& lessons) {

@@ -1,14 +1,25 @@
 // Checks every lesson of the library for files that are no longer where the lesson expects them,
 // and looks for a file of the same name (the name in the path, then the entry's title) where a
-// moved or unpacked file is likely to be, in this order: the folders of the same lesson's other
-// files, the "Lesson files" folder with every unpacked lesson's folder in it, and the sample
-// folder. Files are only looked at, never opened; web addresses are left alone. No widgets.
+// moved or unpacked file is likely to be. The places are taken in this order, and the first that
+// holds a file of that name decides:
+//   1. the folder the teacher named, and every folder below it;
+//   2. the lesson's own unpacked folder, the folder under "Lesson files" that its entries point into,
+//      and every folder below it;
+//   3. the folders of the same lesson's other files;
+//   4. the sample folder;
+//   5. the other unpacked lessons' folders.
+// One file there is taken, except in the last place: that file belongs to another lesson, and is
+// left for the teacher to choose. Of several files there, the one in a folder of the same name as
+// the file's old folder is taken (an unpacked lesson keeps each entry's file in its own numbered
+// folder); otherwise they are all left for the teacher to choose. Files are only looked at, never
+// opened; web addresses are left alone. No widgets.
 #pragma once
 
 #include <QDirIterator>
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -19,7 +30,10 @@ struct MissingFile {
   int row = 0;    // the entry's row in the play-list, from 1
   QString title;  // the entry's shown name
   QString path;   // where the lesson expects the file
-  QString found;  // a file of the same name found elsewhere, that the lesson can store; empty if none
+  QString found;  // the file of the same name taken, that the lesson can store; empty if none
+  // Files of the same name that Orvane does not choose by itself: several in one place, or one
+  // among another lesson's unpacked files. Empty when a file was taken, or none was found.
+  QStringList candidates;
 };
 
 struct CheckedLesson {
@@ -32,10 +46,10 @@ struct CheckedLesson {
 // the first time it is asked for, and never looked into again.
 class FileNameIndex {
  public:
-  using Names = QHash<QString, QString>;  // file name -> full path
+  using Names = QHash<QString, QStringList>;  // file name -> full paths, sorted
   // The files directly in the folder.
   const Names& folder(const QString& path);
-  // Every file anywhere under the folder; of several of a name, the first by path.
+  // Every file anywhere under the folder.
   const Names& tree(const QString& path);
 
  private:
@@ -50,6 +64,9 @@ class FileNameIndex {
 class LessonChecker {
  public:
   LessonChecker();  // lists the lesson folder
+  // Checks only the lessons `numbers` (those that still exist), looking in `lookFirst` and below
+  // it before anywhere else.
+  LessonChecker(const QList<int>& numbers, const QString& lookFirst);
   ~LessonChecker();
   LessonChecker(const LessonChecker&) = delete;
   LessonChecker& operator=(const LessonChecker&) = delete;
@@ -70,7 +87,7 @@ class LessonChecker {
   std::unique_ptr<LessonRecord> lesson_;
   QList<CheckedLesson> lessons_;
   FileNameIndex index_;
-  QString sampleFolder_, lessonFilesFolder_;
+  QString sampleFolder_, lessonFilesFolder_, lookFirst_;
 };
 
 // Checks every lesson at once.
@@ -80,12 +97,15 @@ struct MendOutcome {
   int lessonsMended = 0;  // lessons written with at least one file found
   int stillMissing = 0;   // missing files not found, or not stored
 };
-// Points every found file's entry at where it was found, writing each lesson once. A lesson whose
+// Points every found file's entry at the file taken, writing each lesson once; files left for the
+// teacher to choose are not touched. A lesson whose
 // entry has changed since the check keeps that entry. CurrentLesson and CurrentLessonNumber stay as
 // they were, except that when the current lesson is mended, the lesson in memory gets the same new
 // paths, so that a later save keeps them.
 MendOutcome MendLessons(const QList<CheckedLesson>& lessons);
 
-// How many of the lessons' missing files were found elsewhere, and how many are missing in all.
+// How many of the lessons' missing files were found elsewhere, how many have files of the same name
+// left for the teacher to choose, and how many are missing in all.
 int FoundCount(const QList<CheckedLesson>& lessons);
+int UndecidedCount(const QList<CheckedLesson>& lessons);
 int MissingCount(const QList<CheckedLesson>& lessons);

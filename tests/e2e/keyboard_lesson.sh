@@ -50,13 +50,14 @@ keys "$setup" Tab Tab Tab Tab Tab Tab Tab Return
 wait_for 'run=$(window_of_size $ORVANE_PID 756x513)' "the Run screen"
 [ "$(stat -c %s "$lesson")" = 1400 ] || fail "Save & Run wrote $(stat -c %s "$lesson") bytes, not two entries"
 
-# Space plays the website, then the picture, then tells that the lesson has ended.
+# Space plays the website (kept with the https:// it was typed without), then the picture, then
+# tells that the lesson has ended.
 keys "$run" space
 wait_for '[ "$(wc -l <"$OPENED")" -ge 1 ]' "the website handed to xdg-open"
 keys "$run" space
 wait_for '[ "$(wc -l <"$OPENED")" -ge 2 ]' "the picture handed to xdg-open"
 url=$(python3 -c 'import pathlib, sys; print(pathlib.Path(sys.argv[1]).as_uri())' "$picture")
-[ "$(cat "$OPENED")" = "http://$address
+[ "$(cat "$OPENED")" = "https://$address
 $url" ] || fail "expected the website, then the picture"
 keys "$run" space
 wait_for 'message=$(other_window $ORVANE_PID $intro $setup $run)' "the End of Lesson message"

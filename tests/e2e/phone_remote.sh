@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The phone remote end to end: switched on from the Run screen, its code scanned from the screen,
-# and the page driven in a real browser (tests/browser/remote_page.mjs) against the real program.
+# and the page driven in a real browser (tests/browser/remote_page.mjs) against the real program,
+# until the Run screen closes.
 source "$(dirname "$0")/lib.bash"
 
 FILES=$WORK/files
@@ -24,14 +25,15 @@ wait_for 'address=$(import -window "$panel" png:- 2>/dev/null | zbarimg -q --raw
 # The test's browser stays on this computer: the same port and key, through the loopback.
 local_address=$(echo "$address" | sed -E 's#^http://(\[[^]]*\]|[^:/]*):#http://127.0.0.1:#')
 
-printf '%s\n' "$(file_url one)" "$(file_url two)" "$(file_url one)" >"$WORK/expected"
+# Next, Next, Back, entry 1 tapped, then Re-start.
+printf '%s\n' "$(file_url one)" "$(file_url two)" "$(file_url one)" "$(file_url one)" "$(file_url one)" \
+  >"$WORK/expected"
 shot_args=()
-[ -n "${ORVANE_REMOTE_SCREENSHOT:-}" ] && shot_args=("$ORVANE_REMOTE_SCREENSHOT")
-node "$E2E/../browser/remote_page.mjs" "$local_address" "$run" "$OPENED" "$WORK/expected" "${shot_args[@]}" ||
-  fail "the page in the browser"
+[ -n "${ORVANE_REMOTE_SCREENSHOTS:-}" ] && shot_args=("$ORVANE_REMOTE_SCREENSHOTS")
+node "$E2E/../browser/remote_page.mjs" "$local_address" "$run" "$panel" "$OPENED" "$WORK/expected" \
+  "${shot_args[@]}" || fail "the page in the browser"
 
-# Closing the Run screen switches the remote off: nobody answers on the port any more.
-click_at "$run" 690 489
+# The page closed the Run screen; the remote is off with it: nobody answers on the port any more.
 wait_for '! window_of_size $ORVANE_PID 756x513 >/dev/null' "the Run screen to close"
 wait_for '! curl -s -o /dev/null "$local_address"' "the remote to stop answering"
 close_window "$intro"

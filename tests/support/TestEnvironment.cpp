@@ -23,11 +23,13 @@ TestEnvironment::TestEnvironment() {
   h.showHelp = [this](int context) { helpContexts << context; };
   h.exitProcess = [this](int code) { exitCodes << code; };
   h.chooseFile = [this] { return chosenFiles.isEmpty() ? QString() : chosenFiles.takeFirst(); };
+  h.chooseFolder = [this] { return chosenFolders.isEmpty() ? QString() : chosenFolders.takeFirst(); };
 }
 
 TestEnvironment::~TestEnvironment() {
   // A queued answer that no message used means the test expected a message that never came.
   if (!answers.isEmpty()) QTest::qFail("queued message answers were never used", __FILE__, __LINE__);
+  if (!chosenFolders.isEmpty()) QTest::qFail("queued folders were never chosen", __FILE__, __LINE__);
   platform::resetHooks();
 }
 

@@ -23,7 +23,8 @@ class TestEnvironment : public StoreEnvironment {
   QStringList started;  // startFile paths
   QList<int> helpContexts;
   QList<int> exitCodes;
-  QStringList chosenFiles;  // answers for the open-file dialog, in order
+  QStringList chosenFiles;    // answers for the open-file dialog, in order
+  QStringList chosenFolders;  // answers for the folder dialog, in order; each must be used
 
   QStringList messageTitles() const;
 };

@@ -1,0 +1,88 @@
+#include "LessonSaving.h"
+
+#include "LessonStamps.h"
+#include "LessonText.h"
+#include "MessageBox.h"
+#include "Rwfilesdef.h"
+#include "platform.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace {
+constexpr int TryAgain = platform::ModalYes, SaveCopy = platform::ModalNo;
+
+QString lessonName() { return FieldText(CurrentLesson.header.Name); }
+
+int askAfterFailure(QWidget* owner, const StoreOutcome& outcome) {
+  platform::Message message = ComputeMessage(
+      LessonNotSavedText(outcome, lessonName()) +
+          QStringLiteral("\n\nYour changes are still here, on the screen. You can try again once the problem "
+                         "is mended, or save a copy somewhere else (your documents, a USB stick) so that "
+                         "nothing is lost."),
+      QStringLiteral("Lesson not saved"), platform::ButtonsOk, platform::KindError, TryAgain);
+  message.buttons = {TryAgain, SaveCopy, platform::ModalCancel};
+  message.captions = {{TryAgain, QStringLiteral("Try again")},
+                      {SaveCopy, QStringLiteral("Save a copy…")},
+                      {platform::ModalCancel, QStringLiteral("Cancel")}};
+  message.closingAnswer = platform::ModalCancel;
+  PlayAlert();
+  return platform::runMessage(message, owner);
+}
+
+// A file name made of the lesson's name, with what no file system allows left out.
+QString copyName() {
+  static const QRegularExpression unsafe(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
+  QString name = lessonName().remove(unsafe).trimmed();
+  if (name.isEmpty()) name = QStringLiteral("Lesson");
+  return name + QStringLiteral(".VQL");
+}
+
+void saveCopy(QWidget* owner) {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString path =
+      platform::chooseSaveFile(owner, QStringLiteral("Save a copy of the lesson"),
+                               QDir(documents.isEmpty() ? QDir::homePath() : documents).filePath(copyName()),
+                               QStringLiteral("Orvane lessons (*.VQL)"));
+  if (path.isEmpty()) return;
+  QString why;
+  if (WriteLessonCopy(path, &why)) {
+    ShowMessageBox(
+        owner,
+        QStringLiteral("A copy of the lesson \"%1\" is saved in\n\n%2\n\nThe lesson in your library has "
+                       "NOT been saved. To bring the copy back, open it with Orvane.")
+            .arg(lessonName(), QDir::toNativeSeparators(path)),
+        QStringLiteral("Copy saved"), platform::ButtonsOk, platform::KindInformation, platform::ModalOk);
+    return;
+  }
+  ShowMessageBox(owner,
+                 QStringLiteral("The copy could not be saved in\n\n%1\n\neither. (The computer says: %2.)")
+                     .arg(QDir::toNativeSeparators(path), why),
+                 QStringLiteral("Copy not saved"), platform::ButtonsOk, platform::KindError,
+                 platform::ModalOk);
+}
+}  // namespace
+
+bool SaveLessonShowingFailure(QWidget* owner, int number) {
+  if (number < 1 || number > MaxLessons) return true;
+  for (;;) {
+    const StoreOutcome outcome = SaveLesson(uint16_t(number));
+    if (outcome.ok()) return true;
+    if (outcome.problem == StoreProblem::Cancelled) return false;
+    const int answer = askAfterFailure(owner, outcome);
+    if (answer == SaveCopy) saveCopy(owner);
+    if (answer != TryAgain) return false;
+  }
+}
+
+bool SaveCurrentLesson(QWidget* owner) { return SaveLessonShowingFailure(owner, CurrentLessonNumber); }
+
+bool CurrentLessonHasChanges() {
+  if (CurrentLessonNumber < 1 || CurrentLessonNumber > MaxLessons) return false;
+  const SlotSeen* seen = SeenOfSlot(CurrentLessonNumber);
+  if (!seen || seen->lessonChecksum.isEmpty()) return false;
+  const uint32_t count = std::min<uint32_t>(CurrentLesson.EntryCount, MaxPlayEntries);
+  return LessonChecksum(reinterpret_cast<const char*>(&CurrentLesson),
+                        HeaderSize + qint64(count) * EntrySize) != seen->lessonChecksum;
+}

@@ -1,0 +1,231 @@
+#include "LessonVersionsDialog.h"
+
+#include "DialogLook.h"
+#include "Keyboard.h"
+#include "LessonText.h"
+#include "MessageBox.h"
+#include "platform.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace {
+enum Column { SavedColumn, ComputerColumn, EntriesColumn };
+
+QString computerText(const LessonVersion& version) {
+  return version.computer.isEmpty() ? QStringLiteral("not recorded") : version.computer;
+}
+
+QString entriesText(int entries) {
+  if (entries < 0) return QStringLiteral("damaged");
+  return entries == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(entries);
+}
+
+// "saved on <time> on <computer>", as the questions and answers name a version.
+QString versionText(const LessonVersion& version) {
+  QString text = QStringLiteral("saved on %1").arg(VersionTimeText(version.saved));
+  if (!version.computer.isEmpty()) text += QStringLiteral(" on %1").arg(version.computer);
+  return text;
+}
+}  // namespace
+
+QString VersionTimeText(const QDateTime& savedUtc) {
+  const QDateTime local = savedUtc.toLocalTime();
+  const QLocale locale;
+  return locale.toString(local.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+         locale.toString(local.time(), QLocale::LongFormat);
+}
+
+LessonVersionsDialog::LessonVersionsDialog(int number, const QString& name, QWidget* parent)
+    : QDialog(parent), number_(number), name_(name) {
+  setObjectName(QStringLiteral("LessonVersionsDialog"));
+  setWindowTitle(QStringLiteral("Earlier versions"));
+  SetBackground(this, Qt::white);
+
+  Heading = new QLabel(QStringLiteral("Earlier versions of lesson %1, \"%2\":").arg(number).arg(name), this);
+  Heading->setObjectName(QStringLiteral("Heading"));
+  Heading->setWordWrap(true);
+  SetBold(Heading);
+
+  VersionsList = new QTreeWidget(this);
+  VersionsList->setObjectName(QStringLiteral("VersionsList"));
+  VersionsList->setHeaderLabels(
+      {QStringLiteral("Saved"), QStringLiteral("Computer"), QStringLiteral("Entries")});
+  VersionsList->setRootIsDecorated(false);
+  VersionsList->setAllColumnsShowFocus(true);
+  VersionsList->header()->setSectionResizeMode(SavedColumn, QHeaderView::ResizeToContents);
+  VersionsList->header()->setSectionResizeMode(ComputerColumn, QHeaderView::Stretch);
+  VersionsList->header()->setSectionResizeMode(EntriesColumn, QHeaderView::ResizeToContents);
+  VersionsList->header()->setStretchLastSection(false);
+
+  NoVersionsLabel = new QLabel(
+      QStringLiteral(
+          "This lesson has no earlier versions yet.\n\nOrvane keeps the lesson as it was each time a "
+          "save changes it, so there will be one after its next change."),
+      this);
+  NoVersionsLabel->setObjectName(QStringLiteral("NoVersionsLabel"));
+  NoVersionsLabel->setWordWrap(true);
+  NoVersionsLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+
+  PreviewLabel = new QLabel(this);
+  PreviewLabel->setObjectName(QStringLiteral("PreviewLabel"));
+  PreviewLabel->setWordWrap(true);
+  VersionPreview = new QListWidget(this);
+  VersionPreview->setObjectName(QStringLiteral("VersionPreview"));
+  VersionPreview->setSelectionMode(QAbstractItemView::NoSelection);
+  VersionPreview->setFocusPolicy(Qt::NoFocus);
+
+  RestoreButton = new QPushButton(QStringLiteral("Restore"), this);
+  RestoreButton->setObjectName(QStringLiteral("RestoreButton"));
+  RestoreButton->setToolTip(QStringLiteral(
+      "Make the lesson as this version is; the lesson as it is now is kept as a version first"));
+  CloseButton = new QPushButton(QStringLiteral("Close"), this);
+  CloseButton->setObjectName(QStringLiteral("CloseButton"));
+  for (QPushButton* button : {RestoreButton, CloseButton}) {
+    button->setAutoDefault(false);
+    button->setMinimumWidth(90);
+    PressOnEnter(button);
+  }
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(RestoreButton);
+  buttons->addWidget(CloseButton);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Heading);
+  layout->addWidget(VersionsList, 3);
+  layout->addWidget(NoVersionsLabel, 3);
+  layout->addWidget(PreviewLabel);
+  layout->addWidget(VersionPreview, 4);
+  layout->addLayout(buttons);
+  SetTabOrder({VersionsList, RestoreButton, CloseButton});
+
+  connect(VersionsList, &QTreeWidget::currentItemChanged, this, &LessonVersionsDialog::showPreview);
+  connect(RestoreButton, &QPushButton::clicked, this, &LessonVersionsDialog::RestoreButtonClick);
+  connect(CloseButton, &QPushButton::clicked, this, &LessonVersionsDialog::reject);
+  resize(560, 480);
+  fillList();
+}
+
+void LessonVersionsDialog::fillList() {
+  versions_ = ListLessonVersions(number_);
+  VersionsList->clear();
+  for (qsizetype i = 0; i < versions_.size(); ++i) {
+    const LessonVersion& version = versions_[i];
+    auto* row = new QTreeWidgetItem(
+        {VersionTimeText(version.saved), computerText(version), entriesText(version.entries)});
+    row->setData(SavedColumn, Qt::UserRole, int(i));
+    row->setTextAlignment(EntriesColumn, Qt::AlignRight | Qt::AlignVCenter);
+    if (version.computer.isEmpty())
+      row->setToolTip(
+          ComputerColumn,
+          QStringLiteral("Saved by an older Orvane or another program, which does not say where"));
+    VersionsList->addTopLevelItem(row);
+  }
+  const bool any = !versions_.isEmpty();
+  VersionsList->setVisible(any);
+  NoVersionsLabel->setVisible(!any);
+  PreviewLabel->setVisible(any);
+  VersionPreview->setVisible(any);
+  if (any) {
+    VersionsList->setCurrentItem(VersionsList->topLevelItem(0));
+    VersionsList->setFocus();
+  } else {
+    CloseButton->setFocus();
+  }
+  showPreview();
+}
+
+const LessonVersion* LessonVersionsDialog::highlighted() const {
+  const QTreeWidgetItem* row = VersionsList->currentItem();
+  if (!row) return nullptr;
+  const int index = row->data(SavedColumn, Qt::UserRole).toInt();
+  return index >= 0 && index < versions_.size() ? &versions_[index] : nullptr;
+}
+
+void LessonVersionsDialog::showPreview() {
+  VersionPreview->clear();
+  const LessonVersion* version = highlighted();
+  auto lesson = std::make_unique<LessonRecord>();
+  const bool readable = version && ReadLessonVersion(version->path, *lesson);
+  RestoreButton->setEnabled(readable);
+  if (!version) {
+    PreviewLabel->clear();
+    return;
+  }
+  if (!readable) {
+    PreviewLabel->setText(
+        QStringLiteral("This version is damaged or no longer there: it cannot be shown or "
+                       "restored."));
+    return;
+  }
+  PreviewLabel->setText(QStringLiteral("Its play-list (\"%1\", %2):")
+                            .arg(FieldText(lesson->header.Name), entriesText(int(lesson->EntryCount))));
+  for (uint32_t i = 0; i < lesson->EntryCount; ++i)
+    VersionPreview->addItem(QStringLiteral("%1. %2").arg(i + 1).arg(FieldText(lesson->entries[i].Title)));
+}
+
+void LessonVersionsDialog::RestoreButtonClick() {
+  const LessonVersion* chosen = highlighted();
+  if (!chosen || !RestoreButton->isEnabled()) return;
+  const LessonVersion version = *chosen;
+  if (ShowMessageBox(
+          this,
+          QStringLiteral("Restore lesson %1, \"%2\", as it was %3?\n\nThe lesson as it is now is kept "
+                         "as an earlier version first, so you can go back to it.")
+              .arg(number_)
+              .arg(name_, versionText(version)),
+          QStringLiteral("Restore this version?"), platform::ButtonsYesNo, platform::KindQuestion,
+          platform::ModalYes) != platform::ModalYes)
+    return;
+  const RestoreOutcome outcome = RestoreLessonVersion(number_, version.path);
+  if (outcome.slot == 0) {
+    ShowMessageBox(this,
+                   QStringLiteral("Lesson %1 was NOT restored: it is as it was.\n\n%2")
+                       .arg(number_)
+                       .arg(outcome.problem),
+                   QStringLiteral("Not restored"), platform::ButtonsOk, platform::KindWarning,
+                   platform::ModalOk);
+    fillList();
+    return;
+  }
+  if (outcome.unchanged) {
+    ShowMessageBox(
+        this,
+        QStringLiteral("Lesson %1 is already exactly as this version: there was nothing to restore.")
+            .arg(number_),
+        QStringLiteral("Nothing to restore"), platform::ButtonsOk, platform::KindInformation,
+        platform::ModalOk);
+    return;
+  }
+  lessonsChanged_ = true;
+  fillList();
+  if (outcome.slot == number_)
+    ShowMessageBox(
+        this,
+        QStringLiteral("Lesson %1 is now as it was %2.\n\nThe lesson as it was until now is the newest "
+                       "of its earlier versions.")
+            .arg(number_)
+            .arg(versionText(version)),
+        QStringLiteral("Version restored"), platform::ButtonsOk, platform::KindInformation,
+        platform::ModalOk);
+  else
+    ShowMessageBox(
+        this,
+        QStringLiteral("Another computer had saved lesson %1 meanwhile, and both were kept: the version "
+                       "%2 is now lesson %3, and lesson %1 stays as the other computer saved it.")
+            .arg(number_)
+            .arg(versionText(version))
+            .arg(outcome.slot),
+        QStringLiteral("Version restored as lesson %1").arg(outcome.slot), platform::ButtonsOk,
+        platform::KindInformation, platform::ModalOk);
+}
+
+void LessonVersionsDialog::reject() { done(platform::ModalCancel); }

@@ -1,0 +1,51 @@
+// The earlier versions of one lesson (LessonVersions.h): when each was saved, on which computer,
+// how many entries it holds and its play-list; Restore makes the highlighted one the lesson again.
+#pragma once
+
+#include "LessonVersions.h"
+
+#include <QDialog>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTreeWidget;
+
+// How the library and this dialog show a version's time: the teacher's own time, short date and
+// long time.
+QString VersionTimeText(const QDateTime& savedUtc);
+
+class LessonVersionsDialog : public QDialog {
+  Q_OBJECT
+ public:
+  // `name` is the lesson's name as the library shows it.
+  LessonVersionsDialog(int number, const QString& name, QWidget* parent = nullptr);
+
+  QLabel* Heading;
+  QTreeWidget* VersionsList;  // newest first: saved, computer, entries
+  QLabel* NoVersionsLabel;    // instead of the list when there is none
+  QLabel* PreviewLabel;
+  QListWidget* VersionPreview;  // the highlighted version's play-list
+  QPushButton* RestoreButton;
+  QPushButton* CloseButton;
+
+  // A restore changed some lesson: the library reads its list again.
+  bool LessonsChanged() const { return lessonsChanged_; }
+
+ public slots:
+  // Asks, then saves the highlighted version as the lesson, and says how it went.
+  void RestoreButtonClick();
+
+ protected:
+  void reject() override;
+
+ private:
+  void fillList();
+  void showPreview();
+  const LessonVersion* highlighted() const;
+
+  int number_;
+  QString name_;
+  QList<LessonVersion> versions_;
+  bool lessonsChanged_ = false;
+};
