@@ -1,9 +1,9 @@
 #include "Artwork.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPixmapCache>
+#include <QResource>
 
 QPixmap ArtPixmap(const QString& name, QSize size) {
   const QString key = QStringLiteral("art:%1:%2x%3").arg(name).arg(size.width()).arg(size.height());
@@ -11,13 +11,15 @@ QPixmap ArtPixmap(const QString& name, QSize size) {
   if (QPixmapCache::find(key, &pixmap)) return pixmap;
   // The sizes Orvane shows were drawn at build time; a screen of high density takes the 2x one.
   const int scale = qGuiApp && qGuiApp->devicePixelRatio() > 1.0 ? 2 : 1;
-  QFile drawn(QStringLiteral(":/art/%1-%2x%3%4.rgba")
-                  .arg(name)
-                  .arg(size.width())
-                  .arg(size.height())
-                  .arg(scale == 2 ? QStringLiteral("@2x") : QString()));
-  if (drawn.open(QIODevice::ReadOnly)) {
-    const QByteArray pixels = drawn.readAll();
+  const QResource drawn(QStringLiteral(":/art/%1-%2x%3%4.rgba")
+                            .arg(name)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(scale == 2 ? QStringLiteral("@2x") : QString()));
+  if (drawn.isValid()) {
+    // Unpacked once, straight into its own buffer: the opening screen's picture is drawn before
+    // its first paint, and a read through a file would hold a second copy at that moment.
+    const QByteArray pixels = drawn.uncompressedData();
     const QSize shown = size * scale;
     if (pixels.size() == qsizetype(shown.width()) * shown.height() * 4) {
       pixmap = QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(pixels.constData()), shown.width(),
