@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QtTest>
 
 namespace {
@@ -96,6 +98,29 @@ class TestPreviewHelper : public QObject {
     preview.ClassifyAndPreview(fractions, true);
     QTRY_VERIFY(near(previewCentre(preview), Red));
     QCOMPARE(env.messages.size(), 1);
+  }
+
+  // A page's unprinted paper, which a PDF leaves transparent, is shown white as a reader shows it.
+  void pageIsShownOnWhitePaper() {
+    TestEnvironment env;
+    const QString path = env.folder() + "square.pdf";
+    {
+      QPdfWriter writer(path);
+      writer.setPageSize(QPageSize(QPageSize::A4));
+      writer.setPageMargins(QMarginsF());
+      writer.setResolution(72);
+      QPainter painter(&writer);
+      const QRect page = painter.viewport();
+      painter.fillRect(QRect(page.center() - QPoint(60, 60), QSize(120, 120)), Red);
+    }
+    QWidget screen;
+    FilePreview preview(&screen, RunLike);
+    preview.ClassifyAndPreview(path, true);
+    QTRY_VERIFY(near(previewCentre(preview), Red));
+    const QImage image = preview.AdvOfficeImage1->pixmap().toImage();
+    QCOMPARE(image.pixelColor(2, 2), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(image.width() - 3, image.height() - 3), QColor(Qt::white));
+    QCOMPARE(env.messages.size(), 0);
   }
 
   // A screen that closes while its preview is read takes the helper reading it along.

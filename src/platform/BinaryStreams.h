@@ -8,4 +8,7 @@ namespace platform {
 // programs themselves, which link nothing else of the platform layer.
 void UseBinaryStandardStreams();
 
+// Whether bytes wait on the standard input (a pipe) to be read, without waiting for any.
+bool StandardInputWaiting();
+
 }  // namespace platform

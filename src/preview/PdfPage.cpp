@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QPainter>
 #include <QPdfDocument>
 
 namespace {
@@ -25,6 +24,36 @@ QString pdfProblem(QPdfDocument::Error error) {
           "This file is damaged or is not a PDF document, so its first page cannot be shown.");
   }
 }
+
+// The page on white paper, as a PDF reader shows it. Mixed by hand: a painter would read the
+// system's font configuration for its default font, which a page never uses.
+QImage onWhitePaper(const QImage& rendered) {
+  QImage page = rendered.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < page.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(page.scanLine(y));
+    for (int x = 0; x < page.width(); ++x) {
+      const int clear = 255 - qAlpha(line[x]);
+      line[x] = qRgb(qRed(line[x]) + clear, qGreen(line[x]) + clear, qBlue(line[x]) + clear);
+    }
+  }
+  page.reinterpretAsFormat(QImage::Format_RGB32);
+  return page;
+}
+
+// A built-in page with a line in a font that PDF readers take from the system.
+PreviewImage readBuiltInPage() {
+  QBuffer buffer;
+  buffer.setData(QByteArrayLiteral(
+      "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
+      "2 0 obj << /Type /Pages /Kids [3 0 R] /Count 1 >> endobj\n"
+      "3 0 obj << /Type /Page /Parent 2 0 R /MediaBox [0 0 200 50] /Contents 4 0 R "
+      "/Resources << /Font << /F1 5 0 R >> >> >> endobj\n"
+      "4 0 obj << /Length 36 >> stream\nBT /F1 12 Tf 10 20 Td (Orvane) Tj ET\nendstream endobj\n"
+      "5 0 obj << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> endobj\n"
+      "trailer << /Root 1 0 R >>\n%%EOF\n"));
+  buffer.open(QIODevice::ReadOnly);
+  return ReadPdfPage(&buffer, QSize(40, 10));
+}
 }  // namespace
 
 PreviewImage ReadPdfPage(QIODevice* device, QSize box) {
@@ -42,30 +71,15 @@ PreviewImage ReadPdfPage(QIODevice* device, QSize box) {
   const QSize size = points.scaled(QSizeF(box), Qt::KeepAspectRatio).toSize().expandedTo(QSize(1, 1));
   const QImage rendered = document.render(0, size);
   if (rendered.isNull()) return failed(pdfProblem(QPdfDocument::Error::InvalidFileFormat));
-  // The page is drawn on white paper, as a PDF reader shows it.
-  QImage page(rendered.size(), QImage::Format_RGB32);
-  page.fill(Qt::white);
-  QPainter(&page).drawImage(0, 0, rendered);
-  return {page, QString()};
+  return {onWhitePaper(rendered), QString()};
 }
 
-void KeepPdfReadingReady() {
+void KeepPdfModuleStarted() {
   // Never deleted: the module stays started until the process ends.
   [[maybe_unused]] static const QPdfDocument* const held = new QPdfDocument;
-  // One line in a font that PDF readers take from the system.
-  const QByteArray page = QByteArrayLiteral(
-      "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
-      "2 0 obj << /Type /Pages /Kids [3 0 R] /Count 1 >> endobj\n"
-      "3 0 obj << /Type /Page /Parent 2 0 R /MediaBox [0 0 200 50] /Contents 4 0 R "
-      "/Resources << /Font << /F1 5 0 R >> >> >> endobj\n"
-      "4 0 obj << /Length 36 >> stream\nBT /F1 12 Tf 10 20 Td (Orvane) Tj ET\nendstream endobj\n"
-      "5 0 obj << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> endobj\n"
-      "trailer << /Root 1 0 R >>\n%%EOF\n");
-  QBuffer buffer;
-  buffer.setData(page);
-  buffer.open(QIODevice::ReadOnly);
-  ReadPdfPage(&buffer, QSize(40, 10));
 }
+
+void ReadSystemFontsForPdf() { readBuiltInPage(); }
 
 PreviewImage ReadPreviewOfFile(const QString& path, bool pdf, QSize box) {
   if (!pdf) return ReadPictureFile(path, box);

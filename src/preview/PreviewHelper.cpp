@@ -55,9 +55,17 @@ int main(int argc, char** argv) {
   if (!in.open(stdin, QIODevice::ReadOnly | QIODevice::Unbuffered) ||
       !out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered))
     return 1;
-  // Orvane starts the helper before it is needed: the module's start falls in that time.
-  KeepPdfReadingReady();
-  while (const std::optional<PreviewRequest> request = nextRequest(in)) {
+  KeepPdfModuleStarted();
+  // Orvane starts the helper before it is needed, and the module reads the system's fonts in that
+  // time; a request that is already there comes first, and the fonts are read at the next pause.
+  bool fontsRead = false;
+  for (;;) {
+    if (!fontsRead && !platform::StandardInputWaiting()) {
+      ReadSystemFontsForPdf();
+      fontsRead = true;
+    }
+    const std::optional<PreviewRequest> request = nextRequest(in);
+    if (!request) break;
     if (!writeAll(out, EncodeAnswer(ReadPreviewOfFile(request->path, request->pdf, request->box)))) return 1;
   }
   return 0;
