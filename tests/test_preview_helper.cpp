@@ -1,5 +1,5 @@
-// Previews read by the helper program: a document that never finishes, a reader that crashes and
-// a choice made while the helper is busy each cost one preview; the helper is ended, no process of
+// Previews read by the helper program: a document that never finishes, one that crashes its reader
+// and a choice made while the helper is busy each cost one preview; the helper is ended, no process of
 // it is left, and the next PDF previews as usual.
 #include "FilePreview.h"
 #include "PreviewProcess.h"
@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QThreadPool>
 #include <QtTest>
 
 namespace {
@@ -62,6 +63,12 @@ int runningHelpers() {
   return running;
 }
 
+// Ends the helper kept warm by an earlier case, so that the next preview starts a new one.
+void endRunningHelper() {
+  if (const qint64 helper = PreviewProcess::shared().helperId()) ::kill(pid_t(helper), SIGKILL);
+  QTRY_COMPARE(PreviewProcess::shared().helperId(), 0);
+}
+
 QColor previewCentre(const FilePreview& preview) {
   const QImage image = preview.AdvOfficeImage1->pixmap().toImage();
   return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
@@ -91,6 +98,8 @@ class TestPreviewHelper : public QObject {
     QVERIFY(env.messages[0].content.startsWith("This file takes too long to read"));
     QTRY_COMPARE(runningHelpers(), 0);
     QCOMPARE(PreviewProcess::shared().helperId(), 0);
+    // Nor is a thread of Orvane's left on it.
+    QCOMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
     // Chosen again, it is not read again.
     preview.ClassifyAndPreview(loop, true);
     QVERIFY(!preview.PreviewPending());
@@ -137,28 +146,33 @@ class TestPreviewHelper : public QObject {
     QCOMPARE(env.messages.size(), 0);
   }
 
-  // The helper crashes while it reads a PDF, as a document that brings its reader down makes it
-  // do: that preview is given up at once with the teacher told, and the next one is read by a new
-  // helper.
-  void helperThatCrashesCostsOnePreview() {
+  // A PDF that crashes its reader, made here: the helper, which reads it, is brought down by its
+  // bytes. That preview is given up at once with the teacher told, no helper is left, and the next
+  // PDF is read by a new helper.
+  void pdfThatCrashesItsReaderCostsOnePreview() {
     TestEnvironment env;
-    const QString loop = makeSelfNamingPdf(env.folder() + "crashing.pdf");
+    const QString crashing = MakePdf(env.folder() + "crashing.pdf", 1, Red);
+    QFile marked(crashing);
+    QVERIFY(marked.open(QIODevice::Append));
+    marked.write("%Orvane test: this document crashes its reader\n");
+    marked.close();
     const QString fractions = MakePdf(env.folder() + "Fractions.pdf", 3, Red);
+    // Helpers started from now on read through the crashing reader; one already running does not.
+    endRunningHelper();
+    qputenv("LD_PRELOAD", ORVANE_CRASHING_READER);
     QWidget screen;
     FilePreview preview(&screen, RunLike);
-    preview.ClassifyAndPreview(loop, true);
-    QTRY_VERIFY(PreviewProcess::shared().reading());
-    const qint64 crashed = PreviewProcess::shared().helperId();
-    QCOMPARE(::kill(pid_t(crashed), SIGSEGV), 0);
-    // Well before the time limit.
+    preview.ClassifyAndPreview(crashing, true);
+    // Well before the time limit, and told as a reader that ended, not as a damaged document.
     QTRY_VERIFY_WITH_TIMEOUT(!preview.PreviewPending(), 2000);
+    qunsetenv("LD_PRELOAD");
     QCOMPARE(env.messageTitles(), QStringList{"Picture not shown"});
     QVERIFY(env.messages[0].content.startsWith("This file could not be read"));
     QTRY_COMPARE(runningHelpers(), 0);
+    QCOMPARE(PreviewProcess::shared().helperId(), 0);
 
     preview.ClassifyAndPreview(fractions, true);
     QTRY_VERIFY(near(previewCentre(preview), Red));
-    QVERIFY(PreviewProcess::shared().helperId() != crashed);
     QCOMPARE(env.messages.size(), 1);
   }
 
