@@ -1,13 +1,13 @@
 // Orvane with its helper program and modules missing, as a damaged installation may be: it starts,
 // each command that needs a missing part says so, and every other command works.
 #include "FilePreview.h"
+#include "LessonStore.h"
+#include "OpeningScreen.h"
 #include "ProgramParts.h"
-#include "Rwfilesdef.h"
+#include "RunScreen.h"
 #include "Screens.h"
+#include "SetupScreen.h"
 #include "Startup.h"
-#include "TIntroF.h"
-#include "TRunF.h"
-#include "TSetupF.h"
 #include "support/Controls.h"
 #include "support/MadeFiles.h"
 #include "support/TestEnvironment.h"
@@ -60,7 +60,7 @@ class TestMissingParts : public QObject {
     // Packing, from the Setup screen: no file is asked for.
     CurrentLessonNumber = 1;
     {
-      TSetupF setup(IntroF);
+      SetupScreen setup(IntroF);
       ConnectSetupScreen(&setup);
       setup.show();
       bool asked = false;
@@ -74,12 +74,12 @@ class TestMissingParts : public QObject {
     }
 
     // The phone remote, from the Run screen: it stays off. The lesson plays on.
-    TRunF* run = RunScreen();
+    RunScreen* run = TheRunScreen();
     run->show();
     Click(run, "RemoteButton");
     expectMessage(env, "The phone remote cannot start", "the phone remote");
     QVERIFY(!ButtonOf(run, "RemoteButton")->isChecked());
-    run->PlayNextEntry();
+    run->playNextEntry();
     QCOMPARE(env.started, QStringList{pdf});
     run->hide();
 

@@ -2,10 +2,10 @@
 // start-ups: startup_probe orvane <folder>, the program placed in <folder>. The plain Qt dialogs
 // it is measured beside are plain_dialog's.
 #include "ErrorHandler.h"
-#include "Rwfilesdef.h"
+#include "LessonStore.h"
+#include "OpeningScreen.h"
 #include "Screens.h"
 #include "Startup.h"
-#include "TIntroF.h"
 
 #include <QDir>
 #include <cstdio>

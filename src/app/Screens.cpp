@@ -1,14 +1,14 @@
 #include "Screens.h"
 
-#include "TIntroF.h"
-#include "TRunF.h"
-#include "TSetupF.h"
+#include "OpeningScreen.h"
+#include "RunScreen.h"
+#include "SetupScreen.h"
 
-TIntroF* IntroF = nullptr;
-TRunF* RunF = nullptr;
+OpeningScreen* IntroF = nullptr;
+RunScreen* RunF = nullptr;
 
-TRunF* RunScreen() {
-  if (!RunF && IntroF) RunF = new TRunF(IntroF);
+RunScreen* TheRunScreen() {
+  if (!RunF && IntroF) RunF = new RunScreen(IntroF);
   return RunF;
 }
 
@@ -19,12 +19,12 @@ void DestroySetupAndRunScreens() {
   RunF = nullptr;
 }
 
-void ConnectSetupScreen(TSetupF* setup) {
+void ConnectSetupScreen(SetupScreen* setup) {
   // Looked up when the signal comes: the screens may have been made or destroyed since.
-  QObject::connect(setup, &TSetupF::lessonsMayHaveChanged, setup, [] {
-    if (IntroF) IntroF->CheckLessonsExist();
+  QObject::connect(setup, &SetupScreen::lessonsMayHaveChanged, setup, [] {
+    if (IntroF) IntroF->checkLessonsExist();
   });
-  QObject::connect(setup, &TSetupF::runRequested, setup, [] {
-    if (TRunF* run = RunScreen()) run->exec();
+  QObject::connect(setup, &SetupScreen::runRequested, setup, [] {
+    if (RunScreen* run = TheRunScreen()) run->exec();
   });
 }

@@ -2,13 +2,12 @@
 
 #include "Artwork.h"
 #include "InstanceChannel.h"
+#include "LessonStore.h"
 #include "MessageBox.h"
+#include "OpeningScreen.h"
 #include "Places.h"
-#include "Rwfilesdef.h"
 #include "Screens.h"
 #include "StartRequests.h"
-#include "TIQScreenF.h"
-#include "TIntroF.h"
 #include "platform.h"
 
 #include <QApplication>
@@ -17,24 +16,17 @@
 #include <QTimer>
 
 namespace {
-constexpr int LatestCreationMs = 500;
+constexpr int LatestIconMs = 500;
 // How long a later start waits for the running copy to come forward before it says why it ends.
 constexpr int ShowTimeoutMs = 2000;
 
-// Only the title bar and task bar show it: the opening screen's first paint does not wait for it.
 void setOrvaneIcon() {
   QApplication::setWindowIcon(QIcon(ArtPixmap(QStringLiteral("orvane-icon"), QSize(64, 64))));
 }
 
-void createInputBox() {
-  if (!IntroF || IQScreenF) return;
-  setOrvaneIcon();
-  IQScreenF = new TIQScreenF(IntroF);
-}
-
-// The input box lives for the whole run, but is made just after the opening screen's first
-// paint, so that the teacher sees Orvane sooner; no command can reach it before. The Run screen
-// is made when first needed (RunScreen).
+// The window's icon shows only in the title bar and task bar: it is set just after the opening
+// screen's first paint, so that the teacher sees Orvane sooner. The Run screen is made when first
+// needed (TheRunScreen).
 class AfterFirstPaint : public QObject {
  public:
   using QObject::QObject;
@@ -42,7 +34,7 @@ class AfterFirstPaint : public QObject {
     if (event->type() == QEvent::Paint) {
       watched->removeEventFilter(this);
       QTimer::singleShot(0, this, [this] {
-        createInputBox();
+        setOrvaneIcon();
         deleteLater();
       });
     }
@@ -73,7 +65,7 @@ void ReportUserFolders() {
       ShowQuestion(IntroF, named.content, named.title, QStringLiteral("Use the usual folder"),
                    QStringLiteral("Keep this folder"), platform::ModalYes) == platform::ModalYes) {
     UseUsualLessonFolder();
-    IntroF->CheckLessonsExist();
+    IntroF->checkLessonsExist();
   }
   const PlacesProblem problem = UserFoldersProblem();
   if (!problem.content.isEmpty())
@@ -91,27 +83,26 @@ StartResult StartOrvane(const StartRequest& request) {
     if (request.kind == StartRequest::None)
       InstanceChannel::handOver(StartRequest{StartRequest::Show, {}}.text(), ShowTimeoutMs);
     setOrvaneIcon();
-    TIntroF::LMDOneInstance1Custom();
+    OpeningScreen::showAlreadyRunning();
     return {false, 1};
   }
   listenForLaterStarts();
-  IntroF = new TIntroF;
+  IntroF = new OpeningScreen;
   IntroF->installEventFilter(new AfterFirstPaint(IntroF));
-  // Should the window not be painted soon (a desktop that starts it minimised), it is made anyway.
-  QTimer::singleShot(LatestCreationMs, IntroF, createInputBox);
+  // Should the window not be painted soon (a desktop that starts it minimised), it is set anyway.
+  QTimer::singleShot(LatestIconMs, IntroF, setOrvaneIcon);
   IntroF->show();
   QTimer::singleShot(0, IntroF, [request] {
     ReportUserFolders();
     if (request.kind == StartRequest::None) return;
-    createInputBox();
+    setOrvaneIcon();
     CarryOutStartRequest(request);
   });
   return {true, 0};
 }
 
 void StopOrvane() {
-  delete IntroF;  // its children, the Run screen and the input box, go with it
+  delete IntroF;  // its child, the Run screen, goes with it
   IntroF = nullptr;
   RunF = nullptr;
-  IQScreenF = nullptr;
 }

@@ -1,9 +1,9 @@
 #include "LessonUnpacking.h"
 
+#include "LessonStore.h"
 #include "LessonText.h"
 #include "MessageBox.h"
 #include "PackingModule.h"
-#include "Rwfilesdef.h"
 #include "platform.h"
 
 #include <QDir>
