@@ -559,14 +559,17 @@ class TestPlayList : public QObject {
     QVERIFY(banner(&screen).contains(QChar(0x2026)));
     QVERIFY(!banner(&screen).contains(longName));
     QCOMPARE(screen.findChild<QLabel*>("HTMLName")->toolTip(), longName);
-    // The current lesson cannot be read: "-" in maroon, and the first lesson found takes its place.
+    // The current lesson cannot be read: the first lesson found takes its place, on the banner too.
     CurrentLessonNumber = 3;
+    screen.refreshLessonBanner();
+    QVERIFY(banner(&screen).contains("Autumn leaves"));
+    QCOMPARE(CurrentLessonNumber, 2);
+    // None can be read: "-" in maroon.
+    QVERIFY(QFile::remove(env.lessonPath(2)));
     screen.refreshLessonBanner();
     QVERIFY(banner(&screen).contains(">-<"));
     QVERIFY(banner(&screen).contains("#800000"));
-    QCOMPARE(CurrentLessonNumber, 2);
     // No lesson at all: a blank banner and no grid.
-    QVERIFY(QFile::remove(env.lessonPath(2)));
     screen.showCurrentLesson();
     QCOMPARE(banner(&screen), QStringLiteral(" "));
     QCOMPARE(CurrentLessonNumber, 0);

@@ -127,11 +127,7 @@ void PlayListScreen::countLessons() {
   censusTaken_ = censusHolds_ > 0;
 }
 
-void PlayListScreen::prepareToShow() {
-  const CensusHold once(*this);
-  refreshLessonBanner();
-  showCurrentLesson();
-}
+void PlayListScreen::prepareToShow() { showCurrentLesson(); }
 
 void PlayListScreen::fillPlayList() { fillPlayListRows(0, MaxPlayEntries - 1); }
 
@@ -172,17 +168,19 @@ void PlayListScreen::setBanner(const QString& text, const QColor& colour) {
 
 void PlayListScreen::refreshLessonBanner() {
   ReportProblems = 0;
-  const bool read = readCurrentLesson();
+  bool read = readCurrentLesson();
+  countLessons();
+  // A lesson read whole exists; only a failed read asks whether the file is there at all. A lesson
+  // gone from its slot gives way to the first one found.
+  if (!read && !lessonExists(CurrentLessonNumber) && FoundLessonCount > 0) {
+    CurrentLessonNumber = FoundLessons[0];
+    read = readCurrentLesson();
+  }
   lessonBanner_->clear();
   if (read)
     setBanner(FieldText(CurrentLesson.header.Name), LessonColourOf(CurrentLesson.header.ColourIndex));
   else
     setBanner(QStringLiteral("-"), LessonColourOf(0));
-  countLessons();
-  const int32_t shown = CurrentLessonNumber;
-  if (!lessonExists(CurrentLessonNumber) && FoundLessonCount > 0) CurrentLessonNumber = FoundLessons[0];
-  // Counting reads no lesson into memory: only another lesson needs reading.
-  if (CurrentLessonNumber != shown) readCurrentLesson();
   ReportProblems = 1;
 }
 
