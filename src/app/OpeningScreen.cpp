@@ -18,6 +18,7 @@
 #include "LinkLabel.h"
 #include "LockWaitProgress.h"
 #include "MessageBox.h"
+#include "PreviewProcess.h"
 #include "RunScreen.h"
 #include "SaveConflictQuestion.h"
 #include "Screens.h"
@@ -133,6 +134,10 @@ void OpeningScreen::buildControls() {
   SetBold(runButton_);
   connect(preload, &QPushButton::clicked, this, &OpeningScreen::preloadLesson);
   connect(runButton_, &QPushButton::clicked, this, &OpeningScreen::runLesson);
+  // A screen with previews is about to open: the preview helper starts while the button is down,
+  // and is ready when the screen asks for its first preview.
+  for (QPushButton* opening : {preload, runButton_})
+    connect(opening, &QPushButton::pressed, this, [] { PreviewProcess::shared().warmUp(); });
   runButton_->setEnabled(false);
 
   auto* help = button(this, control::opening::Help, QStringLiteral("Help"), QRect(446, 346, 62, 26),
@@ -212,7 +217,7 @@ void OpeningScreen::showSetupScreen() {
 
 void OpeningScreen::runLesson() {
   checkLessonsExist();
-  if (RunF) RunF->exec();
+  if (RunScreen* run = TheRunScreen()) run->exec();
 }
 
 void OpeningScreen::unpackLesson() {

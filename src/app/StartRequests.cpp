@@ -18,7 +18,7 @@ namespace {
 void showOnRunScreen(int number) {
   CurrentLessonNumber = number;
   IntroF->checkLessonsExist();
-  if (RunF) RunF->exec();
+  if (RunScreen* run = TheRunScreen()) run->exec();
 }
 
 void showLibrary() {

@@ -9,11 +9,11 @@
 #include "InputBox.h"
 #include "Keyboard.h"
 #include "LessonOverview.h"
-#include "LessonPackage.h"
 #include "LessonSaving.h"
 #include "LessonStore.h"
 #include "LessonText.h"
 #include "MessageBox.h"
+#include "PackingModule.h"
 #include "PackingProgress.h"
 #include "PlayListDrops.h"
 #include "platform.h"
@@ -587,16 +587,22 @@ void SetupScreen::packLesson() {
            QStringLiteral("There is no lesson to pack yet.\n\nClick 'New lesson' to create one."));
     return;
   }
+  QString problem;
+  PackingModule* packing = Packing(&problem);
+  if (!packing) {
+    ShowError(MessageOwner(), QStringLiteral("Lesson not packed"), problem);
+    return;
+  }
   // A lesson that cannot be saved here can still be packed from memory, and so taken elsewhere.
   saveLesson();
   emit lessonsMayHaveChanged();
-  const QString suggested = QDir(QDir::homePath()).filePath(PackageFileName(CurrentLesson.header));
+  const QString suggested = QDir(QDir::homePath()).filePath(packing->packageFileName(CurrentLesson.header));
   QString target =
       platform::chooseSaveFile(MessageOwner(), QStringLiteral("Pack for another computer"), suggested,
                                QStringLiteral("Packed Orvane lessons (*%1)").arg(PackageSuffix));
   if (target.isEmpty()) return;
   if (!target.endsWith(QLatin1String(PackageSuffix))) target += QLatin1String(PackageSuffix);
-  const PackResult packed = PackLessonShowingProgress(MessageOwner(), CurrentLesson, target);
+  const PackResult packed = PackLessonShowingProgress(MessageOwner(), *packing, CurrentLesson, target);
   if (packed.stopped) return;
   if (!packed.written) {
     ShowError(MessageOwner(), QStringLiteral("Lesson not packed"), packed.problem);

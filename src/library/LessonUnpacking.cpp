@@ -3,6 +3,7 @@
 #include "LessonStore.h"
 #include "LessonText.h"
 #include "MessageBox.h"
+#include "PackingModule.h"
 #include "platform.h"
 
 #include <QDir>
@@ -37,7 +38,8 @@ QString AskForPackedLesson(QWidget* owner) {
 }
 
 UnpackResult UnpackLessonExplained(QWidget* owner, const QString& path) {
-  const UnpackResult unpacked = UnpackLesson(path);
+  UnpackResult unpacked;
+  if (PackingModule* packing = Packing(&unpacked.problem)) unpacked = packing->unpack(path);
   if (unpacked.number == 0) ShowError(owner, QStringLiteral("Lesson not unpacked"), unpacked.problem);
   return unpacked;
 }

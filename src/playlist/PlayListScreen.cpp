@@ -10,6 +10,7 @@
 #include "LibraryWindow.h"
 #include "MessageBox.h"
 #include "Places.h"
+#include "PreviewProcess.h"
 #include "platform.h"
 
 #include <QCloseEvent>
@@ -385,7 +386,9 @@ void PlayListScreen::showScreenHelp() { platform::showHelp(setting_.helpContext)
 
 void PlayListScreen::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) prepareToShow();
+  if (event->spontaneous()) return;
+  PreviewProcess::shared().warmUp();
+  prepareToShow();
 }
 
 void PlayListScreen::closeEvent(QCloseEvent* event) {

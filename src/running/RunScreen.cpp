@@ -7,9 +7,10 @@
 #include "IniFile.h"
 #include "LessonStore.h"
 #include "LessonStrip.h"
+#include "PhoneRemote.h"
 #include "PlayListMarks.h"
+#include "ProgramParts.h"
 #include "ProjectorChoice.h"
-#include "RemotePanel.h"
 #include "RunStatus.h"
 #include "SharedScreen.h"
 #include "SlideShowChoice.h"
@@ -255,11 +256,12 @@ RunScreen::RunScreen(QWidget* owner) : PlayListScreen(owner, RunSetting) {
     activateWindow();
   });
 
-  remote_ = new RemoteServer(
-      [this](RemoteCommand command, int entry) { return remoteCommand(command, entry); }, this);
-  remotePanel_ = new RemotePanel(remote_, this);
-  connect(showCodeButton_, &QPushButton::clicked, remotePanel_, &RemotePanel::ShowCode);
-  connect(strip_, &LessonStrip::showCode, remotePanel_, &RemotePanel::ShowCode);
+  connect(showCodeButton_, &QPushButton::clicked, this, [this] {
+    if (remote_) remote_->showCode();
+  });
+  connect(strip_, &LessonStrip::showCode, this, [this] {
+    if (remote_) remote_->showCode();
+  });
 
   // The list is never without a highlighted row while it has the keyboard: the play position's.
   connect(playList_, &PlayListGrid::focusedWithoutRow, this, [this] {
@@ -471,9 +473,25 @@ void RunScreen::switchRemote(bool on) {
   showCodeButton_->setVisible(on);
   strip_->ShowRemote(on);
   if (!on) {
+    if (!remote_) return;
     remote_->stop();
-    remotePanel_->HideCode();
+    remote_->hideCode();
     return;
+  }
+  if (!remote_) {
+    QString problem;
+    auto* module = LoadModule<PhoneRemoteModule>(QLatin1String(PhoneRemoteModule::Name),
+                                                 QStringLiteral("the phone remote"), &problem);
+    if (!module) {
+      const QSignalBlocker quiet(remoteButton_);
+      remoteButton_->setChecked(false);
+      showCodeButton_->hide();
+      strip_->ShowRemote(false);
+      ShowError(MessageOwner(), QStringLiteral("The phone remote cannot start"), problem);
+      return;
+    }
+    remote_ = module->make([this](RemoteCommand command, int entry) { return remoteCommand(command, entry); },
+                           this);
   }
   const auto portText = ReadIniValue(SettingsFilePath(), QStringLiteral("Remote"), QStringLiteral("Port"));
   bool valid = false;
@@ -492,8 +510,8 @@ void RunScreen::switchRemote(bool on) {
                            .arg(remote_->port()));
   updateStrip();
   // The class sees a projector's screen: there a new phone waits for the teacher's yes.
-  remotePanel_->SetAskBeforeJoining(ClassCanSee(this));
-  remotePanel_->ShowCode();
+  remote_->setAskBeforeJoining(ClassCanSee(this));
+  remote_->showCode();
 }
 
 void RunScreen::setBlackOut(bool on) {
@@ -523,7 +541,7 @@ void RunScreen::updateStrip() {
                        : count > 0           ? OnShowText(onShow_, onShowTitle, nextRow_, count)
                                              : QString());
   onShowLine_->setToolTip(onShowLine_->text());
-  if (remote_->running()) {
+  if (remote_ && remote_->running()) {
     RemoteLesson lesson;
     if (CurrentLessonNumber != 0) {
       lesson.name = FieldText(CurrentLesson.header.Name);

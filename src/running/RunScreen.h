@@ -20,7 +20,7 @@ class ProjectorChoice;
 class QComboBox;
 class RunStatus;
 class LessonStrip;
-class RemotePanel;
+class PhoneRemote;
 
 class RunScreen : public PlayListScreen {
   Q_OBJECT
@@ -109,6 +109,5 @@ class RunScreen : public PlayListScreen {
   PlaySource source_ = PlaySource::RunScreen;  // where the play under way was asked for
   QString playNotice_;                         // what went wrong with the last play, told quietly
   LessonStrip* strip_;
-  RemoteServer* remote_;
-  RemotePanel* remotePanel_;
+  PhoneRemote* remote_ = nullptr;  // made from its module when first switched on
 };

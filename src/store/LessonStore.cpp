@@ -11,13 +11,14 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QThread>
 #include <QtGlobal>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -443,23 +444,51 @@ StoreOutcome RemoveLesson(int number) {
   return done(number, removed);
 }
 
+namespace {
+// Names told by hand: this runs at every start, and a pattern would bring in the pattern engine.
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// The digits of a slot's file name at the start of `name` ("LES_nnn.VQL" or "LES_nnnn.VQL"), with
+// what follows it; 0 when `name` does not start so.
+qsizetype slotFileLength(QStringView name) {
+  if (!name.startsWith(u"LES_")) return 0;
+  qsizetype digits = 0;
+  while (4 + digits < name.size() && isDigit(name[4 + digits])) ++digits;
+  if ((digits != 3 && digits != 4) || name.mid(4 + digits, 4) != u".VQL") return 0;
+  return 4 + digits + 4;
+}
+
+// A save writes "LES_nnn.VQL" to "LES_nnn.VQL.XXXXXX" first; a save that was killed leaves it.
+bool isLeftoverSaveFile(QStringView name) {
+  const qsizetype slot = slotFileLength(name);
+  if (slot == 0 || name.size() != slot + 7 || name[slot] != u'.') return false;
+  return std::all_of(name.begin() + slot + 1, name.end(), [](QChar c) {
+    return isDigit(c) || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+  });
+}
+
+bool isLeftoverLock(QStringView name) {
+  const qsizetype slot = slotFileLength(name);
+  if (slot == 0) return false;
+  const QStringView rest = name.mid(slot);
+  return rest == u".lock" || rest == u".lock.break";
+}
+}  // namespace
+
 int RemoveLeftoverSaveFiles(const QDateTime& olderThan) {
-  // A save writes "LES_nnn.VQL" to "LES_nnn.VQL.XXXXXX" first; a save that was killed leaves it, and
-  // its lock, a folder ("LES_nnn.VQL.lock", or ".lock.break" while taking one over) whose owner file a
-  // live owner renews every few seconds.
-  static const QRegularExpression leftover(QStringLiteral("^LES_\\d{3,4}\\.VQL\\.[A-Za-z0-9]{6}$"));
-  static const QRegularExpression lock(QStringLiteral("^LES_\\d{3,4}\\.VQL\\.lock(\\.break)?$"));
+  // A killed save also leaves its lock, a folder ("LES_nnn.VQL.lock", or ".lock.break" while
+  // taking one over) whose owner file a live owner renews every few seconds.
   const QDir folder(LessonFolder);
   int removed = 0;
-  for (const QFileInfo& file :
-       folder.entryInfoList({QStringLiteral("LES_*.VQL.*")}, QDir::Files | QDir::Dirs | QDir::Hidden)) {
-    if (file.isDir() && lock.match(file.fileName()).hasMatch()) {
+  QDirIterator entries(LessonFolder, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+  while (entries.hasNext()) {
+    const QFileInfo file = entries.nextFileInfo();
+    if (file.isDir() && isLeftoverLock(file.fileName())) {
       const QFileInfo owner(file.absoluteFilePath() + QStringLiteral("/owner"));
       if ((owner.exists() ? owner.lastModified() : file.lastModified()) >= olderThan) continue;
       QFile::remove(owner.absoluteFilePath());
       if (folder.rmdir(file.fileName())) ++removed;
-    } else if (file.isFile() && leftover.match(file.fileName()).hasMatch() &&
-               file.lastModified() < olderThan) {
+    } else if (file.isFile() && isLeftoverSaveFile(file.fileName()) && file.lastModified() < olderThan) {
       if (QFile::remove(file.absoluteFilePath())) ++removed;
     }
   }

@@ -1,11 +1,13 @@
 #include "TestEnvironment.h"
 
 #include "MessageBox.h"
+#include "ProgramParts.h"
 #include "SaveConflictQuestion.h"
 
 #include <QTest>
 
 TestEnvironment::TestEnvironment() {
+  SetProgramPartsFolder(QStringLiteral(ORVANE_BUILT_PARTS));
   InstallProblemReporter();
   InstallSaveConflictQuestion();
 
