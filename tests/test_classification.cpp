@@ -36,7 +36,7 @@ QString savePicture(const QString& path, QSize size, QColor colour, const char* 
 
 // The colour in the middle of the preview, once one is shown.
 QColor previewCentre(const FilePreview& preview) {
-  const QImage image = preview.AdvOfficeImage1->pixmap().toImage();
+  const QImage image = preview.picture->pixmap().toImage();
   return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
 }
 
@@ -321,15 +321,15 @@ class TestClassification : public QObject {
     QWidget setupScreen;
     FilePreview setup(&setupScreen, SetupLike);
     QVERIFY(!setup.ClassifyAndPreview(path, true));
-    QCOMPARE(visibleIcon(setup, *setup.PanelFILE), setupIcon);
-    QVERIFY(!setup.Panel3->isVisibleTo(setup.PanelFILE));
-    QVERIFY(!setup.AdvOfficeImage1->isVisibleTo(setup.PanelFILE));
+    QCOMPARE(visibleIcon(setup, *setup.filePanel), setupIcon);
+    QVERIFY(!setup.pictureFrame->isVisibleTo(setup.filePanel));
+    QVERIFY(!setup.picture->isVisibleTo(setup.filePanel));
 
     QWidget runScreen;
     FilePreview run(&runScreen, RunLike);
     QVERIFY(!run.ClassifyAndPreview(path, true));
     QCOMPARE(visibleIcon(run, runScreen), runIcon);
-    QVERIFY(!run.PanelFILE->isVisibleTo(&runScreen));
+    QVERIFY(!run.filePanel->isVisibleTo(&runScreen));
     QCOMPARE(env.messages.size(), 0);
   }
 
@@ -350,7 +350,7 @@ class TestClassification : public QObject {
     QCOMPARE(preview.KindIcons[0]->parentWidget(), &screen);
     QWidget setupScreen;
     FilePreview setup(&setupScreen, SetupLike);
-    QCOMPARE(setup.KindIcons[0]->parentWidget(), setup.PanelFILE);
+    QCOMPARE(setup.KindIcons[0]->parentWidget(), setup.filePanel);
   }
 
   void pictureIsPreviewedScaledIntoItsFrame_data() {
@@ -375,21 +375,21 @@ class TestClassification : public QObject {
     QWidget setupScreen;
     FilePreview setup(&setupScreen, SetupLike);
     QVERIFY(setup.ClassifyAndPreview(path, true));
-    QCOMPARE(visibleIcon(setup, *setup.PanelFILE), QString());
-    QVERIFY(setup.Panel3->isVisibleTo(setup.PanelFILE));
-    QVERIFY(setup.AdvOfficeImage1->isVisibleTo(setup.PanelFILE));
-    QCOMPARE(setup.Panel3->text(), QString());
+    QCOMPARE(visibleIcon(setup, *setup.filePanel), QString());
+    QVERIFY(setup.pictureFrame->isVisibleTo(setup.filePanel));
+    QVERIFY(setup.picture->isVisibleTo(setup.filePanel));
+    QCOMPARE(setup.pictureFrame->text(), QString());
     QCOMPARE(setup.PreviewedPath, path);
-    QCOMPARE(setup.AdvOfficeImage1->pixmap().size(), setupShown);
-    QCOMPARE(setup.AdvOfficeImage1->size(), QSize(211, 159));
+    QCOMPARE(setup.picture->pixmap().size(), setupShown);
+    QCOMPARE(setup.picture->size(), QSize(211, 159));
 
     QWidget runScreen;
     FilePreview run(&runScreen, RunLike);
     QVERIFY(run.ClassifyAndPreview(path, true));
     QCOMPARE(visibleIcon(run, runScreen), QString());
-    QVERIFY(run.PanelFILE->isVisibleTo(&runScreen));
-    QCOMPARE(run.AdvOfficeImage1->pixmap().size(), runShown);
-    QCOMPARE(run.AdvOfficeImage1->size(), QSize(198, 146));
+    QVERIFY(run.filePanel->isVisibleTo(&runScreen));
+    QCOMPARE(run.picture->pixmap().size(), runShown);
+    QCOMPARE(run.picture->size(), QSize(198, 146));
     QCOMPARE(env.messages.size(), 0);
   }
 
@@ -415,8 +415,8 @@ class TestClassification : public QObject {
       QVERIFY(preview.ClassifyAndPreview(path, true));
       QCOMPARE(visibleIcon(preview, screen), QString());
       QTRY_VERIFY(near(previewCentre(preview), Qt::darkGreen));
-      QCOMPARE(preview.AdvOfficeImage1->pixmap().width(), setting.pictureSize.width());
-      QVERIFY(preview.AdvOfficeImage1->isVisibleTo(preview.PanelFILE));
+      QCOMPARE(preview.picture->pixmap().width(), setting.pictureSize.width());
+      QVERIFY(preview.picture->isVisibleTo(preview.filePanel));
     }
     QCOMPARE(env.messages.size(), 0);
   }
@@ -432,15 +432,15 @@ class TestClassification : public QObject {
     FilePreview setup(&setupScreen, SetupLike);
     QVERIFY(!setup.ClassifyAndPreview(pdf, true));
     // Never an empty place: the icon, or the page if it was made that fast.
-    QVERIFY(visibleIcon(setup, *setup.PanelFILE) == "ImageAcrobat" ||
+    QVERIFY(visibleIcon(setup, *setup.filePanel) == "ImageAcrobat" ||
             near(previewCentre(setup), QColor(200, 30, 30)));
     QTRY_VERIFY(near(previewCentre(setup), QColor(200, 30, 30)));
-    QCOMPARE(visibleIcon(setup, *setup.PanelFILE), QString());
-    QVERIFY(setup.Panel3->isVisibleTo(setup.PanelFILE));
-    QVERIFY(setup.AdvOfficeImage1->isVisibleTo(setup.PanelFILE));
+    QCOMPARE(visibleIcon(setup, *setup.filePanel), QString());
+    QVERIFY(setup.pictureFrame->isVisibleTo(setup.filePanel));
+    QVERIFY(setup.picture->isVisibleTo(setup.filePanel));
     // An A4 page, as tall as the frame.
-    QCOMPARE(setup.AdvOfficeImage1->pixmap().height(), 159);
-    QCOMPARE(setup.AdvOfficeImage1->pixmap().width(), 112);
+    QCOMPARE(setup.picture->pixmap().height(), 159);
+    QCOMPARE(setup.picture->pixmap().width(), 112);
     QCOMPARE(setup.PreviewedPath, pdf);
 
     QWidget runScreen;
@@ -448,15 +448,15 @@ class TestClassification : public QObject {
     run.ClassifyAndPreview(pdf, true);
     QTRY_VERIFY(near(previewCentre(run), QColor(200, 30, 30)));
     QCOMPARE(visibleIcon(run, runScreen), QString());
-    QVERIFY(run.PanelFILE->isVisibleTo(&runScreen));
-    QCOMPARE(run.AdvOfficeImage1->pixmap().height(), 146);
+    QVERIFY(run.filePanel->isVisibleTo(&runScreen));
+    QCOMPARE(run.picture->pixmap().height(), 146);
     // Chosen again, the page is not made again; a document in between hides it, then it is back.
     run.ClassifyAndPreview(env.folder() + "notes.docx", true);
     QCOMPARE(visibleIcon(run, runScreen), QStringLiteral("ImageWord"));
     run.ClassifyAndPreview(pdf, true);
     QVERIFY(!run.PreviewPending());
     QCOMPARE(visibleIcon(run, runScreen), QString());
-    QVERIFY(run.PanelFILE->isVisibleTo(&runScreen));
+    QVERIFY(run.filePanel->isVisibleTo(&runScreen));
     QCOMPARE(env.messages.size(), 0);
   }
 
@@ -489,7 +489,7 @@ class TestClassification : public QObject {
       QVERIFY(env.messages[0].content.contains("PDF"));
     }
     QCOMPARE(visibleIcon(preview, screen), QStringLiteral("ImageAcrobat"));
-    QVERIFY(!preview.PanelFILE->isVisibleTo(&screen));
+    QVERIFY(!preview.filePanel->isVisibleTo(&screen));
     // Chosen again, it is neither read nor reported again.
     preview.ClassifyAndPreview(pdf, true);
     settle(preview);
@@ -540,29 +540,29 @@ class TestClassification : public QObject {
     QWidget screen;
     FilePreview preview(&screen, RunLike);
     QVERIFY(preview.ClassifyAndPreview(first, true));
-    QCOMPARE(preview.AdvOfficeImage1->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
+    QCOMPARE(preview.picture->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
     // The file changes behind Orvane's back: the picture already shown stays.
     savePicture(first, QSize(40, 40), Qt::green);
     QVERIFY(preview.ClassifyAndPreview(first, true));
-    QCOMPARE(preview.AdvOfficeImage1->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
+    QCOMPARE(preview.picture->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
     QVERIFY(preview.ClassifyAndPreview(second, true));
-    QCOMPARE(preview.AdvOfficeImage1->pixmap().toImage().pixelColor(5, 5), QColor(Qt::blue));
+    QCOMPARE(preview.picture->pixmap().toImage().pixelColor(5, 5), QColor(Qt::blue));
     QCOMPARE(preview.PreviewedPath, second);
     // Once the preview is cleared (a lesson is shown), the first picture loads afresh.
     preview.Clear();
     QCOMPARE(preview.PreviewedPath, QString());
     QVERIFY(preview.ClassifyAndPreview(first, true));
-    QCOMPARE(preview.AdvOfficeImage1->pixmap().toImage().pixelColor(5, 5), QColor(Qt::green));
+    QCOMPARE(preview.picture->pixmap().toImage().pixelColor(5, 5), QColor(Qt::green));
   }
 
   void pictureWithoutPreviewIsOnlyClassified() {
     QWidget screen;
     FilePreview preview(&screen, SetupLike);
     QVERIFY(preview.ClassifyAndPreview("/nowhere/Cat.PNG", false));
-    QCOMPARE(visibleIcon(preview, *preview.PanelFILE), QString());
-    QVERIFY(preview.Panel3->isVisibleTo(preview.PanelFILE));
+    QCOMPARE(visibleIcon(preview, *preview.filePanel), QString());
+    QVERIFY(preview.pictureFrame->isVisibleTo(preview.filePanel));
     QCOMPARE(preview.PreviewedPath, QString());
-    QCOMPARE(preview.Panel3->text(), QStringLiteral("(This file is not a picture)"));
+    QCOMPARE(preview.pictureFrame->text(), QStringLiteral("(This file is not a picture)"));
   }
 
   void deletedPictureGetsTheGeneralIcon() {
@@ -574,7 +574,7 @@ class TestClassification : public QObject {
     QVERIFY(QFile::remove(path));
     QVERIFY(!preview.ClassifyAndPreview(path, true));
     QCOMPARE(visibleIcon(preview, screen), QStringLiteral("ImageGeneral"));
-    QVERIFY(!preview.PanelFILE->isVisibleTo(&screen));
+    QVERIFY(!preview.filePanel->isVisibleTo(&screen));
   }
 
   void damagedPictureIsReportedAndOrvaneGoesOn() {
@@ -590,13 +590,13 @@ class TestClassification : public QObject {
     QCOMPARE(env.messages[0].buttons, platform::Buttons::Ok);
     QCOMPARE(env.messages[0].kind, platform::MessageKind::Plain);
     QCOMPARE(preview.PreviewedPath, broken);
-    QVERIFY(preview.PanelFILE->isVisibleTo(&screen));
-    QVERIFY(preview.AdvOfficeImage1->pixmap().isNull());
+    QVERIFY(preview.filePanel->isVisibleTo(&screen));
+    QVERIFY(preview.picture->pixmap().isNull());
     // The same damaged picture again is not loaded again, so it is not reported twice.
     QVERIFY(preview.ClassifyAndPreview(broken, true));
     QCOMPARE(env.messages.size(), 1);
     QVERIFY(preview.ClassifyAndPreview(good, true));
-    QVERIFY(!preview.AdvOfficeImage1->pixmap().isNull());
+    QVERIFY(!preview.picture->pixmap().isNull());
     QCOMPARE(env.messages.size(), 1);
   }
 
@@ -648,7 +648,7 @@ class TestClassification : public QObject {
     QVERIFY(modified.text().contains("   "));
     QCOMPARE(notes.text(), QStringLiteral("\n"));
     QCOMPARE(env.alerts, 1);
-    QVERIFY(preview.PanelFILE->isVisibleTo(&screen));
+    QVERIFY(preview.filePanel->isVisibleTo(&screen));
   }
 
   // The type text is the desktop's description where it knows the type, else the extension's.
@@ -688,7 +688,7 @@ class TestClassification : public QObject {
     preview.ShowFileDetails(env.folder() + "gone.txt", {&type, &size, &modified, &notes});
     for (QLabel* label : {&type, &size, &modified, &notes}) QCOMPARE(label->text(), QStringLiteral("old"));
     QCOMPARE(env.alerts, 0);
-    QVERIFY(!preview.PanelFILE->isVisibleTo(&screen));
+    QVERIFY(!preview.filePanel->isVisibleTo(&screen));
   }
 
   void dateAndTimeHaveThreeBlanksBetween() {
@@ -741,8 +741,8 @@ class TestClassification : public QObject {
     FilePreview preview(&screen, SetupLike);
     QVERIFY(preview.ClassifyAndPreview(path, true));
     // A picture this large is read off the screen's thread: it arrives a moment later.
-    QTRY_VERIFY(!preview.AdvOfficeImage1->pixmap().isNull());
-    const QImage shown = preview.AdvOfficeImage1->pixmap().toImage();
+    QTRY_VERIFY(!preview.picture->pixmap().isNull());
+    const QImage shown = preview.picture->pixmap().toImage();
     QCOMPARE(shown.size(), QSize(211, 158));
     QCOMPARE(shown.pixelColor(shown.width() / 4, shown.height() / 2), blue);
     QCOMPARE(shown.pixelColor(shown.width() * 3 / 4, shown.height() / 2), yellow);

@@ -91,7 +91,7 @@ class TestMissingParts : public QObject {
     QTRY_VERIFY(!preview.PreviewPending());
     expectMessage(env, "Picture not shown", "showing PDF documents, drawings and large pictures");
     QVERIFY(preview.ClassifyAndPreview(picture, true));
-    QVERIFY(!preview.AdvOfficeImage1->pixmap().isNull());
+    QVERIFY(!preview.picture->pixmap().isNull());
     QCOMPARE(env.messages.size(), 0);
 
     StopOrvane();

@@ -242,7 +242,7 @@ SetupScreen::SetupScreen(QWidget* owner) : PlayListScreen(owner, SetupSetting) {
   chosenFile_->setFocusPolicy(Qt::NoFocus);
   chosenFile_->hide();
 
-  QFrame* panel = Preview.PanelFILE;
+  QFrame* panel = Preview.filePanel;
   detailsHeading_ = label(panel, control::setup::DetailsHeading, QStringLiteral("File Details"));
   detailsRule_ = new QFrame(panel);
   detailsRule_->setObjectName(QLatin1String(control::setup::DetailsRule));
@@ -325,7 +325,7 @@ void SetupScreen::arrange() {
   // Step 2: a file, with its details below.
   browseButton_->setGeometry(78, 168, 120, 26);
   emphasise(browseButton_);
-  Preview.PanelFILE->setGeometry(14, 198, 262, 309);
+  Preview.filePanel->setGeometry(14, 198, 262, 309);
 
   // Step 3: into the lesson.
   addButton_->setGeometry(288, 204, 82, 40);
@@ -361,7 +361,7 @@ void SetupScreen::arrange() {
 }
 
 void SetupScreen::arrangeFileDetails() {
-  QFrame* panel = Preview.PanelFILE;
+  QFrame* panel = Preview.filePanel;
   panel->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
   SetBackground(panel, QColor(0xF4, 0xF4, 0xF4));
   // A small font: a date and time, or a long type description, fit beside their captions.
@@ -384,8 +384,8 @@ void SetupScreen::arrangeFileDetails() {
     if (value) value->setGeometry(92, y, 162, 16);
     y += 16;
   }
-  Preview.Panel3->move((panel->width() - Preview.Panel3->width()) / 2, y + 1);
-  const int notes = Preview.Panel3->geometry().bottom() + 4;
+  Preview.pictureFrame->move((panel->width() - Preview.pictureFrame->width()) / 2, y + 1);
+  const int notes = Preview.pictureFrame->geometry().bottom() + 4;
   notesCaption_->setGeometry(8, notes, 82, 16);
   detailNotes_->setGeometry(92, notes, 162, panel->height() - notes - 3);
   for (QLabel* caption :
@@ -396,7 +396,7 @@ void SetupScreen::arrangeFileDetails() {
 void SetupScreen::prepareToShow() {
   chosenFile_->resize(1, 1);
   Preview.ShowKindIcon(NoKind);
-  Preview.PlaceKindIcons(Preview.Panel3->pos() + QPoint(20, 3));
+  Preview.PlaceKindIcons(Preview.pictureFrame->pos() + QPoint(20, 3));
   PlayListScreen::prepareToShow();
   // The keyboard starts at step 1.
   selectLessonButton_->setFocus();
@@ -418,7 +418,7 @@ void SetupScreen::showChosenFile() {
   Preview.ClassifyAndPreview(file, true);
   // The details of a file no longer chosen are not left on show.
   if (!CheckFileExists(file, false)) {
-    Preview.PanelFILE->hide();
+    Preview.filePanel->hide();
     return;
   }
   Preview.ShowFileDetails(file, FileDetailLabels{detailType_, detailSize_, detailModified_, detailNotes_});
@@ -491,7 +491,7 @@ void SetupScreen::addChosenFile() {
     appendEntry(TitleForFile(file), file, false);
   }
   fillPlayList();
-  Preview.PanelFILE->hide();
+  Preview.filePanel->hide();
 }
 
 void SetupScreen::dropOffers(const QList<OfferedEntry>& offers, int at) {
@@ -537,7 +537,7 @@ void SetupScreen::addWebsite() {
   const QString address = ReadTypedAddress(*typed).address;
   appendEntry(TitleForAddress(address), address, true);
   fillPlayList();
-  Preview.PanelFILE->hide();
+  Preview.filePanel->hide();
 }
 
 void SetupScreen::newLesson() {

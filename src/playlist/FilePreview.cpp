@@ -26,24 +26,24 @@ constexpr int PreviewTimeLimit = 4000;
 }  // namespace
 
 FilePreview::FilePreview(QWidget* screen, const PreviewSetting& setting) : setting_(setting) {
-  PanelFILE = new QFrame(screen);
-  PanelFILE->setObjectName(QLatin1String(control::playlist::FilePanel));
-  PanelFILE->hide();
+  filePanel = new QFrame(screen);
+  filePanel->setObjectName(QLatin1String(control::playlist::FilePanel));
+  filePanel->hide();
 
-  Panel3 = new QLabel(QStringLiteral("(This file is not a picture)"), PanelFILE);
-  Panel3->setObjectName(QLatin1String(control::playlist::PicturePanel));
-  Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  Panel3->setLineWidth(FrameBorder);
-  Panel3->setAlignment(Qt::AlignCenter);
-  Panel3->resize(setting.pictureSize + QSize(2 * FrameBorder, 2 * FrameBorder));
+  pictureFrame = new QLabel(QStringLiteral("(This file is not a picture)"), filePanel);
+  pictureFrame->setObjectName(QLatin1String(control::playlist::PicturePanel));
+  pictureFrame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  pictureFrame->setLineWidth(FrameBorder);
+  pictureFrame->setAlignment(Qt::AlignCenter);
+  pictureFrame->resize(setting.pictureSize + QSize(2 * FrameBorder, 2 * FrameBorder));
 
-  AdvOfficeImage1 = new QLabel(Panel3);
-  AdvOfficeImage1->setObjectName(QLatin1String(control::playlist::Picture));
-  AdvOfficeImage1->setAccessibleName(QStringLiteral("Picture preview"));
-  AdvOfficeImage1->setAlignment(Qt::AlignCenter);
-  AdvOfficeImage1->setGeometry(QRect(QPoint(FrameBorder, FrameBorder), setting.pictureSize));
+  picture = new QLabel(pictureFrame);
+  picture->setObjectName(QLatin1String(control::playlist::Picture));
+  picture->setAccessibleName(QStringLiteral("Picture preview"));
+  picture->setAlignment(Qt::AlignCenter);
+  picture->setGeometry(QRect(QPoint(FrameBorder, FrameBorder), setting.pictureSize));
 
-  QWidget* iconParent = setting.iconsOnPanel ? static_cast<QWidget*>(PanelFILE) : screen;
+  QWidget* iconParent = setting.iconsOnPanel ? static_cast<QWidget*>(filePanel) : screen;
   for (int kind = 0; kind < KindIconCount; ++kind) {
     auto* icon = new ArtLabel(KindArtName(FileKind(kind)), iconParent);
     icon->setObjectName(QLatin1String(IconNames[kind]));
@@ -66,10 +66,10 @@ void FilePreview::ShowKindIcon(FileKind kind) {
 
 void FilePreview::setPictureAreaVisible(bool visible) {
   if (setting_.panelIsPictureArea) {
-    PanelFILE->setVisible(visible);
+    filePanel->setVisible(visible);
   } else {
-    AdvOfficeImage1->setVisible(visible);
-    Panel3->setVisible(visible);
+    picture->setVisible(visible);
+    pictureFrame->setVisible(visible);
   }
 }
 
@@ -114,8 +114,8 @@ bool FilePreview::ClassifyAndPreview(const QString& path, bool preview) {
   }
 
   if (preview) {
-    AdvOfficeImage1->setVisible(isPicture || pageShown);
-    Panel3->setText(QString());
+    picture->setVisible(isPicture || pageShown);
+    pictureFrame->setText(QString());
   }
   return isPicture;
 }
@@ -127,7 +127,7 @@ void FilePreview::loadPreview(const QString& path, bool pdf) {
   cancelPending();
   PreviewedPath = path;
   pageShown_ = false;
-  AdvOfficeImage1->clear();
+  picture->clear();
   const QSize box = setting_.pictureSize;
   if (!pdf && IsQuickPicture(path)) return showLoaded(ReadPictureFile(path, box), false);
 
@@ -135,13 +135,13 @@ void FilePreview::loadPreview(const QString& path, bool pdf) {
   loading_ = true;
   // Shown only if no other file has been chosen since. The answer goes with the screen: a read
   // that outlives the screen reaches nothing.
-  ticket_ = PreviewProcess::shared().ask({path, pdf, box}, PanelFILE,
+  ticket_ = PreviewProcess::shared().ask({path, pdf, box}, filePanel,
                                          [this, request, pdf](const PreviewImage& read) {
                                            if (request != request_) return;
                                            loading_ = false;
                                            showLoaded(read, pdf);
                                          });
-  QTimer::singleShot(PreviewTimeLimit, PanelFILE, [this, request, pdf] {
+  QTimer::singleShot(PreviewTimeLimit, filePanel, [this, request, pdf] {
     if (request != request_ || !loading_) return;
     const QString stuck = PreviewedPath;
     cancelPending();  // ends the helper, stuck in it
@@ -167,23 +167,23 @@ void FilePreview::showLoaded(const PreviewImage& loaded, bool pdf) {
   if (loaded.image.isNull()) {
     // A picture's frame stays, empty; a PDF keeps its kind icon. A file that only bears the name of
     // a PDF has no page to show, and keeps its icon as it always has, without a word.
-    AdvOfficeImage1->clear();
+    picture->clear();
     if (loaded.notAPdf) return;
     Tell(MessageOwner(), QStringLiteral("Picture not shown"), loaded.error);
     return;
   }
-  AdvOfficeImage1->setPixmap(QPixmap::fromImage(loaded.image));
+  picture->setPixmap(QPixmap::fromImage(loaded.image));
   if (!pdf) return;
   // The page takes the place of the kind icon: on neither screen is there room for both.
   pageShown_ = true;
   ShowKindIcon(NoKind);
   setPictureAreaVisible(true);
-  AdvOfficeImage1->setVisible(true);
+  picture->setVisible(true);
 }
 
 void FilePreview::Clear() {
   cancelPending();
-  PanelFILE->hide();
+  filePanel->hide();
   ShowKindIcon(NoKind);
   PreviewedPath.clear();
   pageShown_ = false;
@@ -205,7 +205,7 @@ void FilePreview::ShowFileDetails(const QString& file, const FileDetailLabels& l
   // no version information and documents and pictures carry none: both texts are empty.
   labels.LabelCOPY->setText(QStringLiteral("\n"));
   PlayAlert();
-  PanelFILE->show();
+  filePanel->show();
 }
 
 bool CheckFileExists(const QString& path, bool report) {

@@ -13,8 +13,8 @@
 
 struct PreviewSetting {
   QSize pictureSize;        // the scaled picture's box
-  bool iconsOnPanel;        // the kind icons lie on PanelFILE (Setup) or beside it on the screen (Run)
-  bool panelIsPictureArea;  // PanelFILE is shown and hidden as the picture area (Run); otherwise
+  bool iconsOnPanel;        // the kind icons lie on filePanel (Setup) or beside it on the screen (Run)
+  bool panelIsPictureArea;  // filePanel is shown and hidden as the picture area (Run); otherwise
                             // the picture frame and the picture themselves are (Setup)
   bool webAddressesAsHtml;  // a web address gets the HTML icon (Run)
 };
@@ -29,15 +29,15 @@ struct FileDetailLabels {
 
 class FilePreview {
  public:
-  // Creates PanelFILE on `screen`, the picture frame Panel3 inside it holding AdvOfficeImage1,
-  // and the six kind icons (hidden). The screen places PanelFILE, Panel3 and the icons.
+  // Creates filePanel on `screen`, the picture frame inside it holding the picture,
+  // and the six kind icons (hidden). The screen places filePanel, pictureFrame and the icons.
   FilePreview(QWidget* screen, const PreviewSetting& setting);
 
-  QFrame* PanelFILE;
-  QLabel* Panel3;
-  QLabel* AdvOfficeImage1;
+  QFrame* filePanel;
+  QLabel* pictureFrame;
+  QLabel* picture;
   std::array<QLabel*, KindIconCount> KindIcons;  // ImageGeneral .. ImageAudio, in FileKind order
-  QString PreviewedPath;  // the picture (or PDF) last loaded, or being loaded, into AdvOfficeImage1
+  QString PreviewedPath;  // the picture (or PDF) last loaded, or being loaded, into picture
 
   // Puts all six icons at one spot, given in the coordinates of the icons' parent.
   void PlaceKindIcons(QPoint topLeft);
@@ -54,7 +54,7 @@ class FilePreview {
   // Hides the panel and the icons and forgets the loaded picture: nothing is shown for a lesson
   // that has just been shown.
   void Clear();
-  // Fills the file details of an existing file, sounds the alert and shows PanelFILE.
+  // Fills the file details of an existing file, sounds the alert and shows filePanel.
   void ShowFileDetails(const QString& file, const FileDetailLabels& labels);
 
  private:
@@ -69,7 +69,7 @@ class FilePreview {
   quint64 ticket_ = 0;      // the helper's request being read
   int request_ = 0;         // numbers the loads; only the latest one's result is shown
   bool loading_ = false;    // a load is on its way from the helper
-  bool pageShown_ = false;  // AdvOfficeImage1 holds the first page of PreviewedPath, a PDF
+  bool pageShown_ = false;  // picture holds the first page of PreviewedPath, a PDF
 };
 
 // True when `path` names an existing file (not a folder); when it does not and `report` is set,

@@ -330,9 +330,9 @@ void RunScreen::arrange() {
   verifyButton_->setGeometry(448, 268, 66, 28);
   locationLine_->setGeometry(16, 434, 498, 36);
 
-  Preview.PanelFILE->setGeometry(530, 148, 212, 160);
-  Preview.Panel3->move(5, 5);
-  Preview.PlaceKindIcons(Preview.PanelFILE->pos() + QPoint(45, 3));
+  Preview.filePanel->setGeometry(530, 148, 212, 160);
+  Preview.pictureFrame->move(5, 5);
+  Preview.PlaceKindIcons(Preview.filePanel->pos() + QPoint(45, 3));
 
   playNextButton_->setGeometry(530, 318, 212, 58);
   playNextButton_->setFont(sized(this, 12, true));
