@@ -75,7 +75,7 @@ void BM_FirstPreviewOfA200PagePdf(benchmark::State& state) {
     preview.ClassifyAndPreview(pdf, true);
     waitForPreview(preview);
     state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-    if (preview.AdvOfficeImage1->pixmap().isNull()) state.SkipWithError("no page shown");
+    if (preview.picture->pixmap().isNull()) state.SkipWithError("no page shown");
   }
 }
 BENCHMARK(BM_FirstPreviewOfA200PagePdf)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -95,7 +95,7 @@ class SetupScreen : public PlayListScreen {
   QPushButton* deleteLessonButton_;
   QPushButton* addWebsiteButton_;
 
-  // The "File Details" panel, on Preview.PanelFILE.
+  // The "File Details" panel, on Preview.filePanel.
   QLabel* detailsHeading_;
   QFrame* detailsRule_;  // the line under the heading
   QLabel* nameCaption_;
