@@ -32,7 +32,7 @@ class TestLessonStore : public QObject {
     QFETCH(QString, fileName);
     StoreEnvironment env;
     QCOMPARE(env.lessonPath(number), QDir::toNativeSeparators(env.lessonFolder() + "/" + fileName));
-    QVERIFY(LessonFolder.endsWith(QDir::separator() + QStringLiteral("Lessons")));
+    QVERIFY(LessonFolder().endsWith(QDir::separator() + QStringLiteral("Lessons")));
   }
 
   void entryCountFromSize_data() {

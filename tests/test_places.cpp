@@ -72,7 +72,7 @@ class TestPlaces : public QObject {
   void portable() {
     TestEnvironment env;
     QVERIFY(!IsInstalledCopy());
-    QCOMPARE(LessonFolder, env.folder() + QStringLiteral("Lessons"));
+    QCOMPARE(LessonFolder(), env.folder() + QStringLiteral("Lessons"));
     QCOMPARE(SettingsFilePath(), env.folder() + QStringLiteral("orvane.INI"));
     QCOMPARE(DataFolder(), env.folder());
     QCOMPARE(platform::helpFilePath(), env.folder() + native(QStringLiteral("Help/OrvaneHelp.html")));
@@ -89,8 +89,8 @@ class TestPlaces : public QObject {
     SetProgramPath(makeInstalledTree(tree.path()));
     SetLessonFolder();
     QVERIFY(IsInstalledCopy());
-    QCOMPARE(LessonFolder, native(home_.filePath(QStringLiteral("data/Orvane/Lessons"))));
-    QVERIFY(QFileInfo(LessonFolder).isDir());
+    QCOMPARE(LessonFolder(), native(home_.filePath(QStringLiteral("data/Orvane/Lessons"))));
+    QVERIFY(QFileInfo(LessonFolder()).isDir());
     QCOMPARE(SettingsFilePath(), native(home_.filePath(QStringLiteral("config/Orvane/orvane.INI"))));
     QCOMPARE(DataFolder(), native(tree.path() + QStringLiteral("/usr/share/orvane/")));
     QCOMPARE(platform::helpFilePath(),
@@ -149,7 +149,7 @@ class TestPlaces : public QObject {
     } else {
       QCOMPARE(env.messageTitles(), QStringList{"Lesson not saved"});
       QVERIFY(env.messages.first().content.contains("has NOT been saved."));
-      QVERIFY(env.messages.first().content.contains(LessonFolder));
+      QVERIFY(env.messages.first().content.contains(LessonFolder()));
     }
     QFile::remove(home_.filePath(blocked));
   }
@@ -238,7 +238,7 @@ class TestPlaces : public QObject {
     QCOMPARE(message.captions.value(platform::Answer::Yes), "Use the usual folder");
     QCOMPARE(message.captions.value(platform::Answer::No), "Keep this folder");
     QCOMPARE(message.defaultButton, platform::Answer::Yes);
-    QCOMPARE(LessonFolder, PlacedLessonFolder());
+    QCOMPARE(LessonFolder(), PlacedLessonFolder());
 
     CurrentLesson.EntryCount = 0;
     WriteLesson(1);
@@ -268,7 +268,7 @@ class TestPlaces : public QObject {
 
     startAnswering(env, platform::Answer::No);
     QCOMPARE(env.messageTitles(), QStringList{"The lesson folder cannot be used"});
-    QCOMPARE(LessonFolder, named);
+    QCOMPARE(LessonFolder(), named);
     std::strcpy(CurrentLesson.header.Name, "Owls");
     CurrentLesson.EntryCount = 0;
     WriteLesson(1);

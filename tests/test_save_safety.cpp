@@ -194,7 +194,7 @@ class TestSaveSafety : public QObject {
     QVERIFY(QDir().mkpath(folder + QStringLiteral("/Lessons")));
     SetProgramPath(folder + QStringLiteral("/orvane"));
     SetLessonFolder();
-    QCOMPARE(LessonFolder, QDir::toNativeSeparators(folder + QStringLiteral("/Lessons")));
+    QCOMPARE(LessonFolder(), QDir::toNativeSeparators(folder + QStringLiteral("/Lessons")));
 
     const QByteArray image = makeLesson("Poles", 2);
     WriteLesson(3);

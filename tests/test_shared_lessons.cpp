@@ -220,7 +220,7 @@ class TestSharedLessons : public QObject {
     }
     SetProgramPath(installationA.filePath("orvane"));
     SetLessonFolder();
-    QCOMPARE(LessonFolder, QDir::toNativeSeparators(shared.path()));
+    QCOMPARE(LessonFolder(), QDir::toNativeSeparators(shared.path()));
     setLesson("Owls", {"Pellets"});
     WriteLesson(1);
     QVERIFY(QFileInfo::exists(QDir(shared.path()).filePath("LES_001.VQL")));
@@ -232,7 +232,7 @@ class TestSharedLessons : public QObject {
     if (b == 0) {
       SetProgramPath(installationB.filePath("orvane"));
       SetLessonFolder();
-      if (LessonFolder != QDir::toNativeSeparators(shared.path()) || !ReadLesson(1, true)) _exit(2);
+      if (LessonFolder() != QDir::toNativeSeparators(shared.path()) || !ReadLesson(1, true)) _exit(2);
       SetField(CurrentLesson.header.Name, QStringLiteral("Owls (B)"));
       WriteLesson(1);
       _exit(0);

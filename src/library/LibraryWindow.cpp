@@ -43,7 +43,7 @@ QTreeWidgetItem* lessonRow(const LibraryRow& row) {
   auto* item = new QTreeWidgetItem;
   item->setText(LibraryGrid::NameColumn, row.name);
   item->setText(LibraryGrid::NumberColumn, QString::number(row.number));
-  item->setText(LibraryGrid::CategoryColumn, FromAnsi(row.category.constData()));
+  item->setText(LibraryGrid::CategoryColumn, row.category);
   item->setForeground(LibraryGrid::NameColumn, LessonColourOf(row.colourIndex));
   item->setSizeHint(LibraryGrid::NameColumn, QSize(0, LibraryGrid::LessonRowHeight));
   return item;

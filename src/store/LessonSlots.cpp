@@ -53,7 +53,7 @@ LessonSlots LessonSlots::List() {
   };
   namespace fs = std::filesystem;
   std::error_code error;
-  fs::directory_iterator entry(fs::path(LessonFolder.toStdU16String()), error);
+  fs::directory_iterator entry(fs::path(LessonFolder().toStdU16String()), error);
   for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
     bool exactCase = true;
     const int number = slotOfName(entry->path().filename().native(), exactCase);

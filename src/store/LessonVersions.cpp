@@ -2,6 +2,7 @@
 
 #include "DiskWrite.h"
 #include "LessonStamps.h"
+#include "LessonImage.h"
 #include "LessonStore.h"
 
 #include <QDir>
@@ -200,7 +201,7 @@ QByteArray readLessonBytes(const QString& path, QString& problem) {
 }
 }  // namespace
 
-QString LessonVersionsFolder() { return QDir(LessonFolder).filePath(VersionsFolderName); }
+QString LessonVersionsFolder() { return QDir(LessonFolder()).filePath(VersionsFolderName); }
 
 bool KeepLessonVersion(int number, QByteArrayView replacement) {
   if (number < 1 || number > MaxLessons) return false;
@@ -209,7 +210,7 @@ bool KeepLessonVersion(int number, QByteArrayView replacement) {
   bool kept = true;
   bool replaced = true;  // the file about to be written differs from the one there
   // The store never makes the lesson folder itself: without it the save fails, and says so.
-  const QDir lessons(LessonFolder);
+  const QDir lessons(LessonFolder());
   if (!lessons.exists()) return false;
   if (!QFileInfo(LessonVersionsFolder()).isDir() && !lessons.mkdir(VersionsFolderName)) {
     qWarning("Orvane could not make the folder of earlier versions %s",
@@ -245,18 +246,11 @@ bool KeepLessonVersion(int number, QByteArrayView replacement) {
 
 QList<LessonVersion> ListLessonVersions(int number) { return listVersions(number, true); }
 
-bool ReadLessonVersion(const QString& path, LessonRecord& lesson) {
+std::optional<Lesson> ReadLessonVersion(const QString& path) {
   QString problem;
   const QByteArray bytes = readLessonBytes(path, problem);
-  if (bytes.isEmpty()) return false;
-  std::memcpy(&lesson, bytes.constData(), std::size_t(bytes.size()));
-  lesson.EntryCount = uint32_t((bytes.size() - HeaderSize) / EntrySize);
-  NormaliseLessonHeader(lesson.header);
-  for (uint32_t i = 0; i < lesson.EntryCount; ++i) {
-    terminateField(lesson.entries[i].Title);
-    terminateField(lesson.entries[i].Path);
-  }
-  return true;
+  if (bytes.isEmpty()) return std::nullopt;
+  return LessonFromBytes(bytes);
 }
 
 RestoreOutcome RestoreLessonVersion(int number, const QString& path) {
@@ -274,15 +268,8 @@ RestoreOutcome RestoreLessonVersion(int number, const QString& path) {
     return outcome;
   }
   current.close();
-  // Written by SaveLesson from memory, as every save is, byte for byte as the version holds it; the
-  // lesson that was in memory, and the lesson the screens are on, come back afterwards.
-  auto kept = std::make_unique<LessonRecord>(CurrentLesson);
-  const int keptNumber = CurrentLessonNumber;
-  std::memcpy(&CurrentLesson, bytes.constData(), std::size_t(bytes.size()));
-  CurrentLesson.EntryCount = uint32_t((bytes.size() - HeaderSize) / EntrySize);
-  const StoreOutcome saved = SaveLesson(uint16_t(number));
-  CurrentLesson = *kept;
-  CurrentLessonNumber = keptNumber;
+  // Written back byte for byte as the version holds it.
+  const StoreOutcome saved = SaveLessonFile(number, bytes);
   outcome.slot = saved.slot;
   if (!saved.ok())
     outcome.problem = QStringLiteral("Orvane could not save it as lesson %1. %2").arg(number).arg(saved.why);

@@ -11,12 +11,14 @@
 // version says that the computer is not known.
 #pragma once
 
+#include "Lesson.h"
 #include "SharedState.h"
 
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <optional>
 
 // Lessons keep at most this many versions; once a lesson has more than the second number, those
 // saved more than the third number of days ago go.
@@ -44,8 +46,8 @@ bool KeepLessonVersion(int number, QByteArrayView replacement);
 QList<LessonVersion> ListLessonVersions(int number);
 
 // The lesson that the version at `path` holds, normalised as ReadLesson leaves a lesson, for a look
-// at it; false when the file is damaged or gone. CurrentLesson is not touched.
-bool ReadLessonVersion(const QString& path, LessonRecord& lesson);
+// at it; nothing when the file is damaged or gone.
+std::optional<Lesson> ReadLessonVersion(const QString& path);
 
 struct RestoreOutcome {
   int slot = 0;            // the lesson that now holds the version: n, or a free slot if the teacher
@@ -56,8 +58,7 @@ struct RestoreOutcome {
 
 // Saves the version at `path` as lesson n, through SaveLesson like every save, so that the lesson
 // as it is now is kept as a version first. The version is checked as ReadLesson checks a lesson
-// file and written back byte for byte. The lesson in memory and CurrentLessonNumber stay as they
-// were.
+// file and written back byte for byte.
 RestoreOutcome RestoreLessonVersion(int number, const QString& path);
 
 // For tests: the time and the computer name that versions and notes use instead of the clock and

@@ -200,7 +200,7 @@ SlotLock::Outcome SlotLock::take() {
     const QByteArray text = readLock(path_);
     if (text.isNull()) {
       // Not there, yet it could not be made: the folder is gone or refuses new files.
-      if (!QFileInfo(LessonFolder).isDir()) {
+      if (!QFileInfo(LessonFolder()).isDir()) {
         why_ = QStringLiteral(
             "The lesson folder cannot be reached. If it is on a network, the network or "
             "the computer that shares it may be down.");
