@@ -137,7 +137,7 @@ class TestLessonRoad : public QObject {
     }
 
     // The next start, as a new process: it begins on that lesson.
-    ResetGlobals();
+    App().work = {};
     LongLivedScreens screens;
     IntroF->show();
     QCOMPARE(CurrentLessonNumber, 1);

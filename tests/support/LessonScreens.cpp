@@ -1,22 +1,21 @@
 #include "LessonScreens.h"
 
-#include "LessonText.h"
+#include "LessonImage.h"
 #include "OpeningScreen.h"
 #include "RunScreen.h"
 #include "Screens.h"
 
 #include <QImage>
-#include <cstring>
 
 LongLivedScreens::LongLivedScreens() {
-  IntroF = new OpeningScreen;
-  RunF = new RunScreen(IntroF);
+  App().opening = new OpeningScreen;
+  App().run = new RunScreen(App().opening, App().work);
 }
 
 LongLivedScreens::~LongLivedScreens() {
-  delete IntroF;  // the Run screen goes with it, unless the end screen has destroyed it
-  IntroF = nullptr;
-  RunF = nullptr;
+  delete App().opening;  // the Run screen goes with it, unless the end screen has destroyed it
+  App().opening = nullptr;
+  App().run = nullptr;
 }
 
 QString MakePicture(TestEnvironment& env, const QString& relativePath) {
@@ -29,10 +28,8 @@ QString MakePicture(TestEnvironment& env, const QString& relativePath) {
 
 QStringList EntriesInFile(const QByteArray& bytes) {
   QStringList entries;
-  for (qsizetype at = HeaderSize; at + EntrySize <= bytes.size(); at += EntrySize) {
-    PlayEntry entry;
-    std::memcpy(&entry, bytes.constData() + at, sizeof entry);
-    entries << FieldText(entry.Title) + QLatin1Char('|') + FieldText(entry.Path);
-  }
+  if (bytes.size() < HeaderSize) return entries;
+  for (const LessonEntry& entry : LessonFromBytes(bytes).entries)
+    entries << entry.title + QLatin1Char('|') + entry.path;
   return entries;
 }
