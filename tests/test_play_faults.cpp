@@ -4,6 +4,7 @@
 // class: the fault is said in the status line, on the strip and on the phone, and the next press
 // goes on with the next entry.
 #include "ClassroomKeys.h"
+#include "Screens.h"
 #include "LessonStore.h"
 #include "PlayFaults.h"
 #include "RunScreen.h"
@@ -47,7 +48,7 @@ struct FaultyRun {
     }
     paths = lesson.paths;
     env.writeLesson(1, lesson);
-    CurrentLessonNumber = 1;
+    App().work.number = 1;
     platform::hooks().openFails = [](const QString& path) { return path.endsWith(".xyz"); };
     QFile settings(SettingsFilePath());
     QVERIFY(settings.open(QIODevice::WriteOnly));

@@ -2,6 +2,7 @@
 // the play-list and named, the entries played, the end of the lesson; the strip's "Now" and
 // "Next", its large text, and its place whole on the screens there are.
 #include "ClassroomKeys.h"
+#include "Screens.h"
 #include "LessonStore.h"
 #include "ProjectorChoice.h"
 #include "RunScreen.h"
@@ -42,7 +43,7 @@ struct Shown {
     }
     paths = lesson.paths;
     env.writeLesson(1, lesson);
-    CurrentLessonNumber = 1;
+    App().work.number = 1;
     screen.show();
     QVERIFY(QTest::qWaitForWindowActive(&screen));
   }
@@ -143,7 +144,7 @@ class TestRunOnShow : public QObject {
     QVERIFY(QFontInfo(label->font()).pixelSize() >= 26);
     QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(shown.strip()->geometry()));
     shown.screen.done(1);
-    RunScreen again(nullptr);
+    RunScreen again(nullptr, App().work);
     again.show();
     Click(&again, "StripButton");
     QVERIFY(QFontInfo(again.findChild<QWidget*>("LessonStrip")->findChild<QLabel*>("LabelNext")->font())

@@ -3,6 +3,7 @@
 // waiting for the teacher's yes, a phone's tap playing through the screen's own operation, and
 // none while a message waits.
 #include "LessonStore.h"
+#include "Screens.h"
 #include "RemoteServer.h"
 #include "RunScreen.h"
 #include "SharedScreen.h"
@@ -43,7 +44,7 @@ struct RemoteRun {
     }
     paths = lesson.paths;
     env.writeLesson(1, lesson);
-    CurrentLessonNumber = 1;
+    App().work.number = 1;
     writeSettings(QStringLiteral("[Remote]\nPort=%1\n").arg(port).toLatin1());
     screen.show();
   }

@@ -423,7 +423,7 @@ void SetupScreen::showChosenFile() {
 void SetupScreen::appendEntry(const QString& title, const QString& path, bool isAddress) {
   const EntryRefusal why = CheckNewEntry(path, entryCount());
   if (why != EntryRefusal::None) return refuse(why, path, isAddress);
-  lesson().entries.append({title, path, {}});
+  lesson().entries.append({title, path});
 }
 
 bool SetupScreen::refuseWithoutLesson() {
@@ -436,7 +436,7 @@ bool SetupScreen::refuseWithoutLesson() {
 }
 
 void SetupScreen::insertEntry(int at, const QString& title, const QString& path) {
-  lesson().entries.insert(at, {title, path, {}});
+  lesson().entries.insert(at, {title, path});
 }
 
 int SetupScreen::addOffers(const QList<OfferedEntry>& offers, int at, bool alwaysSumUp) {

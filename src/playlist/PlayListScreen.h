@@ -32,6 +32,9 @@ class PlayListScreen : public QDialog {
 
   // The highlighted entry row (from 1), -1 for none.
   int selectedRow() const { return selectedRow_; }
+  // What the last count of the lesson folder found: no lesson, one, or two for more; and the first.
+  int lessonsFound() const { return lessonsFound_; }
+  LessonNumber firstLessonFound() const { return firstLesson_; }
   FilePreview Preview;
 
  public slots:

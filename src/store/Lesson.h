@@ -16,13 +16,8 @@ constexpr bool IsLessonNumber(LessonNumber number) { return number >= 1 && numbe
 struct LessonEntry {
   QString title;  // the name shown in the play-list
   QString path;   // a file's full path, or a web address
-  // The entry's record as it was read, so that its reserved bytes are written back as they were;
-  // empty for an entry made here.
-  QByteArray image;
 
-  friend bool operator==(const LessonEntry& a, const LessonEntry& b) {
-    return a.title == b.title && a.path == b.path;
-  }
+  friend bool operator==(const LessonEntry& a, const LessonEntry& b) = default;
 };
 
 struct Lesson {
@@ -30,7 +25,11 @@ struct Lesson {
   QString category;
   int colour = 0;  // an index into the lesson colours, 0..12
   QList<LessonEntry> entries;
-  QByteArray headerImage;  // the header as it was read; empty for a lesson made here
+  // The file's header and entry records as they were read (empty for a lesson made here). Their
+  // reserved bytes, and what follows a text in its field, belong to their place in the file: they
+  // are written back there, whichever entry is there now.
+  QByteArray headerBytes;
+  QByteArray entryBytes;
 };
 
 // The lesson the teacher is working on, and the slot it is saved in (0 before its first save).

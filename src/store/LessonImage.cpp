@@ -25,13 +25,15 @@ int colourOf(int8_t index) { return index < 0 || index > 12 ? 0 : index; }
 LessonEntry entryFrom(const char* bytes) {
   PlayEntry record;
   std::memcpy(&record, bytes, EntrySize);
-  return {fieldText(record.Title), fieldText(record.Path), QByteArray(bytes, EntrySize)};
+  return {fieldText(record.Title), fieldText(record.Path)};
 }
 
+// The record at `offset` in `bytes` as it was read, or zeros where nothing was.
 template <typename Record>
-Record imageOr(const QByteArray& image) {
+Record recordAt(const QByteArray& bytes, qsizetype offset) {
   Record record{};
-  if (image.size() == sizeof(Record)) std::memcpy(&record, image.constData(), sizeof(Record));
+  if (offset + qsizetype(sizeof(Record)) <= bytes.size())
+    std::memcpy(&record, bytes.constData() + offset, sizeof(Record));
   return record;
 }
 }  // namespace
@@ -41,7 +43,7 @@ Lesson LessonFromHeader(const LessonHeader& header) {
   lesson.name = fieldText(header.Name);
   lesson.category = trimmedRight(fieldText(header.Category));
   lesson.colour = colourOf(header.ColourIndex);
-  lesson.headerImage = QByteArray(reinterpret_cast<const char*>(&header), HeaderSize);
+  lesson.headerBytes = QByteArray(reinterpret_cast<const char*>(&header), HeaderSize);
   return lesson;
 }
 
@@ -52,20 +54,21 @@ Lesson LessonFromBytes(QByteArrayView bytes) {
   const qsizetype count = std::min<qsizetype>((bytes.size() - HeaderSize) / EntrySize, MaxPlayEntries);
   lesson.entries.reserve(count);
   for (qsizetype i = 0; i < count; ++i) lesson.entries.append(entryFrom(bytes.data() + HeaderSize + i * EntrySize));
+  lesson.entryBytes = bytes.sliced(HeaderSize, count * EntrySize).toByteArray();
   return lesson;
 }
 
 QByteArray LessonBytes(const Lesson& lesson) {
   const qsizetype count = std::min<qsizetype>(lesson.entries.size(), MaxPlayEntries);
   QByteArray bytes(LessonFileBytes(count), Qt::Uninitialized);
-  auto header = imageOr<LessonHeader>(lesson.headerImage);
+  auto header = recordAt<LessonHeader>(lesson.headerBytes, 0);
   SetField(header.Name, lesson.name);
   SetField(header.Category, lesson.category);
   header.ColourIndex = static_cast<int8_t>(colourOf(static_cast<int8_t>(lesson.colour)));
   std::memcpy(bytes.data(), &header, HeaderSize);
   for (qsizetype i = 0; i < count; ++i) {
     const LessonEntry& entry = lesson.entries[i];
-    auto record = imageOr<PlayEntry>(entry.image);
+    auto record = recordAt<PlayEntry>(lesson.entryBytes, i * EntrySize);
     SetField(record.Title, entry.title);
     SetField(record.Path, entry.path);
     std::memcpy(bytes.data() + HeaderSize + i * EntrySize, &record, EntrySize);

@@ -1,6 +1,7 @@
 #include "LessonScreens.h"
 
 #include "LessonImage.h"
+#include "LessonStore.h"
 #include "OpeningScreen.h"
 #include "RunScreen.h"
 #include "Screens.h"
@@ -24,6 +25,13 @@ QString MakePicture(TestEnvironment& env, const QString& relativePath) {
   image.fill(QColor(0x3C, 0x8C, 0x3C));
   image.save(path, "PNG");
   return path;
+}
+
+bool ReadWorkingLesson(int number) {
+  std::optional<Lesson> read = ReadLesson(number);
+  if (!read) return false;
+  App().work = {number, std::move(*read)};
+  return true;
 }
 
 QStringList EntriesInFile(const QByteArray& bytes) {
