@@ -28,7 +28,7 @@ enum class From { RunScreen, Key, Strip, Phone };
 struct FaultyRun {
   TestEnvironment env;
   QStringList paths, titles;
-  RunScreen screen{nullptr};
+  RunScreen screen{nullptr, App().work};
   remoteclient::Phone phone;
 
   // A lesson whose first play meets the fault; a second entry after it.

@@ -23,7 +23,7 @@ namespace {
 struct Shown {
   TestEnvironment env;
   QStringList paths;
-  RunScreen screen{nullptr};
+  RunScreen screen{nullptr, App().work};
 
   explicit Shown(const QStringList& names) {
     LessonContent lesson{QStringLiteral("Week 1"), QString(), 2, {}, {}};

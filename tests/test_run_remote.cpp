@@ -34,7 +34,7 @@ void writeSettings(const QByteArray& content) {
 struct RemoteRun {
   TestEnvironment env;
   QStringList paths;
-  RunScreen screen{nullptr};
+  RunScreen screen{nullptr, App().work};
 
   explicit RemoteRun(int port) {
     LessonContent lesson{QStringLiteral("Rivers"), QString(), 2, {}, {}};

@@ -72,7 +72,7 @@ QString shownIcon(QWidget* screen) {
 struct Running {
   TestEnvironment env;
   QStringList paths;
-  RunScreen screen{nullptr};
+  RunScreen screen{nullptr, App().work};
 
   explicit Running(const QStringList& names) {
     const LessonContent lesson = lessonOf(env, names);

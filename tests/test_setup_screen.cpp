@@ -37,7 +37,7 @@ namespace {
 struct Setup {
   TestEnvironment env;
   LongLivedScreens longLived;
-  SetupScreen screen{App().opening};
+  SetupScreen screen{App().opening, App().work};
 
   Setup() { ConnectSetupScreen(&screen); }
   void showLesson(int number, const LessonContent& lesson) {
@@ -209,7 +209,6 @@ class TestSetupScreen : public QObject {
     QCOMPARE(screen.size(), QSize(758, 513));
     QCOMPARE(screen.minimumSize(), screen.maximumSize());
     QCOMPARE(screen.palette().color(QPalette::Window), QColor(0xE4, 0xE4, 0xE4));
-    QCOMPARE(App().setup, &screen);
     for (const char* strip : {"Label3", "Label5", "Label8", "Label10"}) {
       auto* label = screen.findChild<QLabel*>(strip);
       QVERIFY(QRegularExpression("^ Step [1-4] $").match(label->text()).hasMatch());
