@@ -1,8 +1,8 @@
 // The classroom shortcuts on a real X server: the keys named in the settings file, a bad value
 // there, and a key another program holds already. Run under tests/run_under_xvfb.sh.
 #include "LessonStore.h"
-#include "Screens.h"
 #include "RunScreen.h"
+#include "Screens.h"
 #include "support/TestEnvironment.h"
 
 #include <xcb/xcb.h>

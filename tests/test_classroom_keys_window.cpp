@@ -2,10 +2,10 @@
 // warning for a key the program in front needs, a key another job has refused, the usual keys
 // back; and how presentations and PDF files start, by the slide-show programs installed.
 #include "ClassroomKeysWindow.h"
-#include "Screens.h"
 #include "IniFile.h"
 #include "LessonStore.h"
 #include "RunScreen.h"
+#include "Screens.h"
 #include "SharedState.h"
 #include "support/Controls.h"
 #include "support/TestEnvironment.h"

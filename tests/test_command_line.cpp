@@ -1,9 +1,8 @@
 // The command line: what each set of arguments asks for; the requests carried out by the running
 // copy; and the hand-over from a later start over the local socket, with stale and hostile callers.
 #include "CommandLine.h"
-#include "support/LessonScreens.h"
-#include "LessonImage.h"
 #include "InstanceChannel.h"
+#include "LessonImage.h"
 #include "LessonPackage.h"
 #include "LessonStore.h"
 #include "LessonText.h"
@@ -13,6 +12,7 @@
 #include "Screens.h"
 #include "SetupScreen.h"
 #include "StartRequests.h"
+#include "support/LessonScreens.h"
 #include "support/TestEnvironment.h"
 #include "support/WhenModal.h"
 

@@ -3,7 +3,6 @@
 // screen with the change in memory, and goes on only once Try again has saved it. Closing the Setup
 // screen with changes asks first; Delete and Rename touch only the lesson the teacher sees.
 #include "LessonOverviewDialog.h"
-#include "support/LessonScreens.h"
 #include "LessonStore.h"
 #include "LessonText.h"
 #include "LibraryWindow.h"
@@ -14,6 +13,7 @@
 #include "SetupScreen.h"
 #include "SlotLock.h"
 #include "support/Controls.h"
+#include "support/LessonScreens.h"
 #include "support/SmallDisk.h"
 #include "support/WhenModal.h"
 
@@ -31,7 +31,8 @@ constexpr platform::Answer TryAgain = platform::Answer::Yes, SaveCopy = platform
 
 QStringList titlesInMemory() {
   QStringList titles;
-  for (uint32_t i = 0; i < App().work.lesson.entries.size(); ++i) titles << App().work.lesson.entries[i].title;
+  for (uint32_t i = 0; i < App().work.lesson.entries.size(); ++i)
+    titles << App().work.lesson.entries[i].title;
   return titles;
 }
 

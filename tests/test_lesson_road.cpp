@@ -192,7 +192,8 @@ class TestLessonRoad : public QObject {
 
     // The next visit shows the lesson as its file holds it.
     bool looked = false;
-    WhenShown<SetupScreen>(App().opening, looked, [&](SetupScreen* setup) { QCOMPARE(namesOf(setup), inFile); });
+    WhenShown<SetupScreen>(App().opening, looked,
+                           [&](SetupScreen* setup) { QCOMPARE(namesOf(setup), inFile); });
     Click(App().opening, "AdvToolButton1");
     QVERIFY(looked);
   }

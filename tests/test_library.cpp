@@ -1,15 +1,15 @@
 // The library of lessons: grouping and order, categories in use, colours, opening and closing
 // categories, choosing a lesson, and what the scan leaves in memory.
 #include "Colours.h"
-#include "support/LessonScreens.h"
-#include "LessonImage.h"
-#include "Screens.h"
 #include "ControlNames.h"
 #include "ElidedName.h"
+#include "LessonImage.h"
 #include "LessonStore.h"
 #include "LibraryGrid.h"
 #include "LibraryScan.h"
 #include "LibraryWindow.h"
+#include "Screens.h"
+#include "support/LessonScreens.h"
 #include "support/TestEnvironment.h"
 #include "support/WhenModal.h"
 

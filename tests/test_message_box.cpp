@@ -1,12 +1,12 @@
 // The message dialog: computed settings, the real dialog, the alert and the error handler.
 #include "Colours.h"
-#include "support/LessonScreens.h"
 #include "Configuration.h"
 #include "ErrorHandler.h"
 #include "Hints.h"
 #include "LessonStore.h"
 #include "MessageBox.h"
 #include "TaskDialog.h"
+#include "support/LessonScreens.h"
 #include "support/TestEnvironment.h"
 #include "support/WhenModal.h"
 

@@ -1,8 +1,7 @@
 // The opening screen and the end screen, driven offscreen through the platform hooks.
 #include "EndScreen.h"
-#include "support/LessonScreens.h"
-#include "LessonImage.h"
 #include "ErrorHandler.h"
+#include "LessonImage.h"
 #include "LessonPackage.h"
 #include "LessonStore.h"
 #include "LessonText.h"
@@ -10,6 +9,7 @@
 #include "Screens.h"
 #include "SetupScreen.h"
 #include "support/Controls.h"
+#include "support/LessonScreens.h"
 #include "support/TestEnvironment.h"
 #include "support/WhenModal.h"
 
@@ -78,8 +78,8 @@ class TestOpeningScreen : public QObject {
     QCOMPARE(env.messageTitles(), QStringList{"Lesson unpacked"});
     QVERIFY2(shownName.contains("Owls (2)"), qPrintable(shownName));
     QVERIFY(ReadWorkingLesson(2));
-    QVERIFY(App().work.lesson.entries[0].path
-                .startsWith(QDir(env.lessonFolder()).filePath("Lesson files/Owls (2)/")));
+    QVERIFY(App().work.lesson.entries[0].path.startsWith(
+        QDir(env.lessonFolder()).filePath("Lesson files/Owls (2)/")));
   }
 
   void damagedPackIsExplained() {

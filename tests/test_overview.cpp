@@ -1,15 +1,15 @@
 // The lesson overview dialog, AskLessonOverview and CreateNewLesson: both modes, OK, Cancel, a
 // blank name, texts a lesson cannot store, the colour list, the categories offered, a full library.
 #include "HtmlComboBox.h"
-#include "support/LessonScreens.h"
-#include "LessonImage.h"
-#include "Screens.h"
 #include "HtmlItemDelegate.h"
+#include "LessonImage.h"
 #include "LessonOverview.h"
 #include "LessonOverviewDialog.h"
 #include "LessonStore.h"
 #include "LibraryGrid.h"
 #include "LibraryWindow.h"
+#include "Screens.h"
+#include "support/LessonScreens.h"
 #include "support/TestEnvironment.h"
 #include "support/WhenModal.h"
 

@@ -4,10 +4,10 @@
 // class: the fault is said in the status line, on the strip and on the phone, and the next press
 // goes on with the next entry.
 #include "ClassroomKeys.h"
-#include "Screens.h"
 #include "LessonStore.h"
 #include "PlayFaults.h"
 #include "RunScreen.h"
+#include "Screens.h"
 #include "SharedState.h"
 #include "support/Controls.h"
 #include "support/RemoteClients.h"

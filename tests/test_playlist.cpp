@@ -2,9 +2,8 @@
 // Down, Delete, Verify, Select, Rename, Close. Driven through the Run screen and through a
 // screen with the Setup screen's setting.
 #include "ControlNames.h"
-#include "support/LessonScreens.h"
-#include "LessonImage.h"
 #include "ElidedName.h"
+#include "LessonImage.h"
 #include "LessonOverviewDialog.h"
 #include "LessonStore.h"
 #include "LessonText.h"
@@ -17,6 +16,7 @@
 #include "Screens.h"
 #include "SetupScreen.h"
 #include "support/Controls.h"
+#include "support/LessonScreens.h"
 #include "support/TestEnvironment.h"
 #include "support/WhenModal.h"
 
@@ -68,7 +68,8 @@ QString column(QWidget* screen, int tableColumn) {
 
 QString titlesInMemory() {
   QStringList titles;
-  for (uint32_t i = 0; i < App().work.lesson.entries.size(); ++i) titles << App().work.lesson.entries[i].title;
+  for (uint32_t i = 0; i < App().work.lesson.entries.size(); ++i)
+    titles << App().work.lesson.entries[i].title;
   return titles.join(',');
 }
 

@@ -2,10 +2,10 @@
 // the play-list and named, the entries played, the end of the lesson; the strip's "Now" and
 // "Next", its large text, and its place whole on the screens there are.
 #include "ClassroomKeys.h"
-#include "Screens.h"
 #include "LessonStore.h"
 #include "ProjectorChoice.h"
 #include "RunScreen.h"
+#include "Screens.h"
 #include "StripPlace.h"
 #include "support/Controls.h"
 #include "support/TestEnvironment.h"

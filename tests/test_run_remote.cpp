@@ -3,9 +3,9 @@
 // waiting for the teacher's yes, a phone's tap playing through the screen's own operation, and
 // none while a message waits.
 #include "LessonStore.h"
-#include "Screens.h"
 #include "RemoteServer.h"
 #include "RunScreen.h"
+#include "Screens.h"
 #include "SharedScreen.h"
 #include "support/Controls.h"
 #include "support/RemoteClients.h"

@@ -1,12 +1,12 @@
 // The Run screen: its controls, the play position through every command, the location line,
 // the alert and the keyboard.
 #include "Colours.h"
-#include "support/LessonScreens.h"
-#include "Screens.h"
 #include "IniFile.h"
 #include "LessonStore.h"
 #include "RunScreen.h"
+#include "Screens.h"
 #include "support/Controls.h"
+#include "support/LessonScreens.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>

@@ -79,7 +79,8 @@ QString entryTitle(int index) { return App().work.lesson.entries[index].title; }
 
 QStringList titlesInMemory() {
   QStringList titles;
-  for (uint32_t i = 0; i < App().work.lesson.entries.size(); ++i) titles << App().work.lesson.entries[i].title;
+  for (uint32_t i = 0; i < App().work.lesson.entries.size(); ++i)
+    titles << App().work.lesson.entries[i].title;
   return titles;
 }
 

@@ -15,7 +15,7 @@
 #include <QDir>
 
 namespace {
-void showOnRunScreen(int number) {
+void showOnRunScreen(LessonNumber number) {
   App().work.number = number;
   App().opening->checkLessonsExist();
   if (RunScreen* run = TheRunScreen()) run->exec();
@@ -45,7 +45,8 @@ QString whatWasAsked(const StartRequest& request) {
 }  // namespace
 
 void OpenLessonFile(const QString& path) {
-  const TakenLesson taken = TakeInLessonFile(App().opening, path, QStringLiteral("show it on the Run screen"));
+  const TakenLesson taken =
+      TakeInLessonFile(App().opening, path, QStringLiteral("show it on the Run screen"));
   switch (taken.how) {
     case TakenLesson::NotTaken: return;
     case TakenLesson::Own:
@@ -53,7 +54,8 @@ void OpenLessonFile(const QString& path) {
     case TakenLesson::Unpacked: break;
   }
   App().work.number = taken.number;
-  ShowLessonUnpacked(App().opening, taken.unpacked, QStringLiteral("Orvane will now show it on the Setup screen."));
+  ShowLessonUnpacked(App().opening, taken.unpacked,
+                     QStringLiteral("Orvane will now show it on the Setup screen."));
   App().opening->checkLessonsExist();
   App().opening->showSetupScreen();
 }

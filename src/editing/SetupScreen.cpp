@@ -6,9 +6,9 @@
 #include "DialogLook.h"
 #include "ElidedName.h"
 #include "EntryRules.h"
-#include "LessonImage.h"
 #include "InputBox.h"
 #include "Keyboard.h"
+#include "LessonImage.h"
 #include "LessonOverview.h"
 #include "LessonSaving.h"
 #include "LessonStore.h"
@@ -579,7 +579,8 @@ void SetupScreen::packLesson() {
   // A lesson that cannot be saved here can still be packed from memory, and so taken elsewhere.
   saveLesson();
   emit lessonsMayHaveChanged();
-  const QString suggested = QDir(QDir::homePath()).filePath(packing->packageFileName(RecordOf(lesson())->header));
+  const QString suggested =
+      QDir(QDir::homePath()).filePath(packing->packageFileName(RecordOf(lesson())->header));
   QString target =
       platform::chooseSaveFile(MessageOwner(), QStringLiteral("Pack for another computer"), suggested,
                                QStringLiteral("Packed Orvane lessons (*%1)").arg(PackageSuffix));
@@ -611,12 +612,10 @@ void SetupScreen::packLesson() {
 bool SetupScreen::mayClose() {
   if (!LessonHasChanges(work_)) return true;
   constexpr platform::Answer Save = platform::Answer::Yes, DontSave = platform::Answer::No;
-  platform::Message message =
-      ComputeMessage(platform::MessageKind::Question, platform::Buttons::YesNoCancel,
-                     QStringLiteral("Save changes to %1?").arg(lesson().name),
-                     QStringLiteral("The lesson \"%1\" has changes that are not saved yet.")
-                         .arg(lesson().name),
-                     Save);
+  platform::Message message = ComputeMessage(
+      platform::MessageKind::Question, platform::Buttons::YesNoCancel,
+      QStringLiteral("Save changes to %1?").arg(lesson().name),
+      QStringLiteral("The lesson \"%1\" has changes that are not saved yet.").arg(lesson().name), Save);
   message.captions = {{Save, QStringLiteral("Save")},
                       {DontSave, QStringLiteral("Don't save")},
                       {platform::Answer::Cancel, QStringLiteral("Cancel")}};

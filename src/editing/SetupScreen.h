@@ -109,4 +109,3 @@ class SetupScreen : public PlayListScreen {
   QLabel* detailModified_;
   QLabel* detailNotes_;
 };
-

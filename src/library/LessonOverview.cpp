@@ -6,7 +6,6 @@
 #include "MessageBox.h"
 #include "platform.h"
 
-
 std::optional<LessonOverview> AskLessonOverview(QWidget* parent, OverviewMode mode,
                                                 const LessonOverview& initial) {
   std::optional<LessonOverview> answer;

@@ -38,10 +38,10 @@ QString copyName(const QString& lessonName) {
 
 void saveCopy(QWidget* owner, const Lesson& lesson) {
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  const QString path =
-      platform::chooseSaveFile(owner, QStringLiteral("Save a copy of the lesson"),
-                               QDir(documents.isEmpty() ? QDir::homePath() : documents).filePath(copyName(lesson.name)),
-                               QStringLiteral("Orvane lessons (*.VQL)"));
+  const QString path = platform::chooseSaveFile(
+      owner, QStringLiteral("Save a copy of the lesson"),
+      QDir(documents.isEmpty() ? QDir::homePath() : documents).filePath(copyName(lesson.name)),
+      QStringLiteral("Orvane lessons (*.VQL)"));
   if (path.isEmpty()) return;
   QString why;
   if (WriteLessonCopy(path, lesson, &why)) {

@@ -42,7 +42,7 @@ QString VersionTimeText(const QDateTime& savedUtc) {
          locale.toString(local.time(), QLocale::LongFormat);
 }
 
-LessonVersionsDialog::LessonVersionsDialog(int number, const QString& name, QWidget* parent)
+LessonVersionsDialog::LessonVersionsDialog(LessonNumber number, const QString& name, QWidget* parent)
     : QDialog(parent), number_(number), name_(name) {
   setObjectName(QStringLiteral("LessonVersionsDialog"));
   setWindowTitle(QStringLiteral("Earlier versions"));

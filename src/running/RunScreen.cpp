@@ -571,8 +571,7 @@ void RunScreen::updateStrip() {
                                         : QStringLiteral("Now: nothing yet"));
   if (nextRow_ < 1 || nextRow_ > shownEntries()) return strip_->ShowNext(QString(), QPixmap());
   const QString path = pathOfRow(nextRow_);
-  strip_->ShowNext(titleOfRow(nextRow_),
-                   ArtPixmap(KindArtName(EntryKindOf(path)), QSize(24, 24)));
+  strip_->ShowNext(titleOfRow(nextRow_), ArtPixmap(KindArtName(EntryKindOf(path)), QSize(24, 24)));
 }
 
 void RunScreen::replay() {

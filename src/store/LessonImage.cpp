@@ -53,7 +53,8 @@ Lesson LessonFromBytes(QByteArrayView bytes) {
   Lesson lesson = LessonFromHeader(header);
   const qsizetype count = std::min<qsizetype>((bytes.size() - HeaderSize) / EntrySize, MaxPlayEntries);
   lesson.entries.reserve(count);
-  for (qsizetype i = 0; i < count; ++i) lesson.entries.append(entryFrom(bytes.data() + HeaderSize + i * EntrySize));
+  for (qsizetype i = 0; i < count; ++i)
+    lesson.entries.append(entryFrom(bytes.data() + HeaderSize + i * EntrySize));
   lesson.entryBytes = bytes.sliced(HeaderSize, count * EntrySize).toByteArray();
   return lesson;
 }

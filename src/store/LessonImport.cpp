@@ -48,7 +48,7 @@ std::optional<Lesson> CheckLessonFile(const QString& path) {
   return LessonFromHeader(read);
 }
 
-int CopyLessonFileInto(const QString& path, int number) {
+int CopyLessonFileInto(const QString& path, LessonNumber number) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly) || file.size() < HeaderSize || file.size() > LargestLessonFile) {
     ReportProblem(QDir::toNativeSeparators(path), FileProblem::CannotOpen);

@@ -2,9 +2,9 @@
 #include "LessonStore.h"
 
 #include "DiskWrite.h"
-#include "LessonStamps.h"
 #include "LessonFolderChoice.h"
 #include "LessonImage.h"
+#include "LessonStamps.h"
 #include "LessonText.h"
 #include "LessonVersions.h"
 #include "Places.h"
@@ -63,7 +63,7 @@ void UseUsualLessonFolder() {
   ForgetAllSlots();
 }
 
-QString LessonFilePath(int number) {
+QString LessonFilePath(LessonNumber number) {
   char baseName[16];
   std::snprintf(baseName, sizeof baseName, "LES_%03d", number);
   return lessonFileName(baseName);
@@ -153,8 +153,9 @@ std::optional<Lesson> ReadLesson(LessonNumber number) {
     if (!image.isEmpty()) {
       // The bytes past the last whole entry count for the file's checksum too.
       const QByteArray tail = LessonFileHandle->read(EntrySize);
-      const QByteArray checksum = tail.isEmpty() ? LessonChecksum(image.constData(), image.size())
-                                                 : LessonChecksum((image + tail).constData(), image.size() + tail.size());
+      const QByteArray checksum =
+          tail.isEmpty() ? LessonChecksum(image.constData(), image.size())
+                         : LessonChecksum((image + tail).constData(), image.size() + tail.size());
       stamp = {true, LessonFileSize, LessonFileHandle->fileTime(QFileDevice::FileModificationTime), checksum};
     }
   }
@@ -207,7 +208,7 @@ std::optional<Lesson> ReadLessonHeading(LessonNumber number) {
 namespace {
 QString folderShown() { return QDir::toNativeSeparators(LessonFolder()); }
 
-StoreOutcome done(int number, bool written) {
+StoreOutcome done(LessonNumber number, bool written) {
   StoreOutcome outcome;
   outcome.slot = number;
   outcome.written = written;
@@ -222,7 +223,7 @@ StoreOutcome failure(StoreProblem problem, const QString& why, const QString& wh
   return outcome;
 }
 
-bool sameAsOnDisk(int number, const char* bytes, qint64 size) {
+bool sameAsOnDisk(LessonNumber number, const char* bytes, qint64 size) {
   QFile file(LessonFilePath(number));
   return file.open(QIODevice::ReadOnly) && file.size() == size && file.readAll() == QByteArray(bytes, size);
 }
@@ -253,7 +254,7 @@ QString whyWriteFailed(const QFileDevice& file) {
 
 // Writes the lesson's bytes as slot `number`'s file and notes what is now on disk. The old file stays
 // whole until the new one is complete and on disk.
-StoreOutcome writeLessonFile(int number, const char* bytes, qint64 size) {
+StoreOutcome writeLessonFile(LessonNumber number, const char* bytes, qint64 size) {
   const QString path = LessonFilePath(number);
   KeepLessonVersion(number, QByteArrayView(bytes, size));  // never stops the save (LessonVersions.h)
   QSaveFile file(path);
@@ -287,7 +288,7 @@ StoreOutcome writeLessonFile(int number, const char* bytes, qint64 size) {
   return done(number, true);
 }
 
-StoreOutcome lockFailure(const SlotLock& lock, SlotLock::Outcome taken, int number) {
+StoreOutcome lockFailure(const SlotLock& lock, SlotLock::Outcome taken, LessonNumber number) {
   const QString file = QDir::toNativeSeparators(LessonFilePath(number));
   if (taken == SlotLock::Outcome::Cancelled)
     return failure(
@@ -322,7 +323,7 @@ int claimFreeSlot(std::unique_ptr<SlotLock>& lock, StoreOutcome& problem) {
 }
 
 // A claimed slot whose save then failed is given back, so that no empty lesson file stays behind.
-void giveBackClaim(int number) {
+void giveBackClaim(LessonNumber number) {
   if (QFileInfo(LessonFilePath(number)).size() == 0) QFile::remove(LessonFilePath(number));
   NoteSlotFree(number);
 }
@@ -410,13 +411,14 @@ int FirstFreeLessonNumber() {
   return number;
 }
 
-QString ChangedElsewhereText(int number) {
+QString ChangedElsewhereText(LessonNumber number) {
   const SlotSeen* seen = SeenOfSlot(number);
   if (!seen) return QString();
   QByteArray onDisk;
   const LessonFileStamp now = LessonFileOnDisk(number, &onDisk);
   if (now == seen->file || !now.exists) return QString();
-  const QString name = onDisk.size() >= HeaderSize ? LessonFromBytes(onDisk.first(HeaderSize)).name : QString();
+  const QString name =
+      onDisk.size() >= HeaderSize ? LessonFromBytes(onDisk.first(HeaderSize)).name : QString();
   const QString when = QLocale().toString(now.modified.toLocalTime(), QLocale::ShortFormat);
   if (!seen->file.exists)
     return QStringLiteral(
@@ -428,7 +430,7 @@ QString ChangedElsewhereText(int number) {
       .arg(QString::number(number), when, name);
 }
 
-StoreOutcome RemoveLesson(int number) {
+StoreOutcome RemoveLesson(LessonNumber number) {
   const QString file = LessonFilePath(number);
   if (!QFileInfo(LessonFolder()).isDir()) return failure(StoreProblem::FolderMissing, folderGoneText());
   SlotLock lock(number);

@@ -1,9 +1,9 @@
 // Lesson files, the lesson folder and the settings file.
 #pragma once
 
+#include "Lesson.h"
 #include "ProblemReports.h"
 #include "SaveOutcome.h"
-#include "Lesson.h"
 #include "SharedState.h"
 
 #include <QDateTime>
@@ -43,20 +43,20 @@ StoreOutcome SaveLesson(LessonNumber number, const Lesson& lesson);
 StoreOutcome SaveLessonFile(LessonNumber number, QByteArrayView bytes);
 // SaveLessonFile, with a failure reported through the problem reporter, for callers without a
 // screen. Returns the slot the lesson went to, 0 when it was not saved.
-int WriteLessonFile(LessonNumber number, QByteArrayView bytes);
+LessonNumber WriteLessonFile(LessonNumber number, QByteArrayView bytes);
 // "The lesson ... has NOT been saved.", why and where: what a failed save tells the teacher.
 QString LessonNotSavedText(const StoreOutcome& outcome, const QString& lessonName);
 // Writes `lesson`, as a lesson file, to `path` (a copy kept elsewhere when the lesson folder refuses
 // it); the system's reason in `why` on failure.
 bool WriteLessonCopy(const QString& path, const Lesson& lesson, QString* why = nullptr);
-int FirstFreeLessonNumber();
+LessonNumber FirstFreeLessonNumber();
 // Deletes lesson n's file under its lock, but only while it is still the lesson Orvane last read or
 // saved there: one changed or replaced on another computer is left alone (ChangedElsewhere). Gone
 // already counts as deleted.
-StoreOutcome RemoveLesson(int number);
+StoreOutcome RemoveLesson(LessonNumber number);
 // Empty while lesson n's file is what Orvane last read or saved there; otherwise what another
 // computer did to it, in the teacher's words.
-QString ChangedElsewhereText(int number);
+QString ChangedElsewhereText(LessonNumber number);
 bool AnyLessonExists();
 
 // Which slots have something under their lesson file's name, from one read of the lesson folder
@@ -68,21 +68,21 @@ class LessonSlots {
   static LessonSlots List();
   // Something of lesson n's file name exists, a file or a folder (following links): the slot is
   // taken, as the existence test of FirstFreeLessonNumber and AnyLessonExists sees it.
-  bool Taken(int number) const;
+  bool Taken(LessonNumber number) const;
   // Lesson n's name is taken by something other than a folder: ReadLesson may accept it; only
   // reading it tells whether it holds a lesson.
-  bool MayHoldLesson(int number) const;
-  int FirstFree() const;  // 0 when all 1000 are taken
+  bool MayHoldLesson(LessonNumber number) const;
+  LessonNumber FirstFree() const;  // 0 when all 1000 are taken
   bool Any() const;
   QList<int> Candidates() const;  // the slots that may hold a lesson, ascending
 
  private:
-  void note(int number, bool exists, bool isFolder);
+  void note(LessonNumber number, bool exists, bool isFolder);
   std::bitset<MaxLessons + 1> taken_, mayHold_;
 };
 // The lesson selected when Orvane was last left, from the settings file; 0 for none.
-int ReadSelectedLesson();
-void WriteSelectedLesson(int number);
+LessonNumber ReadSelectedLesson();
+void WriteSelectedLesson(LessonNumber number);
 
 // The lower-level store operations the routines above are built from.
 extern int32_t LessonFileSize;
@@ -91,7 +91,7 @@ int32_t FileLength(const QFileDevice& file);
 bool CloseLessonFile();
 
 // The full path of lesson n's file.
-QString LessonFilePath(int number);
+QString LessonFilePath(LessonNumber number);
 // Removes the temporary files and locks that killed saves left in the lesson folder, when last
 // written before `olderThan` (a save still running, perhaps on another computer sharing the folder,
 // keeps its files). Returns how many were removed.

@@ -1,8 +1,8 @@
 #include "LessonVersions.h"
 
 #include "DiskWrite.h"
-#include "LessonStamps.h"
 #include "LessonImage.h"
+#include "LessonStamps.h"
 #include "LessonStore.h"
 
 #include <QDir>
@@ -46,9 +46,11 @@ QString computerName() {
   return name;
 }
 
-QString lessonPrefix(int number) { return QStringLiteral("LES_%1").arg(number, 3, 10, QLatin1Char('0')); }
+QString lessonPrefix(LessonNumber number) {
+  return QStringLiteral("LES_%1").arg(number, 3, 10, QLatin1Char('0'));
+}
 
-QString notePath(int number) {
+QString notePath(LessonNumber number) {
   return QDir(LessonVersionsFolder()).filePath(lessonPrefix(number) + QStringLiteral(" last save.txt"));
 }
 
@@ -66,7 +68,7 @@ struct Saver {
 
 // Who saved the lesson file holding `bytes`: the note of the last save, when it was written for these
 // very bytes; otherwise the file's own time, with the computer unknown.
-Saver saverOf(int number, const QByteArray& bytes, const QDateTime& modified) {
+Saver saverOf(LessonNumber number, const QByteArray& bytes, const QDateTime& modified) {
   QFile note(notePath(number));
   if (note.open(QIODevice::ReadOnly)) {
     const QStringList lines = QString::fromUtf8(note.read(4096)).split(QLatin1Char('\n'));
@@ -90,7 +92,7 @@ bool writeWhole(const QString& path, QByteArrayView bytes) {
   return file.commit();
 }
 
-bool noteSaver(int number, QByteArrayView bytes) {
+bool noteSaver(LessonNumber number, QByteArrayView bytes) {
   const QString note = computerName() + QLatin1Char('\n') + now().toString(Qt::ISODate) + QLatin1Char('\n') +
                        QString::fromLatin1(LessonChecksum(bytes.data(), bytes.size()).toHex()) +
                        QLatin1Char('\n');
@@ -98,7 +100,7 @@ bool noteSaver(int number, QByteArrayView bytes) {
 }
 
 // A name no version of the lesson has yet.
-QString newVersionPath(int number, const Saver& saver) {
+QString newVersionPath(LessonNumber number, const Saver& saver) {
   const QDir folder(LessonVersionsFolder());
   const QString base = QStringLiteral("%1 saved %2 UTC on %3")
                            .arg(lessonPrefix(number), saver.saved.toString(SavedFormat),
@@ -110,7 +112,7 @@ QString newVersionPath(int number, const Saver& saver) {
 }
 
 // Lesson n's versions, newest first; with `readHeaders`, each with its entries and name.
-QList<LessonVersion> listVersions(int number, bool readHeaders) {
+QList<LessonVersion> listVersions(LessonNumber number, bool readHeaders) {
   QList<LessonVersion> versions;
   if (number < 1 || number > MaxLessons) return versions;
   const QDir folder(LessonVersionsFolder());
@@ -157,7 +159,7 @@ QList<LessonVersion> listVersions(int number, bool readHeaders) {
 
 // Keeps the newest MostVersionsKept versions; past the newest VersionsKeptWhateverTheirAge, none
 // saved more than VersionDaysKept days ago. Also removes what a killed copy left half written.
-void prune(int number) {
+void prune(LessonNumber number) {
   const QList<LessonVersion> versions = listVersions(number, false);
   const QDateTime oldest = now().addDays(-VersionDaysKept);
   for (qsizetype i = VersionsKeptWhateverTheirAge; i < versions.size(); ++i) {
@@ -203,7 +205,7 @@ QByteArray readLessonBytes(const QString& path, QString& problem) {
 
 QString LessonVersionsFolder() { return QDir(LessonFolder()).filePath(VersionsFolderName); }
 
-bool KeepLessonVersion(int number, QByteArrayView replacement) {
+bool KeepLessonVersion(LessonNumber number, QByteArrayView replacement) {
   if (number < 1 || number > MaxLessons) return false;
   const QString lessonPath = LessonFilePath(number);
   const QFileInfo lesson(lessonPath);
@@ -244,7 +246,7 @@ bool KeepLessonVersion(int number, QByteArrayView replacement) {
   return kept;
 }
 
-QList<LessonVersion> ListLessonVersions(int number) { return listVersions(number, true); }
+QList<LessonVersion> ListLessonVersions(LessonNumber number) { return listVersions(number, true); }
 
 std::optional<Lesson> ReadLessonVersion(const QString& path) {
   QString problem;
@@ -253,7 +255,7 @@ std::optional<Lesson> ReadLessonVersion(const QString& path) {
   return LessonFromBytes(bytes);
 }
 
-RestoreOutcome RestoreLessonVersion(int number, const QString& path) {
+RestoreOutcome RestoreLessonVersion(LessonNumber number, const QString& path) {
   RestoreOutcome outcome;
   if (number < 1 || number > MaxLessons) {
     outcome.problem = QStringLiteral("There is no lesson %1.").arg(number);

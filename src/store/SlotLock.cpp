@@ -172,13 +172,13 @@ class SlotLock::Renewer {
   std::thread thread_;
 };
 
-SlotLock::SlotLock(int number) : number_(number), path_(pathOf(number)) {
+SlotLock::SlotLock(LessonNumber number) : number_(number), path_(pathOf(number)) {
   token_ = QString::number(QRandomGenerator::system()->generate64(), 16);
 }
 
 SlotLock::~SlotLock() { release(); }
 
-QString SlotLock::pathOf(int number) { return LessonFilePath(number) + QStringLiteral(".lock"); }
+QString SlotLock::pathOf(LessonNumber number) { return LessonFilePath(number) + QStringLiteral(".lock"); }
 
 bool SlotLock::tryCreate() {
   if (!createExclusively(path_, lockText(token_, 0), &diskFull_, &systemSays_)) return false;

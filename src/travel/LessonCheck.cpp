@@ -1,8 +1,8 @@
 #include "LessonCheck.h"
 
 #include "Colours.h"
-#include "LessonPackage.h"
 #include "LessonImage.h"
+#include "LessonPackage.h"
 #include "LessonStore.h"
 #include "LessonText.h"
 #include "PackageLayout.h"
@@ -114,8 +114,9 @@ bool lookFor(const Places& places, const QString& name, MissingFile& missing) {
   return !others.isEmpty();
 }
 
-void checkLesson(int number, const LessonRecord& lesson, FileNameIndex& index, const QString& sampleFolder,
-                 const QString& lessonFilesFolder, const QString& lookFirst, QList<CheckedLesson>& found) {
+void checkLesson(LessonNumber number, const LessonRecord& lesson, FileNameIndex& index,
+                 const QString& sampleFolder, const QString& lessonFilesFolder, const QString& lookFirst,
+                 QList<CheckedLesson>& found) {
   CheckedLesson checked;
   Places places;
   QStringList folders;  // of the lesson's files that are in place, in play-list order
