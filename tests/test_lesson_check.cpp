@@ -301,7 +301,7 @@ class TestLessonCheck : public QObject {
                      "2 Volcanoes 2: /old/l.jpg -> " + library.sample, "4 Moths 1: /old/moth.png -> "}));
     QCOMPARE(App().work.number, before.number);
     QCOMPARE(App().work.lesson.entries, before.lesson.entries);
-    QCOMPARE(App().work.lesson.headerImage, before.lesson.headerImage);
+    QCOMPARE(App().work.lesson.headerBytes, before.lesson.headerBytes);
 
     // Mended while the library that the Setup screen opened is shown (the screen saved its lesson
     // before opening it); saves are counted from then on.

@@ -84,7 +84,7 @@ class TestLibraryStore : public QObject {
     QCOMPARE(heading->name, full->name);
     QCOMPARE(heading->category, full->category);
     QCOMPARE(heading->colour, full->colour);
-    QCOMPARE(heading->headerImage, full->headerImage);
+    QCOMPARE(heading->headerBytes, full->headerBytes);
   }
 
   void damagedFieldsAreCutToTheirWidth() {
