@@ -94,7 +94,7 @@ void BM_RunScreenFiftyArrowSteps(benchmark::State& state) {
   WorkingLesson work{1, {}};
   for (int i = 0; i <= 50; ++i) {
     const QString path = i % 2 ? samples().photo : samples().pdf;
-    work.lesson.entries.append({QFileInfo(path).fileName(), path, {}});
+    work.lesson.entries.append({QFileInfo(path).fileName(), path});
   }
   if (!SaveLesson(1, work.lesson).ok()) state.SkipWithError("the lesson could not be saved");
   RunScreen screen(nullptr, work);

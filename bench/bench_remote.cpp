@@ -41,7 +41,7 @@ Lesson writeWebLesson(int entries) {
   lesson.name = QStringLiteral("Remote");
   for (int i = 0; i < entries; ++i) {
     const QString address = QStringLiteral("www.example.org/%1").arg(i + 1);
-    lesson.entries.append({address, address, {}});
+    lesson.entries.append({address, address});
   }
   SaveLesson(1, lesson);
   return lesson;

@@ -44,8 +44,8 @@ QByteArray bytesOf(const LessonContent& lesson) {
 
 // `content` as a lesson made in Orvane.
 Lesson lessonOf(const LessonContent& content) {
-  Lesson lesson{content.name, content.category, content.colour, {}, {}};
-  for (const QString& title : content.titles) lesson.entries.append({title, title, {}});
+  Lesson lesson{content.name, content.category, content.colour, {}, {}, {}};
+  for (const QString& title : content.titles) lesson.entries.append({title, title});
   return lesson;
 }
 

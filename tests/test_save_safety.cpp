@@ -25,8 +25,7 @@ Lesson makeLesson(const char* name, int count) {
   for (int i = 0; i < count; ++i)
     lesson.entries.append(
         {QStringLiteral("%1 entry %2.pptx").arg(QLatin1String(name)).arg(i + 1),
-         QStringLiteral("/home/teacher/%1/entry %2.pptx").arg(QLatin1String(name)).arg(i + 1),
-         {}});
+         QStringLiteral("/home/teacher/%1/entry %2.pptx").arg(QLatin1String(name)).arg(i + 1)});
   return lesson;
 }
 

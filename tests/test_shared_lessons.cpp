@@ -20,7 +20,7 @@ namespace {
 Lesson lessonOf(const QString& name, const QStringList& titles) {
   Lesson lesson;
   lesson.name = name;
-  for (const QString& title : titles) lesson.entries.append({title, title, {}});
+  for (const QString& title : titles) lesson.entries.append({title, title});
   return lesson;
 }
 

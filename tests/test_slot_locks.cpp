@@ -23,7 +23,7 @@ namespace {
 Lesson lessonOf(const QString& name, const QStringList& titles) {
   Lesson lesson;
   lesson.name = name;
-  for (const QString& title : titles) lesson.entries.append({title, QStringLiteral("/lessons/") + title, {}});
+  for (const QString& title : titles) lesson.entries.append({title, QStringLiteral("/lessons/") + title});
   return lesson;
 }
 

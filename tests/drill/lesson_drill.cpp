@@ -29,7 +29,7 @@ QStringList marksIn(const Lesson& lesson) {
 }
 
 void addMark(Lesson& lesson, const QString& mark) {
-  lesson.entries.append({mark, QStringLiteral("/drill/") + mark, {}});
+  lesson.entries.append({mark, QStringLiteral("/drill/") + mark});
 }
 
 // A lesson to work on: one that is there now, read whole into `lesson`; 0 when none is.
