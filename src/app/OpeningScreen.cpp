@@ -12,6 +12,7 @@
 #include "Hints.h"
 #include "IntroTexts.h"
 #include "Keyboard.h"
+#include "LanguageChoice.h"
 #include "LessonOverview.h"
 #include "LessonStore.h"
 #include "LessonUnpacking.h"
@@ -150,7 +151,9 @@ void OpeningScreen::buildControls() {
   connect(unpack, &QPushButton::clicked, this, &OpeningScreen::unpackLesson);
   connect(help, &QPushButton::clicked, this, &OpeningScreen::openHelp);
   connect(exit, &QPushButton::clicked, this, &OpeningScreen::exitOrvane);
-  SetTabOrder({preload, runButton_, unpack, links, about, feedback, help, exit});
+  // Between the feedback link and Help, where nothing else stands.
+  auto* language = new LanguageChoice(this, QRect(330, 350, 104, 20));
+  SetTabOrder({preload, runButton_, unpack, links, about, feedback, language->label(), help, exit});
   preload->setFocus();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Artwork.h"
 #include "InstanceChannel.h"
+#include "Languages.h"
 #include "LessonStore.h"
 #include "MessageBox.h"
 #include "OpeningScreen.h"
@@ -75,6 +76,7 @@ StartResult StartOrvane(const StartRequest& request) {
   QApplication::processEvents();
   // The application's title; no display name, which Qt would append to every window's caption.
   QApplication::setApplicationName(QStringLiteral("Orvane"));
+  SpeakLanguage(ChosenLanguage());
   if (!platform::claimSingleInstance()) {
     if (request.kind != StartRequest::None && InstanceChannel::handOver(request.text())) return {false, 0};
     // The running copy comes to the front, so that the teacher sees where it is.
