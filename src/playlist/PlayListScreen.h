@@ -19,7 +19,7 @@ struct PlayListSetting {
   PreviewSetting preview;
   int helpContext;             // 100 Setup, 300 Run
   const char* helpButtonName;  // the Help button's objectName
-  QString renameCaption, renameHint, closeCaption;
+  const char *renameCaption, *renameHint, *closeCaption;  // in the context "PlayListScreen"
   bool writesBeforeSwitching;  // Select and Rename write the lesson first (Setup)
 };
 

@@ -55,7 +55,7 @@ std::optional<int> storedNumber(const char* key) {
 
 LessonStrip::LessonStrip(QWidget* runScreen) : QWidget(runScreen) {
   setObjectName(QStringLiteral("LessonStrip"));
-  setWindowTitle(QStringLiteral("Orvane lesson strip"));
+  setWindowTitle(tr("Orvane lesson strip"));
   // On X11 the window manager keeps a full-screen program in front above every window it manages:
   // the strip stays out of its hands, and so above it (raised again when a new window comes).
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
@@ -64,7 +64,7 @@ LessonStrip::LessonStrip(QWidget* runScreen) : QWidget(runScreen) {
                                                                           : Qt::WindowFlags()));
   setAttribute(Qt::WA_ShowWithoutActivating);
   setFocusPolicy(Qt::NoFocus);
-  setToolTip(QStringLiteral("Drag the strip to move it"));
+  setToolTip(tr("Drag the strip to move it"));
 
   LabelLesson = new QLabel(this);
   LabelLesson->setObjectName(QStringLiteral("LabelLesson"));
@@ -88,23 +88,23 @@ LessonStrip::LessonStrip(QWidget* runScreen) : QWidget(runScreen) {
   for (QLabel* label : {LabelLesson, LabelNow, LabelNext, LabelNotice})
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-  BackButton = bigButton(this, "BackButton", QStringLiteral("\u25C0 Back"),
-                         QStringLiteral("Play the entry before the one on show"));
+  BackButton = bigButton(this, "BackButton", tr("\u25C0 Back"),
+                         tr("Play the entry before the one on show"));
   NextButton =
-      bigButton(this, "NextButton", QStringLiteral("Next \u25B6"), QStringLiteral("Play the next entry"));
-  BlackOutButton = bigButton(this, "BlackOutButton", QStringLiteral("Black out"),
-                             QStringLiteral("Cover the projector's screen with black, and bring it back"));
+      bigButton(this, "NextButton", tr("Next \u25B6"), tr("Play the next entry"));
+  BlackOutButton = bigButton(this, "BlackOutButton", tr("Black out"),
+                             tr("Cover the projector's screen with black, and bring it back"));
   BlackOutButton->setCheckable(true);
   connect(BlackOutButton, &QPushButton::clicked, this, &LessonStrip::blackOut);
-  ShowButton = bigButton(this, "ShowButton", QStringLiteral("Show Orvane"),
-                         QStringLiteral("Bring Orvane's Run screen to the front"));
+  ShowButton = bigButton(this, "ShowButton", tr("Show Orvane"),
+                         tr("Bring Orvane's Run screen to the front"));
   connect(BackButton, &QPushButton::clicked, this, &LessonStrip::back);
   connect(NextButton, &QPushButton::clicked, this, &LessonStrip::next);
-  CodeButton = bigButton(this, "CodeButton", QStringLiteral("Show code"),
-                         QStringLiteral("Show the phone remote's code, for a phone to join"));
+  CodeButton = bigButton(this, "CodeButton", tr("Show code"),
+                         tr("Show the phone remote's code, for a phone to join"));
   CodeButton->hide();
-  TextSizeButton = bigButton(this, "TextSizeButton", QStringLiteral("A+"),
-                             QStringLiteral("Larger text, to read from the back of the room"));
+  TextSizeButton = bigButton(this, "TextSizeButton", tr("A+"),
+                             tr("Larger text, to read from the back of the room"));
   TextSizeButton->setCheckable(true);
   connect(TextSizeButton, &QPushButton::toggled, this, [this](bool large) {
     WriteIniValue(SettingsFilePath(), QLatin1String(Section), QStringLiteral("LargeText"),
@@ -160,9 +160,9 @@ void LessonStrip::setTextSize(bool large) {
   for (QPushButton* button : {BackButton, NextButton, BlackOutButton, ShowButton, CodeButton})
     button->setMinimumSize(button->fontMetrics().horizontalAdvance(button->text()) + 28,
                            button->fontMetrics().height() + 24);
-  TextSizeButton->setText(large ? QStringLiteral("A\u2212") : QStringLiteral("A+"));
-  TextSizeButton->setToolTip(large ? QStringLiteral("Smaller text")
-                                   : QStringLiteral("Larger text, to read from the back of the room"));
+  TextSizeButton->setText(large ? tr("A\u2212") : tr("A+"));
+  TextSizeButton->setToolTip(large ? tr("Smaller text")
+                                   : tr("Larger text, to read from the back of the room"));
   nameWidth_ = sizes.nameWidth;
   LabelNext->setMinimumWidth(nameWidth_ * 4 / 5);
   LabelNotice->setMaximumWidth(nameWidth_ + 160);
@@ -195,12 +195,12 @@ void LessonStrip::ShowNow(const QString& text) {
 
 void LessonStrip::ShowBlackedOut(bool on) {
   BlackOutButton->setChecked(on);
-  BlackOutButton->setText(on ? QStringLiteral("Show again") : QStringLiteral("Black out"));
+  BlackOutButton->setText(on ? tr("Show again") : tr("Black out"));
   if (isVisible()) keepWhole();
 }
 
 void LessonStrip::ShowNext(const QString& title, const QPixmap& kindIcon) {
-  next_ = title.isEmpty() ? QStringLiteral("End of the lesson") : QStringLiteral("Next: ") + title;
+  next_ = title.isEmpty() ? tr("End of the lesson") : tr("Next: %1").arg(title);
   showTexts();
   ImageKind->setPixmap(title.isEmpty() ? QPixmap() : kindIcon);
 }
