@@ -11,7 +11,7 @@ namespace {
 QString helperPath() { return QDir(ProgramPartsFolder()).filePath(QStringLiteral("orvane-preview")); }
 
 QString unreadable() {
-  return QStringLiteral("This file could not be read, so it cannot be shown here. It may be damaged.");
+  return QCoreApplication::translate("PreviewProcess", "This file could not be read, so it cannot be shown here. It may be damaged.");
 }
 }  // namespace
 
@@ -104,7 +104,7 @@ void PreviewProcess::startHelper() {
   connect(helper_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
     if (error != QProcess::FailedToStart) return;  // an end is told by finished()
     helperFailed(PartProblem(
-        QStringLiteral("showing PDF documents, drawings and large pictures"),
+        QCoreApplication::translate("PreviewProcess", "showing PDF documents, drawings and large pictures"),
         QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(helperPath()), helper_->errorString())));
   });
   helper_->start(helperPath(), {});
