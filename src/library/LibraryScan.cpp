@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-const QString NoCategoryGroup = QStringLiteral(" - No specific category");
+const char* const NoCategoryGroup = QT_TRANSLATE_NOOP("LibraryScan", " - No specific category");
 
 LibraryScanner::LibraryScanner() {
   // One listing of the folder names the slots worth reading; empty slots are never tried.
@@ -28,7 +28,7 @@ bool LibraryScanner::Step() {
     row.groupText = QLatin1Char(' ') + FromAnsi(header.Category);
   } else {
     row.category = QByteArrayLiteral(" ");
-    row.groupText = NoCategoryGroup;
+    row.groupText = QCoreApplication::translate("LibraryScan", NoCategoryGroup);
   }
   rows_.append(row);
   return true;
