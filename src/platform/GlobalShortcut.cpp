@@ -40,7 +40,7 @@ void GlobalShortcut::hold(const QKeySequence& keys) {
     QString problem;
     if (auto* portal = LoadModule<ShortcutPortalModule>(
             QLatin1String(ShortcutPortalModule::Name),
-            QStringLiteral("hearing keys while another program is in front"), &problem))
+            tr("hearing keys while another program is in front"), &problem))
       backend_ = portal->makeShortcut(id_, description_);
     else {
       qWarning("%s", qUtf8Printable(problem));
