@@ -57,8 +57,8 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, c
 }
 
 // Captions are given with "\r\n" line breaks.
-QString caption(const char* text) {
-  return QString::fromLatin1(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+QString caption(const QString& text) {
+  return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 }  // namespace
 
@@ -106,11 +106,11 @@ void OpeningScreen::buildControls() {
   auto* picture = new ArtLabel(QStringLiteral("intro-picture"), this);
   picture->setObjectName(QLatin1String(control::opening::Picture));
   picture->setGeometry(446, 56, 130, 190);
-  picture->setAccessibleName(QStringLiteral("A lesson on the projector screen"));
+  picture->setAccessibleName(tr("A lesson on the projector screen"));
 
   QFont underlined = font();
   underlined.setUnderline(true);
-  auto* about = new ClickLabel(QStringLiteral("About Orvane..."), this);
+  auto* about = new ClickLabel(tr("About Orvane..."), this);
   about->setObjectName(QLatin1String(control::opening::About));
   about->setGeometry(16, 350, 120, 20);
   about->setFont(underlined);
@@ -118,7 +118,7 @@ void OpeningScreen::buildControls() {
   about->setCursor(Qt::PointingHandCursor);
   about->MakeKeyboardReachable();
   connect(about, &ClickLabel::clicked, this, &OpeningScreen::showAbout);
-  auto* feedback = new ClickLabel(QStringLiteral("Send us your feedback"), this);
+  auto* feedback = new ClickLabel(tr("Send us your feedback"), this);
   feedback->setObjectName(QLatin1String(control::opening::Feedback));
   feedback->setGeometry(150, 350, 170, 20);
   feedback->setFont(underlined);
@@ -128,9 +128,9 @@ void OpeningScreen::buildControls() {
   connect(feedback, &ClickLabel::clicked, this, &OpeningScreen::inviteFeedback);
 
   auto* preload = button(this, control::opening::Preload,
-                         caption("Pre-load / Create\r\na\r\nlesson sequence"), QRect(16, 228, 200, 62));
+                         caption(tr("Pre-load / Create\r\na\r\nlesson sequence")), QRect(16, 228, 200, 62));
   runButton_ =
-      button(this, control::opening::Run, caption("Run\r\na\r\nlesson sequence"), QRect(230, 228, 200, 62));
+      button(this, control::opening::Run, caption(tr("Run\r\na\r\nlesson sequence")), QRect(230, 228, 200, 62));
   SetBold(preload);
   SetBold(runButton_);
   connect(preload, &QPushButton::clicked, this, &OpeningScreen::preloadLesson);
@@ -141,13 +141,13 @@ void OpeningScreen::buildControls() {
     connect(opening, &QPushButton::pressed, this, [] { PreviewProcess::shared().warmUp(); });
   runButton_->setEnabled(false);
 
-  auto* help = button(this, control::opening::Help, QStringLiteral("Help"), QRect(446, 346, 62, 26),
-                      QStringLiteral("Open the Help-file"));
-  auto* exit = button(this, control::opening::Exit, QStringLiteral("Exit"), QRect(514, 346, 62, 26),
-                      QStringLiteral("Close Orvane"));
+  auto* help = button(this, control::opening::Help, tr("Help"), QRect(446, 346, 62, 26),
+                      tr("Open the Help-file"));
+  auto* exit = button(this, control::opening::Exit, tr("Exit"), QRect(514, 346, 62, 26),
+                      tr("Close Orvane"));
   auto* unpack =
-      button(this, control::opening::Unpack, QStringLiteral("Unpack a lesson…"), QRect(446, 258, 130, 30),
-             QStringLiteral("Bring in a lesson packed on another computer, with its files"));
+      button(this, control::opening::Unpack, tr("Unpack a lesson…"), QRect(446, 258, 130, 30),
+             tr("Bring in a lesson packed on another computer, with its files"));
   connect(unpack, &QPushButton::clicked, this, &OpeningScreen::unpackLesson);
   connect(help, &QPushButton::clicked, this, &OpeningScreen::openHelp);
   connect(exit, &QPushButton::clicked, this, &OpeningScreen::exitOrvane);
@@ -159,8 +159,8 @@ void OpeningScreen::buildControls() {
 
 void OpeningScreen::showAlreadyRunning() {
   ShowError(
-      MessageOwner(), QStringLiteral("You are already running Orvane"),
-      QStringLiteral("Orvane is already running elsewhere on your system, and you cannot run Orvane again "
+      MessageOwner(), tr("You are already running Orvane"),
+      tr("Orvane is already running elsewhere on your system, and you cannot run Orvane again "
                      "until the earlier version has been closed.\n\nClick <OK> now to close this copy."));
 }
 
@@ -242,7 +242,7 @@ void OpeningScreen::showAbout() {
 
 void OpeningScreen::inviteFeedback() {
   if (ShowMessage(this, platform::MessageKind::Plain, platform::Buttons::OkCancel,
-                  QStringLiteral("Your Feedback"), FeedbackInvitation()) == platform::Answer::Cancel)
+                  tr("Your Feedback"), FeedbackInvitation()) == platform::Answer::Cancel)
     return;
   OpenWithDesktop(this, FeedbackMailLink());
 }

@@ -34,9 +34,9 @@ void showLibrary() {
 QString whatWasAsked(const StartRequest& request) {
   switch (request.kind) {
     case StartRequest::OpenLesson:
-      return QStringLiteral("to open the lesson file\n%1\n").arg(QDir::toNativeSeparators(request.path));
-    case StartRequest::NewLesson: return QStringLiteral("to make a new lesson, ");
-    case StartRequest::Library: return QStringLiteral("to show the library, ");
+      return QCoreApplication::translate("StartRequests", "to open the lesson file\n%1\n").arg(QDir::toNativeSeparators(request.path));
+    case StartRequest::NewLesson: return QCoreApplication::translate("StartRequests", "to make a new lesson, ");
+    case StartRequest::Library: return QCoreApplication::translate("StartRequests", "to show the library, ");
     case StartRequest::Show:
     case StartRequest::None: break;
   }
@@ -45,7 +45,7 @@ QString whatWasAsked(const StartRequest& request) {
 }  // namespace
 
 void OpenLessonFile(const QString& path) {
-  const TakenLesson taken = TakeInLessonFile(IntroF, path, QStringLiteral("show it on the Run screen"));
+  const TakenLesson taken = TakeInLessonFile(IntroF, path, QCoreApplication::translate("StartRequests", "show it on the Run screen"));
   switch (taken.how) {
     case TakenLesson::NotTaken: return;
     case TakenLesson::Own:
@@ -54,7 +54,7 @@ void OpenLessonFile(const QString& path) {
   }
   CurrentLessonNumber = taken.number;
   ReadLesson(uint16_t(taken.number), true);
-  ShowLessonUnpacked(IntroF, taken.unpacked, QStringLiteral("Orvane will now show it on the Setup screen."));
+  ShowLessonUnpacked(IntroF, taken.unpacked, QCoreApplication::translate("StartRequests", "Orvane will now show it on the Setup screen."));
   IntroF->checkLessonsExist();
   IntroF->showSetupScreen();
 }
@@ -74,8 +74,8 @@ void CarryOutStartRequest(const StartRequest& request) {
   BringOrvaneForward();
   if (request.kind == StartRequest::Show) return;
   if (QApplication::activeModalWidget()) {
-    Inform(IntroF, QStringLiteral("Orvane is busy"),
-           QStringLiteral("Orvane was asked %1but another of its screens is open. Please finish there "
+    Inform(IntroF, QCoreApplication::translate("StartRequests", "Orvane is busy"),
+           QCoreApplication::translate("StartRequests", "Orvane was asked %1but another of its screens is open. Please finish there "
                           "and close it, then try again.")
                .arg(whatWasAsked(request)));
     return;

@@ -63,8 +63,8 @@ void listenForLaterStarts() {
 void ReportUserFolders() {
   const PlacesProblem named = NamedLessonFolderProblem();
   if (!named.content.isEmpty() &&
-      AskYesNo(IntroF, named.title, named.content, QStringLiteral("Use the usual folder"),
-               QStringLiteral("Keep this folder"), platform::Answer::Yes)) {
+      AskYesNo(IntroF, named.title, named.content, QCoreApplication::translate("Startup", "Use the usual folder"),
+               QCoreApplication::translate("Startup", "Keep this folder"), platform::Answer::Yes)) {
     UseUsualLessonFolder();
     IntroF->checkLessonsExist();
   }
