@@ -64,15 +64,13 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   authors_ = new QLabel(tr(config::AuthorsLine), panel_);
   authors_->setObjectName(QLatin1String(control::about::Authors));
 
-  webLink_ =
-      htmlText(tr("For full details, visit:<br>") + link(config::MakerWebsiteShown), panel_);
+  webLink_ = htmlText(tr("For full details, visit:<br>") + link(config::MakerWebsiteShown), panel_);
   webLink_->setObjectName(QLatin1String(control::about::WebLink));
 
-  moreSoftwareLink_ =
-      htmlText(tr("<span style=\"color:#404040;\">More software for teachers is available "
-                              "here: </span>") +
-                   link(config::MoreSoftwareWebsiteShown),
-               this);
+  moreSoftwareLink_ = htmlText(tr("<span style=\"color:#404040;\">More software for teachers is available "
+                                  "here: </span>") +
+                                   link(config::MoreSoftwareWebsiteShown),
+                               this);
   moreSoftwareLink_->setObjectName(QLatin1String(control::about::MoreSoftwareLink));
 
   // A teacher asks where the lessons are: the folder, which opens on a click. A long path is
@@ -80,10 +78,9 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   lessonFolderLink_ = htmlText(QString(), this);
   lessonFolderLink_->setObjectName(QLatin1String(control::about::LessonFolder));
   const QString shown = lessonFolderLink_->fontMetrics().elidedText(LessonFolder, Qt::ElideMiddle, 460);
-  lessonFolderLink_->setText(
-      tr("<span style=\"color:#404040;\">Your lessons are kept in:</span><br>"
-                     "<a href=\"folder\" style=\"color:#000080;\">%1</a>")
-          .arg(shown.toHtmlEscaped()));
+  lessonFolderLink_->setText(tr("<span style=\"color:#404040;\">Your lessons are kept in:</span><br>"
+                                "<a href=\"folder\" style=\"color:#000080;\">%1</a>")
+                                 .arg(shown.toHtmlEscaped()));
   lessonFolderLink_->setToolTip(LessonFolder);
 
   okButton_ = new QPushButton(tr("OK"), this);

@@ -40,8 +40,9 @@ QString IntroLinksHtml() {
   return QCoreApplication::translate("IntroTexts",
                                      "Get the latest version of this program (and many other free files) at  "
                                      "%1<BR><FONT color=\"#000000\">and more free files at </FONT> %2")
-      .arg(QStringLiteral("<A href=\"1\">") + linkText(config::MakerWebsiteShown) + QStringLiteral("</A>"),
-           QStringLiteral("<A href=\"2\">") + linkText(config::TextbookWebsiteShown) + QStringLiteral("</A>"));
+      .arg(
+          QStringLiteral("<A href=\"1\">") + linkText(config::MakerWebsiteShown) + QStringLiteral("</A>"),
+          QStringLiteral("<A href=\"2\">") + linkText(config::TextbookWebsiteShown) + QStringLiteral("</A>"));
 }
 
 QString FeedbackInvitation() {

@@ -129,8 +129,8 @@ void OpeningScreen::buildControls() {
 
   auto* preload = button(this, control::opening::Preload,
                          caption(tr("Pre-load / Create\r\na\r\nlesson sequence")), QRect(16, 228, 200, 62));
-  runButton_ =
-      button(this, control::opening::Run, caption(tr("Run\r\na\r\nlesson sequence")), QRect(230, 228, 200, 62));
+  runButton_ = button(this, control::opening::Run, caption(tr("Run\r\na\r\nlesson sequence")),
+                      QRect(230, 228, 200, 62));
   SetBold(preload);
   SetBold(runButton_);
   connect(preload, &QPushButton::clicked, this, &OpeningScreen::preloadLesson);
@@ -141,13 +141,11 @@ void OpeningScreen::buildControls() {
     connect(opening, &QPushButton::pressed, this, [] { PreviewProcess::shared().warmUp(); });
   runButton_->setEnabled(false);
 
-  auto* help = button(this, control::opening::Help, tr("Help"), QRect(446, 346, 62, 26),
-                      tr("Open the Help-file"));
-  auto* exit = button(this, control::opening::Exit, tr("Exit"), QRect(514, 346, 62, 26),
-                      tr("Close Orvane"));
-  auto* unpack =
-      button(this, control::opening::Unpack, tr("Unpack a lesson…"), QRect(446, 258, 130, 30),
-             tr("Bring in a lesson packed on another computer, with its files"));
+  auto* help =
+      button(this, control::opening::Help, tr("Help"), QRect(446, 346, 62, 26), tr("Open the Help-file"));
+  auto* exit = button(this, control::opening::Exit, tr("Exit"), QRect(514, 346, 62, 26), tr("Close Orvane"));
+  auto* unpack = button(this, control::opening::Unpack, tr("Unpack a lesson…"), QRect(446, 258, 130, 30),
+                        tr("Bring in a lesson packed on another computer, with its files"));
   connect(unpack, &QPushButton::clicked, this, &OpeningScreen::unpackLesson);
   connect(help, &QPushButton::clicked, this, &OpeningScreen::openHelp);
   connect(exit, &QPushButton::clicked, this, &OpeningScreen::exitOrvane);
@@ -158,10 +156,9 @@ void OpeningScreen::buildControls() {
 }
 
 void OpeningScreen::showAlreadyRunning() {
-  ShowError(
-      MessageOwner(), tr("You are already running Orvane"),
-      tr("Orvane is already running elsewhere on your system, and you cannot run Orvane again "
-                     "until the earlier version has been closed.\n\nClick <OK> now to close this copy."));
+  ShowError(MessageOwner(), tr("You are already running Orvane"),
+            tr("Orvane is already running elsewhere on your system, and you cannot run Orvane again "
+               "until the earlier version has been closed.\n\nClick <OK> now to close this copy."));
 }
 
 void OpeningScreen::prepareLibraryAndMessages() {
@@ -241,8 +238,8 @@ void OpeningScreen::showAbout() {
 }
 
 void OpeningScreen::inviteFeedback() {
-  if (ShowMessage(this, platform::MessageKind::Plain, platform::Buttons::OkCancel,
-                  tr("Your Feedback"), FeedbackInvitation()) == platform::Answer::Cancel)
+  if (ShowMessage(this, platform::MessageKind::Plain, platform::Buttons::OkCancel, tr("Your Feedback"),
+                  FeedbackInvitation()) == platform::Answer::Cancel)
     return;
   OpenWithDesktop(this, FeedbackMailLink());
 }

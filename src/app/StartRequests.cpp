@@ -12,6 +12,7 @@
 #include "platform.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
@@ -34,8 +35,10 @@ void showLibrary() {
 QString whatWasAsked(const StartRequest& request) {
   switch (request.kind) {
     case StartRequest::OpenLesson:
-      return QCoreApplication::translate("StartRequests", "to open the lesson file\n%1\n").arg(QDir::toNativeSeparators(request.path));
-    case StartRequest::NewLesson: return QCoreApplication::translate("StartRequests", "to make a new lesson, ");
+      return QCoreApplication::translate("StartRequests", "to open the lesson file\n%1\n")
+          .arg(QDir::toNativeSeparators(request.path));
+    case StartRequest::NewLesson:
+      return QCoreApplication::translate("StartRequests", "to make a new lesson, ");
     case StartRequest::Library: return QCoreApplication::translate("StartRequests", "to show the library, ");
     case StartRequest::Show:
     case StartRequest::None: break;
@@ -45,7 +48,8 @@ QString whatWasAsked(const StartRequest& request) {
 }  // namespace
 
 void OpenLessonFile(const QString& path) {
-  const TakenLesson taken = TakeInLessonFile(IntroF, path, QCoreApplication::translate("StartRequests", "show it on the Run screen"));
+  const TakenLesson taken = TakeInLessonFile(
+      IntroF, path, QCoreApplication::translate("StartRequests", "show it on the Run screen"));
   switch (taken.how) {
     case TakenLesson::NotTaken: return;
     case TakenLesson::Own:
@@ -54,7 +58,9 @@ void OpenLessonFile(const QString& path) {
   }
   CurrentLessonNumber = taken.number;
   ReadLesson(uint16_t(taken.number), true);
-  ShowLessonUnpacked(IntroF, taken.unpacked, QCoreApplication::translate("StartRequests", "Orvane will now show it on the Setup screen."));
+  ShowLessonUnpacked(
+      IntroF, taken.unpacked,
+      QCoreApplication::translate("StartRequests", "Orvane will now show it on the Setup screen."));
   IntroF->checkLessonsExist();
   IntroF->showSetupScreen();
 }
@@ -75,8 +81,10 @@ void CarryOutStartRequest(const StartRequest& request) {
   if (request.kind == StartRequest::Show) return;
   if (QApplication::activeModalWidget()) {
     Inform(IntroF, QCoreApplication::translate("StartRequests", "Orvane is busy"),
-           QCoreApplication::translate("StartRequests", "Orvane was asked %1but another of its screens is open. Please finish there "
-                          "and close it, then try again.")
+           QCoreApplication::translate(
+               "StartRequests",
+               "Orvane was asked %1but another of its screens is open. Please finish there "
+               "and close it, then try again.")
                .arg(whatWasAsked(request)));
     return;
   }

@@ -12,6 +12,7 @@
 #include "platform.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QIcon>
 #include <QTimer>
@@ -63,7 +64,8 @@ void listenForLaterStarts() {
 void ReportUserFolders() {
   const PlacesProblem named = NamedLessonFolderProblem();
   if (!named.content.isEmpty() &&
-      AskYesNo(IntroF, named.title, named.content, QCoreApplication::translate("Startup", "Use the usual folder"),
+      AskYesNo(IntroF, named.title, named.content,
+               QCoreApplication::translate("Startup", "Use the usual folder"),
                QCoreApplication::translate("Startup", "Keep this folder"), platform::Answer::Yes)) {
     UseUsualLessonFolder();
     IntroF->checkLessonsExist();

@@ -1,5 +1,6 @@
 #include "PackingProgress.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFutureWatcher>
 #include <QProgressDialog>
@@ -20,8 +21,9 @@ PackResult PackLessonShowingProgress(QWidget* owner, PackingModule& packing, con
   auto percent = std::make_shared<std::atomic<int>>(0);
   auto stop = std::make_shared<std::atomic<bool>>(false);
 
-  QProgressDialog progress(QCoreApplication::translate("PackingProgress", "Packing the lesson and its files…"), QCoreApplication::translate("PackingProgress", "Stop"), 0,
-                           100, owner);
+  QProgressDialog progress(
+      QCoreApplication::translate("PackingProgress", "Packing the lesson and its files…"),
+      QCoreApplication::translate("PackingProgress", "Stop"), 0, 100, owner);
   progress.setObjectName(QStringLiteral("PackProgress"));
   progress.setWindowTitle(QCoreApplication::translate("PackingProgress", "Pack for another computer"));
   progress.setWindowModality(Qt::WindowModal);

@@ -209,34 +209,29 @@ SetupScreen::SetupScreen(QWidget* owner) : PlayListScreen(owner, SetupSetting) {
   titlePicture_ = new ArtLabel(QStringLiteral("setup-title"), this);
   titlePicture_->setObjectName(QLatin1String(control::title::Picture));
   step1Strip_ = stepStrip(this, control::setup::Step1, tr(" Step 1 "), QPoint(14, 68));
-  step1Text_ = instruction(this, control::setup::Step1Text, tr("Select a lesson:"),
-                           QRect(78, 64, 112, 28));
+  step1Text_ = instruction(this, control::setup::Step1Text, tr("Select a lesson:"), QRect(78, 64, 112, 28));
   step2Strip_ = stepStrip(this, control::setup::Step2, tr(" Step 2 "), QPoint(14, 140));
   step2Text_ = instruction(this, control::setup::Step2Text,
-                           tr("Browse your hard-disc to find the files you want:"),
-                           QRect(78, 134, 198, 34));
+                           tr("Browse your hard-disc to find the files you want:"), QRect(78, 134, 198, 34));
   step3Strip_ = stepStrip(this, control::setup::Step3, tr(" Step 3 "), QPoint(288, 140));
   step3Text_ = instruction(this, control::setup::Step3Text, caption(tr("Add file\r\nto lesson:")),
                            QRect(288, 164, 84, 36));
   step4Strip_ = stepStrip(this, control::setup::Step4, tr(" Step 4 "), QPoint(378, 462));
 
-  browseButton_ = MakeCommandButton(this, control::setup::Browse, tr("Browse"),
-                                    tr("Browse to find the files you want"));
-  addButton_ = MakeCommandButton(this, control::setup::Add, tr("Add"),
-                                 tr("Add file to this lesson"));
-  addWebsiteButton_ =
-      MakeCommandButton(this, control::setup::AddWebsite, caption(tr("or add a\r\nwebsite")),
-                        tr("Instead of using 'Browse' you can enter a website URL here"));
-  newLessonButton_ = MakeCommandButton(this, control::setup::NewLesson, tr("New lesson"),
-                                       tr("Create a New Lesson"));
-  deleteLessonButton_ = MakeCommandButton(this, control::setup::DeleteLesson, tr("Delete lesson"),
-                                          tr("Delete this Lesson"));
+  browseButton_ =
+      MakeCommandButton(this, control::setup::Browse, tr("Browse"), tr("Browse to find the files you want"));
+  addButton_ = MakeCommandButton(this, control::setup::Add, tr("Add"), tr("Add file to this lesson"));
+  addWebsiteButton_ = MakeCommandButton(this, control::setup::AddWebsite, caption(tr("or add a\r\nwebsite")),
+                                        tr("Instead of using 'Browse' you can enter a website URL here"));
+  newLessonButton_ =
+      MakeCommandButton(this, control::setup::NewLesson, tr("New lesson"), tr("Create a New Lesson"));
+  deleteLessonButton_ =
+      MakeCommandButton(this, control::setup::DeleteLesson, tr("Delete lesson"), tr("Delete this Lesson"));
   saveAndRunButton_ = MakeCommandButton(this, control::setup::SaveAndRun, tr("Save && Run"),
                                         tr("Save this lesson, then Run it"));
-  packButton_ =
-      MakeCommandButton(this, control::setup::Pack, tr("Pack for\nanother\ncomputer…"),
-                        tr("Save this lesson with copies of its files in one file, to take "
-                                       "to another computer"));
+  packButton_ = MakeCommandButton(this, control::setup::Pack, tr("Pack for\nanother\ncomputer…"),
+                                  tr("Save this lesson with copies of its files in one file, to take "
+                                     "to another computer"));
 
   chosenFile_ = new QLineEdit(this);
   chosenFile_->setObjectName(QLatin1String(control::setup::ChosenFile));
@@ -425,8 +420,8 @@ void SetupScreen::showChosenFile() {
   Preview.ShowFileDetails(file, FileDetailLabels{detailType_, detailSize_, detailModified_, detailNotes_});
   // The details are the first file's; the notes say that Add takes them all.
   if (chosenFiles_.size() > 1)
-    detailNotes_->setText(tr("One of %1 files chosen: 'Add' adds them all, in the order chosen.")
-                              .arg(chosenFiles_.size()));
+    detailNotes_->setText(
+        tr("One of %1 files chosen: 'Add' adds them all, in the order chosen.").arg(chosenFiles_.size()));
 }
 
 void SetupScreen::appendEntry(const QString& title, const QString& path, bool isAddress) {
@@ -442,8 +437,8 @@ bool SetupScreen::refuseWithoutLesson() {
   if (isLessonNumber(CurrentLessonNumber)) return false;
   Warn(MessageOwner(), tr("No lesson to add to"),
        tr("Please create or select a lesson first: nothing has been added, because there is "
-                      "no lesson to add it to.\n\nClick 'New lesson' to create a lesson, or 'Select' to "
-                      "choose one from your library, then add the file or website again."));
+          "no lesson to add it to.\n\nClick 'New lesson' to create a lesson, or 'Select' to "
+          "choose one from your library, then add the file or website again."));
   return true;
 }
 
@@ -487,7 +482,7 @@ void SetupScreen::addChosenFile() {
     PlayAlert();
     Tell(MessageOwner(), tr("No file chosen"),
          tr("You have not chosen a file yet, so nothing has been added.\n\nClick 'Browse' "
-                        "(Step 2) to find the file you want, then click 'Add'."));
+            "(Step 2) to find the file you want, then click 'Add'."));
   } else if (CheckFileExists(file, true)) {
     appendEntry(TitleForFile(file), file, false);
   }
@@ -556,15 +551,14 @@ void SetupScreen::deleteLesson() {
   PlayAlert();
   const QString name = FieldText(CurrentLesson.header.Name);
   if (!AskYesNo(MessageOwner(), tr("About to Delete this Lesson ..."),
-                tr("Are you sure you wish to delete lesson '%1' ?").arg(name),
-                platform::Answer::No))
+                tr("Are you sure you wish to delete lesson '%1' ?").arg(name), platform::Answer::No))
     return;
   // Gone already counts as deleted; a lesson another computer changed or put in its place is left alone.
   if (const StoreOutcome removed = RemoveLesson(CurrentLessonNumber); !removed.ok()) {
     if (removed.problem == StoreProblem::Cancelled) return;
     ShowError(MessageOwner(), tr("Lesson not deleted"),
               tr("Sorry, but the lesson '%1' could not be deleted.\n\n%2\n\nWhere: %3\n\nThe "
-                             "lesson is still here, as it was.")
+                 "lesson is still here, as it was.")
                   .arg(name, removed.why, removed.where));
     return;
   }
@@ -598,9 +592,8 @@ void SetupScreen::packLesson() {
   saveLesson();
   emit lessonsMayHaveChanged();
   const QString suggested = QDir(QDir::homePath()).filePath(packing->packageFileName(CurrentLesson.header));
-  QString target =
-      platform::chooseSaveFile(MessageOwner(), tr("Pack for another computer"), suggested,
-                               tr("Packed Orvane lessons (*%1)").arg(PackageSuffix));
+  QString target = platform::chooseSaveFile(MessageOwner(), tr("Pack for another computer"), suggested,
+                                            tr("Packed Orvane lessons (*%1)").arg(PackageSuffix));
   if (target.isEmpty()) return;
   if (!target.endsWith(QLatin1String(PackageSuffix))) target += QLatin1String(PackageSuffix);
   const PackResult packed = PackLessonShowingProgress(MessageOwner(), *packing, CurrentLesson, target);
@@ -609,10 +602,9 @@ void SetupScreen::packLesson() {
     ShowError(MessageOwner(), tr("Lesson not packed"), packed.problem);
     return;
   }
-  QString content = tr(
-                        "The lesson '%1' and its files are packed in\n\n%2\n\nOn the other computer, "
-                        "choose 'Unpack a lesson…' on Orvane's opening screen, or open this file "
-                        "with Orvane.")
+  QString content = tr("The lesson '%1' and its files are packed in\n\n%2\n\nOn the other computer, "
+                       "choose 'Unpack a lesson…' on Orvane's opening screen, or open this file "
+                       "with Orvane.")
                         .arg(FieldText(CurrentLesson.header.Name), QDir::toNativeSeparators(target));
   if (!packed.missing.isEmpty()) {
     QStringList shown;
@@ -629,15 +621,13 @@ void SetupScreen::packLesson() {
 bool SetupScreen::mayClose() {
   if (!CurrentLessonHasChanges()) return true;
   constexpr platform::Answer Save = platform::Answer::Yes, DontSave = platform::Answer::No;
-  platform::Message message =
-      ComputeMessage(platform::MessageKind::Question, platform::Buttons::YesNoCancel,
-                     tr("Save changes to %1?").arg(FieldText(CurrentLesson.header.Name)),
-                     tr("The lesson \"%1\" has changes that are not saved yet.")
-                         .arg(FieldText(CurrentLesson.header.Name)),
-                     Save);
-  message.captions = {{Save, tr("Save")},
-                      {DontSave, tr("Don't save")},
-                      {platform::Answer::Cancel, tr("Cancel")}};
+  platform::Message message = ComputeMessage(
+      platform::MessageKind::Question, platform::Buttons::YesNoCancel,
+      tr("Save changes to %1?").arg(FieldText(CurrentLesson.header.Name)),
+      tr("The lesson \"%1\" has changes that are not saved yet.").arg(FieldText(CurrentLesson.header.Name)),
+      Save);
+  message.captions = {
+      {Save, tr("Save")}, {DontSave, tr("Don't save")}, {platform::Answer::Cancel, tr("Cancel")}};
   const platform::Answer answer = platform::runMessage(message, MessageOwner());
   if (answer == Save) return saveLesson();
   if (answer != DontSave) return false;

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include <QCoreApplication>
+
 std::optional<LessonOverview> AskLessonOverview(QWidget* parent, OverviewMode mode,
                                                 const LessonOverview& initial) {
   std::optional<LessonOverview> answer;
@@ -19,7 +21,8 @@ std::optional<LessonOverview> AskLessonOverview(QWidget* parent, OverviewMode mo
   // Exactly the empty text is refused: a name of spaces is a name.
   if (answer && !answer->name.isEmpty()) return answer;
   if (mode == OverviewMode::NewLesson)
-    Tell(MessageOwner(), QStringLiteral(" "), QCoreApplication::translate("LessonOverview", "A new lesson has not been added."));
+    Tell(MessageOwner(), QStringLiteral(" "),
+         QCoreApplication::translate("LessonOverview", "A new lesson has not been added."));
   return std::nullopt;
 }
 
@@ -35,8 +38,10 @@ void SetOverview(LessonHeader& header, const LessonOverview& overview) {
 
 void ShowTooManyLessons(QWidget* owner) {
   Warn(owner, QCoreApplication::translate("LessonOverview", "Too many lessons"),
-       QCoreApplication::translate("LessonOverview", "I'm sorry, but in this version of Orvane, there is a limit of %1 lessons.\n\n"
-                      "Please visit our website for more details or an upgrade.")
+       QCoreApplication::translate(
+           "LessonOverview",
+           "I'm sorry, but in this version of Orvane, there is a limit of %1 lessons.\n\n"
+           "Please visit our website for more details or an upgrade.")
            .arg(MaxLessons));
 }
 

@@ -12,6 +12,7 @@
 #include "platform.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,10 +47,9 @@ LessonOverviewDialog::LessonOverviewDialog(QWidget* parent, const LessonOverview
                  Qt::MSWindowsFixedSizeDialogHint);
   SetBackground(this, QColor(0xF0, 0xF0, 0xF0));
 
-  instruction_ =
-      new QLabel(tr("Enter a name for this lesson (and, optionally, place it in a 'Category' "
-                                "and/or give it your own 'Colour')."),
-                 this);
+  instruction_ = new QLabel(tr("Enter a name for this lesson (and, optionally, place it in a 'Category' "
+                               "and/or give it your own 'Colour')."),
+                            this);
   instruction_->setObjectName(QLatin1String(control::overview::Instruction));
   instruction_->setWordWrap(true);
   nameLabel_ = new QLabel(tr("Lesson name:"), this);
@@ -141,7 +141,7 @@ void LessonOverviewDialog::prepareToShow() {
     const QSignalBlocker blocker(colourBox_);
     colourBox_->clear();
     for (const LessonColour& colour : LessonColours) {
-      const QString name = QString::fromLatin1(colour.Name);
+      const QString name = QCoreApplication::translate("Colours", colour.Name);
       colourBox_->addItem(
           QStringLiteral("<FONT color=\"%1\">%2</FONT>").arg(ColourToHtml(colour.Colour), name));
       // A screen reader says the colour's name, not the markup that draws it.
@@ -188,7 +188,7 @@ bool LessonOverviewDialog::refuseUnstorable(const QString& text, QWidget* field,
   if (character.isEmpty()) return false;
   Warn(MessageOwner(), title,
        tr("Orvane cannot store the character '%1' in a lesson's %2.\n\n"
-                      "Please type the %2 another way, then click OK again.")
+          "Please type the %2 another way, then click OK again.")
            .arg(character, what));
   field->setFocus();
   return true;
@@ -198,9 +198,7 @@ void LessonOverviewDialog::confirm() {
   const QString name = nameEdit_->text();
   const QString category = categoryBox_->currentText();
   if (refuseUnstorable(name, nameEdit_, tr("Name not possible"), tr("name"))) return;
-  if (refuseUnstorable(category, categoryBox_, tr("Category not possible"),
-                       tr("category")))
-    return;
+  if (refuseUnstorable(category, categoryBox_, tr("Category not possible"), tr("category"))) return;
 
   answer_.name = name;
   answer_.category = category.isEmpty() ? QStringLiteral(" ") : category;

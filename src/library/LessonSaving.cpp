@@ -6,6 +6,7 @@
 #include "MessageBox.h"
 #include "platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -17,11 +18,14 @@ QString lessonName() { return FieldText(CurrentLesson.header.Name); }
 
 platform::Answer askAfterFailure(QWidget* owner, const StoreOutcome& outcome) {
   platform::Message message = ComputeMessage(
-      platform::MessageKind::Error, platform::Buttons::YesNoCancel, QCoreApplication::translate("LessonSaving", "Lesson not saved"),
+      platform::MessageKind::Error, platform::Buttons::YesNoCancel,
+      QCoreApplication::translate("LessonSaving", "Lesson not saved"),
       LessonNotSavedText(outcome, lessonName()) +
-          QCoreApplication::translate("LessonSaving", "\n\nYour changes are still here, on the screen. You can try again once the problem "
-                         "is mended, or save a copy somewhere else (your documents, a USB stick) so that "
-                         "nothing is lost."),
+          QCoreApplication::translate(
+              "LessonSaving",
+              "\n\nYour changes are still here, on the screen. You can try again once the problem "
+              "is mended, or save a copy somewhere else (your documents, a USB stick) so that "
+              "nothing is lost."),
       TryAgain);
   message.captions = {{TryAgain, QCoreApplication::translate("LessonSaving", "Try again")},
                       {SaveCopy, QCoreApplication::translate("LessonSaving", "Save a copy…")},
@@ -40,21 +44,24 @@ QString copyName() {
 
 void saveCopy(QWidget* owner) {
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  const QString path =
-      platform::chooseSaveFile(owner, QCoreApplication::translate("LessonSaving", "Save a copy of the lesson"),
-                               QDir(documents.isEmpty() ? QDir::homePath() : documents).filePath(copyName()),
-                               QCoreApplication::translate("LessonSaving", "Orvane lessons (*.VQL)"));
+  const QString path = platform::chooseSaveFile(
+      owner, QCoreApplication::translate("LessonSaving", "Save a copy of the lesson"),
+      QDir(documents.isEmpty() ? QDir::homePath() : documents).filePath(copyName()),
+      QCoreApplication::translate("LessonSaving", "Orvane lessons (*.VQL)"));
   if (path.isEmpty()) return;
   QString why;
   if (WriteLessonCopy(path, &why)) {
     Inform(owner, QCoreApplication::translate("LessonSaving", "Copy saved"),
-           QCoreApplication::translate("LessonSaving", "A copy of the lesson \"%1\" is saved in\n\n%2\n\nThe lesson in your library has "
-                          "NOT been saved. To bring the copy back, open it with Orvane.")
+           QCoreApplication::translate(
+               "LessonSaving",
+               "A copy of the lesson \"%1\" is saved in\n\n%2\n\nThe lesson in your library has "
+               "NOT been saved. To bring the copy back, open it with Orvane.")
                .arg(lessonName(), QDir::toNativeSeparators(path)));
     return;
   }
   ShowError(owner, QCoreApplication::translate("LessonSaving", "Copy not saved"),
-            QCoreApplication::translate("LessonSaving", "The copy could not be saved in\n\n%1\n\neither. (The computer says: %2.)")
+            QCoreApplication::translate(
+                "LessonSaving", "The copy could not be saved in\n\n%1\n\neither. (The computer says: %2.)")
                 .arg(QDir::toNativeSeparators(path), why));
 }
 }  // namespace

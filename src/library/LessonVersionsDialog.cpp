@@ -25,7 +25,8 @@ QString computerText(const LessonVersion& version) {
 
 QString entriesText(int entries) {
   if (entries < 0) return QStringLiteral("damaged");
-  return entries == 1 ? LessonVersionsDialog::tr("1 entry") : LessonVersionsDialog::tr("%1 entries").arg(entries);
+  return entries == 1 ? LessonVersionsDialog::tr("1 entry")
+                      : LessonVersionsDialog::tr("%1 entries").arg(entries);
 }
 
 // "saved on <time> on <computer>", as the questions and answers name a version.
@@ -56,8 +57,7 @@ LessonVersionsDialog::LessonVersionsDialog(int number, const QString& name, QWid
 
   VersionsList = new QTreeWidget(this);
   VersionsList->setObjectName(QStringLiteral("VersionsList"));
-  VersionsList->setHeaderLabels(
-      {tr("Saved"), tr("Computer"), tr("Entries")});
+  VersionsList->setHeaderLabels({tr("Saved"), tr("Computer"), tr("Entries")});
   VersionsList->setRootIsDecorated(false);
   VersionsList->setAllColumnsShowFocus(true);
   VersionsList->header()->setSectionResizeMode(SavedColumn, QHeaderView::ResizeToContents);
@@ -66,9 +66,8 @@ LessonVersionsDialog::LessonVersionsDialog(int number, const QString& name, QWid
   VersionsList->header()->setStretchLastSection(false);
 
   NoVersionsLabel = new QLabel(
-      tr(
-          "This lesson has no earlier versions yet.\n\nOrvane keeps the lesson as it was each time a "
-          "save changes it, so there will be one after its next change."),
+      tr("This lesson has no earlier versions yet.\n\nOrvane keeps the lesson as it was each time a "
+         "save changes it, so there will be one after its next change."),
       this);
   NoVersionsLabel->setObjectName(QStringLiteral("NoVersionsLabel"));
   NoVersionsLabel->setWordWrap(true);
@@ -84,8 +83,8 @@ LessonVersionsDialog::LessonVersionsDialog(int number, const QString& name, QWid
 
   RestoreButton = new QPushButton(tr("Restore"), this);
   RestoreButton->setObjectName(QStringLiteral("RestoreButton"));
-  RestoreButton->setToolTip(tr(
-      "Make the lesson as this version is; the lesson as it is now is kept as a version first"));
+  RestoreButton->setToolTip(
+      tr("Make the lesson as this version is; the lesson as it is now is kept as a version first"));
   CloseButton = new QPushButton(tr("Close"), this);
   CloseButton->setObjectName(QStringLiteral("CloseButton"));
   for (QPushButton* button : {RestoreButton, CloseButton}) {
@@ -124,9 +123,8 @@ void LessonVersionsDialog::fillList() {
     row->setData(SavedColumn, Qt::UserRole, int(i));
     row->setTextAlignment(EntriesColumn, Qt::AlignRight | Qt::AlignVCenter);
     if (version.computer.isEmpty())
-      row->setToolTip(
-          ComputerColumn,
-          tr("Saved by an older Orvane or another program, which does not say where"));
+      row->setToolTip(ComputerColumn,
+                      tr("Saved by an older Orvane or another program, which does not say where"));
     VersionsList->addTopLevelItem(row);
   }
   const bool any = !versions_.isEmpty();
@@ -163,7 +161,7 @@ void LessonVersionsDialog::showPreview() {
   if (!readable) {
     PreviewLabel->setText(
         tr("This version is damaged or no longer there: it cannot be shown or "
-                       "restored."));
+           "restored."));
     return;
   }
   PreviewLabel->setText(tr("Its play-list (\"%1\", %2):")
@@ -178,7 +176,7 @@ void LessonVersionsDialog::RestoreButtonClick() {
   const LessonVersion version = *chosen;
   if (!AskYesNo(this, tr("Restore this version?"),
                 tr("Restore lesson %1, \"%2\", as it was %3?\n\nThe lesson as it is now is kept "
-                               "as an earlier version first, so you can go back to it.")
+                   "as an earlier version first, so you can go back to it.")
                     .arg(number_)
                     .arg(name_, versionText(version)),
                 platform::Answer::Yes))
@@ -186,16 +184,13 @@ void LessonVersionsDialog::RestoreButtonClick() {
   const RestoreOutcome outcome = RestoreLessonVersion(number_, version.path);
   if (outcome.slot == 0) {
     Warn(this, tr("Not restored"),
-         tr("Lesson %1 was NOT restored: it is as it was.\n\n%2")
-             .arg(number_)
-             .arg(outcome.problem));
+         tr("Lesson %1 was NOT restored: it is as it was.\n\n%2").arg(number_).arg(outcome.problem));
     fillList();
     return;
   }
   if (outcome.unchanged) {
     Inform(this, tr("Nothing to restore"),
-           tr("Lesson %1 is already exactly as this version: there was nothing to restore.")
-               .arg(number_));
+           tr("Lesson %1 is already exactly as this version: there was nothing to restore.").arg(number_));
     return;
   }
   lessonsChanged_ = true;
@@ -203,13 +198,13 @@ void LessonVersionsDialog::RestoreButtonClick() {
   if (outcome.slot == number_)
     Inform(this, tr("Version restored"),
            tr("Lesson %1 is now as it was %2.\n\nThe lesson as it was until now is the newest "
-                          "of its earlier versions.")
+              "of its earlier versions.")
                .arg(number_)
                .arg(versionText(version)));
   else
     Inform(this, tr("Version restored as lesson %1").arg(outcome.slot),
            tr("Another computer had saved lesson %1 meanwhile, and both were kept: the version "
-                          "%2 is now lesson %3, and lesson %1 stays as the other computer saved it.")
+              "%2 is now lesson %3, and lesson %1 stays as the other computer saved it.")
                .arg(number_)
                .arg(versionText(version))
                .arg(outcome.slot));

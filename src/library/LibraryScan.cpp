@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <QCoreApplication>
+
 const char* const NoCategoryGroup = QT_TRANSLATE_NOOP("LibraryScan", " - No specific category");
 
 LibraryScanner::LibraryScanner() {

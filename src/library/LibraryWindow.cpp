@@ -77,8 +77,8 @@ LibraryWindow::LibraryWindow(QWidget* parent) : QDialog(parent) {
   closeAllButton_->setObjectName(QLatin1String(control::library::CloseAll));
   checkAllButton_ = new QPushButton(tr("Check all lessons"), this);
   checkAllButton_->setObjectName(QLatin1String(control::library::CheckAll));
-  checkAllButton_->setToolTip(tr(
-      "Look for files that are no longer where their lessons expect them, and where they went"));
+  checkAllButton_->setToolTip(
+      tr("Look for files that are no longer where their lessons expect them, and where they went"));
   unpackButton_ = new QPushButton(tr("Unpack a lesson…"), this);
   unpackButton_->setObjectName(QLatin1String(control::library::Unpack));
   unpackButton_->setToolTip(tr("Bring in a lesson packed on another computer, with its files"));
@@ -86,7 +86,7 @@ LibraryWindow::LibraryWindow(QWidget* parent) : QDialog(parent) {
   versionsButton_->setObjectName(QLatin1String(control::library::Versions));
   versionsButton_->setToolTip(
       tr("See the highlighted lesson as it was before its last saves, and restore one of them.\n"
-                     "Highlight a lesson with the arrow keys, or right-click it."));
+         "Highlight a lesson with the arrow keys, or right-click it."));
   versionsButton_->setEnabled(false);
   for (QPushButton* small :
        {openAllButton_, closeAllButton_, checkAllButton_, unpackButton_, versionsButton_}) {
@@ -98,7 +98,7 @@ LibraryWindow::LibraryWindow(QWidget* parent) : QDialog(parent) {
   }
 
   note_ = new QLabel(tr("Note: lessons are stored under their categories.\n"
-                                    "You can open or close a category by clicking on it."),
+                        "You can open or close a category by clicking on it."),
                      this);
   note_->setObjectName(QLatin1String(control::library::Note));
   SetTextColour(note_, QColor(0x40, 0x40, 0x40));
@@ -114,7 +114,10 @@ LibraryWindow::LibraryWindow(QWidget* parent) : QDialog(parent) {
   progress_->setFormat(tr("Reading lessons: %v of %m"));
   progress_->setMaximumHeight(openAllButton_->sizeHint().height());
   progress_->setMinimumWidth(
-      progress_->fontMetrics().horizontalAdvance(progress_->format().replace(QLatin1String("%v"), QLatin1String("1000")).replace(QLatin1String("%m"), QLatin1String("1000"))) + 24);
+      progress_->fontMetrics().horizontalAdvance(progress_->format()
+                                                     .replace(QLatin1String("%v"), QLatin1String("1000"))
+                                                     .replace(QLatin1String("%m"), QLatin1String("1000"))) +
+      24);
   progress_->hide();
 
   auto* smallButtons = new QHBoxLayout;
@@ -277,8 +280,8 @@ void LibraryWindow::checkAllLessons() {
     LessonChecker checker;
     const bool finished = RunStepsShowingProgress(
         this,
-        {QStringLiteral("CheckProgress"), tr("Check all lessons"),
-         tr("Checking the files of every lesson…"), CheckBeforeShowingMs, true},
+        {QStringLiteral("CheckProgress"), tr("Check all lessons"), tr("Checking the files of every lesson…"),
+         CheckBeforeShowingMs, true},
         checker.Total(), [&checker] { return checker.Step(); }, [&checker] { return checker.Done(); });
     if (!finished) return;
     checked = checker.LessonsChecked();

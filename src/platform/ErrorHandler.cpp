@@ -5,6 +5,8 @@
 
 #include <exception>
 
+#include <QCoreApplication>
+
 namespace {
 bool handlerInstalled = false;
 }

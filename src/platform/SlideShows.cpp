@@ -20,9 +20,21 @@ const QList<Known>& known() {
        QT_TRANSLATE_NOOP("SlideShows", "LibreOffice Impress slide show"),
        {"libreoffice", "soffice"},
        {"--show"}},
-      {SlideKind::Pdf, "okular", QT_TRANSLATE_NOOP("SlideShows", "Okular presentation"), {"okular"}, {"--presentation"}},
-      {SlideKind::Pdf, "evince", QT_TRANSLATE_NOOP("SlideShows", "Evince presentation"), {"evince"}, {"--presentation"}},
-      {SlideKind::Pdf, "atril", QT_TRANSLATE_NOOP("SlideShows", "Atril presentation"), {"atril"}, {"--presentation"}},
+      {SlideKind::Pdf,
+       "okular",
+       QT_TRANSLATE_NOOP("SlideShows", "Okular presentation"),
+       {"okular"},
+       {"--presentation"}},
+      {SlideKind::Pdf,
+       "evince",
+       QT_TRANSLATE_NOOP("SlideShows", "Evince presentation"),
+       {"evince"},
+       {"--presentation"}},
+      {SlideKind::Pdf,
+       "atril",
+       QT_TRANSLATE_NOOP("SlideShows", "Atril presentation"),
+       {"atril"},
+       {"--presentation"}},
   };
   return programs;
 }
@@ -43,7 +55,8 @@ QList<SlideShowProgram> installedSlideShows(SlideKind kind) {
     for (const QString& name : program.programs) {
       const QString found = QStandardPaths::findExecutable(name);
       if (found.isEmpty()) continue;
-      installed << SlideShowProgram{QLatin1String(program.id), QCoreApplication::translate("SlideShows", program.name), found,
+      installed << SlideShowProgram{QLatin1String(program.id),
+                                    QCoreApplication::translate("SlideShows", program.name), found,
                                     program.arguments};
       break;
     }

@@ -2,6 +2,7 @@
 
 #include "Colours.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -56,9 +57,11 @@ QString PlayEntryTypeName(const QString& title) {
   if (IsWebAddress(title)) return QCoreApplication::translate("FileClassification", "Web");
   const QString extension = ExtensionOf(title);
   if (ImageExtensions.contains(extension)) return QCoreApplication::translate("FileClassification", "Image");
-  if (isOneOf(extension, {"PPT", "PPTX"})) return QCoreApplication::translate("FileClassification", "PowerPoint");
+  if (isOneOf(extension, {"PPT", "PPTX"}))
+    return QCoreApplication::translate("FileClassification", "PowerPoint");
   if (isOneOf(extension, {"DOC", "DOCX"})) return QCoreApplication::translate("FileClassification", "Word");
-  if (isOneOf(extension, {"XLS", "XLSX", "CSV"})) return QCoreApplication::translate("FileClassification", "Excel");
+  if (isOneOf(extension, {"XLS", "XLSX", "CSV"}))
+    return QCoreApplication::translate("FileClassification", "Excel");
   if (isOneOf(extension, {"TXT", "RTF"})) return QCoreApplication::translate("FileClassification", "Text");
   return extension;
 }

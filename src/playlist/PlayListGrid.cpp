@@ -17,8 +17,7 @@ PlayListGrid::PlayListGrid(const GridLook& look, QWidget* parent) : QTableWidget
   setObjectName(QLatin1String(control::playlist::Grid));
   setAccessibleName(tr("Play-list"));
   setHorizontalHeaderLabels({QStringLiteral("."), tr(" No."), QStringLiteral(".path"),
-                             QStringLiteral(".spare"), tr(" Name"),
-                             tr(" Type")});
+                             QStringLiteral(".spare"), tr(" Name"), tr(" Type")});
   setEditTriggers(NoEditTriggers);
   setSelectionBehavior(SelectRows);
   setSelectionMode(SingleSelection);

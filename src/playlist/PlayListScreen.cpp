@@ -82,22 +82,19 @@ PlayListScreen::PlayListScreen(QWidget* parent, const PlayListSetting& setting)
   entryTotal_ = new QLabel(this);
   entryTotal_->setObjectName(QLatin1String(control::playlist::Total));
 
-  upButton_ = MakeCommandButton(this, control::playlist::Up, tr("Up"),
-                                tr("Move item higher in list"));
-  downButton_ = MakeCommandButton(this, control::playlist::Down, tr("Down"),
-                                  tr("Move item lower in list"));
-  deleteEntryButton_ = MakeCommandButton(this, control::playlist::DeleteEntry, tr("Delete"),
-                                         tr("Delete this item"));
+  upButton_ = MakeCommandButton(this, control::playlist::Up, tr("Up"), tr("Move item higher in list"));
+  downButton_ = MakeCommandButton(this, control::playlist::Down, tr("Down"), tr("Move item lower in list"));
+  deleteEntryButton_ =
+      MakeCommandButton(this, control::playlist::DeleteEntry, tr("Delete"), tr("Delete this item"));
   verifyButton_ = MakeCommandButton(this, control::playlist::Verify, tr("Verify"),
                                     tr("Check that all the files still exist"));
   selectLessonButton_ = MakeCommandButton(this, control::playlist::SelectLesson, tr("Select"),
                                           tr("Select a lesson from your library"));
   renameButton_ =
       MakeCommandButton(this, control::playlist::Rename, tr(setting.renameCaption), tr(setting.renameHint));
-  closeButton_ = MakeCommandButton(this, control::playlist::Close, tr(setting.closeCaption),
-                                   tr("Close this screen"));
-  helpButton_ =
-      MakeCommandButton(this, setting.helpButtonName, tr("Help"), tr("Help"));
+  closeButton_ =
+      MakeCommandButton(this, control::playlist::Close, tr(setting.closeCaption), tr("Close this screen"));
+  helpButton_ = MakeCommandButton(this, setting.helpButtonName, tr("Help"), tr("Help"));
 
   connect(upButton_, &QPushButton::clicked, this, &PlayListScreen::moveEntryUp);
   connect(downButton_, &QPushButton::clicked, this, &PlayListScreen::moveEntryDown);
@@ -143,8 +140,7 @@ void PlayListScreen::fillPlayListRows(int first, int last) {
     playList_->SetCell(i, PlayListGrid::PathColumn, path);
     playList_->SetCell(i, PlayListGrid::Name, title);
     // An address that an older lesson holds as typed is a web page too, whatever its shown name.
-    playList_->SetCell(i, PlayListGrid::Type,
-                       PlaysAsWebAddress(path) ? tr("Web") : PlayEntryTypeName(title));
+    playList_->SetCell(i, PlayListGrid::Type, PlaysAsWebAddress(path) ? tr("Web") : PlayEntryTypeName(title));
   };
   first = std::max(first, 0);
   last = std::min(last, count - 1);
@@ -226,7 +222,7 @@ void PlayListScreen::verifyPlayList(bool report) {
     if (report)
       Tell(MessageOwner(), tr("Verification not needed"),
            tr("Your lesson is currently empty - click 'Browse' on the Setup screen, to find and "
-                          "add a file."));
+              "add a file."));
     return;
   }
   bool allFound = true;
@@ -249,10 +245,9 @@ void PlayListScreen::verifyPlayList(bool report) {
     Tell(MessageOwner(), tr("Verification Successful"),
          tr("Your lesson has been successfully verified.  All files in this lesson exist."));
   else
-    ShowError(
-        MessageOwner(), tr("Verification Failed"),
-        tr("WARNING !  Some files cannot be found.\nThese files are marked by an asterisk (*) "
-                       "in the 'No.' column."));
+    ShowError(MessageOwner(), tr("Verification Failed"),
+              tr("WARNING !  Some files cannot be found.\nThese files are marked by an asterisk (*) "
+                 "in the 'No.' column."));
 }
 
 void PlayListScreen::moveEntryUp() {
@@ -334,7 +329,7 @@ void PlayListScreen::renameLesson() {
   if (!isLessonNumber(CurrentLessonNumber)) {
     Inform(MessageOwner(), tr("No lesson to rename"),
            tr("There is no lesson to rename yet.\n\nClick 'New lesson' on the Setup screen "
-                          "to create one."));
+              "to create one."));
     return;
   }
   if (setting_.writesBeforeSwitching && !saveLesson()) return;
@@ -342,7 +337,7 @@ void PlayListScreen::renameLesson() {
   if (const QString changed = ChangedElsewhereText(CurrentLessonNumber); !changed.isEmpty()) {
     Warn(MessageOwner(), tr("Lesson not renamed"),
          changed + tr("\n\nNothing has been renamed. Click 'Select' to open the lesson as "
-                                  "it is now."));
+                      "it is now."));
     return;
   }
   // The name is changed on the lesson as its file holds it now; the list shows that lesson,

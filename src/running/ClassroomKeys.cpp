@@ -23,8 +23,7 @@ ClassroomKeys::ClassroomKeys(QObject* parent)
     : QObject(parent),
       next_(QStringLiteral("next"), tr("Play the lesson's next entry"), this),
       back_(QStringLiteral("back"), tr("Play the lesson's entry before"), this),
-      blackOut_(QStringLiteral("blackout"), tr("Black out the projector, and bring it back"),
-                this) {
+      blackOut_(QStringLiteral("blackout"), tr("Black out the projector, and bring it back"), this) {
   connect(&next_, &platform::GlobalShortcut::activated, this, &ClassroomKeys::next);
   connect(&back_, &platform::GlobalShortcut::activated, this, &ClassroomKeys::back);
   connect(&blackOut_, &platform::GlobalShortcut::activated, this, &ClassroomKeys::blackOut);
@@ -92,23 +91,22 @@ void ClassroomKeys::release() {
 void ClassroomKeys::refused(const QKeySequence& keys, platform::GlobalShortcut::Refusal why) {
   switch (why) {
     case platform::GlobalShortcut::Refusal::Taken:
-      problems_ << tr("%1 is already taken by another program, so Orvane cannot use it.")
-                       .arg(shown(keys));
+      problems_ << tr("%1 is already taken by another program, so Orvane cannot use it.").arg(shown(keys));
       break;
     case platform::GlobalShortcut::Refusal::NotAKey:
       problems_ << tr("%1 cannot be used as a shortcut on this desktop.").arg(shown(keys));
       break;
     case platform::GlobalShortcut::Refusal::PartMissing: {
-      const QString text = tr(
-          "Orvane's part for hearing keys while another program is in front is missing or damaged: use "
-          "the lesson strip. Installing Orvane again puts it right.");
+      const QString text =
+          tr("Orvane's part for hearing keys while another program is in front is missing or damaged: use "
+             "the lesson strip. Installing Orvane again puts it right.");
       if (!problems_.contains(text)) problems_ << text;
       break;
     }
     case platform::GlobalShortcut::Refusal::NotOffered: {
-      const QString text = tr(
-          "This desktop does not let Orvane hear keys while another program is in front: use the lesson "
-          "strip.");
+      const QString text =
+          tr("This desktop does not let Orvane hear keys while another program is in front: use the lesson "
+             "strip.");
       // Both keys are refused alike; once is enough.
       if (!problems_.contains(text)) problems_ << text;
       break;

@@ -85,10 +85,9 @@ ClassroomKeysWindow::ClassroomKeysWindow(ClassroomKeys* keys, ProjectorChoice* p
   setWindowTitle(tr("Classroom keys"));
 
   auto* intro = new QLabel(
-      tr(
-          "Press Assign, then the button on your clicker for that job. Spare keys that clickers send, "
-          "and that a program in front seldom needs: B or full stop (black screen), F5 or Esc "
-          "(start or stop a show), Tab."),
+      tr("Press Assign, then the button on your clicker for that job. Spare keys that clickers send, "
+         "and that a program in front seldom needs: B or full stop (black screen), F5 or Esc "
+         "(start or stop a show), Tab."),
       this);
   intro->setWordWrap(true);
   auto* grid = new QGridLayout;

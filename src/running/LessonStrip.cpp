@@ -88,23 +88,20 @@ LessonStrip::LessonStrip(QWidget* runScreen) : QWidget(runScreen) {
   for (QLabel* label : {LabelLesson, LabelNow, LabelNext, LabelNotice})
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-  BackButton = bigButton(this, "BackButton", tr("\u25C0 Back"),
-                         tr("Play the entry before the one on show"));
-  NextButton =
-      bigButton(this, "NextButton", tr("Next \u25B6"), tr("Play the next entry"));
+  BackButton = bigButton(this, "BackButton", tr("\u25C0 Back"), tr("Play the entry before the one on show"));
+  NextButton = bigButton(this, "NextButton", tr("Next \u25B6"), tr("Play the next entry"));
   BlackOutButton = bigButton(this, "BlackOutButton", tr("Black out"),
                              tr("Cover the projector's screen with black, and bring it back"));
   BlackOutButton->setCheckable(true);
   connect(BlackOutButton, &QPushButton::clicked, this, &LessonStrip::blackOut);
-  ShowButton = bigButton(this, "ShowButton", tr("Show Orvane"),
-                         tr("Bring Orvane's Run screen to the front"));
+  ShowButton = bigButton(this, "ShowButton", tr("Show Orvane"), tr("Bring Orvane's Run screen to the front"));
   connect(BackButton, &QPushButton::clicked, this, &LessonStrip::back);
   connect(NextButton, &QPushButton::clicked, this, &LessonStrip::next);
-  CodeButton = bigButton(this, "CodeButton", tr("Show code"),
-                         tr("Show the phone remote's code, for a phone to join"));
+  CodeButton =
+      bigButton(this, "CodeButton", tr("Show code"), tr("Show the phone remote's code, for a phone to join"));
   CodeButton->hide();
-  TextSizeButton = bigButton(this, "TextSizeButton", tr("A+"),
-                             tr("Larger text, to read from the back of the room"));
+  TextSizeButton =
+      bigButton(this, "TextSizeButton", tr("A+"), tr("Larger text, to read from the back of the room"));
   TextSizeButton->setCheckable(true);
   connect(TextSizeButton, &QPushButton::toggled, this, [this](bool large) {
     WriteIniValue(SettingsFilePath(), QLatin1String(Section), QStringLiteral("LargeText"),

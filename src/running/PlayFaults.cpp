@@ -1,5 +1,6 @@
 #include "PlayFaults.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMimeDatabase>
 
@@ -10,13 +11,16 @@ bool ToldByMessage(PlayFault fault, PlaySource source) {
 QString FaultNotice(PlayFault fault, const QString& title, const QString& kind) {
   switch (fault) {
     case PlayFault::Missing:
-      return QCoreApplication::translate("PlayFaults", "File not found: '%1' was not opened. The next press plays the entry after it.")
+      return QCoreApplication::translate(
+                 "PlayFaults",
+                 "File not found: '%1' was not opened. The next press plays the entry after it.")
           .arg(title);
     case PlayFault::End:
-      return QCoreApplication::translate("PlayFaults",
-          "End of Lesson: every entry has been played. Re-start plays it again from the top.");
+      return QCoreApplication::translate(
+          "PlayFaults", "End of Lesson: every entry has been played. Re-start plays it again from the top.");
     case PlayFault::NoProgram:
-      return QCoreApplication::translate("PlayFaults",
+      return QCoreApplication::translate(
+                 "PlayFaults",
                  "No program opened '%1' (%2): choose a program for this kind of file on this computer. "
                  "The next press plays the entry after it.")
           .arg(title, kind);

@@ -4,6 +4,7 @@
 #include "RemoteServer.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QScreen>
@@ -30,8 +31,8 @@ RemotePanel::RemotePanel(RemoteServer* server, QWidget* runScreen) : QWidget(run
 
   CodeSection = new QWidget(this);
   CodeSection->setObjectName(QStringLiteral("CodeSection"));
-  auto* heading = new QLabel(
-      tr("Scan this code with a phone or tablet on the classroom's network:"), CodeSection);
+  auto* heading =
+      new QLabel(tr("Scan this code with a phone or tablet on the classroom's network:"), CodeSection);
   heading->setWordWrap(true);
   QrCode = new QLabel(CodeSection);
   QrCode->setObjectName(QStringLiteral("QrCode"));
@@ -65,8 +66,7 @@ RemotePanel::RemotePanel(RemoteServer* server, QWidget* runScreen) : QWidget(run
   LabelNote->setWordWrap(true);
   DisconnectButton = new QPushButton(tr("Disconnect all phones"), this);
   DisconnectButton->setObjectName(QStringLiteral("DisconnectButton"));
-  DisconnectButton->setToolTip(
-      tr("Disconnects every phone and makes a new code: the old one stops working"));
+  DisconnectButton->setToolTip(tr("Disconnects every phone and makes a new code: the old one stops working"));
   CodeTimer = new QTimer(this);
   CodeTimer->setObjectName(QStringLiteral("CodeTimer"));
   CodeTimer->setSingleShot(true);
@@ -143,10 +143,9 @@ void RemotePanel::Refresh() {
                        : phones == 1 ? tr("1 phone connected")
                                      : tr("%1 phones connected").arg(phones));
   listPhones();
-  LabelNote->setText(
-      server_->loopbackOnly()
-          ? tr("No classroom network was found: only this computer can open the page.")
-          : QString());
+  LabelNote->setText(server_->loopbackOnly()
+                         ? tr("No classroom network was found: only this computer can open the page.")
+                         : QString());
   LabelNote->setVisible(!LabelNote->text().isEmpty());
 }
 
@@ -163,7 +162,9 @@ void RemotePanel::listPhones() {
     auto* lines = new QVBoxLayout(row);
     lines->setContentsMargins(0, 0, 0, 0);
     auto* buttons = new QHBoxLayout;
-    const QString name = tr("Phone %1 (%2)").arg(phone.number).arg(phone.kind);
+    const QString name = tr("Phone %1 (%2)")
+                             .arg(phone.number)
+                             .arg(QCoreApplication::translate("PhoneBook", phone.kind.toUtf8().constData()));
     auto* label = new QLabel(
         phone.waiting ? tr("%1 asks to join").arg(name)
                       : tr("%1, since %2").arg(name, phone.since.toString(QStringLiteral("HH:mm"))),
@@ -187,9 +188,8 @@ void RemotePanel::listPhones() {
       buttons->addWidget(yes);
       buttons->addWidget(no);
     } else {
-      auto* off =
-          rowButton(row, QStringLiteral("DisconnectPhoneButton%1").arg(number), tr("Disconnect"),
-                    tr("Disconnects this phone: it cannot join again without the code"));
+      auto* off = rowButton(row, QStringLiteral("DisconnectPhoneButton%1").arg(number), tr("Disconnect"),
+                            tr("Disconnects this phone: it cannot join again without the code"));
       connect(off, &QPushButton::clicked, this, [this, number] { server_->disconnectPhone(number); });
       buttons->addWidget(label, 1);
       buttons->addWidget(off);

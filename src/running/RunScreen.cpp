@@ -146,8 +146,8 @@ RunScreen::RunScreen(QWidget* owner) : PlayListScreen(owner, RunSetting) {
   titlePicture_->setObjectName(QLatin1String(control::title::Picture));
   lessonCaption_ = new ClickLabel(tr("Lesson:"), this);
   lessonCaption_->setObjectName(QLatin1String(control::run::LessonCaption));
-  selectHint_ = new QLabel(
-      tr("You can change the lesson by clicking 'Select' and selecting a different one."), this);
+  selectHint_ =
+      new QLabel(tr("You can change the lesson by clicking 'Select' and selecting a different one."), this);
   selectHint_->setObjectName(QLatin1String(control::run::SelectHint));
   locationLine_ = new LocationLine(this);
   locationLine_->setObjectName(QLatin1String(control::run::Location));
@@ -159,13 +159,11 @@ RunScreen::RunScreen(QWidget* owner) : PlayListScreen(owner, RunSetting) {
   locationLine_->setAutoFillBackground(true);
   titlePicture_->setAccessibleName(tr("A lesson being shown"));
 
-  playNextButton_ =
-      MakeCommandButton(this, control::run::PlayNext, tr("Play the next one"),
-                        tr("Play the next (ie: highlighted) file in the play-list"));
-  replayButton_ = MakeCommandButton(this, control::run::Replay, tr("Re-play"),
-                                    tr("Re-play the last item"));
-  restartButton_ = MakeCommandButton(this, control::run::Restart, tr("Re-start"),
-                                     tr("Re-start from the top item"));
+  playNextButton_ = MakeCommandButton(this, control::run::PlayNext, tr("Play the next one"),
+                                      tr("Play the next (ie: highlighted) file in the play-list"));
+  replayButton_ = MakeCommandButton(this, control::run::Replay, tr("Re-play"), tr("Re-play the last item"));
+  restartButton_ =
+      MakeCommandButton(this, control::run::Restart, tr("Re-start"), tr("Re-start from the top item"));
 
   connect(playNextButton_, &QPushButton::clicked, this, &RunScreen::playNextEntry);
   connect(replayButton_, &QPushButton::clicked, this, &RunScreen::replay);
@@ -174,21 +172,18 @@ RunScreen::RunScreen(QWidget* owner) : PlayListScreen(owner, RunSetting) {
   connect(locationLine_, &ClickLabel::clicked, this, &RunScreen::showEntryLocation);
   connect(lessonCaption_, &ClickLabel::clicked, this, &RunScreen::chooseLesson);
 
-  stripButton_ = MakeCommandButton(
-      this, control::run::Strip, tr("Lesson strip"),
-      tr("A small strip that stays on top of every program, to step through the "
-                     "lesson while another program is in front"));
+  stripButton_ = MakeCommandButton(this, control::run::Strip, tr("Lesson strip"),
+                                   tr("A small strip that stays on top of every program, to step through the "
+                                      "lesson while another program is in front"));
   stripButton_->setCheckable(true);
   connect(stripButton_, &QPushButton::toggled, this, &RunScreen::showStrip);
-  remoteButton_ =
-      MakeCommandButton(this, control::run::Remote, tr("Phone remote"),
-                        tr("Step through the lesson from a phone or tablet on the classroom's "
+  remoteButton_ = MakeCommandButton(this, control::run::Remote, tr("Phone remote"),
+                                    tr("Step through the lesson from a phone or tablet on the classroom's "
                                        "network"));
   remoteButton_->setCheckable(true);
   connect(remoteButton_, &QPushButton::toggled, this, &RunScreen::switchRemote);
-  showCodeButton_ =
-      MakeCommandButton(this, control::run::ShowCode, tr("Show code"),
-                        tr("Show the phone remote's code again, for another phone to join"));
+  showCodeButton_ = MakeCommandButton(this, control::run::ShowCode, tr("Show code"),
+                                      tr("Show the phone remote's code again, for another phone to join"));
   showCodeButton_->hide();
   onShowLine_ = new ElidedNameLabel(this);
   onShowLine_->setObjectName(QLatin1String(control::run::OnShow));
@@ -205,19 +200,18 @@ RunScreen::RunScreen(QWidget* owner) : PlayListScreen(owner, RunSetting) {
   showOnLabel_->setBuddy(showOnCombo_);
   blackOutButton_ = MakeCommandButton(this, control::run::BlackOut, tr("Black out"),
                                       tr("Cover the projector's screen with black, and bring it "
-                                                     "back"));
+                                         "back"));
   blackOutButton_->setCheckable(true);
   connect(blackOutButton_, &QPushButton::clicked, this, &RunScreen::setBlackOut);
-  classroomKeysButton_ =
-      MakeCommandButton(this, control::run::ClassroomKeys, tr("Classroom\nkeys\u2026"),
-                        tr("Choose the keys of your clicker, and how slide shows start"));
+  classroomKeysButton_ = MakeCommandButton(this, control::run::ClassroomKeys, tr("Classroom\nkeys\u2026"),
+                                           tr("Choose the keys of your clicker, and how slide shows start"));
   statusLine_ = new QLabel(this);
   statusLine_->setObjectName(QLatin1String(control::run::Status));
   statusLine_->setWordWrap(true);
   statusLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   playList_->setToolTip(
       tr("Space, Page Down or \u2192 plays the next entry; Page Up or \u2190 plays the one "
-                     "before. A presenter's clicker works the same way."));
+         "before. A presenter's clicker works the same way."));
 
   keys_ = new ClassroomKeys(this);
   connect(keys_, &ClassroomKeys::next, this, [this] { playFromAfar(true); });

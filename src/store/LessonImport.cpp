@@ -3,6 +3,7 @@
 #include "LessonStore.h"
 #include "LessonText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -70,7 +71,7 @@ int CopyLessonFileInto(const QString& path, int number) {
   const StoreOutcome saved = SaveLesson(uint16_t(number));
   if (!saved.ok() && saved.problem != StoreProblem::Cancelled)
     ReportProblemText(LessonNotSavedText(saved, FieldText(CurrentLesson.header.Name)),
-                      QStringLiteral("Lesson not saved"));
+                      QCoreApplication::translate("LessonStore", "Lesson not saved"));
   CurrentLesson = *kept;
   return saved.slot;
 }

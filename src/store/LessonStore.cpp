@@ -9,6 +9,7 @@
 #include "SaveConflict.h"
 #include "SlotLock.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -222,7 +223,8 @@ bool sameAsOnDisk(int number, const char* bytes, qint64 size) {
 }
 
 QString folderGoneText() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "LessonStore",
       "The lesson folder cannot be found. If it is on a network, the network or the computer "
       "that shares it may be down; if it is on a USB stick, the stick may have been taken "
       "out.");
@@ -234,14 +236,16 @@ QString whyWriteFailed(const QFileDevice& file) {
   if (!QFileInfo(LessonFolder).isDir())
     return folderGoneText();
   else if (file.error() == QFileDevice::ResourceError)
-    why = QStringLiteral("The disk is full.");
+    why = QCoreApplication::translate("LessonStore", "The disk is full.");
   else if (file.error() == QFileDevice::OpenError || file.error() == QFileDevice::PermissionsError)
-    why = QStringLiteral(
+    why = QCoreApplication::translate(
+        "LessonStore",
         "Orvane cannot write in the lesson folder: it may be read-only, or not allow changes.");
   else
-    why = QStringLiteral("The disk or the network failed while the lesson was being written.");
+    why = QCoreApplication::translate("LessonStore",
+                                      "The disk or the network failed while the lesson was being written.");
   if (!file.errorString().isEmpty())
-    why += QStringLiteral(" (The computer says: %1.)").arg(file.errorString());
+    why += QCoreApplication::translate("LessonStore", " (The computer says: %1.)").arg(file.errorString());
   return why;
 }
 
@@ -286,7 +290,8 @@ StoreOutcome lockFailure(const SlotLock& lock, SlotLock::Outcome taken, int numb
   if (taken == SlotLock::Outcome::Cancelled)
     return failure(
         StoreProblem::Cancelled,
-        QStringLiteral("You stopped the wait for another computer that was working on this lesson."));
+        QCoreApplication::translate(
+            "LessonStore", "You stopped the wait for another computer that was working on this lesson."));
   if (lock.busy()) return failure(StoreProblem::Busy, lock.why(), file);
   return failure(QFileInfo(LessonFolder).isDir() ? StoreProblem::WriteFailed : StoreProblem::FolderMissing,
                  lock.why(), file);
@@ -324,7 +329,8 @@ void giveBackClaim(int number) {
 
 StoreOutcome SaveLesson(uint16_t number) {
   if (number == 0 || number > MaxLessons)
-    return failure(StoreProblem::WriteFailed, QStringLiteral("There is no lesson number %1.").arg(number));
+    return failure(StoreProblem::WriteFailed,
+                   QCoreApplication::translate("LessonStore", "There is no lesson number %1.").arg(number));
   const uint32_t count = std::min<uint32_t>(CurrentLesson.EntryCount, MaxPlayEntries);
   const qint64 size = HeaderSize + qint64(count) * EntrySize;
   const char* bytes = reinterpret_cast<const char*>(&CurrentLesson);
@@ -368,7 +374,8 @@ StoreOutcome SaveLesson(uint16_t number) {
 }
 
 QString LessonNotSavedText(const StoreOutcome& outcome, const QString& lessonName) {
-  return QStringLiteral("The lesson \"%1\" has NOT been saved.\n\n%2\n\nWhere: %3")
+  return QCoreApplication::translate("LessonStore",
+                                     "The lesson \"%1\" has NOT been saved.\n\n%2\n\nWhere: %3")
       .arg(lessonName, outcome.why, outcome.where);
 }
 
@@ -377,7 +384,7 @@ void WriteLesson(uint16_t number) {
   const StoreOutcome outcome = SaveLesson(number);
   if (!outcome.ok() && outcome.problem != StoreProblem::Cancelled)
     ReportProblemText(LessonNotSavedText(outcome, FieldText(CurrentLesson.header.Name)),
-                      QStringLiteral("Lesson not saved"));
+                      QCoreApplication::translate("LessonStore", "Lesson not saved"));
 }
 
 bool WriteLessonCopy(const QString& path, QString* why) {
@@ -415,10 +422,12 @@ QString ChangedElsewhereText(int number) {
   }
   const QString when = QLocale().toString(now.modified.toLocalTime(), QLocale::ShortFormat);
   if (!seen->file.exists)
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "LessonStore",
                "Another computer saved the lesson \"%1\" as lesson %2 at %3, after Orvane looked here.")
         .arg(FieldText(header.Name), QString::number(number), when);
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "LessonStore",
              "Lesson %1 was changed or replaced on another computer at %2, after Orvane opened it "
              "here: it is now called \"%3\".")
       .arg(QString::number(number), when, FieldText(header.Name));
@@ -436,10 +445,12 @@ StoreOutcome RemoveLesson(int number) {
   // Gone already counts as removed; `written` says whether this call removed it.
   const bool removed = QFile::remove(file);
   if (!removed && QFileInfo::exists(file))
-    return failure(StoreProblem::RemoveFailed,
-                   QStringLiteral("Its file cannot be removed. It may be in use by another program, or the "
-                                  "lesson folder may not allow changes."),
-                   QDir::toNativeSeparators(file));
+    return failure(
+        StoreProblem::RemoveFailed,
+        QCoreApplication::translate("LessonStore",
+                                    "Its file cannot be removed. It may be in use by another program, or the "
+                                    "lesson folder may not allow changes."),
+        QDir::toNativeSeparators(file));
   NoteSlotFree(number);
   return done(number, removed);
 }
