@@ -609,6 +609,13 @@ It may have been moved or deleted or renamed, since you pre-loaded this lesson .
     </message>
 </context>
 <context>
+    <name>HelpFile</name>
+    <message>
+        <source>This help is not yet written in your language, so it is shown in English.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InputBox</name>
     <message>
         <source>OK</source>
@@ -1424,18 +1431,6 @@ Orvane goes on as soon as it has finished. A computer that has stopped answering
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pre-load / Create<byte value="xd"/>
-a<byte value="xd"/>
-lesson sequence</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Run<byte value="xd"/>
-a<byte value="xd"/>
-lesson sequence</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1471,6 +1466,18 @@ Click &lt;OK&gt; now to close this copy.</source>
     </message>
     <message>
         <source>Your Feedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-load / Create
+a
+lesson sequence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run
+a
+lesson sequence</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2303,11 +2310,6 @@ For example:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Add file<byte value="xd"/>
-to lesson:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source> Step 4 </source>
         <translation type="unfinished"></translation>
     </message>
@@ -2325,11 +2327,6 @@ to lesson:</source>
     </message>
     <message>
         <source>Add file to this lesson</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>or add a<byte value="xd"/>
-website</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2537,6 +2534,16 @@ These files could not be found, so they are not in the pack:
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add file
+to lesson:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>or add a
+website</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

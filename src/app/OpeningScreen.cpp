@@ -55,11 +55,6 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, c
   PressOnEnter(b);
   return b;
 }
-
-// Captions are given with "\r\n" line breaks.
-QString caption(const QString& text) {
-  return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
 }  // namespace
 
 OpeningScreen::OpeningScreen(QWidget* parent) : QDialog(parent) {
@@ -127,10 +122,9 @@ void OpeningScreen::buildControls() {
   feedback->MakeKeyboardReachable();
   connect(feedback, &ClickLabel::clicked, this, &OpeningScreen::inviteFeedback);
 
-  auto* preload = button(this, control::opening::Preload,
-                         caption(tr("Pre-load / Create\r\na\r\nlesson sequence")), QRect(16, 228, 200, 62));
-  runButton_ = button(this, control::opening::Run, caption(tr("Run\r\na\r\nlesson sequence")),
-                      QRect(230, 228, 200, 62));
+  auto* preload = button(this, control::opening::Preload, tr("Pre-load / Create\na\nlesson sequence"),
+                         QRect(16, 228, 200, 62));
+  runButton_ = button(this, control::opening::Run, tr("Run\na\nlesson sequence"), QRect(230, 228, 200, 62));
   SetBold(preload);
   SetBold(runButton_);
   connect(preload, &QPushButton::clicked, this, &OpeningScreen::preloadLesson);

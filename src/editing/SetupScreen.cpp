@@ -57,11 +57,6 @@ const char* const FileFilter = QT_TRANSLATE_NOOP(
     "*.MKV "
     "*.WEBM *.WMV *.MP3 *.WAV *.OGG *.OGA *.M4A *.FLAC *.WEBP *.SVG *.TIF *.TIFF);;All files (*)");
 
-// Captions are given with "\r\n" line breaks.
-QString caption(const QString& text) {
-  return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
 // A one-line detail that may be longer than its place: drawn shortened with "...", and shown whole
 // as its hint. Its text stays whole.
 class DetailLabel : public QLabel {
@@ -214,14 +209,14 @@ SetupScreen::SetupScreen(QWidget* owner) : PlayListScreen(owner, SetupSetting) {
   step2Text_ = instruction(this, control::setup::Step2Text,
                            tr("Browse your hard-disc to find the files you want:"), QRect(78, 134, 198, 34));
   step3Strip_ = stepStrip(this, control::setup::Step3, tr(" Step 3 "), QPoint(288, 140));
-  step3Text_ = instruction(this, control::setup::Step3Text, caption(tr("Add file\r\nto lesson:")),
-                           QRect(288, 164, 84, 36));
+  step3Text_ =
+      instruction(this, control::setup::Step3Text, tr("Add file\nto lesson:"), QRect(288, 164, 84, 36));
   step4Strip_ = stepStrip(this, control::setup::Step4, tr(" Step 4 "), QPoint(378, 462));
 
   browseButton_ =
       MakeCommandButton(this, control::setup::Browse, tr("Browse"), tr("Browse to find the files you want"));
   addButton_ = MakeCommandButton(this, control::setup::Add, tr("Add"), tr("Add file to this lesson"));
-  addWebsiteButton_ = MakeCommandButton(this, control::setup::AddWebsite, caption(tr("or add a\r\nwebsite")),
+  addWebsiteButton_ = MakeCommandButton(this, control::setup::AddWebsite, tr("or add a\nwebsite"),
                                         tr("Instead of using 'Browse' you can enter a website URL here"));
   newLessonButton_ =
       MakeCommandButton(this, control::setup::NewLesson, tr("New lesson"), tr("Create a New Lesson"));
