@@ -676,7 +676,7 @@ Bitte klicken Sie auf OK und versuchen Sie es dann noch einmal...</translation>
     </message>
     <message>
         <source>Get the latest version of this program (and many other free files) at  %1&lt;BR&gt;&lt;FONT color=&quot;#000000&quot;&gt;and more free files at &lt;/FONT&gt; %2</source>
-        <translation>Die neueste Version dieses Programms (und viele weitere kostenlose Dateien) gibt es unter  %1&lt;BR&gt;&lt;FONT color=&quot;#000000&quot;&gt;und weitere kostenlose Dateien unter &lt;/FONT&gt; %2</translation>
+        <translation>Die neueste Version (und viele weitere kostenlose Dateien) finden Sie unter  %1&lt;BR&gt;&lt;FONT color=&quot;#000000&quot;&gt;und weitere kostenlose Dateien unter &lt;/FONT&gt; %2</translation>
     </message>
     <message>
         <source>We hope you enjoy using Orvane, and we are always happy to hear your thoughts, feedback, suggestions, etc.
@@ -1527,7 +1527,7 @@ Orvane macht weiter, sobald er fertig ist. Auf einen Computer, der nicht mehr an
     </message>
     <message>
         <source>Send us your feedback</source>
-        <translation>Schicken Sie uns Ihre Meinung</translation>
+        <translation>Ihre Meinung senden</translation>
     </message>
     <message>
         <source>Help</source>
@@ -2468,7 +2468,7 @@ Zum Beispiel:
     </message>
     <message>
         <source>Browse your hard-disc to find the files you want:</source>
-        <translation>Auf Ihrer Festplatte die gewünschten Dateien suchen:</translation>
+        <translation>Gewünschte Dateien auf der Festplatte suchen:</translation>
     </message>
     <message>
         <source> Step 3 </source>
@@ -2526,8 +2526,7 @@ Zum Beispiel:
         <source>Pack for
 another
 computer…</source>
-        <translation>Für einen
-anderen
+        <translation>Für anderen
 Computer
 packen…</translation>
     </message>
@@ -2728,8 +2727,8 @@ Diese Dateien wurden nicht gefunden und sind daher nicht im Paket:
     <message>
         <source>Add file
 to lesson:</source>
-        <translation>Datei zur
-Stunde hinzufügen:</translation>
+        <translation>Zur Stunde
+hinzufügen:</translation>
     </message>
     <message>
         <source>or add a
