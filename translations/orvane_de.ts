@@ -676,7 +676,7 @@ Bitte klicken Sie auf OK und versuchen Sie es dann noch einmal...</translation>
     </message>
     <message>
         <source>Get the latest version of this program (and many other free files) at  %1&lt;BR&gt;&lt;FONT color=&quot;#000000&quot;&gt;and more free files at &lt;/FONT&gt; %2</source>
-        <translation>Die neueste Version (und viele weitere kostenlose Dateien) finden Sie unter  %1&lt;BR&gt;&lt;FONT color=&quot;#000000&quot;&gt;und weitere kostenlose Dateien unter &lt;/FONT&gt; %2</translation>
+        <translation>Die neueste Version und viele kostenlose Dateien gibt es unter  %1&lt;BR&gt;&lt;FONT color=&quot;#000000&quot;&gt;und weitere kostenlose Dateien unter &lt;/FONT&gt; %2</translation>
     </message>
     <message>
         <source>We hope you enjoy using Orvane, and we are always happy to hear your thoughts, feedback, suggestions, etc.
