@@ -773,7 +773,7 @@ Bitte besuchen Sie unsere Website für Einzelheiten oder ein Upgrade.</translati
     </message>
     <message>
         <source>Pick from the drop-down list - or type a new category</source>
-        <translation>Aus der Liste wählen – oder eine neue Kategorie eingeben</translation>
+        <translation>Aus der Liste wählen oder eine neue eingeben</translation>
     </message>
     <message>
         <source>Colour:   (OPTIONAL)</source>
@@ -1468,8 +1468,8 @@ Markieren Sie eine Stunde mit den Pfeiltasten oder per Rechtsklick.</translation
     <message>
         <source>Note: lessons are stored under their categories.
 You can open or close a category by clicking on it.</source>
-        <translation>Hinweis: Die Stunden sind nach Kategorien abgelegt.
-Eine Kategorie öffnen oder schließen Sie mit einem Klick darauf.</translation>
+        <translation>Hinweis: Die Stunden sind nach Kategorien geordnet.
+Ein Klick auf eine Kategorie öffnet oder schließt sie.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2203,7 +2203,7 @@ Eine neue Installation von Orvane behebt das.</translation>
     </message>
     <message>
         <source>Show files on:</source>
-        <translation>Dateien zeigen auf:</translation>
+        <translation>Anzeigen auf:</translation>
     </message>
     <message>
         <source>Show files on</source>
