@@ -797,7 +797,7 @@ Consultez notre site web pour plus de détails ou pour une mise à niveau.</tran
 Please type the %2 another way, then click OK again.</source>
         <translation>Orvane ne peut pas enregistrer le caractère «&#xa0;%1&#xa0;» dans le champ «&#xa0;%2&#xa0;» d’une séance.
 
-Écrivez le champ «&#xa0;%2&#xa0;» autrement, puis cliquez à nouveau sur OK.</translation>
+Modifiez le champ «&#xa0;%2&#xa0;», puis cliquez à nouveau sur OK.</translation>
     </message>
     <message>
         <source>Name not possible</source>
@@ -1178,11 +1178,11 @@ Vérifiez que le dossier des séances est accessible en écriture, puis réessay
     <name>LessonUnpacking</name>
     <message>
         <source>One file did not come with it, as it was missing when the lesson was packed. The lesson shows it as missing:</source>
-        <translation>Un fichier n’a pas suivi, car il manquait lorsque la séance a été empaquetée. La séance l’indique comme manquant&#xa0;:</translation>
+        <translation>Un fichier n’a pas été inclus, car il manquait lorsque la séance a été empaquetée. La séance l’indique comme manquant&#xa0;:</translation>
     </message>
     <message>
         <source>%1 files did not come with it, as they were missing when the lesson was packed. The lesson shows them as missing:</source>
-        <translation>%1 fichiers n’ont pas suivi, car ils manquaient lorsque la séance a été empaquetée. La séance les indique comme manquants&#xa0;:</translation>
+        <translation>%1 fichiers n’ont pas été inclus, car ils manquaient lorsque la séance a été empaquetée. La séance les indique comme manquants&#xa0;:</translation>
     </message>
     <message>
         <source>
@@ -1428,7 +1428,7 @@ La séance telle qu’elle était jusqu’ici est la plus récente de ses versio
     </message>
     <message>
         <source>Click on the lesson you wish to select ...</source>
-        <translation>Cliquez sur la séance que vous voulez choisir ...</translation>
+        <translation>Cliquez sur la séance que vous voulez choisir...</translation>
     </message>
     <message>
         <source>Open all</source>
@@ -1452,7 +1452,7 @@ La séance telle qu’elle était jusqu’ici est la plus récente de ses versio
     </message>
     <message>
         <source>Bring in a lesson packed on another computer, with its files</source>
-        <translation>Faire venir une séance empaquetée sur un autre ordinateur, avec ses fichiers</translation>
+        <translation>Importer une séance qui a été empaquetée sur un autre ordinateur, avec ses fichiers</translation>
     </message>
     <message>
         <source>Earlier versions...</source>
@@ -1461,8 +1461,8 @@ La séance telle qu’elle était jusqu’ici est la plus récente de ses versio
     <message>
         <source>See the highlighted lesson as it was before its last saves, and restore one of them.
 Highlight a lesson with the arrow keys, or right-click it.</source>
-        <translation>Voir la séance surlignée telle qu’elle était avant ses derniers enregistrements, et restaurer l’une de ces versions.
-Surlignez une séance avec les flèches du clavier, ou faites un clic droit dessus.</translation>
+        <translation>Voir la séance sélectionnée telle qu’elle était avant ses derniers enregistrements, et restaurer l’une de ces versions.
+Sélectionnez une séance avec les flèches du clavier, ou faites un clic droit dessus.</translation>
     </message>
     <message>
         <source>Note: lessons are stored under their categories.
@@ -1550,7 +1550,7 @@ Orvane continue dès qu’il a terminé. Un ordinateur qui ne répond plus est a
     </message>
     <message>
         <source>Bring in a lesson packed on another computer, with its files</source>
-        <translation>Faire venir une séance empaquetée sur un autre ordinateur, avec ses fichiers</translation>
+        <translation>Importer une séance qui a été empaquetée sur un autre ordinateur, avec ses fichiers</translation>
     </message>
     <message>
         <source>You are already running Orvane</source>
@@ -1839,7 +1839,7 @@ Une fois le dossier de nouveau accessible, redémarrez Orvane.</translation>
     <name>PlayListScreen</name>
     <message>
         <source>Change name, category or colour</source>
-        <translation>Nom, catégorie ou couleur</translation>
+        <translation>Modifier nom, catégorie ou couleur</translation>
     </message>
     <message>
         <source>Rename this Lesson, etc</source>
