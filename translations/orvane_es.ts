@@ -5,416 +5,424 @@
     <name>AboutBox</name>
     <message>
         <source>About Orvane ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Orvane ...</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <source>For full details, visit:&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Para más información, visite:&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;span style=&quot;color:#404040;&quot;&gt;More software for teachers is available here: &lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span style=&quot;color:#404040;&quot;&gt;Más programas para docentes aquí: &lt;/span&gt;</translation>
     </message>
     <message>
         <source>&lt;span style=&quot;color:#404040;&quot;&gt;Your lessons are kept in:&lt;/span&gt;&lt;br&gt;&lt;a href=&quot;folder&quot; style=&quot;color:#000080;&quot;&gt;%1&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span style=&quot;color:#404040;&quot;&gt;Las lecciones se guardan en:&lt;/span&gt;&lt;br&gt;&lt;a href=&quot;folder&quot; style=&quot;color:#000080;&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Written by the Orvane team</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrito por el equipo de Orvane</translation>
     </message>
 </context>
 <context>
     <name>BlackOut</name>
     <message>
         <source>Orvane black-out</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane: pantalla en negro</translation>
     </message>
 </context>
 <context>
     <name>CheckReport</name>
     <message>
         <source>There are no lessons to check yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay lecciones que revisar.</translation>
     </message>
     <message>
         <source>
 Orvane looked first in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Orvane buscó primero en %1.</translation>
     </message>
     <message>
         <source>The lesson is checked: every file is where the lesson expects it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha revisado la lección: cada archivo está donde la lección lo espera.</translation>
     </message>
     <message>
         <source>All %1 lessons checked: every file is where the lesson expects it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han revisado las %1 lecciones: cada archivo está donde su lección lo espera.</translation>
     </message>
     <message>
         <source>%1 checked. %2 missing from %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisión de %1: %2 en %3.</translation>
     </message>
     <message>
         <source>lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>lección</translation>
     </message>
     <message>
         <source>lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>lecciones</translation>
     </message>
     <message>
         <source>file is</source>
-        <translation type="unfinished"></translation>
+        <translation>archivo falta</translation>
     </message>
     <message>
         <source>files are</source>
-        <translation type="unfinished"></translation>
+        <translation>archivos faltan</translation>
     </message>
     <message>
         <source>
 Orvane found no file of the same name elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Orvane no encontró en otro lugar ningún archivo con el mismo nombre.</translation>
     </message>
     <message>
         <source>
 Orvane found a file of the same name for %1 of them: click &apos;Mend lessons&apos; to use the files found.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Orvane encontró un archivo con el mismo nombre para %1 de ellos: haga clic en «Reparar lecciones» para usar los archivos encontrados.</translation>
     </message>
     <message>
         <source>
 For %1 of them Orvane found files of the same name that it does not choose by itself, as there are several, or they belong to another lesson: they are listed below. To use one, click &apos;Look in this folder...&apos; and choose the folder it is in.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Para %1 de ellos, Orvane encontró archivos con el mismo nombre que no elige por su cuenta, porque hay varios o porque pertenecen a otra lección: aparecen en la lista de abajo. Para usar uno, haga clic en «Buscar en esta carpeta...» y elija la carpeta donde está.</translation>
     </message>
     <message>
         <source>Lesson %1, &quot;%2&quot;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lección %1, «%2»:</translation>
     </message>
     <message>
         <source>    Row %1, &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>    Fila %1, «%2»</translation>
     </message>
     <message>
         <source>        missing:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>        falta:         %1</translation>
     </message>
     <message>
         <source>        found in: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>        encontrado en: %1</translation>
     </message>
     <message>
         <source>        not found</source>
-        <translation type="unfinished"></translation>
+        <translation>        no encontrado</translation>
     </message>
     <message>
         <source>        not mended: a file of the same name, among another lesson&apos;s files:</source>
-        <translation type="unfinished"></translation>
+        <translation>        no reparado: hay un archivo con el mismo nombre entre los archivos de otra lección:</translation>
     </message>
     <message>
         <source>        not mended: several files of the same name:</source>
-        <translation type="unfinished"></translation>
+        <translation>        no reparado: hay varios archivos con el mismo nombre:</translation>
     </message>
     <message>
         <source>            and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>            y %1 más</translation>
     </message>
     <message>
         <source>Check all lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar todas</translation>
     </message>
     <message>
         <source>Look in this folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en esta carpeta...</translation>
     </message>
     <message>
         <source>Name the folder the lessons&apos; files moved to: Orvane looks there first, and below it</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique la carpeta a la que se movieron los archivos de las lecciones: Orvane busca primero allí y en sus subcarpetas</translation>
     </message>
     <message>
         <source>Mend lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar lecciones</translation>
     </message>
     <message>
         <source>Point each lesson at the files of the same name found elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacer que cada lección use los archivos con el mismo nombre encontrados en otro lugar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Look in this folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en esta carpeta</translation>
     </message>
     <message>
         <source>Looking for the lessons&apos; files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando los archivos de las lecciones…</translation>
     </message>
     <message>
         <source>No lesson could be mended.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido reparar ninguna lección.</translation>
     </message>
     <message>
         <source>%1 mended: %2 the files found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 los archivos encontrados.</translation>
     </message>
     <message>
         <source>it now uses</source>
-        <translation type="unfinished"></translation>
+        <translation>reparada: ahora usa</translation>
     </message>
     <message>
         <source>they now use</source>
-        <translation type="unfinished"></translation>
+        <translation>reparadas: ahora usan</translation>
     </message>
     <message>
         <source>
 
 %1 still missing. Use &apos;Verify&apos; or &apos;Browse&apos; on the Setup screen to find %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+%1 todavía. Use «Verificar» o «Examinar» en la pantalla Preparar para encontrar%2.</translation>
     </message>
     <message>
         <source>it</source>
-        <translation type="unfinished"></translation>
+        <translation>lo</translation>
     </message>
     <message>
         <source>them</source>
-        <translation type="unfinished"></translation>
+        <translation>los</translation>
     </message>
     <message>
         <source>
 
 No file is missing any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Ya no falta ningún archivo.</translation>
     </message>
     <message>
         <source>Lessons mended</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecciones reparadas</translation>
     </message>
 </context>
 <context>
     <name>ClassroomKeys</name>
     <message>
         <source>Play the lesson&apos;s next entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el siguiente elemento de la lección</translation>
     </message>
     <message>
         <source>Play the lesson&apos;s entry before</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el elemento anterior de la lección</translation>
     </message>
     <message>
         <source>Black out the projector, and bring it back</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscurecer el proyector y volver a mostrarlo</translation>
     </message>
     <message>
         <source>The settings file&apos;s %1=%2 names no key, so %3 is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>En el archivo de configuración, %1=%2 no indica ninguna tecla, así que se usa %3.</translation>
     </message>
     <message>
         <source>%1 is already taken by another program, so Orvane cannot use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ya usa %1, así que Orvane no puede usarla.</translation>
     </message>
     <message>
         <source>%1 cannot be used as a shortcut on this desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede usar como atajo de teclado en este escritorio.</translation>
     </message>
     <message>
         <source>Orvane&apos;s part for hearing keys while another program is in front is missing or damaged: use the lesson strip. Installing Orvane again puts it right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta o está dañada la parte de Orvane que recibe las teclas mientras otro programa está delante: use la barra de lección. Se soluciona instalando Orvane de nuevo.</translation>
     </message>
     <message>
         <source>This desktop does not let Orvane hear keys while another program is in front: use the lesson strip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este escritorio no permite que Orvane reciba las teclas mientras otro programa está delante: use la barra de lección.</translation>
     </message>
     <message>
         <source>From any program: %1 plays the next entry, %2 goes back, %3 blacks out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde cualquier programa: %1 muestra el siguiente elemento, %2 vuelve atrás, %3 oscurece.</translation>
     </message>
 </context>
 <context>
     <name>ClassroomKeysWindow</name>
     <message>
         <source>Next entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente elemento</translation>
     </message>
     <message>
         <source>Entry before</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento anterior</translation>
     </message>
     <message>
         <source>Black out</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscurecer</translation>
     </message>
     <message>
         <source>As the desktop opens them</source>
-        <translation type="unfinished"></translation>
+        <translation>Como decida el escritorio</translation>
     </message>
     <message>
         <source>%1 is already the key for %2: choose another for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya es la tecla de «%2»: elija otra para «%3».</translation>
     </message>
     <message>
         <source>%1 is the key the program in front turns its pages with: while the Run screen is open, that program no longer gets it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es la tecla con la que el programa que está delante pasa las páginas: mientras la pantalla Presentar esté abierta, ese programa ya no la recibe.</translation>
     </message>
     <message>
         <source>Classroom keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas para la clase</translation>
     </message>
     <message>
         <source>Press Assign, then the button on your clicker for that job. Spare keys that clickers send, and that a program in front seldom needs: B or full stop (black screen), F5 or Esc (start or stop a show), Tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse «Asignar» y luego el botón del puntero para esa tarea. Teclas libres que envían los punteros y que el programa que está delante rara vez necesita: B o punto (pantalla negra), F5 o Esc (iniciar o terminar una presentación), Tab.</translation>
     </message>
     <message>
         <source>Assign…</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignar…</translation>
     </message>
     <message>
         <source>Then press the clicker&apos;s button for: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse ahora el botón del puntero para: %1</translation>
     </message>
     <message>
         <source>Usual keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas habituales</translation>
     </message>
     <message>
         <source>Back to Ctrl+Alt+Page Down, Ctrl+Alt+Page Up and Ctrl+Alt+B</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a Ctrl+Alt+Av Pág, Ctrl+Alt+Re Pág y Ctrl+Alt+B</translation>
     </message>
     <message>
         <source>Presentations start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentaciones:</translation>
     </message>
     <message>
         <source>PDF files start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF:</translation>
     </message>
     <message>
         <source>Minimise the file before when the next one opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar el archivo anterior al abrirse el siguiente</translation>
     </message>
     <message>
         <source>Press the button…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse el botón…</translation>
     </message>
     <message>
         <source>The settings file cannot be written, so the key is not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en el archivo de configuración, así que la tecla no se guarda.</translation>
     </message>
 </context>
 <context>
     <name>Colours</name>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Granate</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Negro</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Dark blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul oscuro</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Morado</translation>
     </message>
     <message>
         <source>Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Turquesa</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Naranja</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Dorado</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <source>Pale blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul claro</translation>
     </message>
     <message>
         <source>Pale purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Morado claro</translation>
     </message>
 </context>
 <context>
     <name>EndScreen</name>
     <message>
         <source>Thank you for using Orvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracias por usar Orvane</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>
     <name>EntryRules</name>
     <message>
         <source>1 item</source>
-        <translation type="unfinished"></translation>
+        <translation>1 elemento</translation>
     </message>
     <message>
         <source>%1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 elementos</translation>
     </message>
     <message>
         <source>The lesson is full (a lesson holds at most %1 items):</source>
-        <translation type="unfinished"></translation>
+        <translation>La lección está llena (una lección admite como máximo %1 elementos):</translation>
     </message>
     <message>
         <source>Names with letters or signs that a lesson cannot store (a lesson stores Western European letters only):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres con letras o signos que una lección no puede guardar (una lección solo guarda letras de Europa occidental):</translation>
     </message>
     <message>
         <source>Full names, with their folders, longer than the %1 characters a lesson can store:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres completos, con sus carpetas, de más de los %1 caracteres que una lección puede guardar:</translation>
     </message>
     <message>
         <source>Folders, not files (add the files inside them instead):</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas, no archivos (añada en su lugar los archivos que contienen):</translation>
     </message>
     <message>
         <source>Files that are no longer there (moved, renamed or deleted):</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos que ya no están (movidos, renombrados o eliminados):</translation>
     </message>
     <message>
         <source>Text that is neither a file nor a website address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto que no es ni un archivo ni una dirección web:</translation>
     </message>
     <message>
         <source>Please check the address, or copy it again from your web browser&apos;s address bar, which gives it whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe la dirección o cópiela de nuevo de la barra de direcciones del navegador, que la da completa.</translation>
     </message>
     <message>
         <source>Not a website address</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una dirección web</translation>
     </message>
     <message>
         <source>Sorry, but this cannot be added as a website: a website address has no blanks in it.
@@ -422,65 +430,75 @@ No file is missing any more.</source>
 &apos;%1&apos;
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto no se puede añadir como sitio web: una dirección web no contiene espacios.
+
+«%1»
+
+%2</translation>
     </message>
     <message>
         <source>Sorry, but &apos;%1&apos; cannot be added as a website: a website address starts with the website&apos;s name, which has a dot in it, as in www.example.org.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no se puede añadir como sitio web: una dirección web empieza por el nombre del sitio, que contiene un punto, como en www.example.org.
+
+%2</translation>
     </message>
     <message>
         <source>Sorry, but &apos;%1&apos; is not the address of a web page, so it cannot be added as a website. A web page&apos;s address starts with http:// or https://, or with the website&apos;s name.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es la dirección de una página web, así que no se puede añadir como sitio web. La dirección de una página web empieza por http:// o https://, o por el nombre del sitio.
+
+%2</translation>
     </message>
     <message>
         <source>A file, not a website</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo, no un sitio web</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is a file on this computer, not a website.
 
 To add a file, click &apos;Browse&apos; (Step 2), choose the file, then click &apos;Add&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» es un archivo de este equipo, no un sitio web.
+
+Para añadir un archivo, haga clic en «Examinar» (paso 2), elija el archivo y luego haga clic en «Añadir».</translation>
     </message>
     <message>
         <source>Added to the lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadido a la lección</translation>
     </message>
     <message>
         <source>The item has been added to the lesson.</source>
-        <translation type="unfinished"></translation>
+        <translation>El elemento se ha añadido a la lección.</translation>
     </message>
     <message>
         <source>All %1 have been added to the lesson, in the order given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han añadido a la lección los %1, en el orden indicado.</translation>
     </message>
     <message>
         <source>Nothing added</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha añadido nada</translation>
     </message>
     <message>
         <source>This could not be added to the lesson:</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto no se ha podido añadir a la lección:</translation>
     </message>
     <message>
         <source>None of the %1 could be added to the lesson:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido añadir a la lección ninguno de los %1:</translation>
     </message>
     <message>
         <source>Not everything added</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha añadido todo</translation>
     </message>
     <message>
         <source>%1 of the %2 have been added to the lesson. These could not be:</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han añadido a la lección %1 de los %2. Estos no se han podido añadir:</translation>
     </message>
     <message>
         <source> and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation> y %1 más</translation>
     </message>
 </context>
 <context>
@@ -493,291 +511,309 @@ Error Message = %1
 Please make a note of the error message &amp; what your steps were leading up to the error, and then contact the HelpLine (%2) as soon as possible.
 
 Thank you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane ha detectado el siguiente error:
+
+Mensaje de error = %1
+
+Anote el mensaje de error y los pasos que llevaron a él, y póngase en contacto cuanto antes con la HelpLine (%2).
+
+Gracias.</translation>
     </message>
     <message>
         <source>Message from Orvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje de Orvane</translation>
     </message>
     <message>
         <source>An unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Un error desconocido</translation>
     </message>
 </context>
 <context>
     <name>FileClassification</name>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Web</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>PowerPoint</source>
-        <translation type="unfinished"></translation>
+        <translation>PowerPoint</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Word</translation>
     </message>
     <message>
         <source>Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
 </context>
 <context>
     <name>FilePreview</name>
     <message>
         <source>General document</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento general</translation>
     </message>
     <message>
         <source>PDF document</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF</translation>
     </message>
     <message>
         <source>Spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de cálculo</translation>
     </message>
     <message>
         <source>Word-processing document</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento de texto</translation>
     </message>
     <message>
         <source>Presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentación</translation>
     </message>
     <message>
         <source>Web page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página web</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Sound recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación de sonido</translation>
     </message>
     <message>
         <source>(This file is not a picture)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Este archivo no es una imagen)</translation>
     </message>
     <message>
         <source>Picture preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de la imagen</translation>
     </message>
     <message>
         <source>This file takes too long to read, so it cannot be shown here. It may be damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo tarda demasiado en leerse, así que no se puede mostrar aquí. Puede que esté dañado.</translation>
     </message>
     <message>
         <source>Picture not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen no mostrada</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>%1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo %1</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo no encontrado</translation>
     </message>
     <message>
         <source>Sorry, but the file &apos;%1&apos; cannot be found.
 
 It may have been moved or deleted or renamed, since you pre-loaded this lesson .. or you may now be on a different computer ?</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el archivo «%1».
+
+Puede que se haya movido, eliminado o renombrado desde que se preparó esta lección... ¿o quizá está en otro equipo?</translation>
     </message>
 </context>
 <context>
     <name>HelpFile</name>
     <message>
         <source>This help is not yet written in your language, so it is shown in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta ayuda aún no está escrita en español, así que se muestra en inglés.</translation>
     </message>
 </context>
 <context>
     <name>InputBox</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Missing information</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta información</translation>
     </message>
     <message>
         <source>You have left the input box blank.
 
 Please click OK, then try again...</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo se ha dejado en blanco.
+
+Haga clic en Aceptar y vuelva a intentarlo...</translation>
     </message>
 </context>
 <context>
     <name>IntroTexts</name>
     <message>
         <source>&lt;B&gt;&lt;FONT color=&quot;#0080C0&quot;&gt;Welcome to Orvane.&lt;/FONT&gt;&lt;/B&gt;&lt;BR&gt;This free software is useful for pre-loading files, ready for displaying in sequence in your lesson with a data-projector.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;B&gt;&lt;FONT color=&quot;#0080C0&quot;&gt;Le damos la bienvenida a Orvane.&lt;/FONT&gt;&lt;/B&gt;&lt;BR&gt;Este programa gratuito sirve para precargar archivos y tenerlos listos para mostrarlos en orden durante la clase con un proyector.</translation>
     </message>
     <message>
         <source>It is designed for use with &lt;B&gt;&lt;I&gt;Halvorine&lt;/I&gt;&lt;/B&gt; and the free files provided for that book, but you can use it with any files that you wish to display in a lesson,&lt;BR&gt;including &lt;FONT color=&quot;#0080FF&quot; &gt;PowerPoint &lt;/FONT&gt;(.ppt) / &lt;FONT color=&quot;#0080FF&quot;&gt;Excel &lt;/FONT&gt;(.xls) / &lt;FONT color=&quot;#0080FF&quot;&gt;PDF &lt;/FONT&gt;(.pdf)&lt;BR&gt;&lt;FONT color=&quot;#0080FF&quot;&gt;Image&lt;/FONT&gt; (.jpg, .gif, .bmp) / &lt;FONT color=&quot;#0080FF&quot;&gt;Video&lt;/FONT&gt; (.avi, .mov, .mpg)&lt;BR&gt;&lt;FONT color=&quot;#0080FF&quot;&gt;Word&lt;/FONT&gt; (.doc, .txt) / &lt;FONT color=&quot;#0080FF&quot;&gt;HTML&lt;/FONT&gt; files, and also store the &lt;FONT color=&quot;#0080FF&quot;&gt;URLs &lt;/FONT&gt;of web-pages (eg. YouTube) to display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Está pensado para usarse con &lt;B&gt;&lt;I&gt;Halvorine&lt;/I&gt;&lt;/B&gt; y los archivos gratuitos de ese libro, pero sirve para cualquier archivo que se quiera mostrar en clase,&lt;BR&gt;como &lt;FONT color=&quot;#0080FF&quot; &gt;PowerPoint &lt;/FONT&gt;(.ppt) / &lt;FONT color=&quot;#0080FF&quot;&gt;Excel &lt;/FONT&gt;(.xls) / &lt;FONT color=&quot;#0080FF&quot;&gt;PDF &lt;/FONT&gt;(.pdf)&lt;BR&gt;&lt;FONT color=&quot;#0080FF&quot;&gt;Imagen&lt;/FONT&gt; (.jpg, .gif, .bmp) / &lt;FONT color=&quot;#0080FF&quot;&gt;Video&lt;/FONT&gt; (.avi, .mov, .mpg)&lt;BR&gt;archivos &lt;FONT color=&quot;#0080FF&quot;&gt;Word&lt;/FONT&gt; (.doc, .txt) / &lt;FONT color=&quot;#0080FF&quot;&gt;HTML&lt;/FONT&gt;, y también guarda las &lt;FONT color=&quot;#0080FF&quot;&gt;URL &lt;/FONT&gt;de páginas web (p. ej., YouTube) para mostrarlas.</translation>
     </message>
     <message>
         <source>Get the latest version of this program (and many other free files) at  %1&lt;BR&gt;&lt;FONT color=&quot;#000000&quot;&gt;and more free files at &lt;/FONT&gt; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargue la última versión (y muchos otros archivos gratuitos) en  %1&lt;BR&gt;&lt;FONT color=&quot;#000000&quot;&gt;y más archivos gratuitos en &lt;/FONT&gt; %2</translation>
     </message>
     <message>
         <source>We hope you enjoy using Orvane, and we are always happy to hear your thoughts, feedback, suggestions, etc.
 
 To send us an email now, click &apos;OK&apos;.    We look forward to hearing from you - thank you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperamos que Orvane le resulte útil. Siempre nos alegra recibir ideas, comentarios, sugerencias, etc.
+
+Para enviarnos un correo electrónico ahora, haga clic en «Aceptar».    Esperamos sus noticias. ¡Gracias!</translation>
     </message>
 </context>
 <context>
     <name>LanguageChoice</name>
     <message>
         <source>Language…</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma…</translation>
     </message>
     <message>
         <source>Choose the language Orvane speaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el idioma de Orvane</translation>
     </message>
     <message>
         <source>The desktop&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma del escritorio</translation>
     </message>
     <message>
         <source>Language not kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma no guardado</translation>
     </message>
     <message>
         <source>Sorry, but Orvane could not keep your choice of language: its settings file cannot be written.
 
 Orvane speaks as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane no ha podido guardar el idioma elegido: no se puede escribir en su archivo de configuración.
+
+Orvane sigue en el mismo idioma que antes.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Orvane will speak your desktop&apos;s language from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane se mostrará en el idioma del escritorio a partir del próximo inicio.</translation>
     </message>
     <message>
         <source>Orvane will speak %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane se mostrará en %1 a partir del próximo inicio.</translation>
     </message>
 </context>
 <context>
     <name>LessonOverview</name>
     <message>
         <source>A new lesson has not been added.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha añadido ninguna lección nueva.</translation>
     </message>
     <message>
         <source>Too many lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiadas lecciones</translation>
     </message>
     <message>
         <source>I&apos;m sorry, but in this version of Orvane, there is a limit of %1 lessons.
 
 Please visit our website for more details or an upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo sentimos, pero esta versión de Orvane admite como máximo %1 lecciones.
+
+Visite nuestro sitio web para obtener más información o una versión ampliada.</translation>
     </message>
 </context>
 <context>
     <name>LessonOverviewDialog</name>
     <message>
         <source>Lesson Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de la lección</translation>
     </message>
     <message>
         <source>Enter a name for this lesson (and, optionally, place it in a &apos;Category&apos; and/or give it your own &apos;Colour&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un nombre para esta lección (y, si lo desea, asígnele una «Categoría» y/o un «Color» propio).</translation>
     </message>
     <message>
         <source>Lesson name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la lección:</translation>
     </message>
     <message>
         <source>Lesson name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la lección</translation>
     </message>
     <message>
         <source>Category:   (OPTIONAL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría:   (OPCIONAL)</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría</translation>
     </message>
     <message>
         <source>Pick from the drop-down list - or type a new category</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija de la lista o escriba una categoría nueva</translation>
     </message>
     <message>
         <source>Colour:   (OPTIONAL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Color:   (OPCIONAL)</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Orvane cannot store the character &apos;%1&apos; in a lesson&apos;s %2.
 
 Please type the %2 another way, then click OK again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane no puede guardar el carácter «%1» en el campo «%2» de una lección.
+
+Escriba el campo «%2» de otra forma y vuelva a hacer clic en Aceptar.</translation>
     </message>
     <message>
         <source>Name not possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre no válido</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre</translation>
     </message>
     <message>
         <source>Category not possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría no válida</translation>
     </message>
     <message>
         <source>category</source>
-        <translation type="unfinished"></translation>
+        <translation>categoría</translation>
     </message>
 </context>
 <context>
@@ -786,51 +822,58 @@ Please type the %2 another way, then click OK again.</source>
         <source>The files of this lesson come to %1 GB together, and a packed lesson can hold at most 4 GB.
 
 Nothing was packed. Please make the lesson smaller, for example by splitting it into two lessons, and pack each of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos de esta lección ocupan en total %1 GB, y una lección empaquetada admite como máximo 4 GB.
+
+No se ha empaquetado nada. Reduzca la lección, por ejemplo dividiéndola en dos lecciones, y empaquete cada una.</translation>
     </message>
     <message>
         <source>Orvane could not write the packed lesson
 %1
 
 The disk may be full, or the place cannot be written. Please choose another place, such as a USB stick, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane no ha podido escribir la lección empaquetada
+%1
+
+Puede que el disco esté lleno o que no se pueda escribir en ese lugar. Elija otro lugar, como una memoria USB, y vuelva a intentarlo.</translation>
     </message>
 </context>
 <context>
     <name>LessonSaving</name>
     <message>
         <source>Lesson not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Lección no guardada</translation>
     </message>
     <message>
         <source>
 
 Your changes are still here, on the screen. You can try again once the problem is mended, or save a copy somewhere else (your documents, a USB stick) so that nothing is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Los cambios siguen aquí, en la pantalla. Se puede volver a intentar una vez resuelto el problema, o guardar una copia en otro lugar (en Documentos, en una memoria USB) para no perder nada.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Save a copy…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar una copia…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save a copy of the lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar una copia de la lección</translation>
     </message>
     <message>
         <source>Orvane lessons (*.VQL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecciones de Orvane (*.VQL)</translation>
     </message>
     <message>
         <source>Copy saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia guardada</translation>
     </message>
     <message>
         <source>A copy of the lesson &quot;%1&quot; is saved in
@@ -838,11 +881,15 @@ Your changes are still here, on the screen. You can try again once the problem i
 %2
 
 The lesson in your library has NOT been saved. To bring the copy back, open it with Orvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha guardado una copia de la lección «%1» en
+
+%2
+
+La lección de la biblioteca NO se ha guardado. Para recuperar la copia, ábrala con Orvane.</translation>
     </message>
     <message>
         <source>Copy not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia no guardada</translation>
     </message>
     <message>
         <source>The copy could not be saved in
@@ -850,42 +897,46 @@ The lesson in your library has NOT been saved. To bring the copy back, open it w
 %1
 
 either. (The computer says: %2.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tampoco se ha podido guardar la copia en
+
+%1
+
+(El equipo indica: %2.)</translation>
     </message>
 </context>
 <context>
     <name>LessonStore</name>
     <message>
         <source>Lesson not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Lección no guardada</translation>
     </message>
     <message>
         <source>The lesson folder cannot be found. If it is on a network, the network or the computer that shares it may be down; if it is on a USB stick, the stick may have been taken out.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra la carpeta de las lecciones. Si está en la red, puede que la red o el equipo que la comparte no funcionen; si está en una memoria USB, puede que se haya retirado la memoria.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>El disco está lleno.</translation>
     </message>
     <message>
         <source>Orvane cannot write in the lesson folder: it may be read-only, or not allow changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane no puede escribir en la carpeta de las lecciones: puede que sea de solo lectura o que no permita cambios.</translation>
     </message>
     <message>
         <source>The disk or the network failed while the lesson was being written.</source>
-        <translation type="unfinished"></translation>
+        <translation>El disco o la red fallaron mientras se escribía la lección.</translation>
     </message>
     <message>
         <source> (The computer says: %1.)</source>
-        <translation type="unfinished"></translation>
+        <translation> (El equipo indica: %1.)</translation>
     </message>
     <message>
         <source>You stopped the wait for another computer that was working on this lesson.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló la espera de otro equipo que estaba trabajando con esta lección.</translation>
     </message>
     <message>
         <source>There is no lesson number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe la lección número %1.</translation>
     </message>
     <message>
         <source>The lesson &quot;%1&quot; has NOT been saved.
@@ -893,98 +944,102 @@ either. (The computer says: %2.)</source>
 %2
 
 Where: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>La lección «%1» NO se ha guardado.
+
+%2
+
+Ubicación: %3</translation>
     </message>
     <message>
         <source>Another computer saved the lesson &quot;%1&quot; as lesson %2 at %3, after Orvane looked here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro equipo guardó la lección «%1» como lección %2 el %3, después de que Orvane consultara aquí.</translation>
     </message>
     <message>
         <source>Lesson %1 was changed or replaced on another computer at %2, after Orvane opened it here: it is now called &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lección %1 se modificó o reemplazó en otro equipo el %2, después de que Orvane la abriera aquí: ahora se llama «%3».</translation>
     </message>
     <message>
         <source>Its file cannot be removed. It may be in use by another program, or the lesson folder may not allow changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede eliminar su archivo. Puede que otro programa lo esté usando o que la carpeta de las lecciones no permita cambios.</translation>
     </message>
 </context>
 <context>
     <name>LessonStrip</name>
     <message>
         <source>Orvane lesson strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de lección de Orvane</translation>
     </message>
     <message>
         <source>Drag the strip to move it</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastre la barra para moverla</translation>
     </message>
     <message>
         <source>◀ Back</source>
-        <translation type="unfinished"></translation>
+        <translation>◀ Atrás</translation>
     </message>
     <message>
         <source>Play the entry before the one on show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el elemento anterior al que está en pantalla</translation>
     </message>
     <message>
         <source>Next ▶</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente ▶</translation>
     </message>
     <message>
         <source>Play the next entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el siguiente elemento</translation>
     </message>
     <message>
         <source>Black out</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscurecer</translation>
     </message>
     <message>
         <source>Cover the projector&apos;s screen with black, and bring it back</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubrir de negro la pantalla del proyector y volver a mostrarla</translation>
     </message>
     <message>
         <source>Show Orvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar Orvane</translation>
     </message>
     <message>
         <source>Bring Orvane&apos;s Run screen to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Traer al frente la pantalla Presentar de Orvane</translation>
     </message>
     <message>
         <source>Show code</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar código</translation>
     </message>
     <message>
         <source>Show the phone remote&apos;s code, for a phone to join</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el código del control por teléfono para conectar un teléfono</translation>
     </message>
     <message>
         <source>A+</source>
-        <translation type="unfinished"></translation>
+        <translation>A+</translation>
     </message>
     <message>
         <source>Larger text, to read from the back of the room</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto más grande, para leerlo desde el fondo del aula</translation>
     </message>
     <message>
         <source>A−</source>
-        <translation type="unfinished"></translation>
+        <translation>A−</translation>
     </message>
     <message>
         <source>Smaller text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto más pequeño</translation>
     </message>
     <message>
         <source>Show again</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a mostrar</translation>
     </message>
     <message>
         <source>End of the lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la lección</translation>
     </message>
     <message>
         <source>Next: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente: %1</translation>
     </message>
 </context>
 <context>
@@ -996,22 +1051,30 @@ Where: %3</source>
 Orvane will copy it there as lesson %3 and %4. The file itself stays as it is.
 
 Copy the lesson now?</source>
-        <translation type="unfinished"></translation>
+        <translation>La lección «%1» no está en la carpeta de las lecciones:
+%2
+
+Orvane la copiará allí como lección %3 y %4. El archivo original queda como está.
+
+¿Copiar la lección ahora?</translation>
     </message>
     <message>
         <source>Copy this lesson into your lessons?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Copiar esta lección a la biblioteca?</translation>
     </message>
     <message>
         <source>Not an Orvane lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una lección de Orvane</translation>
     </message>
     <message>
         <source>Orvane cannot open
 %1
 
 It is neither an Orvane lesson nor a packed lesson. Please choose a lesson file (such as LES_001.VQL) or a packed lesson (ending in %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane no puede abrir
+%1
+
+No es una lección de Orvane ni una lección empaquetada. Elija un archivo de lección (como LES_001.VQL) o una lección empaquetada (terminada en %2).</translation>
     </message>
 </context>
 <context>
@@ -1020,101 +1083,118 @@ It is neither an Orvane lesson nor a packed lesson. Please choose a lesson file 
         <source>Orvane cannot read the packed lesson &quot;%1&quot;: the file is damaged or is not a packed Orvane lesson.
 
 Please ask for the file again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane no puede leer la lección empaquetada «%1»: el archivo está dañado o no es una lección empaquetada de Orvane.
+
+Pida que le envíen el archivo de nuevo.</translation>
     </message>
     <message>
         <source>Orvane will not unpack &quot;%1&quot;: %2
 
 Nothing was unpacked. Please ask for the lesson to be packed again with Orvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane no desempaquetará «%1»: %2
+
+No se ha desempaquetado nada. Pida que vuelvan a empaquetar la lección con Orvane.</translation>
     </message>
     <message>
         <source>Orvane could not write the lesson&apos;s files in
 %1
 
 The disk may be full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane no ha podido escribir los archivos de la lección en
+%1
+
+Puede que el disco esté lleno.</translation>
     </message>
     <message>
         <source>The lesson&apos;s files would lie in
 %1
 but a lesson cannot store so long a path, or one with these characters. Nothing was unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos de la lección quedarían en
+%1
+pero una lección no puede guardar una ruta tan larga o con estos caracteres. No se ha desempaquetado nada.</translation>
     </message>
     <message>
         <source>it holds far more files than a lesson can have.</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene muchos más archivos de los que puede tener una lección.</translation>
     </message>
     <message>
         <source>it holds a link (&quot;%1&quot;), which could point anywhere on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene un enlace («%1») que podría apuntar a cualquier lugar de este equipo.</translation>
     </message>
     <message>
         <source>its files would fill more than 4 GB.</source>
-        <translation type="unfinished"></translation>
+        <translation>sus archivos ocuparían más de 4 GB.</translation>
     </message>
     <message>
         <source>it is not a packed Orvane lesson, as it holds no lesson.</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una lección empaquetada de Orvane, porque no contiene ninguna lección.</translation>
     </message>
     <message>
         <source>it holds a file whose name or place is not one Orvane makes:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene un archivo cuyo nombre o ubicación no es de los que crea Orvane:
+%1</translation>
     </message>
     <message>
         <source>a file in it grows past the size it declares, as in a damaged or doctored pack.</source>
-        <translation type="unfinished"></translation>
+        <translation>uno de sus archivos supera el tamaño que declara, como ocurre en un paquete dañado o manipulado.</translation>
     </message>
     <message>
         <source>its lesson holds more than 400 entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>su lección tiene más de 400 elementos.</translation>
     </message>
     <message>
         <source>its list of files does not match what it holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>su lista de archivos no coincide con lo que contiene.</translation>
     </message>
     <message>
         <source>All %1 lessons are in use, so Orvane cannot unpack another. Please delete a lesson you no longer need, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las %1 lecciones posibles ya están ocupadas, así que Orvane no puede desempaquetar otra. Borre una lección que ya no necesite y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Orvane could not make a folder for the lesson&apos;s files in
 %1
 
 Please check that the lesson folder can be written, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane no ha podido crear una carpeta para los archivos de la lección en
+%1
+
+Compruebe que se puede escribir en la carpeta de las lecciones y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>a file in it unpacks far larger than it claims.</source>
-        <translation type="unfinished"></translation>
+        <translation>uno de sus archivos, al desempaquetarse, ocupa mucho más de lo que declara.</translation>
     </message>
     <message>
         <source>Orvane could not save the unpacked lesson in your lesson folder. Nothing was unpacked.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane no ha podido guardar la lección desempaquetada en la carpeta de las lecciones. No se ha desempaquetado nada.
+
+%1</translation>
     </message>
 </context>
 <context>
     <name>LessonUnpacking</name>
     <message>
         <source>One file did not come with it, as it was missing when the lesson was packed. The lesson shows it as missing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta un archivo, porque no estaba cuando se empaquetó la lección. La lección lo muestra como que falta:</translation>
     </message>
     <message>
         <source>%1 files did not come with it, as they were missing when the lesson was packed. The lesson shows them as missing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltan %1 archivos, porque no estaban cuando se empaquetó la lección. La lección los muestra como que faltan:</translation>
     </message>
     <message>
         <source>
     Row %1, &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>
+    Fila %1, «%2»: %3</translation>
     </message>
     <message>
         <source>
     and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>
+    y %1 más</translation>
     </message>
     <message>
         <source>
@@ -1122,269 +1202,285 @@ Please check that the lesson folder can be written, then try again.</source>
 To use %1 here, put %1 in
 %2
 and click &apos;Check all lessons&apos; in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Para usar%1 aquí, hay que poner%1 en
+%2
+y hacer clic en «Revisar todas» en la biblioteca.</translation>
     </message>
     <message>
         <source>it</source>
-        <translation type="unfinished"></translation>
+        <translation>lo</translation>
     </message>
     <message>
         <source>them</source>
-        <translation type="unfinished"></translation>
+        <translation>los</translation>
     </message>
     <message>
         <source>Unpack a lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Desempaquetar una lección</translation>
     </message>
     <message>
         <source>Packed Orvane lessons (*%1);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecciones empaquetadas de Orvane (*%1);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Lesson not unpacked</source>
-        <translation type="unfinished"></translation>
+        <translation>Lección no desempaquetada</translation>
     </message>
     <message>
         <source>The lesson &apos;%1&apos; is unpacked as lesson %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lección «%1» se ha desempaquetado como lección %2.</translation>
     </message>
     <message>
         <source> Its files are in
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation> Sus archivos están en
+
+%1</translation>
     </message>
     <message>
         <source>Lesson unpacked</source>
-        <translation type="unfinished"></translation>
+        <translation>Lección desempaquetada</translation>
     </message>
 </context>
 <context>
     <name>LessonVersions</name>
     <message>
         <source>The earlier version cannot be read: it may have been removed meanwhile (perhaps by another computer sharing the lesson folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la versión anterior: puede que se haya eliminado entretanto (quizá desde otro equipo que comparte la carpeta de las lecciones).</translation>
     </message>
     <message>
         <source>The earlier version is damaged: it is not a whole lesson file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versión anterior está dañada: no es un archivo de lección completo.</translation>
     </message>
     <message>
         <source>The earlier version could not be read to its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer la versión anterior hasta el final.</translation>
     </message>
     <message>
         <source>There is no lesson %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe la lección %1.</translation>
     </message>
     <message>
         <source>Orvane could not save it as lesson %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane no ha podido guardarla como lección %1. %2</translation>
     </message>
 </context>
 <context>
     <name>LessonVersionsDialog</name>
     <message>
         <source>not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>sin registrar</translation>
     </message>
     <message>
         <source>1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 elemento</translation>
     </message>
     <message>
         <source>%1 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 elementos</translation>
     </message>
     <message>
         <source>saved on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>guardada el %1</translation>
     </message>
     <message>
         <source> on %1</source>
-        <translation type="unfinished"></translation>
+        <translation> en %1</translation>
     </message>
     <message>
         <source>Earlier versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiones anteriores</translation>
     </message>
     <message>
         <source>Earlier versions of lesson %1, &quot;%2&quot;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiones anteriores de la lección %1, «%2»:</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardada</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo</translation>
     </message>
     <message>
         <source>Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos</translation>
     </message>
     <message>
         <source>This lesson has no earlier versions yet.
 
 Orvane keeps the lesson as it was each time a save changes it, so there will be one after its next change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta lección aún no tiene versiones anteriores.
+
+Orvane conserva la lección tal como estaba cada vez que un guardado la cambia, así que habrá una después de su próximo cambio.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Make the lesson as this version is; the lesson as it is now is kept as a version first</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar la lección como esta versión; antes, la lección tal como está ahora se conserva como versión</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Saved by an older Orvane or another program, which does not say where</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardada por un Orvane anterior o por otro programa, que no indica dónde</translation>
     </message>
     <message>
         <source>This version is damaged or no longer there: it cannot be shown or restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versión está dañada o ya no existe: no se puede mostrar ni restaurar.</translation>
     </message>
     <message>
         <source>Its play-list (&quot;%1&quot;, %2):</source>
-        <translation type="unfinished"></translation>
+        <translation>Su lista de reproducción («%1», %2):</translation>
     </message>
     <message>
         <source>Restore this version?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Restaurar esta versión?</translation>
     </message>
     <message>
         <source>Restore lesson %1, &quot;%2&quot;, as it was %3?
 
 The lesson as it is now is kept as an earlier version first, so you can go back to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Restaurar la lección %1, «%2», tal como estaba %3?
+
+Antes, la lección tal como está ahora se conserva como versión anterior, para poder volver a ella.</translation>
     </message>
     <message>
         <source>Not restored</source>
-        <translation type="unfinished"></translation>
+        <translation>No restaurada</translation>
     </message>
     <message>
         <source>Lesson %1 was NOT restored: it is as it was.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La lección %1 NO se ha restaurado: sigue como estaba.
+
+%2</translation>
     </message>
     <message>
         <source>Nothing to restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada que restaurar</translation>
     </message>
     <message>
         <source>Lesson %1 is already exactly as this version: there was nothing to restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lección %1 ya es exactamente igual que esta versión: no había nada que restaurar.</translation>
     </message>
     <message>
         <source>Version restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión restaurada</translation>
     </message>
     <message>
         <source>Lesson %1 is now as it was %2.
 
 The lesson as it was until now is the newest of its earlier versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lección %1 está ahora tal como estaba %2.
+
+La lección tal como estaba hasta ahora es la más reciente de sus versiones anteriores.</translation>
     </message>
     <message>
         <source>Version restored as lesson %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión restaurada como lección %1</translation>
     </message>
     <message>
         <source>Another computer had saved lesson %1 meanwhile, and both were kept: the version %2 is now lesson %3, and lesson %1 stays as the other computer saved it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro equipo había guardado la lección %1 entretanto, y se han conservado las dos: la versión %2 es ahora la lección %3, y la lección %1 queda como la guardó el otro equipo.</translation>
     </message>
 </context>
 <context>
     <name>LibraryGrid</name>
     <message>
         <source>Lessons by category</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecciones por categoría</translation>
     </message>
 </context>
 <context>
     <name>LibraryReading</name>
     <message>
         <source>Library of Lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca de lecciones</translation>
     </message>
     <message>
         <source>Reading lessons: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo lecciones: %1 de %2</translation>
     </message>
 </context>
 <context>
     <name>LibraryScan</name>
     <message>
         <source> - No specific category</source>
-        <translation type="unfinished"></translation>
+        <translation> - Sin categoría concreta</translation>
     </message>
 </context>
 <context>
     <name>LibraryWindow</name>
     <message>
         <source>Library of Lessons: Select a Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca de lecciones: elija una lección</translation>
     </message>
     <message>
         <source>Click on the lesson you wish to select ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en la lección que quiera elegir ...</translation>
     </message>
     <message>
         <source>Open all</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir todo</translation>
     </message>
     <message>
         <source>Close all</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar todo</translation>
     </message>
     <message>
         <source>Check all lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar todas</translation>
     </message>
     <message>
         <source>Look for files that are no longer where their lessons expect them, and where they went</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar los archivos que ya no están donde sus lecciones los esperan, y adónde han ido</translation>
     </message>
     <message>
         <source>Unpack a lesson…</source>
-        <translation type="unfinished"></translation>
+        <translation>Desempaquetar lección…</translation>
     </message>
     <message>
         <source>Bring in a lesson packed on another computer, with its files</source>
-        <translation type="unfinished"></translation>
+        <translation>Traer una lección empaquetada en otro equipo, con sus archivos</translation>
     </message>
     <message>
         <source>Earlier versions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiones anteriores...</translation>
     </message>
     <message>
         <source>See the highlighted lesson as it was before its last saves, and restore one of them.
 Highlight a lesson with the arrow keys, or right-click it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver la lección resaltada tal como estaba antes de sus últimos guardados, y restaurar una de esas versiones.
+Para resaltar una lección, use las teclas de flecha o haga clic en ella con el botón derecho.</translation>
     </message>
     <message>
         <source>Note: lessons are stored under their categories.
 You can open or close a category by clicking on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: las lecciones se guardan por categorías.
+Una categoría se abre o se cierra haciendo clic en ella.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Reading lessons: %v of %m</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo lecciones: %v de %m</translation>
     </message>
     <message>
         <source>Checking the files of every lesson…</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisando los archivos de todas las lecciones…</translation>
     </message>
     <message>
         <source>open it</source>
