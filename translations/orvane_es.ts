@@ -131,7 +131,7 @@ Para %1 de ellos, Orvane encontró archivos con el mismo nombre que no elige por
     </message>
     <message>
         <source>Check all lessons</source>
-        <translation>Revisar todas</translation>
+        <translation>Revisar todas las lecciones</translation>
     </message>
     <message>
         <source>Look in this folder...</source>
@@ -183,7 +183,7 @@ Para %1 de ellos, Orvane encontró archivos con el mismo nombre que no elige por
 %1 still missing. Use &apos;Verify&apos; or &apos;Browse&apos; on the Setup screen to find %2.</source>
         <translation>
 
-%1 todavía. Use «Verificar» o «Examinar» en la pantalla Preparar para encontrar%2.</translation>
+%1 todavía. Use «Revisar» o «Examinar» en la pantalla Preparar para encontrar%2.</translation>
     </message>
     <message>
         <source>it</source>
@@ -297,11 +297,11 @@ Ya no falta ningún archivo.</translation>
     </message>
     <message>
         <source>Presentations start:</source>
-        <translation>Presentaciones:</translation>
+        <translation>Abrir presentaciones:</translation>
     </message>
     <message>
         <source>PDF files start:</source>
-        <translation>Archivos PDF:</translation>
+        <translation>Abrir archivos PDF:</translation>
     </message>
     <message>
         <source>Minimise the file before when the next one opens</source>
@@ -1007,11 +1007,11 @@ Ubicación: %3</translation>
     </message>
     <message>
         <source>Show code</source>
-        <translation>Mostrar código</translation>
+        <translation>Ver código</translation>
     </message>
     <message>
         <source>Show the phone remote&apos;s code, for a phone to join</source>
-        <translation>Mostrar el código del control por teléfono para conectar un teléfono</translation>
+        <translation>Mostrar el código del control remoto por teléfono para conectar un teléfono</translation>
     </message>
     <message>
         <source>A+</source>
@@ -1178,11 +1178,11 @@ Compruebe que se puede escribir en la carpeta de las lecciones y vuelva a intent
     <name>LessonUnpacking</name>
     <message>
         <source>One file did not come with it, as it was missing when the lesson was packed. The lesson shows it as missing:</source>
-        <translation>Falta un archivo, porque no estaba cuando se empaquetó la lección. La lección lo muestra como que falta:</translation>
+        <translation>Un archivo no se ha incluido, porque faltaba cuando se empaquetó la lección. La lección indica que falta:</translation>
     </message>
     <message>
         <source>%1 files did not come with it, as they were missing when the lesson was packed. The lesson shows them as missing:</source>
-        <translation>Faltan %1 archivos, porque no estaban cuando se empaquetó la lección. La lección los muestra como que faltan:</translation>
+        <translation>%1 archivos no se han incluido, porque faltaban cuando se empaquetó la lección. La lección indica que faltan:</translation>
     </message>
     <message>
         <source>
@@ -1484,235 +1484,258 @@ Una categoría se abre o se cierra haciendo clic en ella.</translation>
     </message>
     <message>
         <source>open it</source>
-        <translation type="unfinished"></translation>
+        <translation>la abrirá</translation>
     </message>
     <message>
         <source>Orvane will now open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane la abrirá ahora.</translation>
     </message>
 </context>
 <context>
     <name>LockWaitProgress</name>
     <message>
         <source>another computer</source>
-        <translation type="unfinished"></translation>
+        <translation>otro equipo</translation>
     </message>
     <message>
         <source>Lesson %1 is being saved or changed on another computer (%2).
 
 Orvane goes on as soon as it has finished. A computer that has stopped answering is waited for at most %3 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lección %1 se está guardando o modificando en otro equipo (%2).
+
+Orvane continuará en cuanto termine. Si un equipo deja de responder, se espera como máximo %3 segundos.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Waiting for another computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando a otro equipo</translation>
     </message>
 </context>
 <context>
     <name>OpeningScreen</name>
     <message>
         <source>A lesson on the projector screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Una lección en la pantalla del proyector</translation>
     </message>
     <message>
         <source>About Orvane...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Orvane...</translation>
     </message>
     <message>
         <source>Send us your feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar comentarios</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Open the Help-file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la ayuda</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Close Orvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar Orvane</translation>
     </message>
     <message>
         <source>Unpack a lesson…</source>
-        <translation type="unfinished"></translation>
+        <translation>Desempaquetar lección…</translation>
     </message>
     <message>
         <source>Bring in a lesson packed on another computer, with its files</source>
-        <translation type="unfinished"></translation>
+        <translation>Traer una lección empaquetada en otro equipo, con sus archivos</translation>
     </message>
     <message>
         <source>You are already running Orvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane ya está en marcha</translation>
     </message>
     <message>
         <source>Orvane is already running elsewhere on your system, and you cannot run Orvane again until the earlier version has been closed.
 
 Click &lt;OK&gt; now to close this copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane ya se está ejecutando en otro lugar del sistema, y no se puede volver a abrir hasta que se cierre la copia anterior.
+
+Haga clic en &lt;OK&gt; (Aceptar) para cerrar esta copia.</translation>
     </message>
     <message>
         <source>Your Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus comentarios</translation>
     </message>
     <message>
         <source>Pre-load / Create
 a
 lesson sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparar / crear
+una
+lección</translation>
     </message>
     <message>
         <source>Run
 a
 lesson sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentar
+una
+lección</translation>
     </message>
 </context>
 <context>
     <name>PackingModule</name>
     <message>
         <source>packing and unpacking lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>empaquetar y desempaquetar lecciones</translation>
     </message>
 </context>
 <context>
     <name>PackingProgress</name>
     <message>
         <source>Packing the lesson and its files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Empaquetando la lección y sus archivos…</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Pack for another computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Empaquetar para otro equipo</translation>
     </message>
     <message>
         <source>Stopping…</source>
-        <translation type="unfinished"></translation>
+        <translation>Deteniendo…</translation>
     </message>
 </context>
 <context>
     <name>PdfPage</name>
     <message>
         <source>This PDF document is protected by a password, so its first page cannot be shown here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este documento PDF está protegido con contraseña, así que su primera página no se puede mostrar aquí.</translation>
     </message>
     <message>
         <source>This PDF document is locked in a way that Orvane cannot open, so its first page cannot be shown here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este documento PDF está bloqueado de una forma que Orvane no puede abrir, así que su primera página no se puede mostrar aquí.</translation>
     </message>
     <message>
         <source>This PDF document could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer este documento PDF.</translation>
     </message>
     <message>
         <source>This file is damaged or is not a PDF document, so its first page cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo está dañado o no es un documento PDF, así que su primera página no se puede mostrar.</translation>
     </message>
     <message>
         <source>This PDF document has no pages to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este documento PDF no tiene páginas que mostrar.</translation>
     </message>
 </context>
 <context>
     <name>PhoneBook</name>
     <message>
         <source>Android phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono Android</translation>
     </message>
     <message>
         <source>Android tablet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableta Android</translation>
     </message>
     <message>
         <source>Mac or iPad</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac o iPad</translation>
     </message>
     <message>
         <source>Windows computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo con Windows</translation>
     </message>
     <message>
         <source>Linux computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo con Linux</translation>
     </message>
     <message>
         <source>phone or tablet</source>
-        <translation type="unfinished"></translation>
+        <translation>teléfono o tableta</translation>
     </message>
 </context>
 <context>
     <name>Places</name>
     <message>
         <source>Your lessons cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden guardar las lecciones</translation>
     </message>
     <message>
         <source>Orvane cannot write to the folder for your lessons, beside the program:
 %1
 
 You can run the lessons that are there, but nothing can be saved until Orvane can write to this folder. Please check that the folder is there and is not read-only, and that the disk or USB stick is not locked or full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane no puede escribir en la carpeta de las lecciones, junto al programa:
+%1
+
+Se pueden presentar las lecciones que hay allí, pero no se podrá guardar nada hasta que Orvane pueda escribir en esta carpeta. Compruebe que la carpeta existe y no es de solo lectura, y que el disco o la memoria USB no están bloqueados ni llenos.</translation>
     </message>
     <message>
         <source>Orvane cannot write to the folder for your lessons:
 %1
 
 It was missing or could not be written to when Orvane started. Please check that the folder is there and is not read-only, and that the disk or USB stick is not locked or full, then start Orvane again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane no puede escribir en la carpeta de las lecciones:
+%1
+
+No existía o no se podía escribir en ella cuando se inició Orvane. Compruebe que la carpeta existe y no es de solo lectura, y que el disco o la memoria USB no están bloqueados ni llenos; luego vuelva a iniciar Orvane.</translation>
     </message>
     <message>
         <source>Orvane cannot make or write to the folder for your lessons:
 %1
 
 You can run the lessons that are there, but nothing can be saved until Orvane can write to this folder. Please check that your home folder is not read-only or full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane no puede crear la carpeta de las lecciones ni escribir en ella:
+%1
+
+Se pueden presentar las lecciones que hay allí, pero no se podrá guardar nada hasta que Orvane pueda escribir en esta carpeta. Compruebe que la carpeta personal no es de solo lectura ni está llena.</translation>
     </message>
     <message>
         <source>Orvane cannot write to the folder for your lessons:
 %1
 
 It could not be made or written to when Orvane started. Please check that your home folder is not read-only or full, then start Orvane again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane no puede escribir en la carpeta de las lecciones:
+%1
+
+No se pudo crear ni escribir en ella cuando se inició Orvane. Compruebe que la carpeta personal no es de solo lectura ni está llena; luego vuelva a iniciar Orvane.</translation>
     </message>
     <message>
         <source>Your settings cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar la configuración</translation>
     </message>
     <message>
         <source>Orvane cannot make or write to the folder for its settings:
 %1
 
 Your lessons are saved as usual, but Orvane will not remember which lesson you used last.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane no puede crear la carpeta de su configuración ni escribir en ella:
+%1
+
+Las lecciones se guardan como siempre, pero Orvane no recordará qué lección se usó la última vez.</translation>
     </message>
     <message>
         <source>It cannot be found. If it is on a network share, the share may not be connected; or the folder may have been moved or renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra. Si está en una carpeta compartida de la red, puede que no esté conectada; o puede que la carpeta se haya movido o renombrado.</translation>
     </message>
     <message>
         <source>It is a file, not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es un archivo, no una carpeta.</translation>
     </message>
     <message>
         <source>Orvane cannot write to it: it may be read-only for you, or full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane no puede escribir en ella: puede que sea de solo lectura para este usuario o que esté llena.</translation>
     </message>
     <message>
         <source>The lesson folder cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede usar la carpeta de las lecciones</translation>
     </message>
     <message>
         <source>Orvane&apos;s settings name this folder for your lessons:
@@ -1725,7 +1748,16 @@ Use the usual folder: for now, lessons are read from and saved in
 The setting stays as it is, so this folder is used again the next time Orvane starts.
 
 Keep this folder: you can run the lessons that are there, but none can be saved until Orvane is started again with the folder working.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración de Orvane indica esta carpeta para las lecciones:
+%1
+
+%2
+
+Usar la carpeta habitual: por ahora, las lecciones se leen y se guardan en
+%3
+La configuración no cambia, así que esta carpeta se volverá a usar la próxima vez que se inicie Orvane.
+
+Mantener esta carpeta: se pueden presentar las lecciones que hay allí, pero no se podrá guardar ninguna hasta que Orvane se vuelva a iniciar con la carpeta funcionando.</translation>
     </message>
     <message>
         <source>Orvane cannot use the lesson folder named in its settings:
@@ -1734,232 +1766,244 @@ Keep this folder: you can run the lessons that are there, but none can be saved 
 %2
 
 Once the folder works again, start Orvane again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane no puede usar la carpeta de las lecciones indicada en su configuración:
+%1
+
+%2
+
+Cuando la carpeta vuelva a funcionar, inicie Orvane de nuevo.</translation>
     </message>
 </context>
 <context>
     <name>PlayFaults</name>
     <message>
         <source>File not found: &apos;%1&apos; was not opened. The next press plays the entry after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo no encontrado: «%1» no se ha abierto. La siguiente pulsación muestra el elemento que va después.</translation>
     </message>
     <message>
         <source>End of Lesson: every entry has been played. Re-start plays it again from the top.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la lección: se han mostrado todos los elementos. «Desde el inicio» la vuelve a mostrar desde arriba.</translation>
     </message>
     <message>
         <source>No program opened &apos;%1&apos; (%2): choose a program for this kind of file on this computer. The next press plays the entry after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún programa ha abierto «%1» (%2): elija un programa para este tipo de archivo en este equipo. La siguiente pulsación muestra el elemento que va después.</translation>
     </message>
     <message>
         <source>a file without an extension</source>
-        <translation type="unfinished"></translation>
+        <translation>un archivo sin extensión</translation>
     </message>
     <message>
         <source>.%1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>archivo .%1</translation>
     </message>
 </context>
 <context>
     <name>PlayListGrid</name>
     <message>
         <source>Play-list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de reproducción</translation>
     </message>
     <message>
         <source> No.</source>
-        <translation type="unfinished"></translation>
+        <translation> N.º</translation>
     </message>
     <message>
         <source> Name</source>
-        <translation type="unfinished"></translation>
+        <translation> Nombre</translation>
     </message>
     <message>
         <source> Type</source>
-        <translation type="unfinished"></translation>
+        <translation> Tipo</translation>
     </message>
 </context>
 <context>
     <name>PlayListMarks</name>
     <message>
         <source>On show: %1. %2 – the lesson has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>En pantalla: %1. %2 – la lección ha terminado</translation>
     </message>
     <message>
         <source>The lesson has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>La lección ha terminado</translation>
     </message>
     <message>
         <source>On show: %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>En pantalla: %1. %2</translation>
     </message>
     <message>
         <source>Nothing on show yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay nada en pantalla</translation>
     </message>
 </context>
 <context>
     <name>PlayListScreen</name>
     <message>
         <source>Change name, category or colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre, categoría o color</translation>
     </message>
     <message>
         <source>Rename this Lesson, etc</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar datos</translation>
     </message>
     <message>
         <source>Save &amp;&amp; Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;&amp; cerrar</translation>
     </message>
     <message>
         <source>Play-List: File-names loaded for this Lesson:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de reproducción: archivos cargados en esta lección:</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Move item higher in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir el elemento en la lista</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>Move item lower in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar el elemento en la lista</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Delete this item</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar este elemento</translation>
     </message>
     <message>
         <source>Verify</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar</translation>
     </message>
     <message>
         <source>Check that all the files still exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar que todos los archivos siguen existiendo</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir</translation>
     </message>
     <message>
         <source>Select a lesson from your library</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir una lección de la biblioteca</translation>
     </message>
     <message>
         <source>Close this screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar esta pantalla</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Web</translation>
     </message>
     <message>
         <source>Verification not needed</source>
-        <translation type="unfinished"></translation>
+        <translation>No hace falta revisar</translation>
     </message>
     <message>
         <source>Your lesson is currently empty - click &apos;Browse&apos; on the Setup screen, to find and add a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lección está vacía: haga clic en «Examinar» en la pantalla Preparar para buscar y añadir un archivo.</translation>
     </message>
     <message>
         <source>Verification Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisión correcta</translation>
     </message>
     <message>
         <source>Your lesson has been successfully verified.  All files in this lesson exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lección se ha revisado correctamente.  Todos sus archivos existen.</translation>
     </message>
     <message>
         <source>Verification Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisión fallida</translation>
     </message>
     <message>
         <source>WARNING !  Some files cannot be found.
 These files are marked by an asterisk (*) in the &apos;No.&apos; column.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡ATENCIÓN!  No se encuentran algunos archivos.
+Están marcados con un asterisco (*) en la columna «N.º».</translation>
     </message>
     <message>
         <source>Delete Item ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar el elemento?</translation>
     </message>
     <message>
         <source>Are you sure you wish to remove &apos;%1&apos; from your Lesson ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere quitar «%1» de la lección?</translation>
     </message>
     <message>
         <source>No lesson to rename</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay lección que renombrar</translation>
     </message>
     <message>
         <source>There is no lesson to rename yet.
 
 Click &apos;New lesson&apos; on the Setup screen to create one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay ninguna lección que renombrar.
+
+Haga clic en «Nueva lección» en la pantalla Preparar para crear una.</translation>
     </message>
     <message>
         <source>Lesson not renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lección no renombrada</translation>
     </message>
     <message>
         <source>
 
 Nothing has been renamed. Click &apos;Select&apos; to open the lesson as it is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+No se ha renombrado nada. Haga clic en «Elegir» para abrir la lección tal como está ahora.</translation>
     </message>
     <message>
         <source>Rename lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre de la lección</translation>
     </message>
     <message>
         <source>Rename this Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el nombre de esta lección</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>PreviewProcess</name>
     <message>
         <source>This file could not be read, so it cannot be shown here. It may be damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer este archivo, así que no se puede mostrar aquí. Puede que esté dañado.</translation>
     </message>
     <message>
         <source>showing PDF documents, drawings and large pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>mostrar documentos PDF, dibujos e imágenes grandes</translation>
     </message>
 </context>
 <context>
     <name>ProblemReports</name>
     <message>
         <source>Orvane cannot open file &apos;%1&apos; - there may be a problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane no puede abrir el archivo «%1»: puede que haya un problema.</translation>
     </message>
     <message>
         <source>Problem %1: CAN&apos;T FIND FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema %1: NO SE ENCUENTRA EL ARCHIVO</translation>
     </message>
     <message>
         <source>
 Please make a note of this problem &amp; contact the HelpLine as soon as possible for guidance.
 Thank you.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Anote este problema y póngase en contacto cuanto antes con la HelpLine para recibir ayuda.
+Gracias.</translation>
     </message>
 </context>
 <context>
@@ -1970,276 +2014,281 @@ Thank you.</source>
 %2
 
 Installing Orvane again puts it right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane no puede hacerlo: falta o está dañada su parte para %1.
+
+%2
+
+Se soluciona instalando Orvane de nuevo.</translation>
     </message>
     <message>
         <source>%1 is not the part that Orvane expects.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es la parte que Orvane espera.</translation>
     </message>
 </context>
 <context>
     <name>ProjectorChoice</name>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <source>Maximised</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximizada</translation>
     </message>
 </context>
 <context>
     <name>RemotePanel</name>
     <message>
         <source>Phone remote</source>
-        <translation type="unfinished"></translation>
+        <translation>Control remoto por teléfono</translation>
     </message>
     <message>
         <source>Scan this code with a phone or tablet on the classroom&apos;s network:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escanee este código con un teléfono o una tableta conectados a la red del aula:</translation>
     </message>
     <message>
         <source>The code to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>El código que hay que escanear</translation>
     </message>
     <message>
         <source>Ask me before a new phone joins</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntarme antes de que se conecte un teléfono nuevo</translation>
     </message>
     <message>
         <source>A phone that scans the code waits until you let it join: the class may see the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Un teléfono que escanea el código espera hasta que se le permita conectarse: puede que la clase vea el código</translation>
     </message>
     <message>
         <source>Disconnect all phones</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar todos los teléfonos</translation>
     </message>
     <message>
         <source>Disconnects every phone and makes a new code: the old one stops working</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconecta todos los teléfonos y crea un código nuevo: el anterior deja de funcionar</translation>
     </message>
     <message>
         <source>No phone connected yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay ningún teléfono conectado</translation>
     </message>
     <message>
         <source>1 phone connected</source>
-        <translation type="unfinished"></translation>
+        <translation>1 teléfono conectado</translation>
     </message>
     <message>
         <source>%1 phones connected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 teléfonos conectados</translation>
     </message>
     <message>
         <source>No classroom network was found: only this computer can open the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado la red del aula: solo este equipo puede abrir la página.</translation>
     </message>
     <message>
         <source>Phone %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono %1 (%2)</translation>
     </message>
     <message>
         <source>%1 asks to join</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pide conectarse</translation>
     </message>
     <message>
         <source>%1, since %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, desde las %2</translation>
     </message>
     <message>
         <source>Let it join</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir</translation>
     </message>
     <message>
         <source>This phone may step through the lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Este teléfono podrá avanzar por la lección</translation>
     </message>
     <message>
         <source>Refuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechazar</translation>
     </message>
     <message>
         <source>This phone may not join</source>
-        <translation type="unfinished"></translation>
+        <translation>Este teléfono no podrá conectarse</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar</translation>
     </message>
     <message>
         <source>Disconnects this phone: it cannot join again without the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconecta este teléfono: no podrá volver a conectarse sin el código</translation>
     </message>
 </context>
 <context>
     <name>RemoteServer</name>
     <message>
         <source>No free network port from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún puerto de red libre entre %1 y %2.</translation>
     </message>
 </context>
 <context>
     <name>RunScreen</name>
     <message>
         <source>Run (Teach) a Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentar una lección (dar la clase)</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentar</translation>
     </message>
     <message>
         <source>Lesson:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lección:</translation>
     </message>
     <message>
         <source>You can change the lesson by clicking &apos;Select&apos; and selecting a different one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para cambiar de lección, haga clic en «Elegir» y elija otra.</translation>
     </message>
     <message>
         <source>A lesson being shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Una lección en pantalla</translation>
     </message>
     <message>
         <source>Play the next one</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el siguiente</translation>
     </message>
     <message>
         <source>Play the next (ie: highlighted) file in the play-list</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el siguiente archivo (el resaltado) de la lista de reproducción</translation>
     </message>
     <message>
         <source>Re-play</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir</translation>
     </message>
     <message>
         <source>Re-play the last item</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a mostrar el último elemento</translation>
     </message>
     <message>
         <source>Re-start</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde el inicio</translation>
     </message>
     <message>
         <source>Re-start from the top item</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a empezar desde el primer elemento</translation>
     </message>
     <message>
         <source>Lesson strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de lección</translation>
     </message>
     <message>
         <source>A small strip that stays on top of every program, to step through the lesson while another program is in front</source>
-        <translation type="unfinished"></translation>
+        <translation>Una pequeña barra que queda por encima de todos los programas, para avanzar por la lección mientras otro programa está delante</translation>
     </message>
     <message>
         <source>Phone remote</source>
-        <translation type="unfinished"></translation>
+        <translation>Control remoto</translation>
     </message>
     <message>
         <source>Step through the lesson from a phone or tablet on the classroom&apos;s network</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzar por la lección desde un teléfono o una tableta conectados a la red del aula</translation>
     </message>
     <message>
         <source>Show code</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver código</translation>
     </message>
     <message>
         <source>Show the phone remote&apos;s code again, for another phone to join</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a mostrar el código del control remoto por teléfono, para conectar otro teléfono</translation>
     </message>
     <message>
         <source>On show</source>
-        <translation type="unfinished"></translation>
+        <translation>En pantalla</translation>
     </message>
     <message>
         <source>Show files on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en:</translation>
     </message>
     <message>
         <source>Show files on</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los archivos en</translation>
     </message>
     <message>
         <source>Show files as</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los archivos como</translation>
     </message>
     <message>
         <source>How each file&apos;s window is shown on that screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se muestra la ventana de cada archivo en esa pantalla</translation>
     </message>
     <message>
         <source>Black out</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscurecer</translation>
     </message>
     <message>
         <source>Cover the projector&apos;s screen with black, and bring it back</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubrir de negro la pantalla del proyector y volver a mostrarla</translation>
     </message>
     <message>
         <source>Classroom
 keys…</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas de
+la clase…</translation>
     </message>
     <message>
         <source>Choose the keys of your clicker, and how slide shows start</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir las teclas del puntero de presentaciones y cómo se inician las presentaciones</translation>
     </message>
     <message>
         <source>Space, Page Down or → plays the next entry; Page Up or ← plays the one before. A presenter&apos;s clicker works the same way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio, Av Pág o → muestra el siguiente elemento; Re Pág o ← muestra el anterior. Un puntero de presentaciones funciona igual.</translation>
     </message>
     <message>
         <source>File location = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación del archivo = %1</translation>
     </message>
     <message>
         <source>End of Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la lección</translation>
     </message>
     <message>
         <source>You have reached the end of the lesson.  To restart, click &apos;Re-start&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha llegado al final de la lección.  Para volver a empezar, haga clic en «Desde el inicio».</translation>
     </message>
     <message>
         <source>a web address</source>
-        <translation type="unfinished"></translation>
+        <translation>una dirección web</translation>
     </message>
     <message>
         <source>the phone remote</source>
-        <translation type="unfinished"></translation>
+        <translation>el control remoto por teléfono</translation>
     </message>
     <message>
         <source>The phone remote cannot start</source>
-        <translation type="unfinished"></translation>
+        <translation>El control remoto por teléfono no puede iniciarse</translation>
     </message>
     <message>
         <source>The phone remote cannot start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El control remoto por teléfono no puede iniciarse: %1</translation>
     </message>
     <message>
         <source>The settings file&apos;s Port=%1 is no port number, so %2 is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>En el archivo de configuración, Port=%1 no es un número de puerto, así que se usa %2.</translation>
     </message>
     <message>
         <source>Blacked out</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla oscurecida</translation>
     </message>
     <message>
         <source>No lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna lección</translation>
     </message>
     <message>
         <source>Now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora: %1</translation>
     </message>
     <message>
         <source>Now: nothing yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora: nada todavía</translation>
     </message>
     <message>
         <source>File Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación del archivo</translation>
     </message>
     <message>
         <source>This file is located here:
@@ -2247,89 +2296,98 @@ keys…</source>
 %1
 
 File Type: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo está aquí:
+
+%1
+
+Tipo de archivo: %2</translation>
     </message>
 </context>
 <context>
     <name>SaveConflict</name>
     <message>
         <source>It was changed on another computer, and all %1 lessons are in use, so Orvane cannot keep both lesson %2 and yours. Please delete a lesson you no longer need, then save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se modificó en otro equipo, y las %1 lecciones posibles ya están ocupadas, así que Orvane no puede conservar a la vez la lección %2 y la suya. Borre una lección que ya no necesite y vuelva a guardar.</translation>
     </message>
 </context>
 <context>
     <name>SaveConflictQuestion</name>
     <message>
         <source>Keep both: the other lesson stays as it is, but all %1 lessons are in use, so yours cannot be saved beside it until you delete a lesson you no longer need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar las dos: la otra lección queda como está, pero las %1 lecciones posibles ya están ocupadas, así que la suya no se puede guardar junto a ella hasta que se borre una lección que ya no haga falta.</translation>
     </message>
     <message>
         <source>Keep both: the other lesson stays lesson %1, and yours is saved as lesson %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar las dos: la otra lección sigue siendo la lección %1, y la suya se guarda como lección %2.</translation>
     </message>
     <message>
         <source>Another computer saved the lesson &quot;%1&quot; as lesson %2 at %3, after Orvane found that place free for your lesson &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro equipo guardó la lección «%1» como lección %2 el %3, después de que Orvane encontrara libre ese lugar para la lección «%4».</translation>
     </message>
     <message>
         <source>Lesson %1, &quot;%2&quot;, was saved on another computer at %3, after Orvane opened it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lección %1, «%2», se guardó en otro equipo el %3, después de que Orvane la abriera aquí.</translation>
     </message>
     <message>
         <source> The copy there is called &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation> La copia de allí se llama «%1».</translation>
     </message>
     <message>
         <source>
 Replace it: yours is saved as lesson %1, and the other lesson is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Reemplazarla: la suya se guarda como lección %1, y la otra lección se pierde.</translation>
     </message>
     <message>
         <source>This lesson was deleted on another computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta lección se ha borrado en otro equipo</translation>
     </message>
     <message>
         <source>Lesson %1, &quot;%2&quot;, was deleted on another computer after Orvane opened it here.
 
 Your lesson is saved again as lesson %1, so that nothing of yours is lost. If it is no longer needed, you can delete it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lección %1, «%2», se borró en otro equipo después de que Orvane la abriera aquí.
+
+La lección se vuelve a guardar como lección %1, para no perder nada. Si ya no hace falta, se puede volver a borrar.</translation>
     </message>
     <message>
         <source>Another computer saved a lesson in this place</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro equipo ha guardado una lección en este lugar</translation>
     </message>
     <message>
         <source>This lesson was changed on another computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta lección se ha modificado en otro equipo</translation>
     </message>
     <message>
         <source>Replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazarla</translation>
     </message>
     <message>
         <source>Keep both</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar las dos</translation>
     </message>
 </context>
 <context>
     <name>SetupScreen</name>
     <message>
         <source>Pictures &amp; Documents (*.PPT *.JPEG *.JPG *.GIF *.BMP *.PNG *.XLS *.CSV *.DOC *.TXT *.PDF *.MOV *.AVI *.MPG *.MPEG *.AVI *.HTM *.HTML *.PPTX *.PPSX *.PPS *.ODP *.KEY *.DOCX *.ODT *.RTF *.XLSX *.ODS *.MP4 *.M4V *.MKV *.WEBM *.WMV *.MP3 *.WAV *.OGG *.OGA *.M4A *.FLAC *.WEBP *.SVG *.TIF *.TIFF);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes y documentos (*.PPT *.JPEG *.JPG *.GIF *.BMP *.PNG *.XLS *.CSV *.DOC *.TXT *.PDF *.MOV *.AVI *.MPG *.MPEG *.AVI *.HTM *.HTML *.PPTX *.PPSX *.PPS *.ODP *.KEY *.DOCX *.ODT *.RTF *.XLSX *.ODS *.MP4 *.M4V *.MKV *.WEBM *.WMV *.MP3 *.WAV *.OGG *.OGA *.M4A *.FLAC *.WEBP *.SVG *.TIF *.TIFF);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Lesson is full</source>
-        <translation type="unfinished"></translation>
+        <translation>La lección está llena</translation>
     </message>
     <message>
         <source>This lesson already holds %1 items, which is as many as a lesson can hold, so nothing has been added.
 
 You can delete an item that you no longer need, or click &apos;New lesson&apos; to start another lesson for the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta lección ya tiene %1 elementos, el máximo que admite una lección, así que no se ha añadido nada.
+
+Se puede borrar un elemento que ya no haga falta, o hacer clic en «Nueva lección» para empezar otra lección con el resto.</translation>
     </message>
     <message>
         <source>Website address not possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección web no válida</translation>
     </message>
     <message>
         <source>Sorry, but this website address cannot be added: it contains letters or signs that a lesson cannot store (a lesson stores Western European letters only).
@@ -2337,221 +2395,240 @@ You can delete an item that you no longer need, or click &apos;New lesson&apos; 
 &apos;%1&apos;
 
 Please copy the address again from your web browser&apos;s address bar, which usually gives it in a form that a lesson can store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta dirección web no se puede añadir: contiene letras o signos que una lección no puede guardar (una lección solo guarda letras de Europa occidental).
+
+«%1»
+
+Copie de nuevo la dirección de la barra de direcciones del navegador, que normalmente la da en una forma que una lección puede guardar.</translation>
     </message>
     <message>
         <source>File name not possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo no válido</translation>
     </message>
     <message>
         <source>Sorry, but the file &apos;%1&apos; cannot be added: its name, or the name of one of its folders, contains letters or signs that a lesson cannot store (a lesson stores Western European letters only).
 
 Please rename the file, or copy it to a folder with a plainer name, then click &apos;Browse&apos; again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo «%1» no se puede añadir: su nombre, o el de una de sus carpetas, contiene letras o signos que una lección no puede guardar (una lección solo guarda letras de Europa occidental).
+
+Cambie el nombre del archivo, o cópielo en una carpeta con un nombre más sencillo, y vuelva a hacer clic en «Examinar».</translation>
     </message>
     <message>
         <source>Website address too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección web demasiado larga</translation>
     </message>
     <message>
         <source>Sorry, but this website address cannot be added: it is %1 characters long, and a lesson can store at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta dirección web no se puede añadir: tiene %1 caracteres, y una lección puede guardar como máximo %2.</translation>
     </message>
     <message>
         <source>File name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo demasiado largo</translation>
     </message>
     <message>
         <source>Sorry, but the file &apos;%1&apos; cannot be added: its full name, with its folders, is %2 characters long, and a lesson can store at most %3.
 
 Please copy the file to a folder with a shorter name, then click &apos;Browse&apos; again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo «%1» no se puede añadir: su nombre completo, con sus carpetas, tiene %2 caracteres, y una lección puede guardar como máximo %3.
+
+Copie el archivo en una carpeta con un nombre más corto y vuelva a hacer clic en «Examinar».</translation>
     </message>
     <message>
         <source>Type or paste the full &apos;URL&apos; address of the website that you wish to add.
 For example:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba o pegue la dirección completa («URL») del sitio web que quiere añadir.
+Por ejemplo:
+</translation>
     </message>
     <message>
         <source>   or   </source>
-        <translation type="unfinished"></translation>
+        <translation>   o   </translation>
     </message>
     <message>
         <source>Lesson Details   (Preload / Prepare / Create a lesson)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de la lección   (precargar / preparar / crear una lección)</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparar</translation>
     </message>
     <message>
         <source> Step 1 </source>
-        <translation type="unfinished"></translation>
+        <translation> Paso 1 </translation>
     </message>
     <message>
         <source>Select a lesson:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una lección:</translation>
     </message>
     <message>
         <source> Step 2 </source>
-        <translation type="unfinished"></translation>
+        <translation> Paso 2 </translation>
     </message>
     <message>
         <source>Browse your hard-disc to find the files you want:</source>
-        <translation type="unfinished"></translation>
+        <translation>Busque en el disco los archivos que necesite:</translation>
     </message>
     <message>
         <source> Step 3 </source>
-        <translation type="unfinished"></translation>
+        <translation> Paso 3 </translation>
     </message>
     <message>
         <source> Step 4 </source>
-        <translation type="unfinished"></translation>
+        <translation> Paso 4 </translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar</translation>
     </message>
     <message>
         <source>Browse to find the files you want</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar los archivos que necesite</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Add file to this lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir el archivo a esta lección</translation>
     </message>
     <message>
         <source>Instead of using &apos;Browse&apos; you can enter a website URL here</source>
-        <translation type="unfinished"></translation>
+        <translation>En lugar de usar «Examinar», aquí se puede escribir la URL de un sitio web</translation>
     </message>
     <message>
         <source>New lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva lección</translation>
     </message>
     <message>
         <source>Create a New Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una lección nueva</translation>
     </message>
     <message>
         <source>Delete lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar lección</translation>
     </message>
     <message>
         <source>Delete this Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar esta lección</translation>
     </message>
     <message>
         <source>Save &amp;&amp; Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;&amp;
+presentar</translation>
     </message>
     <message>
         <source>Save this lesson, then Run it</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar esta lección y presentarla</translation>
     </message>
     <message>
         <source>Pack for
 another
 computer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Empaquetar
+para otro
+equipo…</translation>
     </message>
     <message>
         <source>Save this lesson with copies of its files in one file, to take to another computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar esta lección con copias de sus archivos en un solo archivo, para llevarla a otro equipo</translation>
     </message>
     <message>
         <source>File Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del archivo</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño:</translation>
     </message>
     <message>
         <source>Last modified:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificado:</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen:</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas:</translation>
     </message>
     <message>
         <source>Files gathered into a lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos reunidos en una lección</translation>
     </message>
     <message>
         <source>File to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo para abrir</translation>
     </message>
     <message>
         <source>One of %1 files chosen: &apos;Add&apos; adds them all, in the order chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno de los %1 archivos elegidos: «Añadir» los añade todos, en el orden en que se eligieron.</translation>
     </message>
     <message>
         <source>No lesson to add to</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay lección a la que añadir</translation>
     </message>
     <message>
         <source>Please create or select a lesson first: nothing has been added, because there is no lesson to add it to.
 
 Click &apos;New lesson&apos; to create a lesson, or &apos;Select&apos; to choose one from your library, then add the file or website again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero cree o elija una lección: no se ha añadido nada porque no hay ninguna lección a la que añadirlo.
+
+Haga clic en «Nueva lección» para crear una lección, o en «Elegir» para escoger una de la biblioteca, y vuelva a añadir el archivo o el sitio web.</translation>
     </message>
     <message>
         <source>No file chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha elegido ningún archivo</translation>
     </message>
     <message>
         <source>You have not chosen a file yet, so nothing has been added.
 
 Click &apos;Browse&apos; (Step 2) to find the file you want, then click &apos;Add&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no se ha elegido ningún archivo, así que no se ha añadido nada.
+
+Haga clic en «Examinar» (paso 2) para buscar el archivo y luego en «Añadir».</translation>
     </message>
     <message>
         <source>Add a website</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un sitio web</translation>
     </message>
     <message>
         <source>Website URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL del sitio web:</translation>
     </message>
     <message>
         <source>No lesson to delete</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay lección que borrar</translation>
     </message>
     <message>
         <source>There is no lesson to delete yet.
 
 Click &apos;New lesson&apos; to create one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay ninguna lección que borrar.
+
+Haga clic en «Nueva lección» para crear una.</translation>
     </message>
     <message>
         <source>About to Delete this Lesson ...</source>
-        <translation type="unfinished"></translation>
+        <translation>A punto de borrar esta lección ...</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete lesson &apos;%1&apos; ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere borrar la lección «%1»?</translation>
     </message>
     <message>
         <source>Lesson not deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Lección no borrada</translation>
     </message>
     <message>
         <source>Sorry, but the lesson &apos;%1&apos; could not be deleted.
@@ -2561,37 +2638,45 @@ Click &apos;New lesson&apos; to create one.</source>
 Where: %3
 
 The lesson is still here, as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido borrar la lección «%1».
+
+%2
+
+Ubicación: %3
+
+La lección sigue aquí, como estaba.</translation>
     </message>
     <message>
         <source>Lesson Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Lección borrada</translation>
     </message>
     <message>
         <source>This lesson has now been deleted.  Click OK to return to the opening screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta lección se ha borrado.  Haga clic en Aceptar para volver a la pantalla de inicio.</translation>
     </message>
     <message>
         <source>No lesson to pack</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay lección que empaquetar</translation>
     </message>
     <message>
         <source>There is no lesson to pack yet.
 
 Click &apos;New lesson&apos; to create one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay ninguna lección que empaquetar.
+
+Haga clic en «Nueva lección» para crear una.</translation>
     </message>
     <message>
         <source>Lesson not packed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lección no empaquetada</translation>
     </message>
     <message>
         <source>Pack for another computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Empaquetar para otro equipo</translation>
     </message>
     <message>
         <source>Packed Orvane lessons (*%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecciones empaquetadas de Orvane (*%1)</translation>
     </message>
     <message>
         <source>The lesson &apos;%1&apos; and its files are packed in
@@ -2599,94 +2684,103 @@ Click &apos;New lesson&apos; to create one.</source>
 %2
 
 On the other computer, choose &apos;Unpack a lesson…&apos; on Orvane&apos;s opening screen, or open this file with Orvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lección «%1» y sus archivos se han empaquetado en
+
+%2
+
+En el otro equipo, elija «Desempaquetar lección…» en la pantalla de inicio de Orvane, o abra este archivo con Orvane.</translation>
     </message>
     <message>
         <source>
 
 These files could not be found, so they are not in the pack:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Estos archivos no se han encontrado, así que no están en el paquete:
+%1</translation>
     </message>
     <message>
         <source>Lesson packed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lección empaquetada</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los cambios de «%1»?</translation>
     </message>
     <message>
         <source>The lesson &quot;%1&quot; has changes that are not saved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lección «%1» tiene cambios que aún no se han guardado.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Don&apos;t save</source>
-        <translation type="unfinished"></translation>
+        <translation>No guardar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Add file
 to lesson:</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a
+la lección:</translation>
     </message>
     <message>
         <source>or add a
 website</source>
-        <translation type="unfinished"></translation>
+        <translation>o añadir un
+sitio web</translation>
     </message>
 </context>
 <context>
     <name>SlideShows</name>
     <message>
         <source>LibreOffice Impress slide show</source>
-        <translation type="unfinished"></translation>
+        <translation>En modo presentación de LibreOffice Impress</translation>
     </message>
     <message>
         <source>Okular presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>En modo presentación de Okular</translation>
     </message>
     <message>
         <source>Evince presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>En modo presentación de Evince</translation>
     </message>
     <message>
         <source>Atril presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>En modo presentación de Atril</translation>
     </message>
 </context>
 <context>
     <name>SlotLock</name>
     <message>
         <source>No space left on device</source>
-        <translation type="unfinished"></translation>
+        <translation>No queda espacio en el dispositivo</translation>
     </message>
     <message>
         <source>The lesson folder cannot be reached. If it is on a network, the network or the computer that shares it may be down.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede acceder a la carpeta de las lecciones. Si está en la red, puede que la red o el equipo que la comparte no funcionen.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>El disco está lleno.</translation>
     </message>
     <message>
         <source>Orvane cannot write in the lesson folder: it may be read-only, or not allow changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane no puede escribir en la carpeta de las lecciones: puede que sea de solo lectura o que no permita cambios.</translation>
     </message>
     <message>
         <source> (The computer says: %1.)</source>
-        <translation type="unfinished"></translation>
+        <translation> (El equipo indica: %1.)</translation>
     </message>
     <message>
         <source>Another computer (%1) has been working on this lesson for more than a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro equipo (%1) lleva más de un minuto trabajando con esta lección.</translation>
     </message>
 </context>
 <context>
@@ -2695,105 +2789,107 @@ website</source>
         <source>to open the lesson file
 %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>abrir el archivo de lección
+%1
+</translation>
     </message>
     <message>
         <source>to make a new lesson, </source>
-        <translation type="unfinished"></translation>
+        <translation>crear una lección nueva, </translation>
     </message>
     <message>
         <source>to show the library, </source>
-        <translation type="unfinished"></translation>
+        <translation>mostrar la biblioteca, </translation>
     </message>
     <message>
         <source>show it on the Run screen</source>
-        <translation type="unfinished"></translation>
+        <translation>la mostrará en la pantalla Presentar</translation>
     </message>
     <message>
         <source>Orvane will now show it on the Setup screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane la mostrará ahora en la pantalla Preparar.</translation>
     </message>
     <message>
         <source>Orvane is busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane está ocupado</translation>
     </message>
     <message>
         <source>Orvane was asked %1but another of its screens is open. Please finish there and close it, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha pedido a Orvane %1pero hay otra de sus pantallas abierta. Termine allí y ciérrela, y luego vuelva a intentarlo.</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Use the usual folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar la carpeta habitual</translation>
     </message>
     <message>
         <source>Keep this folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener esta carpeta</translation>
     </message>
 </context>
 <context>
     <name>StepsWithProgress</name>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
 </context>
 <context>
     <name>TaskDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
     <name>WindowPlacement</name>
     <message>
         <source>No window manager tells Orvane of new windows here: files open where the desktop puts them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún gestor de ventanas informa aquí a Orvane de las ventanas nuevas: los archivos se abren donde los coloque el escritorio.</translation>
     </message>
 </context>
 <context>
     <name>platform::GlobalShortcut</name>
     <message>
         <source>hearing keys while another program is in front</source>
-        <translation type="unfinished"></translation>
+        <translation>recibir las teclas mientras otro programa está delante</translation>
     </message>
 </context>
 <context>
     <name>platform::WindowPlacement</name>
     <message>
         <source>This desktop does not let Orvane move other programs&apos; windows: files open where the desktop puts them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este escritorio no permite que Orvane mueva las ventanas de otros programas: los archivos se abren donde los coloque el escritorio.</translation>
     </message>
 </context>
 </TS>
