@@ -131,7 +131,7 @@ Dla %1 z nich znaleziono pliki o tej samej nazwie, których Orvane nie wybiera s
     </message>
     <message>
         <source>Check all lessons</source>
-        <translation>Sprawdź wszystkie lekcje</translation>
+        <translation>Sprawdzanie lekcji</translation>
     </message>
     <message>
         <source>Look in this folder...</source>
@@ -183,7 +183,7 @@ Dla %1 z nich znaleziono pliki o tej samej nazwie, których Orvane nie wybiera s
 %1 still missing. Use &apos;Verify&apos; or &apos;Browse&apos; on the Setup screen to find %2.</source>
         <translation>
 
-Nadal brakuje %1. Aby %2 znaleźć, użyj przycisku „Sprawdź” lub „Przeglądaj” na ekranie przygotowania.</translation>
+Nadal brakuje %1. Aby %2 znaleźć, użyj przycisku „Testuj” lub „Przeglądaj” na ekranie przygotowania.</translation>
     </message>
     <message>
         <source>it</source>
@@ -269,7 +269,7 @@ Nie brakuje już żadnego pliku.</translation>
     </message>
     <message>
         <source>%1 is the key the program in front turns its pages with: while the Run screen is open, that program no longer gets it.</source>
-        <translation>Klawiszem %1 program na pierwszym planie przewija swoje strony: dopóki jest otwarty ekran prowadzenia lekcji, ten program nie będzie go otrzymywał.</translation>
+        <translation>Klawiszem %1 program na pierwszym planie przewija swoje strony: dopóki jest otwarty ekran pokazu, ten program nie będzie go otrzymywał.</translation>
     </message>
     <message>
         <source>Classroom keys</source>
@@ -1003,7 +1003,7 @@ Miejsce: %3</translation>
     </message>
     <message>
         <source>Bring Orvane&apos;s Run screen to the front</source>
-        <translation>Przenieś ekran prowadzenia lekcji Orvane na wierzch</translation>
+        <translation>Przenieś ekran pokazu Orvane na wierzch</translation>
     </message>
     <message>
         <source>Show code</source>
@@ -1206,7 +1206,7 @@ and click &apos;Check all lessons&apos; in the library.</source>
 
 Aby %1 tu wykorzystać, umieść %1 w
 %2
-i kliknij „Sprawdź wszystkie lekcje” w bibliotece.</translation>
+i kliknij „Sprawdź lekcje” w bibliotece.</translation>
     </message>
     <message>
         <source>it</source>
@@ -1440,7 +1440,7 @@ Dotychczasowy stan lekcji jest najnowszą z jej wcześniejszych wersji.</transla
     </message>
     <message>
         <source>Check all lessons</source>
-        <translation>Sprawdź wszystkie lekcje</translation>
+        <translation>Sprawdź lekcje</translation>
     </message>
     <message>
         <source>Look for files that are no longer where their lessons expect them, and where they went</source>
@@ -1580,7 +1580,7 @@ lekcję</translation>
         <source>Run
 a
 lesson sequence</source>
-        <translation>Poprowadź
+        <translation>Pokaż
 przygotowaną
 lekcję</translation>
     </message>
@@ -1675,7 +1675,7 @@ You can run the lessons that are there, but nothing can be saved until Orvane ca
         <translation>Orvane nie może zapisywać w folderze lekcji obok programu:
 %1
 
-Można prowadzić lekcje, które się tam znajdują, ale niczego nie da się zapisać, dopóki zapis w tym folderze nie będzie możliwy. Sprawdź, czy folder istnieje i nie jest tylko do odczytu oraz czy dysk lub pendrive nie jest zablokowany lub pełny.</translation>
+Można pokazywać lekcje, które się tam znajdują, ale niczego nie da się zapisać, dopóki zapis w tym folderze nie będzie możliwy. Sprawdź, czy folder istnieje i nie jest tylko do odczytu oraz czy dysk lub pendrive nie jest zablokowany lub pełny.</translation>
     </message>
     <message>
         <source>Orvane cannot write to the folder for your lessons:
@@ -1695,7 +1695,7 @@ You can run the lessons that are there, but nothing can be saved until Orvane ca
         <translation>Orvane nie może utworzyć folderu lekcji ani w nim zapisywać:
 %1
 
-Można prowadzić lekcje, które się tam znajdują, ale niczego nie da się zapisać, dopóki zapis w tym folderze nie będzie możliwy. Sprawdź, czy folder domowy nie jest tylko do odczytu lub pełny.</translation>
+Można pokazywać lekcje, które się tam znajdują, ale niczego nie da się zapisać, dopóki zapis w tym folderze nie będzie możliwy. Sprawdź, czy folder domowy nie jest tylko do odczytu lub pełny.</translation>
     </message>
     <message>
         <source>Orvane cannot write to the folder for your lessons:
@@ -1757,7 +1757,7 @@ Użyj domyślnego folderu: na razie lekcje będą wczytywane i zapisywane w
 %3
 Ustawienie pozostanie bez zmian, więc przy następnym uruchomieniu Orvane znów użyje tego folderu.
 
-Zachowaj ten folder: można prowadzić lekcje, które się w nim znajdują, ale żadnej nie da się zapisać do ponownego uruchomienia Orvane z działającym folderem.</translation>
+Zachowaj ten folder: można pokazywać lekcje, które się w nim znajdują, ale żadnej nie da się zapisać do ponownego uruchomienia Orvane z działającym folderem.</translation>
     </message>
     <message>
         <source>Orvane cannot use the lesson folder named in its settings:
@@ -1879,7 +1879,7 @@ Gdy folder znów będzie działał, uruchom Orvane ponownie.</translation>
     </message>
     <message>
         <source>Verify</source>
-        <translation>Sprawdź</translation>
+        <translation>Testuj</translation>
     </message>
     <message>
         <source>Check that all the files still exist</source>
@@ -1907,7 +1907,7 @@ Gdy folder znów będzie działał, uruchom Orvane ponownie.</translation>
     </message>
     <message>
         <source>Verification not needed</source>
-        <translation>Sprawdzanie niepotrzebne</translation>
+        <translation>Test niepotrzebny</translation>
     </message>
     <message>
         <source>Your lesson is currently empty - click &apos;Browse&apos; on the Setup screen, to find and add a file.</source>
@@ -1915,15 +1915,15 @@ Gdy folder znów będzie działał, uruchom Orvane ponownie.</translation>
     </message>
     <message>
         <source>Verification Successful</source>
-        <translation>Sprawdzanie zakończone powodzeniem</translation>
+        <translation>Test zakończony powodzeniem</translation>
     </message>
     <message>
         <source>Your lesson has been successfully verified.  All files in this lesson exist.</source>
-        <translation>Lekcja została sprawdzona.  Wszystkie pliki tej lekcji istnieją.</translation>
+        <translation>Lekcja została przetestowana.  Wszystkie pliki tej lekcji istnieją.</translation>
     </message>
     <message>
         <source>Verification Failed</source>
-        <translation>Sprawdzanie nie powiodło się</translation>
+        <translation>Test wykazał braki</translation>
     </message>
     <message>
         <source>WARNING !  Some files cannot be found.
@@ -2130,11 +2130,11 @@ Ponowna instalacja Orvane rozwiąże ten problem.</translation>
     <name>RunScreen</name>
     <message>
         <source>Run (Teach) a Lesson</source>
-        <translation>Prowadzenie lekcji</translation>
+        <translation>Pokaż (poprowadź) lekcję</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation>Prowadzenie</translation>
+        <translation>Pokaz</translation>
     </message>
     <message>
         <source>Lesson:</source>
@@ -2515,11 +2515,11 @@ Na przykład:
     </message>
     <message>
         <source>Save &amp;&amp; Run</source>
-        <translation>Zapisz &amp;&amp; prowadź</translation>
+        <translation>Zapisz &amp;&amp; pokaż</translation>
     </message>
     <message>
         <source>Save this lesson, then Run it</source>
-        <translation>Zapisz tę lekcję, a potem ją poprowadź</translation>
+        <translation>Zapisz tę lekcję, a potem ją pokaż</translation>
     </message>
     <message>
         <source>Pack for
@@ -2802,7 +2802,7 @@ stronę WWW</translation>
     </message>
     <message>
         <source>show it on the Run screen</source>
-        <translation>pokaże ją na ekranie prowadzenia lekcji</translation>
+        <translation>otworzy ją na ekranie pokazu</translation>
     </message>
     <message>
         <source>Orvane will now show it on the Setup screen.</source>
