@@ -1461,7 +1461,7 @@ Dotychczasowy stan lekcji jest najnowszą z jej wcześniejszych wersji.</transla
     <message>
         <source>See the highlighted lesson as it was before its last saves, and restore one of them.
 Highlight a lesson with the arrow keys, or right-click it.</source>
-        <translation>Zobacz zaznaczoną lekcję w stanie sprzed ostatnich zapisów i przywróć jeden z nich.
+        <translation>Zobacz, jak wyglądała zaznaczona lekcja przed ostatnimi zapisami, i przywróć jedną z tych wersji.
 Zaznacz lekcję klawiszami strzałek lub kliknij ją prawym przyciskiem myszy.</translation>
     </message>
     <message>
@@ -1782,7 +1782,7 @@ Gdy folder znów będzie działał, uruchom Orvane ponownie.</translation>
     </message>
     <message>
         <source>End of Lesson: every entry has been played. Re-start plays it again from the top.</source>
-        <translation>Koniec lekcji: odtworzono wszystkie pozycje. „Od początku” odtworzy ją ponownie od pierwszej pozycji.</translation>
+        <translation>Koniec lekcji: odtworzono wszystkie pozycje. „Od początku” odtworzy lekcję ponownie od pierwszej pozycji.</translation>
     </message>
     <message>
         <source>No program opened &apos;%1&apos; (%2): choose a program for this kind of file on this computer. The next press plays the entry after it.</source>
@@ -2029,11 +2029,11 @@ Ponowna instalacja Orvane rozwiąże ten problem.</translation>
     <name>ProjectorChoice</name>
     <message>
         <source>Full screen</source>
-        <translation>Pełny ekran</translation>
+        <translation>Cały ekran</translation>
     </message>
     <message>
         <source>Maximised</source>
-        <translation>Zmaksymalizowane</translation>
+        <translation>Duże okno</translation>
     </message>
 </context>
 <context>
@@ -2130,7 +2130,7 @@ Ponowna instalacja Orvane rozwiąże ten problem.</translation>
     <name>RunScreen</name>
     <message>
         <source>Run (Teach) a Lesson</source>
-        <translation>Pokaż (poprowadź) lekcję</translation>
+        <translation>Pokaz lekcji</translation>
     </message>
     <message>
         <source>Run</source>
