@@ -1572,8 +1572,8 @@ Click &lt;OK&gt; now to close this copy.</source>
         <source>Pre-load / Create
 a
 lesson sequence</source>
-        <translation>تحضير /
-إنشاء تسلسل
+        <translation>تحضير / إنشاء
+تسلسل
 درس</translation>
     </message>
     <message>
@@ -2096,7 +2096,7 @@ Installing Orvane again puts it right.</source>
     </message>
     <message>
         <source>Let it join</source>
-        <translation>السماح بالانضمام</translation>
+        <translation>قبول</translation>
     </message>
     <message>
         <source>This phone may step through the lesson</source>
@@ -2158,7 +2158,7 @@ Installing Orvane again puts it right.</source>
     </message>
     <message>
         <source>Re-play</source>
-        <translation>إعادة التشغيل</translation>
+        <translation>تكرار</translation>
     </message>
     <message>
         <source>Re-play the last item</source>
@@ -2202,7 +2202,7 @@ Installing Orvane again puts it right.</source>
     </message>
     <message>
         <source>Show files on:</source>
-        <translation>عرض الملفات على:</translation>
+        <translation>العرض على:</translation>
     </message>
     <message>
         <source>Show files on</source>
@@ -2451,7 +2451,7 @@ For example:
     </message>
     <message>
         <source>Setup</source>
-        <translation>التحضير</translation>
+        <translation>تحضير</translation>
     </message>
     <message>
         <source> Step 1 </source>
