@@ -112,7 +112,8 @@ class TestKeyboard : public QObject {
     QTest::newRow("opening") << "opening"
                              << QStringList{"AdvToolButton1",  "AdvToolButton2",  "UnpackButton",
                                             "HTMLStaticText4", "HTMLStaticText4", "Label2",
-                                            "Label3",          "AdvToolButton3",  "AdvToolButton9"};
+                                            "Label3",          "LanguageLabel",   "AdvToolButton3",
+                                            "AdvToolButton9"};
     QTest::newRow("setup") << "setup" << QStringList{"AdvToolButton13", "AdvToolButton3",  "AdvToolButton12",
                                                      "AdvToolButton1",  "AdvToolButton2",  "AdvToolButton4",
                                                      "AdvToolButton14", "Grid1",           "AdvToolButton6",

@@ -33,7 +33,7 @@ QLabel* htmlText(const QString& html, QWidget* parent) {
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   setObjectName(QLatin1String(control::about::Box));
-  setWindowTitle(QStringLiteral("About Orvane ..."));
+  setWindowTitle(tr("About Orvane ..."));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
   SetBackground(this, QColor(0xFF, 0xFF, 0xDD));
@@ -57,22 +57,20 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   productName_->setFont(nameFont);
   SetTextColour(productName_, QColor(0x00, 0x80, 0xC0));
 
-  version_ = new QLabel(QStringLiteral("Version ?.?"), panel_);
+  version_ = new QLabel(tr("Version %1").arg(QStringLiteral("?.?")), panel_);
   version_->setObjectName(QLatin1String(control::about::Version));
   version_->setFont(QFont(QStringLiteral("Verdana"), 9));
 
-  authors_ = new QLabel(QString::fromLatin1(config::AuthorsLine), panel_);
+  authors_ = new QLabel(tr(config::AuthorsLine), panel_);
   authors_->setObjectName(QLatin1String(control::about::Authors));
 
-  webLink_ =
-      htmlText(QStringLiteral("For full details, visit:<br>") + link(config::MakerWebsiteShown), panel_);
+  webLink_ = htmlText(tr("For full details, visit:<br>") + link(config::MakerWebsiteShown), panel_);
   webLink_->setObjectName(QLatin1String(control::about::WebLink));
 
-  moreSoftwareLink_ =
-      htmlText(QStringLiteral("<span style=\"color:#404040;\">More software for teachers is available "
-                              "here: </span>") +
-                   link(config::MoreSoftwareWebsiteShown),
-               this);
+  moreSoftwareLink_ = htmlText(tr("<span style=\"color:#404040;\">More software for teachers is available "
+                                  "here: </span>") +
+                                   link(config::MoreSoftwareWebsiteShown),
+                               this);
   moreSoftwareLink_->setObjectName(QLatin1String(control::about::MoreSoftwareLink));
 
   // A teacher asks where the lessons are: the folder, which opens on a click. A long path is
@@ -81,12 +79,12 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   lessonFolderLink_->setObjectName(QLatin1String(control::about::LessonFolder));
   const QString shown = lessonFolderLink_->fontMetrics().elidedText(LessonFolder(), Qt::ElideMiddle, 460);
   lessonFolderLink_->setText(
-      QStringLiteral("<span style=\"color:#404040;\">Your lessons are kept in:</span><br>"
+      tr("<span style=\"color:#404040;\">Your lessons are kept in:</span><br>"
                      "<a href=\"folder\" style=\"color:#000080;\">%1</a>")
           .arg(shown.toHtmlEscaped()));
   lessonFolderLink_->setToolTip(LessonFolder());
 
-  okButton_ = new QPushButton(QStringLiteral("OK"), this);
+  okButton_ = new QPushButton(tr("OK"), this);
   okButton_->setObjectName(QLatin1String(control::about::Ok));
   MakeOkButton(okButton_);
   okButton_->setDefault(true);
@@ -130,7 +128,7 @@ void AboutBox::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) prepareToShow();
 }
 
-void AboutBox::prepareToShow() { version_->setText(QString::asprintf("Version %s", ProgramVersion)); }
+void AboutBox::prepareToShow() { version_->setText(tr("Version %1").arg(QLatin1String(ProgramVersion))); }
 
 void AboutBox::openWebsite(const QString&) {
   platform::openWithDesktop(QString::fromLatin1(config::MakerWebsite));

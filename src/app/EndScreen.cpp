@@ -32,7 +32,7 @@ EndScreen::EndScreen(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QString());
   image_ = new StretchedPicture(this);
   image_->setObjectName(QLatin1String(control::end::Picture));
-  image_->setAccessibleName(QStringLiteral("Thank you for using Orvane"));
+  image_->setAccessibleName(tr("Thank you for using Orvane"));
   panel_ = new QWidget(this);
   panel_->setObjectName(QLatin1String(control::end::Panel));
   panel_->setFixedHeight(38);
@@ -40,7 +40,7 @@ EndScreen::EndScreen(QWidget* parent) : QDialog(parent) {
   QPalette pal = panel_->palette();
   pal.setColor(QPalette::Window, QColor(0xFE, 0xE7, 0xC2));
   panel_->setPalette(pal);
-  exit_ = new QPushButton(QStringLiteral("Exit"), panel_);
+  exit_ = new QPushButton(tr("Exit"), panel_);
   exit_->setObjectName(QLatin1String(control::end::Exit));
   exit_->setFixedSize(287, 25);
   exit_->move(0, 6);

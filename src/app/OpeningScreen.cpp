@@ -12,6 +12,7 @@
 #include "Hints.h"
 #include "IntroTexts.h"
 #include "Keyboard.h"
+#include "LanguageChoice.h"
 #include "LessonOverview.h"
 #include "LessonStore.h"
 #include "LessonUnpacking.h"
@@ -53,11 +54,6 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, c
   b->setAutoDefault(false);
   PressOnEnter(b);
   return b;
-}
-
-// Captions are given with "\r\n" line breaks.
-QString caption(const char* text) {
-  return QString::fromLatin1(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 }  // namespace
 
@@ -105,11 +101,11 @@ void OpeningScreen::buildControls() {
   auto* picture = new ArtLabel(QStringLiteral("intro-picture"), this);
   picture->setObjectName(QLatin1String(control::opening::Picture));
   picture->setGeometry(446, 56, 130, 190);
-  picture->setAccessibleName(QStringLiteral("A lesson on the projector screen"));
+  picture->setAccessibleName(tr("A lesson on the projector screen"));
 
   QFont underlined = font();
   underlined.setUnderline(true);
-  auto* about = new ClickLabel(QStringLiteral("About Orvane..."), this);
+  auto* about = new ClickLabel(tr("About Orvane..."), this);
   about->setObjectName(QLatin1String(control::opening::About));
   about->setGeometry(16, 350, 120, 20);
   about->setFont(underlined);
@@ -117,7 +113,7 @@ void OpeningScreen::buildControls() {
   about->setCursor(Qt::PointingHandCursor);
   about->MakeKeyboardReachable();
   connect(about, &ClickLabel::clicked, this, &OpeningScreen::showAbout);
-  auto* feedback = new ClickLabel(QStringLiteral("Send us your feedback"), this);
+  auto* feedback = new ClickLabel(tr("Send us your feedback"), this);
   feedback->setObjectName(QLatin1String(control::opening::Feedback));
   feedback->setGeometry(150, 350, 170, 20);
   feedback->setFont(underlined);
@@ -126,10 +122,9 @@ void OpeningScreen::buildControls() {
   feedback->MakeKeyboardReachable();
   connect(feedback, &ClickLabel::clicked, this, &OpeningScreen::inviteFeedback);
 
-  auto* preload = button(this, control::opening::Preload,
-                         caption("Pre-load / Create\r\na\r\nlesson sequence"), QRect(16, 228, 200, 62));
-  runButton_ =
-      button(this, control::opening::Run, caption("Run\r\na\r\nlesson sequence"), QRect(230, 228, 200, 62));
+  auto* preload = button(this, control::opening::Preload, tr("Pre-load / Create\na\nlesson sequence"),
+                         QRect(16, 228, 200, 62));
+  runButton_ = button(this, control::opening::Run, tr("Run\na\nlesson sequence"), QRect(230, 228, 200, 62));
   SetBold(preload);
   SetBold(runButton_);
   connect(preload, &QPushButton::clicked, this, &OpeningScreen::preloadLesson);
@@ -140,25 +135,24 @@ void OpeningScreen::buildControls() {
     connect(opening, &QPushButton::pressed, this, [] { PreviewProcess::shared().warmUp(); });
   runButton_->setEnabled(false);
 
-  auto* help = button(this, control::opening::Help, QStringLiteral("Help"), QRect(446, 346, 62, 26),
-                      QStringLiteral("Open the Help-file"));
-  auto* exit = button(this, control::opening::Exit, QStringLiteral("Exit"), QRect(514, 346, 62, 26),
-                      QStringLiteral("Close Orvane"));
-  auto* unpack =
-      button(this, control::opening::Unpack, QStringLiteral("Unpack a lesson…"), QRect(446, 258, 130, 30),
-             QStringLiteral("Bring in a lesson packed on another computer, with its files"));
+  auto* help =
+      button(this, control::opening::Help, tr("Help"), QRect(446, 346, 62, 26), tr("Open the Help-file"));
+  auto* exit = button(this, control::opening::Exit, tr("Exit"), QRect(514, 346, 62, 26), tr("Close Orvane"));
+  auto* unpack = button(this, control::opening::Unpack, tr("Unpack a lesson…"), QRect(446, 258, 130, 30),
+                        tr("Bring in a lesson packed on another computer, with its files"));
   connect(unpack, &QPushButton::clicked, this, &OpeningScreen::unpackLesson);
   connect(help, &QPushButton::clicked, this, &OpeningScreen::openHelp);
   connect(exit, &QPushButton::clicked, this, &OpeningScreen::exitOrvane);
-  SetTabOrder({preload, runButton_, unpack, links, about, feedback, help, exit});
+  // Between the feedback link and Help, where nothing else stands.
+  auto* language = new LanguageChoice(this, QRect(330, 350, 104, 20));
+  SetTabOrder({preload, runButton_, unpack, links, about, feedback, language->label(), help, exit});
   preload->setFocus();
 }
 
 void OpeningScreen::showAlreadyRunning() {
-  ShowError(
-      MessageOwner(), QStringLiteral("You are already running Orvane"),
-      QStringLiteral("Orvane is already running elsewhere on your system, and you cannot run Orvane again "
-                     "until the earlier version has been closed.\n\nClick <OK> now to close this copy."));
+  ShowError(MessageOwner(), tr("You are already running Orvane"),
+            tr("Orvane is already running elsewhere on your system, and you cannot run Orvane again "
+               "until the earlier version has been closed.\n\nClick <OK> now to close this copy."));
 }
 
 void OpeningScreen::prepareLibraryAndMessages() {
@@ -241,8 +235,8 @@ void OpeningScreen::showAbout() {
 }
 
 void OpeningScreen::inviteFeedback() {
-  if (ShowMessage(this, platform::MessageKind::Plain, platform::Buttons::OkCancel,
-                  QStringLiteral("Your Feedback"), FeedbackInvitation()) == platform::Answer::Cancel)
+  if (ShowMessage(this, platform::MessageKind::Plain, platform::Buttons::OkCancel, tr("Your Feedback"),
+                  FeedbackInvitation()) == platform::Answer::Cancel)
     return;
   OpenWithDesktop(this, FeedbackMailLink());
 }

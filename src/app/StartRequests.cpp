@@ -12,6 +12,7 @@
 #include "platform.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
@@ -34,9 +35,11 @@ void showLibrary() {
 QString whatWasAsked(const StartRequest& request) {
   switch (request.kind) {
     case StartRequest::OpenLesson:
-      return QStringLiteral("to open the lesson file\n%1\n").arg(QDir::toNativeSeparators(request.path));
-    case StartRequest::NewLesson: return QStringLiteral("to make a new lesson, ");
-    case StartRequest::Library: return QStringLiteral("to show the library, ");
+      return QCoreApplication::translate("StartRequests", "to open the lesson file\n%1\n")
+          .arg(QDir::toNativeSeparators(request.path));
+    case StartRequest::NewLesson:
+      return QCoreApplication::translate("StartRequests", "to make a new lesson, ");
+    case StartRequest::Library: return QCoreApplication::translate("StartRequests", "to show the library, ");
     case StartRequest::Show:
     case StartRequest::None: break;
   }
@@ -46,7 +49,7 @@ QString whatWasAsked(const StartRequest& request) {
 
 void OpenLessonFile(const QString& path) {
   const TakenLesson taken =
-      TakeInLessonFile(App().opening, path, QStringLiteral("show it on the Run screen"));
+      TakeInLessonFile(App().opening, path, QCoreApplication::translate("StartRequests", "show it on the Run screen"));
   switch (taken.how) {
     case TakenLesson::NotTaken: return;
     case TakenLesson::Own:
@@ -55,7 +58,7 @@ void OpenLessonFile(const QString& path) {
   }
   App().work.number = taken.number;
   ShowLessonUnpacked(App().opening, taken.unpacked,
-                     QStringLiteral("Orvane will now show it on the Setup screen."));
+                     QCoreApplication::translate("StartRequests", "Orvane will now show it on the Setup screen."));
   App().opening->checkLessonsExist();
   App().opening->showSetupScreen();
 }
@@ -75,8 +78,8 @@ void CarryOutStartRequest(const StartRequest& request) {
   BringOrvaneForward();
   if (request.kind == StartRequest::Show) return;
   if (QApplication::activeModalWidget()) {
-    Inform(App().opening, QStringLiteral("Orvane is busy"),
-           QStringLiteral("Orvane was asked %1but another of its screens is open. Please finish there "
+    Inform(App().opening, QCoreApplication::translate("StartRequests", "Orvane is busy"),
+           QCoreApplication::translate("StartRequests", "Orvane was asked %1but another of its screens is open. Please finish there "
                           "and close it, then try again.")
                .arg(whatWasAsked(request)));
     return;

@@ -2,6 +2,7 @@
 
 #include "Artwork.h"
 #include "InstanceChannel.h"
+#include "Languages.h"
 #include "LessonStore.h"
 #include "MessageBox.h"
 #include "OpeningScreen.h"
@@ -11,6 +12,7 @@
 #include "platform.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QIcon>
 #include <QTimer>
@@ -62,8 +64,8 @@ void listenForLaterStarts() {
 void ReportUserFolders() {
   const PlacesProblem named = NamedLessonFolderProblem();
   if (!named.content.isEmpty() &&
-      AskYesNo(App().opening, named.title, named.content, QStringLiteral("Use the usual folder"),
-               QStringLiteral("Keep this folder"), platform::Answer::Yes)) {
+      AskYesNo(App().opening, named.title, named.content, QCoreApplication::translate("Startup", "Use the usual folder"),
+               QCoreApplication::translate("Startup", "Keep this folder"), platform::Answer::Yes)) {
     UseUsualLessonFolder();
     App().opening->checkLessonsExist();
   }
@@ -75,6 +77,7 @@ StartResult StartOrvane(const StartRequest& request) {
   QApplication::processEvents();
   // The application's title; no display name, which Qt would append to every window's caption.
   QApplication::setApplicationName(QStringLiteral("Orvane"));
+  SpeakLanguage(ChosenLanguage());
   if (!platform::claimSingleInstance()) {
     if (request.kind != StartRequest::None && InstanceChannel::handOver(request.text())) return {false, 0};
     // The running copy comes to the front, so that the teacher sees where it is.

@@ -4,6 +4,7 @@
 #include "LessonText.h"
 #include "SharedState.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMimeData>
@@ -26,28 +27,35 @@ bool isLink(const QString& text) {
 }
 
 QString items(int count) {
-  return count == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(count);
+  return count == 1 ? QCoreApplication::translate("EntryRules", "1 item")
+                    : QCoreApplication::translate("EntryRules", "%1 items").arg(count);
 }
 
 QString reasonHeading(EntryRefusal why) {
   switch (why) {
     case EntryRefusal::None: break;
     case EntryRefusal::LessonFull:
-      return QStringLiteral("The lesson is full (a lesson holds at most %1 items):").arg(MaxPlayEntries);
+      return QCoreApplication::translate("EntryRules",
+                                         "The lesson is full (a lesson holds at most %1 items):")
+          .arg(MaxPlayEntries);
     case EntryRefusal::Unstorable:
-      return QStringLiteral(
+      return QCoreApplication::translate(
+          "EntryRules",
           "Names with letters or signs that a lesson cannot store (a lesson stores Western "
           "European letters only):");
     case EntryRefusal::PathTooLong:
-      return QStringLiteral(
+      return QCoreApplication::translate(
+                 "EntryRules",
                  "Full names, with their folders, longer than the %1 characters a lesson can store:")
           .arg(PathLength);
     case EntryRefusal::Folder:
-      return QStringLiteral("Folders, not files (add the files inside them instead):");
+      return QCoreApplication::translate("EntryRules",
+                                         "Folders, not files (add the files inside them instead):");
     case EntryRefusal::Vanished:
-      return QStringLiteral("Files that are no longer there (moved, renamed or deleted):");
+      return QCoreApplication::translate("EntryRules",
+                                         "Files that are no longer there (moved, renamed or deleted):");
     case EntryRefusal::NotFileOrLink:
-      return QStringLiteral("Text that is neither a file nor a website address:");
+      return QCoreApplication::translate("EntryRules", "Text that is neither a file nor a website address:");
   }
   return QString();
 }
@@ -105,31 +113,40 @@ TypedAddress ReadTypedAddress(const QString& typed) {
 
 AddressProblemMessage ExplainAddressProblem(AddressProblem problem, const QString& typed) {
   const QString shown = typed.trimmed();
-  const QString again = QStringLiteral(
+  const QString again = QCoreApplication::translate(
+      "EntryRules",
       "Please check the address, or copy it again from your web browser's address bar, which gives it "
       "whole.");
   switch (problem) {
     case AddressProblem::None: break;
     case AddressProblem::Blanks:
-      return {QStringLiteral("Not a website address"),
-              QStringLiteral("Sorry, but this cannot be added as a website: a website address has no blanks "
-                             "in it.\n\n'%1'\n\n%2")
+      return {QCoreApplication::translate("EntryRules", "Not a website address"),
+              QCoreApplication::translate(
+                  "EntryRules",
+                  "Sorry, but this cannot be added as a website: a website address has no blanks "
+                  "in it.\n\n'%1'\n\n%2")
                   .arg(shown, again)};
     case AddressProblem::NoSiteName:
-      return {QStringLiteral("Not a website address"),
-              QStringLiteral("Sorry, but '%1' cannot be added as a website: a website address starts with "
-                             "the website's name, which has a dot in it, as in www.example.org.\n\n%2")
+      return {QCoreApplication::translate("EntryRules", "Not a website address"),
+              QCoreApplication::translate(
+                  "EntryRules",
+                  "Sorry, but '%1' cannot be added as a website: a website address starts with "
+                  "the website's name, which has a dot in it, as in www.example.org.\n\n%2")
                   .arg(shown, again)};
     case AddressProblem::OtherScheme:
-      return {QStringLiteral("Not a website address"),
-              QStringLiteral("Sorry, but '%1' is not the address of a web page, so it cannot be added as a "
-                             "website. A web page's address starts with http:// or https://, or with the "
-                             "website's name.\n\n%2")
+      return {QCoreApplication::translate("EntryRules", "Not a website address"),
+              QCoreApplication::translate(
+                  "EntryRules",
+                  "Sorry, but '%1' is not the address of a web page, so it cannot be added as a "
+                  "website. A web page's address starts with http:// or https://, or with the "
+                  "website's name.\n\n%2")
                   .arg(shown, again)};
     case AddressProblem::FilePath:
-      return {QStringLiteral("A file, not a website"),
-              QStringLiteral("'%1' is a file on this computer, not a website.\n\nTo add a file, click "
-                             "'Browse' (Step 2), choose the file, then click 'Add'.")
+      return {QCoreApplication::translate("EntryRules", "A file, not a website"),
+              QCoreApplication::translate(
+                  "EntryRules",
+                  "'%1' is a file on this computer, not a website.\n\nTo add a file, click "
+                  "'Browse' (Step 2), choose the file, then click 'Add'.")
                   .arg(shown)};
   }
   return {};
@@ -200,21 +217,25 @@ AddingSummary SumUpAdding(int offered, const QList<RefusedOffer>& refused) {
   AddingSummary summary;
   summary.allAdded = refused.isEmpty();
   if (summary.allAdded) {
-    summary.title = QStringLiteral("Added to the lesson");
+    summary.title = QCoreApplication::translate("EntryRules", "Added to the lesson");
     summary.content =
-        offered == 1
-            ? QStringLiteral("The item has been added to the lesson.")
-            : QStringLiteral("All %1 have been added to the lesson, in the order given.").arg(items(offered));
+        offered == 1 ? QCoreApplication::translate("EntryRules", "The item has been added to the lesson.")
+                     : QCoreApplication::translate(
+                           "EntryRules", "All %1 have been added to the lesson, in the order given.")
+                           .arg(items(offered));
     return summary;
   }
   if (added == 0) {
-    summary.title = QStringLiteral("Nothing added");
+    summary.title = QCoreApplication::translate("EntryRules", "Nothing added");
     summary.content =
-        offered == 1 ? QStringLiteral("This could not be added to the lesson:")
-                     : QStringLiteral("None of the %1 could be added to the lesson:").arg(items(offered));
+        offered == 1
+            ? QCoreApplication::translate("EntryRules", "This could not be added to the lesson:")
+            : QCoreApplication::translate("EntryRules", "None of the %1 could be added to the lesson:")
+                  .arg(items(offered));
   } else {
-    summary.title = QStringLiteral("Not everything added");
-    summary.content = QStringLiteral("%1 of the %2 have been added to the lesson. These could not be:")
+    summary.title = QCoreApplication::translate("EntryRules", "Not everything added");
+    summary.content = QCoreApplication::translate(
+                          "EntryRules", "%1 of the %2 have been added to the lesson. These could not be:")
                           .arg(QString::number(added), items(offered));
   }
   // One paragraph for each reason, in the order the reasons first came up.
@@ -227,7 +248,8 @@ AddingSummary SumUpAdding(int offered, const QList<RefusedOffer>& refused) {
   for (EntryRefusal why : order) {
     const QStringList& all = names[why];
     QString list = all.mid(0, NamesPerReason).join(QStringLiteral(", "));
-    if (all.size() > NamesPerReason) list += QStringLiteral(" and %1 more").arg(all.size() - NamesPerReason);
+    if (all.size() > NamesPerReason)
+      list += QCoreApplication::translate("EntryRules", " and %1 more").arg(all.size() - NamesPerReason);
     summary.content += QStringLiteral("\n\n") + reasonHeading(why) + QLatin1Char('\n') + list;
   }
   return summary;

@@ -22,17 +22,18 @@ PackResult PackLessonShowingProgress(QWidget* owner, PackingModule& packing, con
   auto percent = std::make_shared<std::atomic<int>>(0);
   auto stop = std::make_shared<std::atomic<bool>>(false);
 
-  QProgressDialog progress(QStringLiteral("Packing the lesson and its files…"), QStringLiteral("Stop"), 0,
-                           100, owner);
+  QProgressDialog progress(
+      QCoreApplication::translate("PackingProgress", "Packing the lesson and its files…"),
+      QCoreApplication::translate("PackingProgress", "Stop"), 0, 100, owner);
   progress.setObjectName(QStringLiteral("PackProgress"));
-  progress.setWindowTitle(QStringLiteral("Pack for another computer"));
+  progress.setWindowTitle(QCoreApplication::translate("PackingProgress", "Pack for another computer"));
   progress.setWindowModality(Qt::WindowModal);
   progress.setAutoReset(false);
   progress.setAutoClose(false);
   progress.setMinimumDuration(ShowAfterMs);
   QObject::connect(&progress, &QProgressDialog::canceled, &progress, [&progress, stop] {
     *stop = true;
-    progress.setLabelText(QStringLiteral("Stopping…"));
+    progress.setLabelText(QCoreApplication::translate("PackingProgress", "Stopping…"));
   });
 
   QFutureWatcher<PackResult> watcher;

@@ -34,9 +34,9 @@ const PlayListSetting SetupSetting{
     {QSize(211, 159), true, false, false},
     100,
     control::setup::Help,
-    QStringLiteral("Change name, category or colour"),
-    QStringLiteral("Rename this Lesson, etc"),
-    QStringLiteral("Save && Close"),  // "&&": a lone "&" would mark a shortcut letter
+    QT_TRANSLATE_NOOP("PlayListScreen", "Change name, category or colour"),
+    QT_TRANSLATE_NOOP("PlayListScreen", "Rename this Lesson, etc"),
+    QT_TRANSLATE_NOOP("PlayListScreen", "Save && Close"),  // "&&": a lone "&" would mark a shortcut letter
     true,
 };
 
@@ -48,17 +48,13 @@ const QColor Ink(0x26, 0x5C, 0xA6);  // dark blue of the instructions
 // The open-file dialog's two filters. The first lists the types a lesson is usually made of, those
 // of old first, then today's; the dialog matches them without regard to case. "All files" is every
 // file, those without an extension too.
-const QString FileFilter = QStringLiteral(
+const char* const FileFilter = QT_TRANSLATE_NOOP(
+    "SetupScreen",
     "Pictures & Documents (*.PPT *.JPEG *.JPG *.GIF *.BMP *.PNG *.XLS *.CSV *.DOC *.TXT *.PDF *.MOV *.AVI "
     "*.MPG "
     "*.MPEG *.AVI *.HTM *.HTML *.PPTX *.PPSX *.PPS *.ODP *.KEY *.DOCX *.ODT *.RTF *.XLSX *.ODS *.MP4 *.M4V "
     "*.MKV "
     "*.WEBM *.WMV *.MP3 *.WAV *.OGG *.OGA *.M4A *.FLAC *.WEBP *.SVG *.TIF *.TIFF);;All files (*)");
-
-// Captions are given with "\r\n" line breaks.
-QString caption(const char* text) {
-  return QString::fromLatin1(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
 
 // A one-line detail that may be longer than its place: drawn shortened with "...", and shown whole
 // as its hint. Its text stays whole.
@@ -96,8 +92,8 @@ QLabel* label(QWidget* parent, const char* name, const QString& text = QString()
 }
 
 // A step's label: white bold text on the blue strip.
-QLabel* stepStrip(QWidget* parent, const char* name, const char* text, QPoint at) {
-  QLabel* strip = label(parent, name, QLatin1String(text));
+QLabel* stepStrip(QWidget* parent, const char* name, const QString& text, QPoint at) {
+  QLabel* strip = label(parent, name, text);
   strip->setGeometry(QRect(at, QSize(58, 20)));
   strip->setAlignment(Qt::AlignCenter);
   SetBackground(strip, StripBlue);
@@ -131,9 +127,9 @@ void refuse(EntryRefusal why, const QString& path, bool isAddress) {
     case EntryRefusal::Vanished:
     case EntryRefusal::NotFileOrLink: return;
     case EntryRefusal::LessonFull:
-      title = QStringLiteral("Lesson is full");
+      title = SetupScreen::tr("Lesson is full");
       content =
-          QStringLiteral(
+          SetupScreen::tr(
               "This lesson already holds %1 items, which is as many as a lesson can hold, so nothing has "
               "been added.\n\nYou can delete an item that you no longer need, or click 'New lesson' to "
               "start another lesson for the rest.")
@@ -141,9 +137,9 @@ void refuse(EntryRefusal why, const QString& path, bool isAddress) {
       break;
     case EntryRefusal::Unstorable:
       if (isAddress) {
-        title = QStringLiteral("Website address not possible");
+        title = SetupScreen::tr("Website address not possible");
         content =
-            QStringLiteral(
+            SetupScreen::tr(
                 "Sorry, but this website address cannot be added: it contains letters or signs that a lesson "
                 "cannot store (a lesson stores Western European letters only).\n\n'%1'\n\nPlease copy the "
                 "address "
@@ -152,8 +148,8 @@ void refuse(EntryRefusal why, const QString& path, bool isAddress) {
                 "store.")
                 .arg(path);
       } else {
-        title = QStringLiteral("File name not possible");
-        content = QStringLiteral(
+        title = SetupScreen::tr("File name not possible");
+        content = SetupScreen::tr(
                       "Sorry, but the file '%1' cannot be added: its name, or the name of one of its "
                       "folders, contains "
                       "letters or signs that a lesson cannot store (a lesson stores Western European letters "
@@ -166,15 +162,15 @@ void refuse(EntryRefusal why, const QString& path, bool isAddress) {
     case EntryRefusal::PathTooLong: {
       const int longest = int(sizeof(PlayEntry::Path)) - 1;
       if (isAddress) {
-        title = QStringLiteral("Website address too long");
-        content = QStringLiteral(
+        title = SetupScreen::tr("Website address too long");
+        content = SetupScreen::tr(
                       "Sorry, but this website address cannot be added: it is %1 characters long, and a "
                       "lesson can store at most %2.")
                       .arg(QString::number(path.size()), QString::number(longest));
       } else {
-        title = QStringLiteral("File name too long");
+        title = SetupScreen::tr("File name too long");
         content =
-            QStringLiteral(
+            SetupScreen::tr(
                 "Sorry, but the file '%1' cannot be added: its full name, with its folders, is %2 characters "
                 "long, and a lesson can store at most %3.\n\nPlease copy the file to a folder with a shorter "
                 "name, then click 'Browse' again.")
@@ -189,49 +185,44 @@ void refuse(EntryRefusal why, const QString& path, bool isAddress) {
 QString webAddressPrompt() {
   const QString example = QLatin1String(config::WebsiteExample);
   const QString withoutScheme = QString(example).remove(QRegularExpression(QStringLiteral("^[a-z]+://")));
-  return QStringLiteral(
+  return SetupScreen::tr(
              "Type or paste the full 'URL' address of the website that you wish to add.\nFor example:\n") +
-         example + QStringLiteral("   or   ") + withoutScheme;
+         example + SetupScreen::tr("   or   ") + withoutScheme;
 }
 }  // namespace
 
 SetupScreen::SetupScreen(QWidget* owner, WorkingLesson& work) : PlayListScreen(owner, SetupSetting, work) {
   setObjectName(QLatin1String(control::setup::Screen));
-  setWindowTitle(QStringLiteral("Lesson Details   (Preload / Prepare / Create a lesson)"));
+  setWindowTitle(tr("Lesson Details   (Preload / Prepare / Create a lesson)"));
 
-  screenTitle_ = label(this, control::title::ScreenName, QStringLiteral("Setup"));
+  screenTitle_ = label(this, control::title::ScreenName, tr("Setup"));
   programName_ = label(this, control::title::ProgramName, QStringLiteral("Orvane"));
   titlePicture_ = new ArtLabel(QStringLiteral("setup-title"), this);
   titlePicture_->setObjectName(QLatin1String(control::title::Picture));
-  step1Strip_ = stepStrip(this, control::setup::Step1, " Step 1 ", QPoint(14, 68));
-  step1Text_ = instruction(this, control::setup::Step1Text, QStringLiteral("Select a lesson:"),
-                           QRect(78, 64, 112, 28));
-  step2Strip_ = stepStrip(this, control::setup::Step2, " Step 2 ", QPoint(14, 140));
+  step1Strip_ = stepStrip(this, control::setup::Step1, tr(" Step 1 "), QPoint(14, 68));
+  step1Text_ = instruction(this, control::setup::Step1Text, tr("Select a lesson:"), QRect(78, 64, 112, 28));
+  step2Strip_ = stepStrip(this, control::setup::Step2, tr(" Step 2 "), QPoint(14, 140));
   step2Text_ = instruction(this, control::setup::Step2Text,
-                           QStringLiteral("Browse your hard-disc to find the files you want:"),
-                           QRect(78, 134, 198, 34));
-  step3Strip_ = stepStrip(this, control::setup::Step3, " Step 3 ", QPoint(288, 140));
-  step3Text_ = instruction(this, control::setup::Step3Text, caption("Add file\r\nto lesson:"),
-                           QRect(288, 164, 84, 36));
-  step4Strip_ = stepStrip(this, control::setup::Step4, " Step 4 ", QPoint(378, 462));
+                           tr("Browse your hard-disc to find the files you want:"), QRect(78, 134, 198, 34));
+  step3Strip_ = stepStrip(this, control::setup::Step3, tr(" Step 3 "), QPoint(288, 140));
+  step3Text_ =
+      instruction(this, control::setup::Step3Text, tr("Add file\nto lesson:"), QRect(288, 164, 84, 36));
+  step4Strip_ = stepStrip(this, control::setup::Step4, tr(" Step 4 "), QPoint(378, 462));
 
-  browseButton_ = MakeCommandButton(this, control::setup::Browse, QStringLiteral("Browse"),
-                                    QStringLiteral("Browse to find the files you want"));
-  addButton_ = MakeCommandButton(this, control::setup::Add, QStringLiteral("Add"),
-                                 QStringLiteral("Add file to this lesson"));
-  addWebsiteButton_ =
-      MakeCommandButton(this, control::setup::AddWebsite, caption("or add a\r\nwebsite"),
-                        QStringLiteral("Instead of using 'Browse' you can enter a website URL here"));
-  newLessonButton_ = MakeCommandButton(this, control::setup::NewLesson, QStringLiteral("New lesson"),
-                                       QStringLiteral("Create a New Lesson"));
-  deleteLessonButton_ = MakeCommandButton(this, control::setup::DeleteLesson, QStringLiteral("Delete lesson"),
-                                          QStringLiteral("Delete this Lesson"));
-  saveAndRunButton_ = MakeCommandButton(this, control::setup::SaveAndRun, QStringLiteral("Save && Run"),
-                                        QStringLiteral("Save this lesson, then Run it"));
-  packButton_ =
-      MakeCommandButton(this, control::setup::Pack, QStringLiteral("Pack for\nanother\ncomputer…"),
-                        QStringLiteral("Save this lesson with copies of its files in one file, to take "
-                                       "to another computer"));
+  browseButton_ =
+      MakeCommandButton(this, control::setup::Browse, tr("Browse"), tr("Browse to find the files you want"));
+  addButton_ = MakeCommandButton(this, control::setup::Add, tr("Add"), tr("Add file to this lesson"));
+  addWebsiteButton_ = MakeCommandButton(this, control::setup::AddWebsite, tr("or add a\nwebsite"),
+                                        tr("Instead of using 'Browse' you can enter a website URL here"));
+  newLessonButton_ =
+      MakeCommandButton(this, control::setup::NewLesson, tr("New lesson"), tr("Create a New Lesson"));
+  deleteLessonButton_ =
+      MakeCommandButton(this, control::setup::DeleteLesson, tr("Delete lesson"), tr("Delete this Lesson"));
+  saveAndRunButton_ = MakeCommandButton(this, control::setup::SaveAndRun, tr("Save && Run"),
+                                        tr("Save this lesson, then Run it"));
+  packButton_ = MakeCommandButton(this, control::setup::Pack, tr("Pack for\nanother\ncomputer…"),
+                                  tr("Save this lesson with copies of its files in one file, to take "
+                                     "to another computer"));
 
   chosenFile_ = new QLineEdit(this);
   chosenFile_->setObjectName(QLatin1String(control::setup::ChosenFile));
@@ -239,16 +230,16 @@ SetupScreen::SetupScreen(QWidget* owner, WorkingLesson& work) : PlayListScreen(o
   chosenFile_->hide();
 
   QFrame* panel = Preview.filePanel;
-  detailsHeading_ = label(panel, control::setup::DetailsHeading, QStringLiteral("File Details"));
+  detailsHeading_ = label(panel, control::setup::DetailsHeading, tr("File Details"));
   detailsRule_ = new QFrame(panel);
   detailsRule_->setObjectName(QLatin1String(control::setup::DetailsRule));
   detailsRule_->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-  nameCaption_ = label(panel, control::setup::NameCaption, QStringLiteral("Name:"));
-  typeCaption_ = label(panel, control::setup::TypeCaption, QStringLiteral("Type:"));
-  sizeCaption_ = label(panel, control::setup::SizeCaption, QStringLiteral("Size:"));
-  modifiedCaption_ = label(panel, control::setup::ModifiedCaption, QStringLiteral("Last modified:"));
-  pictureCaption_ = label(panel, control::setup::PictureCaption, QStringLiteral("Picture:"));
-  notesCaption_ = label(panel, control::setup::NotesCaption, QStringLiteral("Notes:"));
+  nameCaption_ = label(panel, control::setup::NameCaption, tr("Name:"));
+  typeCaption_ = label(panel, control::setup::TypeCaption, tr("Type:"));
+  sizeCaption_ = label(panel, control::setup::SizeCaption, tr("Size:"));
+  modifiedCaption_ = label(panel, control::setup::ModifiedCaption, tr("Last modified:"));
+  pictureCaption_ = label(panel, control::setup::PictureCaption, tr("Picture:"));
+  notesCaption_ = label(panel, control::setup::NotesCaption, tr("Notes:"));
   detailName_ = new ElidedNameLabel(panel);  // the middle goes, the extension stays
   detailName_->setObjectName(QLatin1String(control::setup::DetailName));
   detailType_ = new DetailLabel(Qt::ElideRight, panel);
@@ -273,7 +264,7 @@ SetupScreen::SetupScreen(QWidget* owner, WorkingLesson& work) : PlayListScreen(o
   // A row chosen with the arrow keys is shown highlighted, as a clicked one is.
   connect(playList_, &PlayListGrid::rowEntered, this, [this] { playList_->setPalette(highlightShown_); });
   highlightShown_ = playList_->palette();
-  titlePicture_->setAccessibleName(QStringLiteral("Files gathered into a lesson"));
+  titlePicture_->setAccessibleName(tr("Files gathered into a lesson"));
   SetTabOrder({selectLessonButton_, newLessonButton_, deleteLessonButton_, renameButton_, browseButton_,
                addButton_, addWebsiteButton_, playList_, upButton_, downButton_, deleteEntryButton_,
                verifyButton_, saveAndRunButton_, helpButton_, closeButton_, packButton_});
@@ -397,7 +388,7 @@ void SetupScreen::prepareToShow() {
 void SetupScreen::browse() {
   chosenFile_->clear();
   chosenFiles_.clear();
-  for (const QString& chosen : platform::chooseFiles(this, QStringLiteral("File to open"), FileFilter))
+  for (const QString& chosen : platform::chooseFiles(this, tr("File to open"), tr(FileFilter)))
     chosenFiles_ << QDir::toNativeSeparators(chosen);
   if (!chosenFiles_.isEmpty()) chosenFile_->setText(chosenFiles_.first());
 }
@@ -416,8 +407,8 @@ void SetupScreen::showChosenFile() {
   Preview.ShowFileDetails(file, FileDetailLabels{detailType_, detailSize_, detailModified_, detailNotes_});
   // The details are the first file's; the notes say that Add takes them all.
   if (chosenFiles_.size() > 1)
-    detailNotes_->setText(QStringLiteral("One of %1 files chosen: 'Add' adds them all, in the order chosen.")
-                              .arg(chosenFiles_.size()));
+    detailNotes_->setText(
+        tr("One of %1 files chosen: 'Add' adds them all, in the order chosen.").arg(chosenFiles_.size()));
 }
 
 void SetupScreen::appendEntry(const QString& title, const QString& path, bool isAddress) {
@@ -428,8 +419,8 @@ void SetupScreen::appendEntry(const QString& title, const QString& path, bool is
 
 bool SetupScreen::refuseWithoutLesson() {
   if (IsLessonNumber(work_.number)) return false;
-  Warn(MessageOwner(), QStringLiteral("No lesson to add to"),
-       QStringLiteral("Please create or select a lesson first: nothing has been added, because there is "
+  Warn(MessageOwner(), tr("No lesson to add to"),
+       tr("Please create or select a lesson first: nothing has been added, because there is "
                       "no lesson to add it to.\n\nClick 'New lesson' to create a lesson, or 'Select' to "
                       "choose one from your library, then add the file or website again."));
   return true;
@@ -467,9 +458,9 @@ void SetupScreen::addChosenFile() {
     addOffers(offers, entryCount(), true);
   } else if (const QString file = chosenFile_->text(); file.isEmpty()) {
     PlayAlert();
-    Tell(MessageOwner(), QStringLiteral("No file chosen"),
-         QStringLiteral("You have not chosen a file yet, so nothing has been added.\n\nClick 'Browse' "
-                        "(Step 2) to find the file you want, then click 'Add'."));
+    Tell(MessageOwner(), tr("No file chosen"),
+         tr("You have not chosen a file yet, so nothing has been added.\n\nClick 'Browse' "
+            "(Step 2) to find the file you want, then click 'Add'."));
   } else if (CheckFileExists(file, true)) {
     appendEntry(TitleForFile(file), file, false);
   }
@@ -498,9 +489,9 @@ void SetupScreen::addWebsite() {
   if (CheckNewEntry(QString(), entryCount()) == EntryRefusal::LessonFull)
     return refuse(EntryRefusal::LessonFull, QString(), true);
   TextQuestion question;
-  question.title = QStringLiteral("Add a website");
+  question.title = tr("Add a website");
   question.prompt = webAddressPrompt();
-  question.label = QStringLiteral("Website URL:");
+  question.label = tr("Website URL:");
   question.maxLength = 500;
   // What is not a web address, or one the lesson cannot store, is refused while the box is still
   // open, with the text kept.
@@ -531,28 +522,28 @@ void SetupScreen::newLesson() {
 
 void SetupScreen::deleteLesson() {
   if (!IsLessonNumber(work_.number)) {
-    Inform(MessageOwner(), QStringLiteral("No lesson to delete"),
-           QStringLiteral("There is no lesson to delete yet.\n\nClick 'New lesson' to create one."));
+    Inform(MessageOwner(), tr("No lesson to delete"),
+           tr("There is no lesson to delete yet.\n\nClick 'New lesson' to create one."));
     return;
   }
   PlayAlert();
   const QString name = lesson().name;
-  if (!AskYesNo(MessageOwner(), QStringLiteral("About to Delete this Lesson ..."),
-                QStringLiteral("Are you sure you wish to delete lesson '%1' ?").arg(name),
+  if (!AskYesNo(MessageOwner(), tr("About to Delete this Lesson ..."),
+                tr("Are you sure you wish to delete lesson '%1' ?").arg(name),
                 platform::Answer::No))
     return;
   // Gone already counts as deleted; a lesson another computer changed or put in its place is left alone.
   if (const StoreOutcome removed = RemoveLesson(work_.number); !removed.ok()) {
     if (removed.problem == StoreProblem::Cancelled) return;
-    ShowError(MessageOwner(), QStringLiteral("Lesson not deleted"),
-              QStringLiteral("Sorry, but the lesson '%1' could not be deleted.\n\n%2\n\nWhere: %3\n\nThe "
-                             "lesson is still here, as it was.")
+    ShowError(MessageOwner(), tr("Lesson not deleted"),
+              tr("Sorry, but the lesson '%1' could not be deleted.\n\n%2\n\nWhere: %3\n\nThe "
+                 "lesson is still here, as it was.")
                   .arg(name, removed.why, removed.where));
     return;
   }
   PlayAlert();
-  Tell(MessageOwner(), QStringLiteral("Lesson Deleted"),
-       QStringLiteral("This lesson has now been deleted.  Click OK to return to the opening screen."));
+  Tell(MessageOwner(), tr("Lesson Deleted"),
+       tr("This lesson has now been deleted.  Click OK to return to the opening screen."));
   work_.number = 0;
   done(platform::ModalNo);
 }
@@ -566,14 +557,14 @@ void SetupScreen::saveAndRun() {
 
 void SetupScreen::packLesson() {
   if (!IsLessonNumber(work_.number)) {
-    Inform(MessageOwner(), QStringLiteral("No lesson to pack"),
-           QStringLiteral("There is no lesson to pack yet.\n\nClick 'New lesson' to create one."));
+    Inform(MessageOwner(), tr("No lesson to pack"),
+           tr("There is no lesson to pack yet.\n\nClick 'New lesson' to create one."));
     return;
   }
   QString problem;
   PackingModule* packing = Packing(&problem);
   if (!packing) {
-    ShowError(MessageOwner(), QStringLiteral("Lesson not packed"), problem);
+    ShowError(MessageOwner(), tr("Lesson not packed"), problem);
     return;
   }
   // A lesson that cannot be saved here can still be packed from memory, and so taken elsewhere.
@@ -582,18 +573,17 @@ void SetupScreen::packLesson() {
   const QString suggested =
       QDir(QDir::homePath()).filePath(packing->packageFileName(RecordOf(lesson())->header));
   QString target =
-      platform::chooseSaveFile(MessageOwner(), QStringLiteral("Pack for another computer"), suggested,
-                               QStringLiteral("Packed Orvane lessons (*%1)").arg(PackageSuffix));
+      platform::chooseSaveFile(MessageOwner(), tr("Pack for another computer"), suggested,
+                               tr("Packed Orvane lessons (*%1)").arg(PackageSuffix));
   if (target.isEmpty()) return;
   if (!target.endsWith(QLatin1String(PackageSuffix))) target += QLatin1String(PackageSuffix);
   const PackResult packed = PackLessonShowingProgress(MessageOwner(), *packing, lesson(), target);
   if (packed.stopped) return;
   if (!packed.written) {
-    ShowError(MessageOwner(), QStringLiteral("Lesson not packed"), packed.problem);
+    ShowError(MessageOwner(), tr("Lesson not packed"), packed.problem);
     return;
   }
-  QString content = QStringLiteral(
-                        "The lesson '%1' and its files are packed in\n\n%2\n\nOn the other computer, "
+  QString content = tr("The lesson '%1' and its files are packed in\n\n%2\n\nOn the other computer, "
                         "choose 'Unpack a lesson…' on Orvane's opening screen, or open this file "
                         "with Orvane.")
                         .arg(lesson().name, QDir::toNativeSeparators(target));
@@ -601,12 +591,12 @@ void SetupScreen::packLesson() {
     QStringList shown;
     for (const QString& path : packed.missing)
       shown.append(QStringLiteral("   ") + QDir::toNativeSeparators(path));
-    content += QStringLiteral("\n\nThese files could not be found, so they are not in the pack:\n%1")
+    content += tr("\n\nThese files could not be found, so they are not in the pack:\n%1")
                    .arg(shown.join(QLatin1Char('\n')));
   }
   ShowMessage(MessageOwner(),
               packed.missing.isEmpty() ? platform::MessageKind::Information : platform::MessageKind::Warning,
-              platform::Buttons::Ok, QStringLiteral("Lesson packed"), content);
+              platform::Buttons::Ok, tr("Lesson packed"), content);
 }
 
 bool SetupScreen::mayClose() {
@@ -614,11 +604,11 @@ bool SetupScreen::mayClose() {
   constexpr platform::Answer Save = platform::Answer::Yes, DontSave = platform::Answer::No;
   platform::Message message = ComputeMessage(
       platform::MessageKind::Question, platform::Buttons::YesNoCancel,
-      QStringLiteral("Save changes to %1?").arg(lesson().name),
-      QStringLiteral("The lesson \"%1\" has changes that are not saved yet.").arg(lesson().name), Save);
-  message.captions = {{Save, QStringLiteral("Save")},
-                      {DontSave, QStringLiteral("Don't save")},
-                      {platform::Answer::Cancel, QStringLiteral("Cancel")}};
+      tr("Save changes to %1?").arg(lesson().name),
+      tr("The lesson \"%1\" has changes that are not saved yet.").arg(lesson().name), Save);
+  message.captions = {{Save, tr("Save")},
+                      {DontSave, tr("Don't save")},
+                      {platform::Answer::Cancel, tr("Cancel")}};
   const platform::Answer answer = platform::runMessage(message, MessageOwner());
   if (answer == Save) return saveLesson();
   if (answer != DontSave) return false;

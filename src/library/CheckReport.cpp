@@ -18,37 +18,38 @@ namespace {
 // A look that takes longer than this shows its progress.
 constexpr int LookBeforeShowingMs = 500;
 
-QString counted(int n, const char* one, const char* many) {
-  return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+QString counted(int n, const QString& one, const QString& many) {
+  return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? one : many);
 }
 }  // namespace
 
 QString CheckSummary(int lessonsChecked, const QList<CheckedLesson>& lessons, const QString& lookedFirst) {
-  if (lessonsChecked == 0) return QStringLiteral("There are no lessons to check yet.");
+  if (lessonsChecked == 0) return CheckReport::tr("There are no lessons to check yet.");
   const QString looked =
       lookedFirst.isEmpty()
           ? QString()
-          : QStringLiteral("\nOrvane looked first in %1.").arg(QDir::toNativeSeparators(lookedFirst));
+          : CheckReport::tr("\nOrvane looked first in %1.").arg(QDir::toNativeSeparators(lookedFirst));
   if (lessons.isEmpty())
     return (lessonsChecked == 1
-                ? QStringLiteral("The lesson is checked: every file is where the lesson expects it.")
-                : QStringLiteral("All %1 lessons checked: every file is where the lesson expects it.")
+                ? CheckReport::tr("The lesson is checked: every file is where the lesson expects it.")
+                : CheckReport::tr("All %1 lessons checked: every file is where the lesson expects it.")
                       .arg(lessonsChecked)) +
            looked;
   const int missing = MissingCount(lessons), found = FoundCount(lessons), undecided = UndecidedCount(lessons);
   QString text =
-      QStringLiteral("%1 checked. %2 missing from %3.")
-          .arg(counted(lessonsChecked, "lesson", "lessons"), counted(missing, "file is", "files are"),
-               counted(int(lessons.size()), "lesson", "lessons"));
+      CheckReport::tr("%1 checked. %2 missing from %3.")
+          .arg(counted(lessonsChecked, CheckReport::tr("lesson"), CheckReport::tr("lessons")),
+               counted(missing, CheckReport::tr("file is"), CheckReport::tr("files are")),
+               counted(int(lessons.size()), CheckReport::tr("lesson"), CheckReport::tr("lessons")));
   if (found == 0 && undecided == 0)
-    text += QStringLiteral("\nOrvane found no file of the same name elsewhere.");
+    text += CheckReport::tr("\nOrvane found no file of the same name elsewhere.");
   if (found > 0)
-    text += QStringLiteral(
+    text += CheckReport::tr(
                 "\nOrvane found a file of the same name for %1 of them: click 'Mend lessons' to use the "
                 "files found.")
                 .arg(found);
   if (undecided > 0)
-    text += QStringLiteral(
+    text += CheckReport::tr(
                 "\nFor %1 of them Orvane found files of the same name that it does not choose by itself, "
                 "as there are several, or they belong to another lesson: they are listed below. To use "
                 "one, click 'Look in this folder...' and choose the folder it is in.")
@@ -62,24 +63,24 @@ QString CheckDetails(const QList<CheckedLesson>& lessons) {
   QStringList lines;
   for (const CheckedLesson& lesson : lessons) {
     if (!lines.isEmpty()) lines << QString();
-    lines << QStringLiteral("Lesson %1, \"%2\":").arg(lesson.number).arg(lesson.name);
+    lines << CheckReport::tr("Lesson %1, \"%2\":").arg(lesson.number).arg(lesson.name);
     for (const MissingFile& missing : lesson.missing) {
-      lines << QStringLiteral("    Row %1, \"%2\"").arg(missing.row).arg(missing.title);
-      lines << QStringLiteral("        missing:  %1").arg(QDir::toNativeSeparators(missing.path));
+      lines << CheckReport::tr("    Row %1, \"%2\"").arg(missing.row).arg(missing.title);
+      lines << CheckReport::tr("        missing:  %1").arg(QDir::toNativeSeparators(missing.path));
       if (!missing.found.isEmpty()) {
-        lines << QStringLiteral("        found in: %1").arg(missing.found);
+        lines << CheckReport::tr("        found in: %1").arg(missing.found);
       } else if (missing.candidates.isEmpty()) {
-        lines << QStringLiteral("        not found");
+        lines << CheckReport::tr("        not found");
       } else {
         lines << (missing.candidates.size() == 1
-                      ? QStringLiteral(
+                      ? CheckReport::tr(
                             "        not mended: a file of the same name, among another lesson's files:")
-                      : QStringLiteral("        not mended: several files of the same name:"));
+                      : CheckReport::tr("        not mended: several files of the same name:"));
         for (const QString& candidate : missing.candidates.mid(0, ListedCandidates))
           lines << QStringLiteral("            %1").arg(candidate);
         if (missing.candidates.size() > ListedCandidates)
           lines
-              << QStringLiteral("            and %1 more").arg(missing.candidates.size() - ListedCandidates);
+              << CheckReport::tr("            and %1 more").arg(missing.candidates.size() - ListedCandidates);
       }
     }
   }
@@ -89,7 +90,7 @@ QString CheckDetails(const QList<CheckedLesson>& lessons) {
 CheckReport::CheckReport(int lessonsChecked, const QList<CheckedLesson>& lessons, QWidget* parent)
     : QDialog(parent), lessonsChecked_(lessonsChecked), lessons_(lessons) {
   setObjectName(QStringLiteral("CheckReport"));
-  setWindowTitle(QStringLiteral("Check all lessons"));
+  setWindowTitle(CheckReport::tr("Check all lessons"));
   SetBackground(this, Qt::white);
 
   Summary = new QLabel(this);
@@ -104,14 +105,14 @@ CheckReport::CheckReport(int lessonsChecked, const QList<CheckedLesson>& lessons
   Details->setReadOnly(true);
   Details->setLineWrapMode(QPlainTextEdit::NoWrap);
 
-  LookInFolderButton = new QPushButton(QStringLiteral("Look in this folder..."), this);
+  LookInFolderButton = new QPushButton(CheckReport::tr("Look in this folder..."), this);
   LookInFolderButton->setObjectName(QStringLiteral("LookInFolderButton"));
   LookInFolderButton->setToolTip(
-      QStringLiteral("Name the folder the lessons' files moved to: Orvane looks there first, and below it"));
-  MendButton = new QPushButton(QStringLiteral("Mend lessons"), this);
+      CheckReport::tr("Name the folder the lessons' files moved to: Orvane looks there first, and below it"));
+  MendButton = new QPushButton(CheckReport::tr("Mend lessons"), this);
   MendButton->setObjectName(QStringLiteral("MendButton"));
-  MendButton->setToolTip(QStringLiteral("Point each lesson at the files of the same name found elsewhere"));
-  CloseButton = new QPushButton(QStringLiteral("Close"), this);
+  MendButton->setToolTip(CheckReport::tr("Point each lesson at the files of the same name found elsewhere"));
+  CloseButton = new QPushButton(CheckReport::tr("Close"), this);
   CloseButton->setObjectName(QStringLiteral("CloseButton"));
   for (QPushButton* button : {LookInFolderButton, MendButton, CloseButton}) {
     button->setAutoDefault(false);
@@ -147,7 +148,7 @@ void CheckReport::showFindings() {
 }
 
 void CheckReport::LookInFolderButtonClick() {
-  const QString folder = platform::chooseFolder(this, QStringLiteral("Look in this folder"));
+  const QString folder = platform::chooseFolder(this, CheckReport::tr("Look in this folder"));
   if (folder.isEmpty()) return;
   QList<int> numbers;
   for (const CheckedLesson& lesson : std::as_const(lessons_)) numbers.append(lesson.number);
@@ -155,8 +156,8 @@ void CheckReport::LookInFolderButtonClick() {
   LessonChecker checker(numbers, folder);
   if (!RunStepsShowingProgress(
           this,
-          {QStringLiteral("CheckProgress"), QStringLiteral("Check all lessons"),
-           QStringLiteral("Looking for the lessons' files…"), LookBeforeShowingMs, true},
+          {QStringLiteral("CheckProgress"), CheckReport::tr("Check all lessons"),
+           CheckReport::tr("Looking for the lessons' files…"), LookBeforeShowingMs, true},
           checker.Total(), [&checker] { return checker.Step(); }, [&checker] { return checker.Done(); }))
     return;
   lessons_ = checker.Lessons();
@@ -169,17 +170,17 @@ void CheckReport::MendButtonClick() {
   const MendOutcome outcome = MendLessons(lessons_);
   QApplication::restoreOverrideCursor();
   QString text = outcome.lessonsMended == 0
-                     ? QStringLiteral("No lesson could be mended.")
-                     : QStringLiteral("%1 mended: %2 the files found.")
-                           .arg(counted(outcome.lessonsMended, "lesson", "lessons"),
-                                QLatin1String(outcome.lessonsMended == 1 ? "it now uses" : "they now use"));
+                     ? CheckReport::tr("No lesson could be mended.")
+                     : CheckReport::tr("%1 mended: %2 the files found.")
+                           .arg(counted(outcome.lessonsMended, tr("lesson"), tr("lessons")),
+                                outcome.lessonsMended == 1 ? tr("it now uses") : tr("they now use"));
   if (outcome.stillMissing > 0)
-    text += QStringLiteral("\n\n%1 still missing. Use 'Verify' or 'Browse' on the Setup screen to find %2.")
-                .arg(counted(outcome.stillMissing, "file is", "files are"),
-                     QLatin1String(outcome.stillMissing == 1 ? "it" : "them"));
+    text += CheckReport::tr("\n\n%1 still missing. Use 'Verify' or 'Browse' on the Setup screen to find %2.")
+                .arg(counted(outcome.stillMissing, tr("file is"), tr("files are")),
+                     outcome.stillMissing == 1 ? tr("it") : tr("them"));
   else
-    text += QStringLiteral("\n\nNo file is missing any more.");
-  Inform(this, QStringLiteral("Lessons mended"), text);
+    text += CheckReport::tr("\n\nNo file is missing any more.");
+  Inform(this, CheckReport::tr("Lessons mended"), text);
   done(platform::ModalOk);
 }
 

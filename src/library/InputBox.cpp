@@ -58,10 +58,10 @@ InputBox::InputBox(QWidget* parent, const TextQuestion& question) : QDialog(pare
   answer_->setPalette(editPalette);
   answer_->installEventFilter(this);
 
-  okButton_ = new QPushButton(QStringLiteral("OK"), this);
+  okButton_ = new QPushButton(tr("OK"), this);
   okButton_->setObjectName(QLatin1String(control::input::Ok));
   MakeOkButton(okButton_);
-  cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+  cancelButton_ = new QPushButton(tr("Cancel"), this);
   cancelButton_->setObjectName(QLatin1String(control::input::Cancel));
   for (QPushButton* button : {okButton_, cancelButton_}) button->setMinimumWidth(90);
 
@@ -131,8 +131,8 @@ bool InputBox::mayCloseWith() {
     return false;
   }
   PlayAlert();
-  Warn(MessageOwner(), QStringLiteral("Missing information"),
-       QStringLiteral("You have left the input box blank.\n\nPlease click OK, then try again..."));
+  Warn(MessageOwner(), tr("Missing information"),
+       tr("You have left the input box blank.\n\nPlease click OK, then try again..."));
   answer_->setFocus();
   return false;
 }

@@ -16,7 +16,8 @@ std::optional<LessonOverview> AskLessonOverview(QWidget* parent, OverviewMode mo
   // Exactly the empty text is refused: a name of spaces is a name.
   if (answer && !answer->name.isEmpty()) return answer;
   if (mode == OverviewMode::NewLesson)
-    Tell(MessageOwner(), QStringLiteral(" "), QStringLiteral("A new lesson has not been added."));
+    Tell(MessageOwner(), QStringLiteral(" "),
+         QCoreApplication::translate("LessonOverview", "A new lesson has not been added."));
   return std::nullopt;
 }
 
@@ -29,9 +30,11 @@ void SetOverview(Lesson& lesson, const LessonOverview& overview) {
 }
 
 void ShowTooManyLessons(QWidget* owner) {
-  Warn(owner, QStringLiteral("Too many lessons"),
-       QStringLiteral("I'm sorry, but in this version of Orvane, there is a limit of %1 lessons.\n\n"
-                      "Please visit our website for more details or an upgrade.")
+  Warn(owner, QCoreApplication::translate("LessonOverview", "Too many lessons"),
+       QCoreApplication::translate(
+           "LessonOverview",
+           "I'm sorry, but in this version of Orvane, there is a limit of %1 lessons.\n\n"
+           "Please visit our website for more details or an upgrade.")
            .arg(MaxLessons));
 }
 

@@ -12,6 +12,7 @@
 #include "platform.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,26 +42,25 @@ QString firstUnstorable(const QString& text) {
 LessonOverviewDialog::LessonOverviewDialog(QWidget* parent, const LessonOverview& initial)
     : QDialog(parent), answer_(initial) {
   setObjectName(QLatin1String(control::overview::Dialog));
-  setWindowTitle(QStringLiteral("Lesson Overview"));
+  setWindowTitle(tr("Lesson Overview"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
   SetBackground(this, QColor(0xF0, 0xF0, 0xF0));
 
-  instruction_ =
-      new QLabel(QStringLiteral("Enter a name for this lesson (and, optionally, place it in a 'Category' "
-                                "and/or give it your own 'Colour')."),
-                 this);
+  instruction_ = new QLabel(tr("Enter a name for this lesson (and, optionally, place it in a 'Category' "
+                               "and/or give it your own 'Colour')."),
+                            this);
   instruction_->setObjectName(QLatin1String(control::overview::Instruction));
   instruction_->setWordWrap(true);
-  nameLabel_ = new QLabel(QStringLiteral("Lesson name:"), this);
+  nameLabel_ = new QLabel(tr("Lesson name:"), this);
   nameLabel_->setObjectName(QLatin1String(control::overview::NameLabel));
   nameEdit_ = new QLineEdit(this);
   nameEdit_->setObjectName(QLatin1String(control::overview::Name));
   nameEdit_->setMaxLength(NameLength);
   nameEdit_->setFont(tahomaBold());
-  nameEdit_->setAccessibleName(QStringLiteral("Lesson name"));
+  nameEdit_->setAccessibleName(tr("Lesson name"));
 
-  categoryLabel_ = new QLabel(QStringLiteral("Category:   (OPTIONAL)"), this);
+  categoryLabel_ = new QLabel(tr("Category:   (OPTIONAL)"), this);
   categoryLabel_->setObjectName(QLatin1String(control::overview::CategoryLabel));
   categoryBox_ = new QComboBox(this);
   categoryBox_->setObjectName(QLatin1String(control::overview::Category));
@@ -69,26 +69,26 @@ LessonOverviewDialog::LessonOverviewDialog(QWidget* parent, const LessonOverview
   categoryBox_->lineEdit()->setMaxLength(CategoryLength);
   categoryBox_->setFont(tahomaBold());
   categoryBox_->setMaxVisibleItems(12);
-  categoryBox_->setAccessibleName(QStringLiteral("Category"));
-  categoryHint_ = new QLabel(QStringLiteral("Pick from the drop-down list - or type a new category"), this);
+  categoryBox_->setAccessibleName(tr("Category"));
+  categoryHint_ = new QLabel(tr("Pick from the drop-down list - or type a new category"), this);
   categoryHint_->setObjectName(QLatin1String(control::overview::CategoryHint));
   QFont small = categoryHint_->font();
   small.setPointSizeF(small.pointSizeF() * 0.9);
   categoryHint_->setFont(small);
   SetTextColour(categoryHint_, QColor(0x50, 0x50, 0x50));
 
-  colourLabel_ = new QLabel(QStringLiteral("Colour:   (OPTIONAL)"), this);
+  colourLabel_ = new QLabel(tr("Colour:   (OPTIONAL)"), this);
   colourLabel_->setObjectName(QLatin1String(control::overview::ColourLabel));
   colourBox_ = new HtmlComboBox(this);
   colourBox_->setObjectName(QLatin1String(control::overview::Colour));
   colourBox_->setMaxVisibleItems(LessonColourCount);
-  colourBox_->setAccessibleName(QStringLiteral("Colour"));
+  colourBox_->setAccessibleName(tr("Colour"));
 
-  okButton_ = new QPushButton(QStringLiteral("OK"), this);
+  okButton_ = new QPushButton(tr("OK"), this);
   okButton_->setObjectName(QLatin1String(control::overview::Ok));
   MakeOkButton(okButton_);
   okButton_->setDefault(true);
-  cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+  cancelButton_ = new QPushButton(tr("Cancel"), this);
   cancelButton_->setObjectName(QLatin1String(control::overview::Cancel));
   cancelButton_->setAutoDefault(false);
   PressOnEnter(cancelButton_);  // OK stays the default button, but a focused Cancel is Cancel
@@ -141,7 +141,7 @@ void LessonOverviewDialog::prepareToShow() {
     const QSignalBlocker blocker(colourBox_);
     colourBox_->clear();
     for (const LessonColour& colour : LessonColours) {
-      const QString name = QString::fromLatin1(colour.Name);
+      const QString name = QCoreApplication::translate("Colours", colour.Name);
       colourBox_->addItem(
           QStringLiteral("<FONT color=\"%1\">%2</FONT>").arg(ColourToHtml(colour.Colour), name));
       // A screen reader says the colour's name, not the markup that draws it.
@@ -187,8 +187,8 @@ bool LessonOverviewDialog::refuseUnstorable(const QString& text, QWidget* field,
   const QString character = firstUnstorable(text);
   if (character.isEmpty()) return false;
   Warn(MessageOwner(), title,
-       QStringLiteral("Orvane cannot store the character '%1' in a lesson's %2.\n\n"
-                      "Please type the %2 another way, then click OK again.")
+       tr("Orvane cannot store the character '%1' in a lesson's %2.\n\n"
+          "Please type the %2 another way, then click OK again.")
            .arg(character, what));
   field->setFocus();
   return true;
@@ -197,10 +197,8 @@ bool LessonOverviewDialog::refuseUnstorable(const QString& text, QWidget* field,
 void LessonOverviewDialog::confirm() {
   const QString name = nameEdit_->text();
   const QString category = categoryBox_->currentText();
-  if (refuseUnstorable(name, nameEdit_, QStringLiteral("Name not possible"), QStringLiteral("name"))) return;
-  if (refuseUnstorable(category, categoryBox_, QStringLiteral("Category not possible"),
-                       QStringLiteral("category")))
-    return;
+  if (refuseUnstorable(name, nameEdit_, tr("Name not possible"), tr("name"))) return;
+  if (refuseUnstorable(category, categoryBox_, tr("Category not possible"), tr("category"))) return;
 
   answer_.name = name;
   answer_.category = category.isEmpty() ? QStringLiteral(" ") : category;

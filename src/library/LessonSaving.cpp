@@ -6,6 +6,7 @@
 #include "MessageBox.h"
 #include "platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -15,15 +16,15 @@ constexpr platform::Answer TryAgain = platform::Answer::Yes, SaveCopy = platform
 
 platform::Answer askAfterFailure(QWidget* owner, const StoreOutcome& outcome, const QString& lessonName) {
   platform::Message message = ComputeMessage(
-      platform::MessageKind::Error, platform::Buttons::YesNoCancel, QStringLiteral("Lesson not saved"),
+      platform::MessageKind::Error, platform::Buttons::YesNoCancel, QCoreApplication::translate("LessonSaving", "Lesson not saved"),
       LessonNotSavedText(outcome, lessonName) +
-          QStringLiteral("\n\nYour changes are still here, on the screen. You can try again once the problem "
+          QCoreApplication::translate("LessonSaving", "\n\nYour changes are still here, on the screen. You can try again once the problem "
                          "is mended, or save a copy somewhere else (your documents, a USB stick) so that "
                          "nothing is lost."),
       TryAgain);
-  message.captions = {{TryAgain, QStringLiteral("Try again")},
-                      {SaveCopy, QStringLiteral("Save a copy…")},
-                      {platform::Answer::Cancel, QStringLiteral("Cancel")}};
+  message.captions = {{TryAgain, QCoreApplication::translate("LessonSaving", "Try again")},
+                      {SaveCopy, QCoreApplication::translate("LessonSaving", "Save a copy…")},
+                      {platform::Answer::Cancel, QCoreApplication::translate("LessonSaving", "Cancel")}};
   PlayAlert();
   return platform::runMessage(message, owner);
 }
@@ -39,20 +40,21 @@ QString copyName(const QString& lessonName) {
 void saveCopy(QWidget* owner, const Lesson& lesson) {
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   const QString path = platform::chooseSaveFile(
-      owner, QStringLiteral("Save a copy of the lesson"),
+      owner, QCoreApplication::translate("LessonSaving", "Save a copy of the lesson"),
       QDir(documents.isEmpty() ? QDir::homePath() : documents).filePath(copyName(lesson.name)),
-      QStringLiteral("Orvane lessons (*.VQL)"));
+      QCoreApplication::translate("LessonSaving", "Orvane lessons (*.VQL)"));
   if (path.isEmpty()) return;
   QString why;
   if (WriteLessonCopy(path, lesson, &why)) {
-    Inform(owner, QStringLiteral("Copy saved"),
-           QStringLiteral("A copy of the lesson \"%1\" is saved in\n\n%2\n\nThe lesson in your library has "
+    Inform(owner, QCoreApplication::translate("LessonSaving", "Copy saved"),
+           QCoreApplication::translate("LessonSaving", "A copy of the lesson \"%1\" is saved in\n\n%2\n\nThe lesson in your library has "
                           "NOT been saved. To bring the copy back, open it with Orvane.")
                .arg(lesson.name, QDir::toNativeSeparators(path)));
     return;
   }
-  ShowError(owner, QStringLiteral("Copy not saved"),
-            QStringLiteral("The copy could not be saved in\n\n%1\n\neither. (The computer says: %2.)")
+  ShowError(owner, QCoreApplication::translate("LessonSaving", "Copy not saved"),
+            QCoreApplication::translate(
+                "LessonSaving", "The copy could not be saved in\n\n%1\n\neither. (The computer says: %2.)")
                 .arg(QDir::toNativeSeparators(path), why));
 }
 }  // namespace

@@ -8,6 +8,7 @@
 #include "MessageBox.h"
 #include "platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
@@ -21,14 +22,15 @@ TakenLesson copyIn(QWidget* owner, const QString& path, const QString& afterCopy
     return {};
   }
   const QString question =
-      QStringLiteral(
+      QCoreApplication::translate(
+          "LessonTakeIn",
           "The lesson \"%1\" is not in your lesson folder:\n%2\n\nOrvane will copy it there as lesson %3 "
           "and %4. The file itself stays as it is.\n\nCopy the lesson now?")
           .arg(heading->name, QDir::toNativeSeparators(path))
           .arg(number)
           .arg(afterCopy);
-  if (!AskYesNo(owner, QStringLiteral("Copy this lesson into your lessons?"), question,
-                platform::Answer::Yes))
+  if (!AskYesNo(owner, QCoreApplication::translate("LessonTakeIn", "Copy this lesson into your lessons?"),
+                question, platform::Answer::Yes))
     return {};
   const int copied = CopyLessonFileInto(path, number);
   return copied ? TakenLesson{TakenLesson::Copied, copied, {}} : TakenLesson{};
@@ -50,10 +52,12 @@ TakenLesson TakeInLessonFile(QWidget* owner, const QString& path, const QString&
       if (LessonNumberOfFile(path)) return copyIn(owner, path, afterCopy);
       break;
   }
-  ShowError(owner, QStringLiteral("Not an Orvane lesson"),
-            QStringLiteral("Orvane cannot open\n%1\n\nIt is neither an Orvane lesson nor a packed "
-                           "lesson. Please choose a lesson file (such as LES_001.VQL) or a packed "
-                           "lesson (ending in %2).")
-                .arg(QDir::toNativeSeparators(path), QLatin1String(PackageSuffix)));
+  ShowError(
+      owner, QCoreApplication::translate("LessonTakeIn", "Not an Orvane lesson"),
+      QCoreApplication::translate("LessonTakeIn",
+                                  "Orvane cannot open\n%1\n\nIt is neither an Orvane lesson nor a packed "
+                                  "lesson. Please choose a lesson file (such as LES_001.VQL) or a packed "
+                                  "lesson (ending in %2).")
+          .arg(QDir::toNativeSeparators(path), QLatin1String(PackageSuffix)));
   return {};
 }

@@ -19,18 +19,19 @@ namespace {
 enum Column { SavedColumn, ComputerColumn, EntriesColumn };
 
 QString computerText(const LessonVersion& version) {
-  return version.computer.isEmpty() ? QStringLiteral("not recorded") : version.computer;
+  return version.computer.isEmpty() ? LessonVersionsDialog::tr("not recorded") : version.computer;
 }
 
 QString entriesText(int entries) {
   if (entries < 0) return QStringLiteral("damaged");
-  return entries == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(entries);
+  return entries == 1 ? LessonVersionsDialog::tr("1 entry")
+                      : LessonVersionsDialog::tr("%1 entries").arg(entries);
 }
 
 // "saved on <time> on <computer>", as the questions and answers name a version.
 QString versionText(const LessonVersion& version) {
-  QString text = QStringLiteral("saved on %1").arg(VersionTimeText(version.saved));
-  if (!version.computer.isEmpty()) text += QStringLiteral(" on %1").arg(version.computer);
+  QString text = LessonVersionsDialog::tr("saved on %1").arg(VersionTimeText(version.saved));
+  if (!version.computer.isEmpty()) text += LessonVersionsDialog::tr(" on %1").arg(version.computer);
   return text;
 }
 }  // namespace
@@ -45,18 +46,17 @@ QString VersionTimeText(const QDateTime& savedUtc) {
 LessonVersionsDialog::LessonVersionsDialog(LessonNumber number, const QString& name, QWidget* parent)
     : QDialog(parent), number_(number), name_(name) {
   setObjectName(QStringLiteral("LessonVersionsDialog"));
-  setWindowTitle(QStringLiteral("Earlier versions"));
+  setWindowTitle(tr("Earlier versions"));
   SetBackground(this, Qt::white);
 
-  Heading = new QLabel(QStringLiteral("Earlier versions of lesson %1, \"%2\":").arg(number).arg(name), this);
+  Heading = new QLabel(tr("Earlier versions of lesson %1, \"%2\":").arg(number).arg(name), this);
   Heading->setObjectName(QStringLiteral("Heading"));
   Heading->setWordWrap(true);
   SetBold(Heading);
 
   VersionsList = new QTreeWidget(this);
   VersionsList->setObjectName(QStringLiteral("VersionsList"));
-  VersionsList->setHeaderLabels(
-      {QStringLiteral("Saved"), QStringLiteral("Computer"), QStringLiteral("Entries")});
+  VersionsList->setHeaderLabels({tr("Saved"), tr("Computer"), tr("Entries")});
   VersionsList->setRootIsDecorated(false);
   VersionsList->setAllColumnsShowFocus(true);
   VersionsList->header()->setSectionResizeMode(SavedColumn, QHeaderView::ResizeToContents);
@@ -65,9 +65,8 @@ LessonVersionsDialog::LessonVersionsDialog(LessonNumber number, const QString& n
   VersionsList->header()->setStretchLastSection(false);
 
   NoVersionsLabel = new QLabel(
-      QStringLiteral(
-          "This lesson has no earlier versions yet.\n\nOrvane keeps the lesson as it was each time a "
-          "save changes it, so there will be one after its next change."),
+      tr("This lesson has no earlier versions yet.\n\nOrvane keeps the lesson as it was each time a "
+         "save changes it, so there will be one after its next change."),
       this);
   NoVersionsLabel->setObjectName(QStringLiteral("NoVersionsLabel"));
   NoVersionsLabel->setWordWrap(true);
@@ -81,11 +80,11 @@ LessonVersionsDialog::LessonVersionsDialog(LessonNumber number, const QString& n
   VersionPreview->setSelectionMode(QAbstractItemView::NoSelection);
   VersionPreview->setFocusPolicy(Qt::NoFocus);
 
-  RestoreButton = new QPushButton(QStringLiteral("Restore"), this);
+  RestoreButton = new QPushButton(tr("Restore"), this);
   RestoreButton->setObjectName(QStringLiteral("RestoreButton"));
-  RestoreButton->setToolTip(QStringLiteral(
-      "Make the lesson as this version is; the lesson as it is now is kept as a version first"));
-  CloseButton = new QPushButton(QStringLiteral("Close"), this);
+  RestoreButton->setToolTip(
+      tr("Make the lesson as this version is; the lesson as it is now is kept as a version first"));
+  CloseButton = new QPushButton(tr("Close"), this);
   CloseButton->setObjectName(QStringLiteral("CloseButton"));
   for (QPushButton* button : {RestoreButton, CloseButton}) {
     button->setAutoDefault(false);
@@ -123,9 +122,8 @@ void LessonVersionsDialog::fillList() {
     row->setData(SavedColumn, Qt::UserRole, int(i));
     row->setTextAlignment(EntriesColumn, Qt::AlignRight | Qt::AlignVCenter);
     if (version.computer.isEmpty())
-      row->setToolTip(
-          ComputerColumn,
-          QStringLiteral("Saved by an older Orvane or another program, which does not say where"));
+      row->setToolTip(ComputerColumn,
+                      tr("Saved by an older Orvane or another program, which does not say where"));
     VersionsList->addTopLevelItem(row);
   }
   const bool any = !versions_.isEmpty();
@@ -161,11 +159,11 @@ void LessonVersionsDialog::showPreview() {
   }
   if (!readable) {
     PreviewLabel->setText(
-        QStringLiteral("This version is damaged or no longer there: it cannot be shown or "
-                       "restored."));
+        tr("This version is damaged or no longer there: it cannot be shown or "
+           "restored."));
     return;
   }
-  PreviewLabel->setText(QStringLiteral("Its play-list (\"%1\", %2):")
+  PreviewLabel->setText(tr("Its play-list (\"%1\", %2):")
                             .arg(lesson->name, entriesText(int(lesson->entries.size()))));
   for (qsizetype i = 0; i < lesson->entries.size(); ++i)
     VersionPreview->addItem(QStringLiteral("%1. %2").arg(i + 1).arg(lesson->entries[i].title));
@@ -175,40 +173,37 @@ void LessonVersionsDialog::RestoreButtonClick() {
   const LessonVersion* chosen = highlighted();
   if (!chosen || !RestoreButton->isEnabled()) return;
   const LessonVersion version = *chosen;
-  if (!AskYesNo(this, QStringLiteral("Restore this version?"),
-                QStringLiteral("Restore lesson %1, \"%2\", as it was %3?\n\nThe lesson as it is now is kept "
-                               "as an earlier version first, so you can go back to it.")
+  if (!AskYesNo(this, tr("Restore this version?"),
+                tr("Restore lesson %1, \"%2\", as it was %3?\n\nThe lesson as it is now is kept "
+                   "as an earlier version first, so you can go back to it.")
                     .arg(number_)
                     .arg(name_, versionText(version)),
                 platform::Answer::Yes))
     return;
   const RestoreOutcome outcome = RestoreLessonVersion(number_, version.path);
   if (outcome.slot == 0) {
-    Warn(this, QStringLiteral("Not restored"),
-         QStringLiteral("Lesson %1 was NOT restored: it is as it was.\n\n%2")
-             .arg(number_)
-             .arg(outcome.problem));
+    Warn(this, tr("Not restored"),
+         tr("Lesson %1 was NOT restored: it is as it was.\n\n%2").arg(number_).arg(outcome.problem));
     fillList();
     return;
   }
   if (outcome.unchanged) {
-    Inform(this, QStringLiteral("Nothing to restore"),
-           QStringLiteral("Lesson %1 is already exactly as this version: there was nothing to restore.")
-               .arg(number_));
+    Inform(this, tr("Nothing to restore"),
+           tr("Lesson %1 is already exactly as this version: there was nothing to restore.").arg(number_));
     return;
   }
   lessonsChanged_ = true;
   fillList();
   if (outcome.slot == number_)
-    Inform(this, QStringLiteral("Version restored"),
-           QStringLiteral("Lesson %1 is now as it was %2.\n\nThe lesson as it was until now is the newest "
-                          "of its earlier versions.")
+    Inform(this, tr("Version restored"),
+           tr("Lesson %1 is now as it was %2.\n\nThe lesson as it was until now is the newest "
+              "of its earlier versions.")
                .arg(number_)
                .arg(versionText(version)));
   else
-    Inform(this, QStringLiteral("Version restored as lesson %1").arg(outcome.slot),
-           QStringLiteral("Another computer had saved lesson %1 meanwhile, and both were kept: the version "
-                          "%2 is now lesson %3, and lesson %1 stays as the other computer saved it.")
+    Inform(this, tr("Version restored as lesson %1").arg(outcome.slot),
+           tr("Another computer had saved lesson %1 meanwhile, and both were kept: the version "
+              "%2 is now lesson %3, and lesson %1 stays as the other computer saved it.")
                .arg(number_)
                .arg(versionText(version))
                .arg(outcome.slot));

@@ -23,7 +23,7 @@ LibraryGrid::LibraryGrid(QWidget* parent) : QTreeWidget(parent) {
   setSelectionMode(QAbstractItemView::NoSelection);
   setAllColumnsShowFocus(true);  // the highlight spans the row, and moves with it whole
   setFocusPolicy(Qt::StrongFocus);
-  setAccessibleName(QStringLiteral("Lessons by category"));
+  setAccessibleName(tr("Lessons by category"));
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   header()->setStretchLastSection(false);

@@ -2,12 +2,16 @@
 
 #include "StepsWithProgress.h"
 
+#include <QCoreApplication>
+
 QList<LibraryRow> ReadLibraryShowingProgress(QWidget* owner) {
   LibraryScanner scanner;
   RunStepsShowingProgress(
       owner,
-      {QStringLiteral("LibraryReadingProgress"), QStringLiteral("Library of Lessons"),
-       QStringLiteral("Reading lessons: %1 of %2"), ReadBeforeShowingMs, false},
+      {QStringLiteral("LibraryReadingProgress"),
+       QCoreApplication::translate("LibraryReading", "Library of Lessons"),
+       QCoreApplication::translate("LibraryReading", "Reading lessons: %1 of %2"), ReadBeforeShowingMs,
+       false},
       scanner.Total(), [&scanner] { return scanner.Step(); }, [&scanner] { return scanner.Done(); });
   return scanner.Finish();
 }

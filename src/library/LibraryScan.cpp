@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cstring>
 
-const QString NoCategoryGroup = QStringLiteral(" - No specific category");
+#include <QCoreApplication>
+
+const char* const NoCategoryGroup = QT_TRANSLATE_NOOP("LibraryScan", " - No specific category");
 
 LibraryScanner::LibraryScanner() {
   // One listing of the folder names the slots worth reading; empty slots are never tried.

@@ -18,7 +18,7 @@ struct LibraryRow {
   int colourIndex = 0;
 };
 
-extern const QString NoCategoryGroup;
+extern const char* const NoCategoryGroup;
 
 // Reads the header of every lesson in the folder with problem reports off. The lesson being worked
 // on is not touched.

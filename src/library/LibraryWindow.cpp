@@ -51,13 +51,13 @@ QTreeWidgetItem* lessonRow(const LibraryRow& row) {
 
 LibraryWindow::LibraryWindow(QWidget* parent) : QDialog(parent) {
   setObjectName(QLatin1String(control::library::Window));
-  setWindowTitle(QStringLiteral("Library of Lessons: Select a Lesson"));
+  setWindowTitle(tr("Library of Lessons: Select a Lesson"));
   // No border icons: the window is left by a lesson or by "Close".
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::MSWindowsFixedSizeDialogHint);
   SetBackground(this, Qt::white);
 
-  instruction_ = new QLabel(QStringLiteral("Click on the lesson you wish to select ..."), this);
+  instruction_ = new QLabel(tr("Click on the lesson you wish to select ..."), this);
   instruction_->setObjectName(QLatin1String(control::library::Instruction));
   QFont bold = instruction_->font();
   bold.setBold(true);
@@ -70,22 +70,22 @@ LibraryWindow::LibraryWindow(QWidget* parent) : QDialog(parent) {
   gridPalette.setColor(QPalette::Text, LessonColourOf(0));
   lessonGrid_->setPalette(gridPalette);
 
-  openAllButton_ = new QPushButton(QStringLiteral("Open all"), this);
+  openAllButton_ = new QPushButton(tr("Open all"), this);
   openAllButton_->setObjectName(QLatin1String(control::library::OpenAll));
-  closeAllButton_ = new QPushButton(QStringLiteral("Close all"), this);
+  closeAllButton_ = new QPushButton(tr("Close all"), this);
   closeAllButton_->setObjectName(QLatin1String(control::library::CloseAll));
-  checkAllButton_ = new QPushButton(QStringLiteral("Check all lessons"), this);
+  checkAllButton_ = new QPushButton(tr("Check all lessons"), this);
   checkAllButton_->setObjectName(QLatin1String(control::library::CheckAll));
-  checkAllButton_->setToolTip(QStringLiteral(
-      "Look for files that are no longer where their lessons expect them, and where they went"));
-  unpackButton_ = new QPushButton(QStringLiteral("Unpack a lesson…"), this);
+  checkAllButton_->setToolTip(
+      tr("Look for files that are no longer where their lessons expect them, and where they went"));
+  unpackButton_ = new QPushButton(tr("Unpack a lesson…"), this);
   unpackButton_->setObjectName(QLatin1String(control::library::Unpack));
-  unpackButton_->setToolTip(QStringLiteral("Bring in a lesson packed on another computer, with its files"));
-  versionsButton_ = new QPushButton(QStringLiteral("Earlier versions..."), this);
+  unpackButton_->setToolTip(tr("Bring in a lesson packed on another computer, with its files"));
+  versionsButton_ = new QPushButton(tr("Earlier versions..."), this);
   versionsButton_->setObjectName(QLatin1String(control::library::Versions));
   versionsButton_->setToolTip(
-      QStringLiteral("See the highlighted lesson as it was before its last saves, and restore one of them.\n"
-                     "Highlight a lesson with the arrow keys, or right-click it."));
+      tr("See the highlighted lesson as it was before its last saves, and restore one of them.\n"
+         "Highlight a lesson with the arrow keys, or right-click it."));
   versionsButton_->setEnabled(false);
   for (QPushButton* small :
        {openAllButton_, closeAllButton_, checkAllButton_, unpackButton_, versionsButton_}) {
@@ -96,13 +96,13 @@ LibraryWindow::LibraryWindow(QWidget* parent) : QDialog(parent) {
     PressOnEnter(small);
   }
 
-  note_ = new QLabel(QStringLiteral("Note: lessons are stored under their categories.\n"
-                                    "You can open or close a category by clicking on it."),
+  note_ = new QLabel(tr("Note: lessons are stored under their categories.\n"
+                        "You can open or close a category by clicking on it."),
                      this);
   note_->setObjectName(QLatin1String(control::library::Note));
   SetTextColour(note_, QColor(0x40, 0x40, 0x40));
 
-  closeButton_ = new QPushButton(QStringLiteral("Close"), this);
+  closeButton_ = new QPushButton(tr("Close"), this);
   closeButton_->setObjectName(QLatin1String(control::library::Close));
   closeButton_->setAutoDefault(false);
   PressOnEnter(closeButton_);
@@ -110,10 +110,13 @@ LibraryWindow::LibraryWindow(QWidget* parent) : QDialog(parent) {
 
   progress_ = new QProgressBar(this);
   progress_->setObjectName(QLatin1String(control::library::Progress));
-  progress_->setFormat(QStringLiteral("Reading lessons: %v of %m"));
+  progress_->setFormat(tr("Reading lessons: %v of %m"));
   progress_->setMaximumHeight(openAllButton_->sizeHint().height());
   progress_->setMinimumWidth(
-      progress_->fontMetrics().horizontalAdvance(QStringLiteral("Reading lessons: 1000 of 1000")) + 24);
+      progress_->fontMetrics().horizontalAdvance(progress_->format()
+                                                     .replace(QLatin1String("%v"), QLatin1String("1000"))
+                                                     .replace(QLatin1String("%m"), QLatin1String("1000"))) +
+      24);
   progress_->hide();
 
   auto* smallButtons = new QHBoxLayout;
@@ -276,8 +279,8 @@ void LibraryWindow::checkAllLessons() {
     LessonChecker checker;
     const bool finished = RunStepsShowingProgress(
         this,
-        {QStringLiteral("CheckProgress"), QStringLiteral("Check all lessons"),
-         QStringLiteral("Checking the files of every lesson…"), CheckBeforeShowingMs, true},
+        {QStringLiteral("CheckProgress"), tr("Check all lessons"), tr("Checking the files of every lesson…"),
+         CheckBeforeShowingMs, true},
         checker.Total(), [&checker] { return checker.Step(); }, [&checker] { return checker.Done(); });
     if (!finished) return;
     checked = checker.LessonsChecked();
@@ -290,7 +293,7 @@ void LibraryWindow::checkAllLessons() {
 void LibraryWindow::unpackLesson() {
   const QString path = AskForPackedLesson(this);
   if (path.isEmpty()) return;
-  const TakenLesson taken = TakeInLessonFile(this, path, QStringLiteral("open it"));
+  const TakenLesson taken = TakeInLessonFile(this, path, tr("open it"));
   if (taken.how == TakenLesson::NotTaken) return;
   fillLibrary();
   const auto rows = lessonGrid_->findItems(QString::number(taken.number),
@@ -300,7 +303,7 @@ void LibraryWindow::unpackLesson() {
     lessonGrid_->scrollToItem(rows.first());
   }
   if (taken.how == TakenLesson::Unpacked)
-    ShowLessonUnpacked(this, taken.unpacked, QStringLiteral("Orvane will now open it."));
+    ShowLessonUnpacked(this, taken.unpacked, tr("Orvane will now open it."));
   selectedLesson_ = taken.number;
   done(platform::ModalOk);
 }

@@ -20,7 +20,7 @@ bool RunStepsShowingProgress(QWidget* owner, const ProgressLook& look, int total
       progress->setObjectName(look.objectName);
       progress->setWindowTitle(look.title);
       if (look.stoppable)
-        progress->setCancelButtonText(QStringLiteral("Stop"));
+        progress->setCancelButtonText(QCoreApplication::translate("StepsWithProgress", "Stop"));
       else
         progress->setCancelButton(nullptr);
       progress->setMinimumDuration(0);

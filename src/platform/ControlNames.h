@@ -96,6 +96,8 @@ inline constexpr char Run[] = "AdvToolButton2";
 inline constexpr char Help[] = "AdvToolButton3";
 inline constexpr char Exit[] = "AdvToolButton9";
 inline constexpr char Unpack[] = "UnpackButton";
+inline constexpr char Language[] = "LanguageLabel";
+inline constexpr char LanguageMenu[] = "LanguageMenu";
 }  // namespace opening
 
 namespace end {

@@ -5,6 +5,8 @@
 
 #include <exception>
 
+#include <QCoreApplication>
+
 namespace {
 bool handlerInstalled = false;
 }
@@ -14,13 +16,13 @@ bool ErrorHandlerInstalled() { return handlerInstalled; }
 
 void ShowApplicationError(QObject*, const QString& errorMessage) {
   const QString content =
-      QStringLiteral("The following error has been detected in Orvane:") +
-      QStringLiteral("\n\nError Message = ") + errorMessage +
-      QStringLiteral(
-          "\n\nPlease make a note of the error message & what your steps were leading up to the error, "
-          "and then contact the HelpLine (") +
-      QString::fromLatin1(config::SupportEmail) + QStringLiteral(") as soon as possible.\n\nThank you.");
-  Tell(MessageOwner(), QStringLiteral("Message from Orvane"), content);
+      QCoreApplication::translate(
+          "ErrorHandler",
+          "The following error has been detected in Orvane:\n\nError Message = %1\n\nPlease make a note of "
+          "the error message & what your steps were leading up to the error, and then contact the HelpLine "
+          "(%2) as soon as possible.\n\nThank you.")
+          .arg(errorMessage, QString::fromLatin1(config::SupportEmail));
+  Tell(MessageOwner(), QCoreApplication::translate("ErrorHandler", "Message from Orvane"), content);
 }
 
 OrvaneApplication::OrvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -32,7 +34,7 @@ bool OrvaneApplication::notify(QObject* receiver, QEvent* event) {
   } catch (const std::exception& error) {
     ShowApplicationError(receiver, QString::fromLocal8Bit(error.what()));
   } catch (...) {
-    ShowApplicationError(receiver, QStringLiteral("An unknown error"));
+    ShowApplicationError(receiver, QCoreApplication::translate("ErrorHandler", "An unknown error"));
   }
   return false;
 }

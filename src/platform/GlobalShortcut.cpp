@@ -38,9 +38,9 @@ void GlobalShortcut::hold(const QKeySequence& keys) {
 #ifdef ORVANE_PORTAL_SHORTCUT
   if (name == QLatin1String("portal")) {
     QString problem;
-    if (auto* portal = LoadModule<ShortcutPortalModule>(
-            QLatin1String(ShortcutPortalModule::Name),
-            QStringLiteral("hearing keys while another program is in front"), &problem))
+    if (auto* portal =
+            LoadModule<ShortcutPortalModule>(QLatin1String(ShortcutPortalModule::Name),
+                                             tr("hearing keys while another program is in front"), &problem))
       backend_ = portal->makeShortcut(id_, description_);
     else {
       qWarning("%s", qUtf8Printable(problem));

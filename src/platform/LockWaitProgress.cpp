@@ -17,17 +17,22 @@ class ProgressView : public LockWaitView {
   bool keepWaiting(const LockWait& wait) override {
     if (wait.waitedMs < ShowAfterMs) return true;
     if (!dialog_) {
-      const QString holder = wait.holder.isEmpty() ? QStringLiteral("another computer") : wait.holder;
+      const QString holder = wait.holder.isEmpty()
+                                 ? QCoreApplication::translate("LockWaitProgress", "another computer")
+                                 : wait.holder;
       dialog_ = new QProgressDialog(
-          QStringLiteral("Lesson %1 is being saved or changed on another computer (%2).\n\nOrvane goes on as "
-                         "soon as it has finished. A computer that has stopped answering is waited for "
-                         "at most %3 seconds.")
+          QCoreApplication::translate(
+              "LockWaitProgress",
+              "Lesson %1 is being saved or changed on another computer (%2).\n\nOrvane goes on as "
+              "soon as it has finished. A computer that has stopped answering is waited for "
+              "at most %3 seconds.")
               .arg(wait.number)
               .arg(holder)
               .arg(StaleLockSeconds),
-          QStringLiteral("Cancel"), 0, 0, MessageOwner());
+          QCoreApplication::translate("LockWaitProgress", "Cancel"), 0, 0, MessageOwner());
       dialog_->setObjectName(QStringLiteral("LockWaitProgress"));
-      dialog_->setWindowTitle(QStringLiteral("Waiting for another computer"));
+      dialog_->setWindowTitle(
+          QCoreApplication::translate("LockWaitProgress", "Waiting for another computer"));
       dialog_->setWindowModality(Qt::ApplicationModal);
       dialog_->setMinimumDuration(0);
       dialog_->setAutoClose(false);

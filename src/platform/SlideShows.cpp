@@ -1,5 +1,6 @@
 #include "SlideShows.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -16,12 +17,24 @@ const QList<Known>& known() {
   static const QList<Known> programs{
       {SlideKind::Presentation,
        "impress",
-       "LibreOffice Impress slide show",
+       QT_TRANSLATE_NOOP("SlideShows", "LibreOffice Impress slide show"),
        {"libreoffice", "soffice"},
        {"--show"}},
-      {SlideKind::Pdf, "okular", "Okular presentation", {"okular"}, {"--presentation"}},
-      {SlideKind::Pdf, "evince", "Evince presentation", {"evince"}, {"--presentation"}},
-      {SlideKind::Pdf, "atril", "Atril presentation", {"atril"}, {"--presentation"}},
+      {SlideKind::Pdf,
+       "okular",
+       QT_TRANSLATE_NOOP("SlideShows", "Okular presentation"),
+       {"okular"},
+       {"--presentation"}},
+      {SlideKind::Pdf,
+       "evince",
+       QT_TRANSLATE_NOOP("SlideShows", "Evince presentation"),
+       {"evince"},
+       {"--presentation"}},
+      {SlideKind::Pdf,
+       "atril",
+       QT_TRANSLATE_NOOP("SlideShows", "Atril presentation"),
+       {"atril"},
+       {"--presentation"}},
   };
   return programs;
 }
@@ -42,7 +55,8 @@ QList<SlideShowProgram> installedSlideShows(SlideKind kind) {
     for (const QString& name : program.programs) {
       const QString found = QStandardPaths::findExecutable(name);
       if (found.isEmpty()) continue;
-      installed << SlideShowProgram{QLatin1String(program.id), QLatin1String(program.name), found,
+      installed << SlideShowProgram{QLatin1String(program.id),
+                                    QCoreApplication::translate("SlideShows", program.name), found,
                                     program.arguments};
       break;
     }

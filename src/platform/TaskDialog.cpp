@@ -14,20 +14,20 @@ using platform::MessageKind;
 
 QString buttonText(Answer answer) {
   switch (answer) {
-    case Answer::Ok: return QStringLiteral("OK");
-    case Answer::Cancel: return QStringLiteral("Cancel");
-    case Answer::Yes: return QStringLiteral("Yes");
-    case Answer::No: return QStringLiteral("No");
+    case Answer::Ok: return TaskDialog::tr("OK");
+    case Answer::Cancel: return TaskDialog::tr("Cancel");
+    case Answer::Yes: return TaskDialog::tr("Yes");
+    case Answer::No: return TaskDialog::tr("No");
   }
   return QString();
 }
 
 QString iconName(MessageKind kind) {
   switch (kind) {
-    case MessageKind::Warning: return QStringLiteral("Warning");
-    case MessageKind::Information: return QStringLiteral("Information");
-    case MessageKind::Question: return QStringLiteral("Question");
-    default: return QStringLiteral("Error");
+    case MessageKind::Warning: return TaskDialog::tr("Warning");
+    case MessageKind::Information: return TaskDialog::tr("Information");
+    case MessageKind::Question: return TaskDialog::tr("Question");
+    default: return TaskDialog::tr("Error");
   }
 }
 

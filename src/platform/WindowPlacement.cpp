@@ -19,9 +19,9 @@ void WindowPlacement::watch() {
     if (desktop == QLatin1String("windows")) backend_ = makeWindowsPlacement(this);
 #endif
     if (!backend_ && desktop != QLatin1String("none"))
-      emit refused(QStringLiteral(
-          "This desktop does not let Orvane move other programs' windows: files open where the desktop "
-          "puts them."));
+      emit refused(
+          tr("This desktop does not let Orvane move other programs' windows: files open where the desktop "
+             "puts them."));
   }
 }
 

@@ -91,7 +91,8 @@ class X11Placement : public WindowPlacement::Backend {
 
   void expect(qint64 process) override {
     if (!windowManagerRuns()) {
-      refuseOnce(QStringLiteral(
+      refuseOnce(QCoreApplication::translate(
+          "WindowPlacement",
           "No window manager tells Orvane of new windows here: files open where the desktop puts them."));
       return;
     }

@@ -2,6 +2,7 @@
 
 #include "Colours.h"
 #include "DialogFolder.h"
+#include "HelpFile.h"
 #include "LessonStore.h"
 #include "Places.h"
 #include "TaskDialog.h"
@@ -135,7 +136,7 @@ QString helpFilePath() {
 #ifdef Q_OS_WIN
   return DataFolder() + QStringLiteral("Help\\OrvaneHelp.chm");
 #else
-  return DataFolder() + QStringLiteral("Help/OrvaneHelp.html");
+  return HelpFileForTeacher();
 #endif
 }
 

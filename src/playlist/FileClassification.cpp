@@ -2,6 +2,7 @@
 
 #include "Colours.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -53,19 +54,21 @@ FileKind DocumentKindOf(const QString& extension) {
 }
 
 QString PlayEntryTypeName(const QString& title) {
-  if (IsWebAddress(title)) return QStringLiteral("Web");
+  if (IsWebAddress(title)) return QCoreApplication::translate("FileClassification", "Web");
   const QString extension = ExtensionOf(title);
-  if (ImageExtensions.contains(extension)) return QStringLiteral("Image");
-  if (isOneOf(extension, {"PPT", "PPTX"})) return QStringLiteral("PowerPoint");
-  if (isOneOf(extension, {"DOC", "DOCX"})) return QStringLiteral("Word");
-  if (isOneOf(extension, {"XLS", "XLSX", "CSV"})) return QStringLiteral("Excel");
-  if (isOneOf(extension, {"TXT", "RTF"})) return QStringLiteral("Text");
+  if (ImageExtensions.contains(extension)) return QCoreApplication::translate("FileClassification", "Image");
+  if (isOneOf(extension, {"PPT", "PPTX"}))
+    return QCoreApplication::translate("FileClassification", "PowerPoint");
+  if (isOneOf(extension, {"DOC", "DOCX"})) return QCoreApplication::translate("FileClassification", "Word");
+  if (isOneOf(extension, {"XLS", "XLSX", "CSV"}))
+    return QCoreApplication::translate("FileClassification", "Excel");
+  if (isOneOf(extension, {"TXT", "RTF"})) return QCoreApplication::translate("FileClassification", "Text");
   return extension;
 }
 
 QString FileSizeText(qint64 size) {
-  if (size < 1000) return QStringLiteral("%1 bytes").arg(size);
-  return QStringLiteral("%1 KB").arg((size + 500) / 1000);
+  if (size < 1000) return QCoreApplication::translate("FileClassification", "%1 bytes").arg(size);
+  return QCoreApplication::translate("FileClassification", "%1 KB").arg((size + 500) / 1000);
 }
 
 QString DateTimeText(const QDateTime& when, const QLocale& locale) {

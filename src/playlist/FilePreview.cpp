@@ -7,6 +7,7 @@
 #include "PreviewProcess.h"
 #include "platform.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -16,8 +17,14 @@ namespace {
 constexpr const char* IconNames[KindIconCount] = {"ImageGeneral", "ImageAcrobat", "ImageExcel", "ImageWord",
                                                   "ImagePower",   "ImageHTML",    "ImageVideo", "ImageAudio"};
 constexpr const char* IconShows[KindIconCount] = {
-    "General document", "PDF document", "Spreadsheet", "Word-processing document",
-    "Presentation",     "Web page",     "Video",       "Sound recording"};
+    QT_TRANSLATE_NOOP("FilePreview", "General document"),
+    QT_TRANSLATE_NOOP("FilePreview", "PDF document"),
+    QT_TRANSLATE_NOOP("FilePreview", "Spreadsheet"),
+    QT_TRANSLATE_NOOP("FilePreview", "Word-processing document"),
+    QT_TRANSLATE_NOOP("FilePreview", "Presentation"),
+    QT_TRANSLATE_NOOP("FilePreview", "Web page"),
+    QT_TRANSLATE_NOOP("FilePreview", "Video"),
+    QT_TRANSLATE_NOOP("FilePreview", "Sound recording")};
 constexpr int IconSize = 128;
 constexpr int FrameBorder = 2;
 // A preview not ready by then is given up, and the helper reading it ended: some damaged PDF
@@ -30,7 +37,8 @@ FilePreview::FilePreview(QWidget* screen, const PreviewSetting& setting) : setti
   filePanel->setObjectName(QLatin1String(control::playlist::FilePanel));
   filePanel->hide();
 
-  pictureFrame = new QLabel(QStringLiteral("(This file is not a picture)"), filePanel);
+  pictureFrame =
+      new QLabel(QCoreApplication::translate("FilePreview", "(This file is not a picture)"), filePanel);
   pictureFrame->setObjectName(QLatin1String(control::playlist::PicturePanel));
   pictureFrame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   pictureFrame->setLineWidth(FrameBorder);
@@ -39,7 +47,7 @@ FilePreview::FilePreview(QWidget* screen, const PreviewSetting& setting) : setti
 
   picture = new QLabel(pictureFrame);
   picture->setObjectName(QLatin1String(control::playlist::Picture));
-  picture->setAccessibleName(QStringLiteral("Picture preview"));
+  picture->setAccessibleName(QCoreApplication::translate("FilePreview", "Picture preview"));
   picture->setAlignment(Qt::AlignCenter);
   picture->setGeometry(QRect(QPoint(FrameBorder, FrameBorder), setting.pictureSize));
 
@@ -47,7 +55,7 @@ FilePreview::FilePreview(QWidget* screen, const PreviewSetting& setting) : setti
   for (int kind = 0; kind < KindIconCount; ++kind) {
     auto* icon = new ArtLabel(KindArtName(FileKind(kind)), iconParent);
     icon->setObjectName(QLatin1String(IconNames[kind]));
-    icon->setAccessibleName(QLatin1String(IconShows[kind]));
+    icon->setAccessibleName(QCoreApplication::translate("FilePreview", IconShows[kind]));
     icon->resize(IconSize, IconSize);
     // Opaque: one icon taking another's place repaints the icon alone, not what lies beneath.
     icon->setAutoFillBackground(true);
@@ -147,10 +155,11 @@ void FilePreview::loadPreview(const QString& path, bool pdf) {
     cancelPending();  // ends the helper, stuck in it
     // It stays the previewed file, so that choosing it again does not start another endless read.
     PreviewedPath = stuck;
-    showLoaded(
-        {QImage(), QStringLiteral("This file takes too long to read, so it cannot be shown here. It may "
-                                  "be damaged.")},
-        pdf);
+    showLoaded({QImage(), QCoreApplication::translate(
+                              "FilePreview",
+                              "This file takes too long to read, so it cannot be shown here. It may "
+                              "be damaged.")},
+               pdf);
   });
 }
 
@@ -169,7 +178,7 @@ void FilePreview::showLoaded(const PreviewImage& loaded, bool pdf) {
     // a PDF has no page to show, and keeps its icon as it always has, without a word.
     picture->clear();
     if (loaded.notAPdf) return;
-    Tell(MessageOwner(), QStringLiteral("Picture not shown"), loaded.error);
+    Tell(MessageOwner(), QCoreApplication::translate("FilePreview", "Picture not shown"), loaded.error);
     return;
   }
   picture->setPixmap(QPixmap::fromImage(loaded.image));
@@ -197,9 +206,10 @@ void FilePreview::ShowFileDetails(const QString& file, const FileDetailLabels& l
   // The desktop's description where it knows the type, else one in its manner: "KEY file".
   const QMimeType type = QMimeDatabase().mimeTypeForFile(file);
   const QString extension = ExtensionOf(file).trimmed();
-  labels.LabelTYPE->setText(!type.isDefault()     ? type.comment()
-                            : extension.isEmpty() ? QStringLiteral("File")
-                                                  : extension + QStringLiteral(" file"));
+  labels.LabelTYPE->setText(!type.isDefault() ? type.comment()
+                            : extension.isEmpty()
+                                ? QCoreApplication::translate("FilePreview", "File")
+                                : QCoreApplication::translate("FilePreview", "%1 file").arg(extension));
   labels.LabelMOD->setText(DateTimeText(QFileInfo(file).lastModified()));
   // The notes are the legal notice and the company name of the file's version information. Qt reads
   // no version information and documents and pictures carry none: both texts are empty.
@@ -212,10 +222,13 @@ bool CheckFileExists(const QString& path, bool report) {
   if (QFileInfo(path).isFile()) return true;
   if (report) {
     PlayAlert();
-    Tell(MessageOwner(), QStringLiteral("File not found"),
-         QStringLiteral("Sorry, but the file '") + path +
-             QStringLiteral("' cannot be found.\n\nIt may have been moved or deleted or renamed, since you "
-                            "pre-loaded this lesson .. or you may now be on a different computer ?"));
+    Tell(MessageOwner(), QCoreApplication::translate("FilePreview", "File not found"),
+         QCoreApplication::translate(
+             "FilePreview",
+             "Sorry, but the file '%1' cannot be found.\n\nIt may have been moved or "
+             "deleted or renamed, since you pre-loaded this lesson .. or you may now be "
+             "on a different computer ?")
+             .arg(path));
   }
   return false;
 }

@@ -15,8 +15,9 @@ constexpr int HeaderHeight = 19, RowHeight = 17;
 
 PlayListGrid::PlayListGrid(const GridLook& look, QWidget* parent) : QTableWidget(0, 6, parent), look_(look) {
   setObjectName(QLatin1String(control::playlist::Grid));
-  setAccessibleName(QStringLiteral("Play-list"));
-  setHorizontalHeaderLabels({".", " No.", ".path", ".spare", " Name", " Type"});
+  setAccessibleName(tr("Play-list"));
+  setHorizontalHeaderLabels({QStringLiteral("."), tr(" No."), QStringLiteral(".path"),
+                             QStringLiteral(".spare"), tr(" Name"), tr(" Type")});
   setEditTriggers(NoEditTriggers);
   setSelectionBehavior(SelectRows);
   setSelectionMode(SingleSelection);

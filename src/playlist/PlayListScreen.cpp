@@ -62,27 +62,24 @@ PlayListScreen::PlayListScreen(QWidget* parent, const PlayListSetting& setting, 
   lessonBanner_->setTextFormat(Qt::RichText);
   lessonBanner_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   lessonBanner_->setWordWrap(false);
-  playListHeading_ = new QLabel(QStringLiteral("Play-List: File-names loaded for this Lesson:"), this);
+  playListHeading_ = new QLabel(tr("Play-List: File-names loaded for this Lesson:"), this);
   playListHeading_->setObjectName(QLatin1String(control::playlist::Heading));
   entryTotal_ = new QLabel(this);
   entryTotal_->setObjectName(QLatin1String(control::playlist::Total));
 
-  upButton_ = MakeCommandButton(this, control::playlist::Up, QStringLiteral("Up"),
-                                QStringLiteral("Move item higher in list"));
-  downButton_ = MakeCommandButton(this, control::playlist::Down, QStringLiteral("Down"),
-                                  QStringLiteral("Move item lower in list"));
-  deleteEntryButton_ = MakeCommandButton(this, control::playlist::DeleteEntry, QStringLiteral("Delete"),
-                                         QStringLiteral("Delete this item"));
-  verifyButton_ = MakeCommandButton(this, control::playlist::Verify, QStringLiteral("Verify"),
-                                    QStringLiteral("Check that all the files still exist"));
-  selectLessonButton_ = MakeCommandButton(this, control::playlist::SelectLesson, QStringLiteral("Select"),
-                                          QStringLiteral("Select a lesson from your library"));
+  upButton_ = MakeCommandButton(this, control::playlist::Up, tr("Up"), tr("Move item higher in list"));
+  downButton_ = MakeCommandButton(this, control::playlist::Down, tr("Down"), tr("Move item lower in list"));
+  deleteEntryButton_ =
+      MakeCommandButton(this, control::playlist::DeleteEntry, tr("Delete"), tr("Delete this item"));
+  verifyButton_ = MakeCommandButton(this, control::playlist::Verify, tr("Verify"),
+                                    tr("Check that all the files still exist"));
+  selectLessonButton_ = MakeCommandButton(this, control::playlist::SelectLesson, tr("Select"),
+                                          tr("Select a lesson from your library"));
   renameButton_ =
-      MakeCommandButton(this, control::playlist::Rename, setting.renameCaption, setting.renameHint);
-  closeButton_ = MakeCommandButton(this, control::playlist::Close, setting.closeCaption,
-                                   QStringLiteral("Close this screen"));
-  helpButton_ =
-      MakeCommandButton(this, setting.helpButtonName, QStringLiteral("Help"), QStringLiteral("Help"));
+      MakeCommandButton(this, control::playlist::Rename, tr(setting.renameCaption), tr(setting.renameHint));
+  closeButton_ =
+      MakeCommandButton(this, control::playlist::Close, tr(setting.closeCaption), tr("Close this screen"));
+  helpButton_ = MakeCommandButton(this, setting.helpButtonName, tr("Help"), tr("Help"));
 
   connect(upButton_, &QPushButton::clicked, this, &PlayListScreen::moveEntryUp);
   connect(downButton_, &QPushButton::clicked, this, &PlayListScreen::moveEntryDown);
@@ -136,8 +133,7 @@ void PlayListScreen::fillPlayListRows(int first, int last) {
     playList_->SetCell(i, PlayListGrid::PathColumn, path);
     playList_->SetCell(i, PlayListGrid::Name, title);
     // An address that an older lesson holds as typed is a web page too, whatever its shown name.
-    playList_->SetCell(i, PlayListGrid::Type,
-                       PlaysAsWebAddress(path) ? QStringLiteral("Web") : PlayEntryTypeName(title));
+    playList_->SetCell(i, PlayListGrid::Type, PlaysAsWebAddress(path) ? tr("Web") : PlayEntryTypeName(title));
   };
   first = std::max(first, 0);
   last = std::min(last, count - 1);
@@ -217,9 +213,9 @@ void PlayListScreen::selectRow(int row) {
 void PlayListScreen::verifyPlayList(bool report) {
   if (lesson().entries.isEmpty()) {
     if (report)
-      Tell(MessageOwner(), QStringLiteral("Verification not needed"),
-           QStringLiteral("Your lesson is currently empty - click 'Browse' on the Setup screen, to find and "
-                          "add a file."));
+      Tell(MessageOwner(), tr("Verification not needed"),
+           tr("Your lesson is currently empty - click 'Browse' on the Setup screen, to find and "
+              "add a file."));
     return;
   }
   bool allFound = true;
@@ -238,13 +234,12 @@ void PlayListScreen::verifyPlayList(bool report) {
   if (!report) return;
   PlayAlert();
   if (allFound)
-    Tell(MessageOwner(), QStringLiteral("Verification Successful"),
-         QStringLiteral("Your lesson has been successfully verified.  All files in this lesson exist."));
+    Tell(MessageOwner(), tr("Verification Successful"),
+         tr("Your lesson has been successfully verified.  All files in this lesson exist."));
   else
-    ShowError(
-        MessageOwner(), QStringLiteral("Verification Failed"),
-        QStringLiteral("WARNING !  Some files cannot be found.\nThese files are marked by an asterisk (*) "
-                       "in the 'No.' column."));
+    ShowError(MessageOwner(), tr("Verification Failed"),
+              tr("WARNING !  Some files cannot be found.\nThese files are marked by an asterisk (*) "
+                 "in the 'No.' column."));
 }
 
 void PlayListScreen::moveEntryUp() {
@@ -276,9 +271,8 @@ void PlayListScreen::deleteEntry() {
   if (count == 0 || selected < 1 || selected > count) return;
   const QString title = lesson().entries[selected - 1].title;
   if (ShowMessage(MessageOwner(), platform::MessageKind::Warning, platform::Buttons::YesNo,
-                  QStringLiteral("Delete Item ?"),
-                  QStringLiteral("Are you sure you wish to remove '") + title +
-                      QStringLiteral("' from your Lesson ?"),
+                  tr("Delete Item ?"),
+                  tr("Are you sure you wish to remove '%1' from your Lesson ?").arg(title),
                   platform::Answer::Yes) == platform::Answer::No)
     return;
   lesson().entries.removeAt(selected - 1);
@@ -320,16 +314,16 @@ void PlayListScreen::chooseLesson() {
 
 void PlayListScreen::renameLesson() {
   if (!IsLessonNumber(work_.number)) {
-    Inform(MessageOwner(), QStringLiteral("No lesson to rename"),
-           QStringLiteral("There is no lesson to rename yet.\n\nClick 'New lesson' on the Setup screen "
+    Inform(MessageOwner(), tr("No lesson to rename"),
+           tr("There is no lesson to rename yet.\n\nClick 'New lesson' on the Setup screen "
                           "to create one."));
     return;
   }
   if (setting_.writesBeforeSwitching && !saveLesson()) return;
   // Only the lesson the teacher sees is renamed, never one another computer put in its place.
   if (const QString changed = ChangedElsewhereText(work_.number); !changed.isEmpty()) {
-    Warn(MessageOwner(), QStringLiteral("Lesson not renamed"),
-         changed + QStringLiteral("\n\nNothing has been renamed. Click 'Select' to open the lesson as "
+    Warn(MessageOwner(), tr("Lesson not renamed"),
+         changed + tr("\n\nNothing has been renamed. Click 'Select' to open the lesson as "
                                   "it is now."));
     return;
   }

@@ -18,10 +18,10 @@
 struct PlayListSetting {
   GridLook grid;
   PreviewSetting preview;
-  int helpContext;             // 100 Setup, 300 Run
-  const char* helpButtonName;  // the Help button's objectName
-  QString renameCaption, renameHint, closeCaption;
-  bool writesBeforeSwitching;  // Select and Rename write the lesson first (Setup)
+  int helpContext;                                        // 100 Setup, 300 Run
+  const char* helpButtonName;                             // the Help button's objectName
+  const char *renameCaption, *renameHint, *closeCaption;  // in the context "PlayListScreen"
+  bool writesBeforeSwitching;                             // Select and Rename write the lesson first (Setup)
 };
 
 class PlayListScreen : public QDialog {

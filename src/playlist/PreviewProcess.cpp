@@ -11,7 +11,8 @@ namespace {
 QString helperPath() { return QDir(ProgramPartsFolder()).filePath(QStringLiteral("orvane-preview")); }
 
 QString unreadable() {
-  return QStringLiteral("This file could not be read, so it cannot be shown here. It may be damaged.");
+  return QCoreApplication::translate(
+      "PreviewProcess", "This file could not be read, so it cannot be shown here. It may be damaged.");
 }
 }  // namespace
 
@@ -104,7 +105,7 @@ void PreviewProcess::startHelper() {
   connect(helper_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
     if (error != QProcess::FailedToStart) return;  // an end is told by finished()
     helperFailed(PartProblem(
-        QStringLiteral("showing PDF documents, drawings and large pictures"),
+        QCoreApplication::translate("PreviewProcess", "showing PDF documents, drawings and large pictures"),
         QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(helperPath()), helper_->errorString())));
   });
   helper_->start(helperPath(), {});
@@ -138,7 +139,10 @@ void PreviewProcess::readAnswers() {
   const std::optional<PreviewImage> preview = DecodeAnswer(payload);
   // Anything but one answer to the request in hand means the helper has lost its way.
   if (!preview || !reading_ || !received_.isEmpty()) return helperFailed(unreadable());
-  deliver(*std::exchange(reading_, std::nullopt), *preview);
+  // The helper speaks English: its words about a PDF document are put in the teacher's language here.
+  PreviewImage told = *preview;
+  told.error = QCoreApplication::translate("PdfPage", told.error.toUtf8().constData());
+  deliver(*std::exchange(reading_, std::nullopt), told);
   if (waiting_.empty()) keepWarm_.start();
   schedule();
 }

@@ -4,24 +4,27 @@
 #include <QFile>
 #include <QPdfDocument>
 
+// The helper has no translations: the program translates what it is told (context "PdfPage").
 namespace {
 PreviewImage failed(const QString& why) { return {QImage(), why}; }
 
 QString pdfProblem(QPdfDocument::Error error) {
   switch (error) {
     case QPdfDocument::Error::IncorrectPassword:
-      return QStringLiteral(
-          "This PDF document is protected by a password, so its first page cannot be shown here.");
+      return QLatin1String(QT_TRANSLATE_NOOP(
+          "PdfPage",
+          "This PDF document is protected by a password, so its first page cannot be shown here."));
     case QPdfDocument::Error::UnsupportedSecurityScheme:
-      return QStringLiteral(
-          "This PDF document is locked in a way that Orvane cannot open, so its first page "
-          "cannot be shown here.");
+      return QLatin1String(
+          QT_TRANSLATE_NOOP("PdfPage",
+                            "This PDF document is locked in a way that Orvane cannot open, so its first page "
+                            "cannot be shown here."));
     case QPdfDocument::Error::FileNotFound:
     case QPdfDocument::Error::DataNotYetAvailable:
-      return QStringLiteral("This PDF document could not be read.");
+      return QLatin1String(QT_TRANSLATE_NOOP("PdfPage", "This PDF document could not be read."));
     default:
-      return QStringLiteral(
-          "This file is damaged or is not a PDF document, so its first page cannot be shown.");
+      return QLatin1String(QT_TRANSLATE_NOOP(
+          "PdfPage", "This file is damaged or is not a PDF document, so its first page cannot be shown."));
   }
 }
 
@@ -65,7 +68,8 @@ PreviewImage ReadPdfPage(QIODevice* device, QSize box) {
   QPdfDocument document;
   document.load(device);
   if (document.status() != QPdfDocument::Status::Ready) return failed(pdfProblem(document.error()));
-  if (document.pageCount() < 1) return failed(QStringLiteral("This PDF document has no pages to show."));
+  if (document.pageCount() < 1)
+    return failed(QLatin1String(QT_TRANSLATE_NOOP("PdfPage", "This PDF document has no pages to show.")));
   const QSizeF points = document.pagePointSize(0);
   if (points.isEmpty()) return failed(pdfProblem(QPdfDocument::Error::InvalidFileFormat));
   const QSize size = points.scaled(QSizeF(box), Qt::KeepAspectRatio).toSize().expandedTo(QSize(1, 1));

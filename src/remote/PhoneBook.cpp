@@ -64,11 +64,12 @@ QString PhoneBook::deviceKind(const QByteArray& userAgent) {
   if (has("iPad")) return QStringLiteral("iPad");
   if (has("iPhone")) return QStringLiteral("iPhone");
   if (has("Android"))
-    return has("Mobile") ? QStringLiteral("Android phone") : QStringLiteral("Android tablet");
+    return has("Mobile") ? QStringLiteral(QT_TRANSLATE_NOOP("PhoneBook", "Android phone"))
+                         : QStringLiteral(QT_TRANSLATE_NOOP("PhoneBook", "Android tablet"));
   if (has("CrOS")) return QStringLiteral("Chromebook");
   // An iPad asks for the desktop page as a Mac does.
-  if (has("Macintosh")) return QStringLiteral("Mac or iPad");
-  if (has("Windows")) return QStringLiteral("Windows computer");
-  if (has("Linux")) return QStringLiteral("Linux computer");
-  return QStringLiteral("phone or tablet");
+  if (has("Macintosh")) return QStringLiteral(QT_TRANSLATE_NOOP("PhoneBook", "Mac or iPad"));
+  if (has("Windows")) return QStringLiteral(QT_TRANSLATE_NOOP("PhoneBook", "Windows computer"));
+  if (has("Linux")) return QStringLiteral(QT_TRANSLATE_NOOP("PhoneBook", "Linux computer"));
+  return QStringLiteral(QT_TRANSLATE_NOOP("PhoneBook", "phone or tablet"));
 }

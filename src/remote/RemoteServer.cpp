@@ -181,7 +181,7 @@ bool RemoteServer::listen(quint16 port) {
     return true;
   }
   gate_.reset();
-  problem_ = QStringLiteral("No free network port from %1 to %2.").arg(port).arg(port + 19);
+  problem_ = tr("No free network port from %1 to %2.").arg(port).arg(port + 19);
   return false;
 }
 

@@ -8,7 +8,7 @@
 
 BlackOut::BlackOut(QWidget* runScreen) : QWidget(runScreen) {
   setObjectName(QStringLiteral("BlackOut"));
-  setWindowTitle(QStringLiteral("Orvane black-out"));
+  setWindowTitle(tr("Orvane black-out"));
   const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
   // On X11 out of the window manager's hands, as the lesson strip: above a full-screen program.
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |

@@ -21,10 +21,9 @@ bool namesOneKey(const QKeySequence& keys) {
 
 ClassroomKeys::ClassroomKeys(QObject* parent)
     : QObject(parent),
-      next_(QStringLiteral("next"), QStringLiteral("Play the lesson's next entry"), this),
-      back_(QStringLiteral("back"), QStringLiteral("Play the lesson's entry before"), this),
-      blackOut_(QStringLiteral("blackout"), QStringLiteral("Black out the projector, and bring it back"),
-                this) {
+      next_(QStringLiteral("next"), tr("Play the lesson's next entry"), this),
+      back_(QStringLiteral("back"), tr("Play the lesson's entry before"), this),
+      blackOut_(QStringLiteral("blackout"), tr("Black out the projector, and bring it back"), this) {
   connect(&next_, &platform::GlobalShortcut::activated, this, &ClassroomKeys::next);
   connect(&back_, &platform::GlobalShortcut::activated, this, &ClassroomKeys::back);
   connect(&blackOut_, &platform::GlobalShortcut::activated, this, &ClassroomKeys::blackOut);
@@ -70,7 +69,7 @@ QKeySequence ClassroomKeys::keysFromSettings(Job job) {
   if (!text || text->isEmpty()) return Default(job);
   const QKeySequence keys = QKeySequence::fromString(*text, QKeySequence::PortableText);
   if (namesOneKey(keys)) return keys;
-  problems_ << QStringLiteral("The settings file's %1=%2 names no key, so %3 is used.")
+  problems_ << tr("The settings file's %1=%2 names no key, so %3 is used.")
                    .arg(QLatin1String(key), *text, shown(Default(job)));
   return Default(job);
 }
@@ -92,23 +91,22 @@ void ClassroomKeys::release() {
 void ClassroomKeys::refused(const QKeySequence& keys, platform::GlobalShortcut::Refusal why) {
   switch (why) {
     case platform::GlobalShortcut::Refusal::Taken:
-      problems_ << QStringLiteral("%1 is already taken by another program, so Orvane cannot use it.")
-                       .arg(shown(keys));
+      problems_ << tr("%1 is already taken by another program, so Orvane cannot use it.").arg(shown(keys));
       break;
     case platform::GlobalShortcut::Refusal::NotAKey:
-      problems_ << QStringLiteral("%1 cannot be used as a shortcut on this desktop.").arg(shown(keys));
+      problems_ << tr("%1 cannot be used as a shortcut on this desktop.").arg(shown(keys));
       break;
     case platform::GlobalShortcut::Refusal::PartMissing: {
-      const QString text = QStringLiteral(
-          "Orvane's part for hearing keys while another program is in front is missing or damaged: use "
-          "the lesson strip. Installing Orvane again puts it right.");
+      const QString text =
+          tr("Orvane's part for hearing keys while another program is in front is missing or damaged: use "
+             "the lesson strip. Installing Orvane again puts it right.");
       if (!problems_.contains(text)) problems_ << text;
       break;
     }
     case platform::GlobalShortcut::Refusal::NotOffered: {
-      const QString text = QStringLiteral(
-          "This desktop does not let Orvane hear keys while another program is in front: use the lesson "
-          "strip.");
+      const QString text =
+          tr("This desktop does not let Orvane hear keys while another program is in front: use the lesson "
+             "strip.");
       // Both keys are refused alike; once is enough.
       if (!problems_.contains(text)) problems_ << text;
       break;
@@ -119,6 +117,6 @@ void ClassroomKeys::refused(const QKeySequence& keys, platform::GlobalShortcut::
 
 QString ClassroomKeys::status() const {
   if (!problems_.isEmpty()) return problems_.join(QLatin1Char(' '));
-  return QStringLiteral("From any program: %1 plays the next entry, %2 goes back, %3 blacks out.")
+  return tr("From any program: %1 plays the next entry, %2 goes back, %3 blacks out.")
       .arg(shown(next_.keys()), shown(back_.keys()), shown(blackOut_.keys()));
 }

@@ -19,9 +19,9 @@ QString shown(const QKeySequence& keys) { return keys.toString(QKeySequence::Nat
 
 QString jobName(Job job) {
   switch (job) {
-    case Job::Next: return QStringLiteral("Next entry");
-    case Job::Back: return QStringLiteral("Entry before");
-    case Job::BlackOut: return QStringLiteral("Black out");
+    case Job::Next: return ClassroomKeysWindow::tr("Next entry");
+    case Job::Back: return ClassroomKeysWindow::tr("Entry before");
+    case Job::BlackOut: return ClassroomKeysWindow::tr("Black out");
   }
   return QString();
 }
@@ -52,7 +52,7 @@ bool neededInFront(const QKeySequence& keys) {
 }
 
 void fillSlideShows(QComboBox* combo, platform::SlideKind kind) {
-  combo->addItem(QStringLiteral("As the desktop opens them"), QLatin1String(DesktopsOwn));
+  combo->addItem(ClassroomKeysWindow::tr("As the desktop opens them"), QLatin1String(DesktopsOwn));
   for (const platform::SlideShowProgram& program : platform::installedSlideShows(kind))
     combo->addItem(program.name, program.id);
   const int chosen = combo->findData(ChosenSlideShowId(kind));
@@ -68,11 +68,11 @@ QString ClassroomKeyWarning(Job job, const QKeySequence& keys, const QMap<Job, Q
   for (auto other = others.begin(); other != others.end(); ++other)
     if (other.key() != job && other.value() == keys) {
       if (refused) *refused = true;
-      return QStringLiteral("%1 is already the key for %2: choose another for %3.")
+      return ClassroomKeysWindow::tr("%1 is already the key for %2: choose another for %3.")
           .arg(shown(keys), jobName(other.key()).toLower(), jobName(job).toLower());
     }
   if (neededInFront(keys))
-    return QStringLiteral(
+    return ClassroomKeysWindow::tr(
                "%1 is the key the program in front turns its pages with: while the Run screen is open, "
                "that program no longer gets it.")
         .arg(shown(keys));
@@ -82,13 +82,12 @@ QString ClassroomKeyWarning(Job job, const QKeySequence& keys, const QMap<Job, Q
 ClassroomKeysWindow::ClassroomKeysWindow(ClassroomKeys* keys, ProjectorChoice* projector, QWidget* runScreen)
     : QDialog(runScreen), keys_(keys), projector_(projector) {
   setObjectName(QStringLiteral("ClassroomKeysWindow"));
-  setWindowTitle(QStringLiteral("Classroom keys"));
+  setWindowTitle(tr("Classroom keys"));
 
   auto* intro = new QLabel(
-      QStringLiteral(
-          "Press Assign, then the button on your clicker for that job. Spare keys that clickers send, "
-          "and that a program in front seldom needs: B or full stop (black screen), F5 or Esc "
-          "(start or stop a show), Tab."),
+      tr("Press Assign, then the button on your clicker for that job. Spare keys that clickers send, "
+         "and that a program in front seldom needs: B or full stop (black screen), F5 or Esc "
+         "(start or stop a show), Tab."),
       this);
   intro->setWordWrap(true);
   auto* grid = new QGridLayout;
@@ -101,9 +100,9 @@ ClassroomKeysWindow::ClassroomKeysWindow(ClassroomKeys* keys, ProjectorChoice* p
     QFont bold = key->font();
     bold.setBold(true);
     key->setFont(bold);
-    auto* assign = new QPushButton(QStringLiteral("Assign\u2026"), this);
+    auto* assign = new QPushButton(tr("Assign\u2026"), this);
     assign->setObjectName(QStringLiteral("Assign") + setting + QStringLiteral("Button"));
-    assign->setToolTip(QStringLiteral("Then press the clicker's button for: ") + jobName(job).toLower());
+    assign->setToolTip(tr("Then press the clicker's button for: %1").arg(jobName(job).toLower()));
     assign->setAutoDefault(false);
     connect(assign, &QPushButton::clicked, this, [this, job] { startAssigning(job); });
     grid->addWidget(label, row, 0);
@@ -120,9 +119,9 @@ ClassroomKeysWindow::ClassroomKeysWindow(ClassroomKeys* keys, ProjectorChoice* p
   QPalette warning = LabelWarning->palette();
   warning.setColor(QPalette::WindowText, QColor(0xA0, 0x10, 0x10));
   LabelWarning->setPalette(warning);
-  auto* usual = new QPushButton(QStringLiteral("Usual keys"), this);
+  auto* usual = new QPushButton(tr("Usual keys"), this);
   usual->setObjectName(QStringLiteral("UsualKeysButton"));
-  usual->setToolTip(QStringLiteral("Back to Ctrl+Alt+Page Down, Ctrl+Alt+Page Up and Ctrl+Alt+B"));
+  usual->setToolTip(tr("Back to Ctrl+Alt+Page Down, Ctrl+Alt+Page Up and Ctrl+Alt+B"));
   usual->setAutoDefault(false);
   connect(usual, &QPushButton::clicked, this, [this] {
     stopAssigning();
@@ -139,12 +138,12 @@ ClassroomKeysWindow::ClassroomKeysWindow(ClassroomKeys* keys, ProjectorChoice* p
   PdfCombo = new QComboBox(this);
   PdfCombo->setObjectName(QStringLiteral("PdfCombo"));
   fillSlideShows(PdfCombo, platform::SlideKind::Pdf);
-  shows->addWidget(new QLabel(QStringLiteral("Presentations start:"), this), 0, 0);
+  shows->addWidget(new QLabel(tr("Presentations start:"), this), 0, 0);
   shows->addWidget(PresentationCombo, 0, 1);
-  shows->addWidget(new QLabel(QStringLiteral("PDF files start:"), this), 1, 0);
+  shows->addWidget(new QLabel(tr("PDF files start:"), this), 1, 0);
   shows->addWidget(PdfCombo, 1, 1);
   shows->setColumnStretch(1, 1);
-  MinimiseCheck = new QCheckBox(QStringLiteral("Minimise the file before when the next one opens"), this);
+  MinimiseCheck = new QCheckBox(tr("Minimise the file before when the next one opens"), this);
   MinimiseCheck->setObjectName(QStringLiteral("MinimiseCheck"));
   MinimiseCheck->setChecked(projector_->placement().minimisePrevious);
   connect(MinimiseCheck, &QCheckBox::toggled, projector_, &ProjectorChoice::setMinimisePrevious);
@@ -171,7 +170,7 @@ void ClassroomKeysWindow::listKeys() {
 void ClassroomKeysWindow::startAssigning(Job job) {
   stopAssigning();
   assigning_ = job;
-  assignButtons_[job]->setText(QStringLiteral("Press the button\u2026"));
+  assignButtons_[job]->setText(tr("Press the button\u2026"));
   LabelWarning->clear();
   // The keys held now come here too while the clicker's button is pressed.
   keys_->release();
@@ -180,7 +179,7 @@ void ClassroomKeysWindow::startAssigning(Job job) {
 
 void ClassroomKeysWindow::stopAssigning() {
   if (!assigning_) return;
-  assignButtons_[*assigning_]->setText(QStringLiteral("Assign\u2026"));
+  assignButtons_[*assigning_]->setText(tr("Assign\u2026"));
   assigning_.reset();
   releaseKeyboard();
   keys_->hold();
@@ -194,7 +193,7 @@ void ClassroomKeysWindow::assign(const QKeySequence& keys) {
   const QString warning = ClassroomKeyWarning(job, keys, others, &refused);
   if (!refused && !ClassroomKeys::Store(job, keys)) {
     stopAssigning();
-    LabelWarning->setText(QStringLiteral("The settings file cannot be written, so the key is not kept."));
+    LabelWarning->setText(tr("The settings file cannot be written, so the key is not kept."));
     return;
   }
   stopAssigning();

@@ -56,7 +56,7 @@ std::optional<int> storedNumber(const char* key) {
 
 LessonStrip::LessonStrip(QWidget* runScreen) : QWidget(runScreen) {
   setObjectName(QLatin1String(control::strip::Window));
-  setWindowTitle(QStringLiteral("Orvane lesson strip"));
+  setWindowTitle(tr("Orvane lesson strip"));
   // On X11 the window manager keeps a full-screen program in front above every window it manages:
   // the strip stays out of its hands, and so above it (raised again when a new window comes).
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
@@ -65,7 +65,7 @@ LessonStrip::LessonStrip(QWidget* runScreen) : QWidget(runScreen) {
                                                                           : Qt::WindowFlags()));
   setAttribute(Qt::WA_ShowWithoutActivating);
   setFocusPolicy(Qt::NoFocus);
-  setToolTip(QStringLiteral("Drag the strip to move it"));
+  setToolTip(tr("Drag the strip to move it"));
 
   lessonName_ = new QLabel(this);
   lessonName_->setObjectName(QLatin1String(control::strip::LessonName));
@@ -89,23 +89,23 @@ LessonStrip::LessonStrip(QWidget* runScreen) : QWidget(runScreen) {
   for (QLabel* label : {lessonName_, nowLine_, nextLine_, notice_})
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-  backButton_ = bigButton(this, control::strip::Back, QStringLiteral("\u25C0 Back"),
-                          QStringLiteral("Play the entry before the one on show"));
-  nextButton_ = bigButton(this, control::strip::PlayNext, QStringLiteral("Next \u25B6"),
-                          QStringLiteral("Play the next entry"));
-  blackOutButton_ = bigButton(this, control::strip::BlackOut, QStringLiteral("Black out"),
-                              QStringLiteral("Cover the projector's screen with black, and bring it back"));
+  backButton_ = bigButton(this, control::strip::Back, tr("\u25C0 Back"),
+                          tr("Play the entry before the one on show"));
+  nextButton_ = bigButton(this, control::strip::PlayNext, tr("Next \u25B6"),
+                          tr("Play the next entry"));
+  blackOutButton_ = bigButton(this, control::strip::BlackOut, tr("Black out"),
+                              tr("Cover the projector's screen with black, and bring it back"));
   blackOutButton_->setCheckable(true);
   connect(blackOutButton_, &QPushButton::clicked, this, &LessonStrip::blackOut);
-  showButton_ = bigButton(this, control::strip::ShowOrvane, QStringLiteral("Show Orvane"),
-                          QStringLiteral("Bring Orvane's Run screen to the front"));
+  showButton_ = bigButton(this, control::strip::ShowOrvane, tr("Show Orvane"),
+                          tr("Bring Orvane's Run screen to the front"));
   connect(backButton_, &QPushButton::clicked, this, &LessonStrip::back);
   connect(nextButton_, &QPushButton::clicked, this, &LessonStrip::next);
-  codeButton_ = bigButton(this, control::strip::ShowCode, QStringLiteral("Show code"),
-                          QStringLiteral("Show the phone remote's code, for a phone to join"));
+  codeButton_ = bigButton(this, control::strip::ShowCode, tr("Show code"),
+                          tr("Show the phone remote's code, for a phone to join"));
   codeButton_->hide();
-  textSizeButton_ = bigButton(this, control::strip::TextSize, QStringLiteral("A+"),
-                              QStringLiteral("Larger text, to read from the back of the room"));
+  textSizeButton_ = bigButton(this, control::strip::TextSize, tr("A+"),
+                              tr("Larger text, to read from the back of the room"));
   textSizeButton_->setCheckable(true);
   connect(textSizeButton_, &QPushButton::toggled, this, [this](bool large) {
     WriteIniValue(SettingsFilePath(), QLatin1String(Section), QStringLiteral("LargeText"),
@@ -162,9 +162,9 @@ void LessonStrip::setTextSize(bool large) {
   for (QPushButton* button : {backButton_, nextButton_, blackOutButton_, showButton_, codeButton_})
     button->setMinimumSize(button->fontMetrics().horizontalAdvance(button->text()) + 28,
                            button->fontMetrics().height() + 24);
-  textSizeButton_->setText(large ? QStringLiteral("A\u2212") : QStringLiteral("A+"));
-  textSizeButton_->setToolTip(large ? QStringLiteral("Smaller text")
-                                    : QStringLiteral("Larger text, to read from the back of the room"));
+  textSizeButton_->setText(large ? tr("A\u2212") : tr("A+"));
+  textSizeButton_->setToolTip(large ? tr("Smaller text")
+                                    : tr("Larger text, to read from the back of the room"));
   nameWidth_ = sizes.nameWidth;
   nextLine_->setMinimumWidth(nameWidth_ * 4 / 5);
   notice_->setMaximumWidth(nameWidth_ + 160);
@@ -197,12 +197,12 @@ void LessonStrip::ShowNow(const QString& text) {
 
 void LessonStrip::ShowBlackedOut(bool on) {
   blackOutButton_->setChecked(on);
-  blackOutButton_->setText(on ? QStringLiteral("Show again") : QStringLiteral("Black out"));
+  blackOutButton_->setText(on ? tr("Show again") : tr("Black out"));
   if (isVisible()) keepWhole();
 }
 
 void LessonStrip::ShowNext(const QString& title, const QPixmap& kindIcon) {
-  next_ = title.isEmpty() ? QStringLiteral("End of the lesson") : QStringLiteral("Next: ") + title;
+  next_ = title.isEmpty() ? tr("End of the lesson") : tr("Next: %1").arg(title);
   showTexts();
   nextKind_->setPixmap(title.isEmpty() ? QPixmap() : kindIcon);
 }

@@ -2,6 +2,7 @@
 
 #include "PlayListGrid.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPixmap>
 
@@ -46,8 +47,12 @@ void MarkPlayList(PlayListGrid* grid, int onShow, const QSet<int>& played) {
 
 QString OnShowText(int onShow, const QString& title, int next, int count) {
   if (count > 0 && next > count)
-    return onShow > 0 ? QStringLiteral("On show: %1. %2 \u2013 the lesson has ended").arg(onShow).arg(title)
-                      : QStringLiteral("The lesson has ended");
-  if (onShow > 0) return QStringLiteral("On show: %1. %2").arg(onShow).arg(title);
-  return QStringLiteral("Nothing on show yet");
+    return onShow > 0
+               ? QCoreApplication::translate("PlayListMarks", "On show: %1. %2 \u2013 the lesson has ended")
+                     .arg(onShow)
+                     .arg(title)
+               : QCoreApplication::translate("PlayListMarks", "The lesson has ended");
+  if (onShow > 0)
+    return QCoreApplication::translate("PlayListMarks", "On show: %1. %2").arg(onShow).arg(title);
+  return QCoreApplication::translate("PlayListMarks", "Nothing on show yet");
 }

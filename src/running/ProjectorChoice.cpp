@@ -29,8 +29,8 @@ int DefaultProjector(const QStringList& screens, const QString& runScreen) {
 
 ProjectorChoice::ProjectorChoice(QWidget* runScreen, QComboBox* screens, QComboBox* showAs)
     : QObject(runScreen), runScreen_(runScreen), screens_(screens), showAs_(showAs) {
-  showAs_->addItem(QStringLiteral("Full screen"), QStringLiteral("FullScreen"));
-  showAs_->addItem(QStringLiteral("Maximised"), QStringLiteral("Maximised"));
+  showAs_->addItem(tr("Full screen"), QStringLiteral("FullScreen"));
+  showAs_->addItem(tr("Maximised"), QStringLiteral("Maximised"));
   showAs_->setCurrentIndex(stored("ShowAs") == QLatin1String("Maximised") ? 1 : 0);
   connect(screens_, &QComboBox::activated, this, &ProjectorChoice::keep);
   connect(showAs_, &QComboBox::activated, this, &ProjectorChoice::keep);

@@ -4,6 +4,7 @@
 #include "RemoteServer.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QScreen>
@@ -23,20 +24,20 @@ QPushButton* rowButton(QWidget* parent, const QString& name, const QString& capt
 
 RemotePanel::RemotePanel(RemoteServer* server, QWidget* runScreen) : QWidget(runScreen), server_(server) {
   setObjectName(QStringLiteral("RemotePanel"));
-  setWindowTitle(QStringLiteral("Phone remote"));
+  setWindowTitle(tr("Phone remote"));
   // Above the program in front, so a phone that asks to join is seen; it closes by itself.
   setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint |
                  Qt::WindowStaysOnTopHint);
 
   CodeSection = new QWidget(this);
   CodeSection->setObjectName(QStringLiteral("CodeSection"));
-  auto* heading = new QLabel(
-      QStringLiteral("Scan this code with a phone or tablet on the classroom's network:"), CodeSection);
+  auto* heading =
+      new QLabel(tr("Scan this code with a phone or tablet on the classroom's network:"), CodeSection);
   heading->setWordWrap(true);
   QrCode = new QLabel(CodeSection);
   QrCode->setObjectName(QStringLiteral("QrCode"));
   QrCode->setAlignment(Qt::AlignCenter);
-  QrCode->setAccessibleName(QStringLiteral("The code to scan"));
+  QrCode->setAccessibleName(tr("The code to scan"));
   LabelAddress = new QLabel(CodeSection);
   LabelAddress->setObjectName(QStringLiteral("LabelAddress"));
   LabelAddress->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -47,10 +48,10 @@ RemotePanel::RemotePanel(RemoteServer* server, QWidget* runScreen) : QWidget(run
   codeLayout->addWidget(QrCode);
   codeLayout->addWidget(LabelAddress);
 
-  AskCheck = new QCheckBox(QStringLiteral("Ask me before a new phone joins"), this);
+  AskCheck = new QCheckBox(tr("Ask me before a new phone joins"), this);
   AskCheck->setObjectName(QStringLiteral("AskCheck"));
   AskCheck->setToolTip(
-      QStringLiteral("A phone that scans the code waits until you let it join: the class may see the code"));
+      tr("A phone that scans the code waits until you let it join: the class may see the code"));
   LabelPhones = new QLabel(this);
   LabelPhones->setObjectName(QStringLiteral("LabelPhones"));
   QFont bold = LabelPhones->font();
@@ -63,10 +64,9 @@ RemotePanel::RemotePanel(RemoteServer* server, QWidget* runScreen) : QWidget(run
   LabelNote = new QLabel(this);
   LabelNote->setObjectName(QStringLiteral("LabelNote"));
   LabelNote->setWordWrap(true);
-  DisconnectButton = new QPushButton(QStringLiteral("Disconnect all phones"), this);
+  DisconnectButton = new QPushButton(tr("Disconnect all phones"), this);
   DisconnectButton->setObjectName(QStringLiteral("DisconnectButton"));
-  DisconnectButton->setToolTip(
-      QStringLiteral("Disconnects every phone and makes a new code: the old one stops working"));
+  DisconnectButton->setToolTip(tr("Disconnects every phone and makes a new code: the old one stops working"));
   CodeTimer = new QTimer(this);
   CodeTimer->setObjectName(QStringLiteral("CodeTimer"));
   CodeTimer->setSingleShot(true);
@@ -139,14 +139,13 @@ void RemotePanel::Refresh() {
   QrCode->setPixmap(QPixmap::fromImage(QrCodeImage(address, CodeModule)));
   LabelAddress->setText(address);
   const int phones = server_->phoneCount();
-  LabelPhones->setText(phones == 0   ? QStringLiteral("No phone connected yet")
-                       : phones == 1 ? QStringLiteral("1 phone connected")
-                                     : QStringLiteral("%1 phones connected").arg(phones));
+  LabelPhones->setText(phones == 0   ? tr("No phone connected yet")
+                       : phones == 1 ? tr("1 phone connected")
+                                     : tr("%1 phones connected").arg(phones));
   listPhones();
-  LabelNote->setText(
-      server_->loopbackOnly()
-          ? QStringLiteral("No classroom network was found: only this computer can open the page.")
-          : QString());
+  LabelNote->setText(server_->loopbackOnly()
+                         ? tr("No classroom network was found: only this computer can open the page.")
+                         : QString());
   LabelNote->setVisible(!LabelNote->text().isEmpty());
 }
 
@@ -163,10 +162,12 @@ void RemotePanel::listPhones() {
     auto* lines = new QVBoxLayout(row);
     lines->setContentsMargins(0, 0, 0, 0);
     auto* buttons = new QHBoxLayout;
-    const QString name = QStringLiteral("Phone %1 (%2)").arg(phone.number).arg(phone.kind);
+    const QString name = tr("Phone %1 (%2)")
+                             .arg(phone.number)
+                             .arg(QCoreApplication::translate("PhoneBook", phone.kind.toUtf8().constData()));
     auto* label = new QLabel(
-        phone.waiting ? name + QStringLiteral(" asks to join")
-                      : name + QStringLiteral(", since ") + phone.since.toString(QStringLiteral("HH:mm")),
+        phone.waiting ? tr("%1 asks to join").arg(name)
+                      : tr("%1, since %2").arg(name, phone.since.toString(QStringLiteral("HH:mm"))),
         row);
     label->setObjectName(QStringLiteral("PhoneLabel%1").arg(phone.number));
     label->setWordWrap(true);
@@ -177,19 +178,18 @@ void RemotePanel::listPhones() {
       bold.setBold(true);
       label->setFont(bold);
       lines->addWidget(label);
-      auto* yes = rowButton(row, QStringLiteral("LetJoinButton%1").arg(number), QStringLiteral("Let it join"),
-                            QStringLiteral("This phone may step through the lesson"));
-      auto* no = rowButton(row, QStringLiteral("RefuseButton%1").arg(number), QStringLiteral("Refuse"),
-                           QStringLiteral("This phone may not join"));
+      auto* yes = rowButton(row, QStringLiteral("LetJoinButton%1").arg(number), tr("Let it join"),
+                            tr("This phone may step through the lesson"));
+      auto* no = rowButton(row, QStringLiteral("RefuseButton%1").arg(number), tr("Refuse"),
+                           tr("This phone may not join"));
       connect(yes, &QPushButton::clicked, this, [this, number] { server_->letJoin(number); });
       connect(no, &QPushButton::clicked, this, [this, number] { server_->disconnectPhone(number); });
       buttons->addStretch(1);
       buttons->addWidget(yes);
       buttons->addWidget(no);
     } else {
-      auto* off =
-          rowButton(row, QStringLiteral("DisconnectPhoneButton%1").arg(number), QStringLiteral("Disconnect"),
-                    QStringLiteral("Disconnects this phone: it cannot join again without the code"));
+      auto* off = rowButton(row, QStringLiteral("DisconnectPhoneButton%1").arg(number), tr("Disconnect"),
+                            tr("Disconnects this phone: it cannot join again without the code"));
       connect(off, &QPushButton::clicked, this, [this, number] { server_->disconnectPhone(number); });
       buttons->addWidget(label, 1);
       buttons->addWidget(off);

@@ -48,9 +48,9 @@ const PlayListSetting RunSetting{
     {QSize(198, 146), false, true, true},
     300,
     control::run::Help,
-    QStringLiteral("Rename lesson"),
-    QStringLiteral("Rename this Lesson"),
-    QStringLiteral("Close"),
+    QT_TRANSLATE_NOOP("PlayListScreen", "Rename lesson"),
+    QT_TRANSLATE_NOOP("PlayListScreen", "Rename this Lesson"),
+    QT_TRANSLATE_NOOP("PlayListScreen", "Close"),
     false,
 };
 
@@ -136,18 +136,18 @@ void colour(QWidget* widget, const QColor& ink) {
 
 RunScreen::RunScreen(QWidget* owner, WorkingLesson& work) : PlayListScreen(owner, RunSetting, work) {
   setObjectName(QLatin1String(control::run::Screen));
-  setWindowTitle(QStringLiteral("Run (Teach) a Lesson"));
+  setWindowTitle(tr("Run (Teach) a Lesson"));
 
-  screenTitle_ = new QLabel(QStringLiteral("Run"), this);
+  screenTitle_ = new QLabel(tr("Run"), this);
   screenTitle_->setObjectName(QLatin1String(control::title::ScreenName));
   programName_ = new QLabel(QStringLiteral("Orvane"), this);
   programName_->setObjectName(QLatin1String(control::title::ProgramName));
   titlePicture_ = new ArtLabel(QStringLiteral("run-title"), this);
   titlePicture_->setObjectName(QLatin1String(control::title::Picture));
-  lessonCaption_ = new ClickLabel(QStringLiteral("Lesson:"), this);
+  lessonCaption_ = new ClickLabel(tr("Lesson:"), this);
   lessonCaption_->setObjectName(QLatin1String(control::run::LessonCaption));
-  selectHint_ = new QLabel(
-      QStringLiteral("You can change the lesson by clicking 'Select' and selecting a different one."), this);
+  selectHint_ =
+      new QLabel(tr("You can change the lesson by clicking 'Select' and selecting a different one."), this);
   selectHint_->setObjectName(QLatin1String(control::run::SelectHint));
   locationLine_ = new LocationLine(this);
   locationLine_->setObjectName(QLatin1String(control::run::Location));
@@ -157,15 +157,13 @@ RunScreen::RunScreen(QWidget* owner, WorkingLesson& work) : PlayListScreen(owner
   locationLine_->setContentsMargins(4, 0, 4, 0);  // room for the focus mark
   // It paints its own background, so a new location repaints the line and nothing beneath it.
   locationLine_->setAutoFillBackground(true);
-  titlePicture_->setAccessibleName(QStringLiteral("A lesson being shown"));
+  titlePicture_->setAccessibleName(tr("A lesson being shown"));
 
-  playNextButton_ =
-      MakeCommandButton(this, control::run::PlayNext, QStringLiteral("Play the next one"),
-                        QStringLiteral("Play the next (ie: highlighted) file in the play-list"));
-  replayButton_ = MakeCommandButton(this, control::run::Replay, QStringLiteral("Re-play"),
-                                    QStringLiteral("Re-play the last item"));
-  restartButton_ = MakeCommandButton(this, control::run::Restart, QStringLiteral("Re-start"),
-                                     QStringLiteral("Re-start from the top item"));
+  playNextButton_ = MakeCommandButton(this, control::run::PlayNext, tr("Play the next one"),
+                                      tr("Play the next (ie: highlighted) file in the play-list"));
+  replayButton_ = MakeCommandButton(this, control::run::Replay, tr("Re-play"), tr("Re-play the last item"));
+  restartButton_ =
+      MakeCommandButton(this, control::run::Restart, tr("Re-start"), tr("Re-start from the top item"));
 
   connect(playNextButton_, &QPushButton::clicked, this, &RunScreen::playNextEntry);
   connect(replayButton_, &QPushButton::clicked, this, &RunScreen::replay);
@@ -174,50 +172,46 @@ RunScreen::RunScreen(QWidget* owner, WorkingLesson& work) : PlayListScreen(owner
   connect(locationLine_, &ClickLabel::clicked, this, &RunScreen::showEntryLocation);
   connect(lessonCaption_, &ClickLabel::clicked, this, &RunScreen::chooseLesson);
 
-  stripButton_ = MakeCommandButton(
-      this, control::run::Strip, QStringLiteral("Lesson strip"),
-      QStringLiteral("A small strip that stays on top of every program, to step through the "
-                     "lesson while another program is in front"));
+  stripButton_ = MakeCommandButton(this, control::run::Strip, tr("Lesson strip"),
+                                   tr("A small strip that stays on top of every program, to step through the "
+                                      "lesson while another program is in front"));
   stripButton_->setCheckable(true);
   connect(stripButton_, &QPushButton::toggled, this, &RunScreen::showStrip);
-  remoteButton_ =
-      MakeCommandButton(this, control::run::Remote, QStringLiteral("Phone remote"),
-                        QStringLiteral("Step through the lesson from a phone or tablet on the classroom's "
+  remoteButton_ = MakeCommandButton(this, control::run::Remote, tr("Phone remote"),
+                                    tr("Step through the lesson from a phone or tablet on the classroom's "
                                        "network"));
   remoteButton_->setCheckable(true);
   connect(remoteButton_, &QPushButton::toggled, this, &RunScreen::switchRemote);
-  showCodeButton_ =
-      MakeCommandButton(this, control::run::ShowCode, QStringLiteral("Show code"),
-                        QStringLiteral("Show the phone remote's code again, for another phone to join"));
+  showCodeButton_ = MakeCommandButton(this, control::run::ShowCode, tr("Show code"),
+                                      tr("Show the phone remote's code again, for another phone to join"));
   showCodeButton_->hide();
   onShowLine_ = new ElidedNameLabel(this);
   onShowLine_->setObjectName(QLatin1String(control::run::OnShow));
-  onShowLine_->setAccessibleName(QStringLiteral("On show"));
-  showOnLabel_ = new QLabel(QStringLiteral("Show files on:"), this);
+  onShowLine_->setAccessibleName(tr("On show"));
+  showOnLabel_ = new QLabel(tr("Show files on:"), this);
   showOnLabel_->setObjectName(QLatin1String(control::run::ShowOnLabel));
   showOnCombo_ = new QComboBox(this);
   showOnCombo_->setObjectName(QLatin1String(control::run::ShowOn));
-  showOnCombo_->setAccessibleName(QStringLiteral("Show files on"));
+  showOnCombo_->setAccessibleName(tr("Show files on"));
   showAsCombo_ = new QComboBox(this);
   showAsCombo_->setObjectName(QLatin1String(control::run::ShowAs));
-  showAsCombo_->setAccessibleName(QStringLiteral("Show files as"));
-  showAsCombo_->setToolTip(QStringLiteral("How each file's window is shown on that screen"));
+  showAsCombo_->setAccessibleName(tr("Show files as"));
+  showAsCombo_->setToolTip(tr("How each file's window is shown on that screen"));
   showOnLabel_->setBuddy(showOnCombo_);
-  blackOutButton_ = MakeCommandButton(this, control::run::BlackOut, QStringLiteral("Black out"),
-                                      QStringLiteral("Cover the projector's screen with black, and bring it "
-                                                     "back"));
+  blackOutButton_ = MakeCommandButton(this, control::run::BlackOut, tr("Black out"),
+                                      tr("Cover the projector's screen with black, and bring it "
+                                         "back"));
   blackOutButton_->setCheckable(true);
   connect(blackOutButton_, &QPushButton::clicked, this, &RunScreen::setBlackOut);
-  classroomKeysButton_ =
-      MakeCommandButton(this, control::run::ClassroomKeys, QStringLiteral("Classroom\nkeys\u2026"),
-                        QStringLiteral("Choose the keys of your clicker, and how slide shows start"));
+  classroomKeysButton_ = MakeCommandButton(this, control::run::ClassroomKeys, tr("Classroom\nkeys\u2026"),
+                                           tr("Choose the keys of your clicker, and how slide shows start"));
   statusLine_ = new QLabel(this);
   statusLine_->setObjectName(QLatin1String(control::run::Status));
   statusLine_->setWordWrap(true);
   statusLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   playList_->setToolTip(
-      QStringLiteral("Space, Page Down or \u2192 plays the next entry; Page Up or \u2190 plays the one "
-                     "before. A presenter's clicker works the same way."));
+      tr("Space, Page Down or \u2192 plays the next entry; Page Up or \u2190 plays the one "
+         "before. A presenter's clicker works the same way."));
 
   keys_ = new ClassroomKeys(this);
   connect(keys_, &ClassroomKeys::next, this, [this] { playFromAfar(true); });
@@ -360,7 +354,7 @@ void RunScreen::showSelectedEntry() {
     return;
   }
   const QString path = pathOfRow(selectedRow());
-  locationLine_->setText(QStringLiteral("File location = ") + path);
+  locationLine_->setText(tr("File location = %1").arg(path));
   if (CheckFileExists(path, false) || PlaysAsWebAddress(path)) {
     Preview.ClassifyAndPreview(path, true);
     PlayAlert();
@@ -376,8 +370,8 @@ void RunScreen::playNextEntry() {
   if (nextRow_ <= count) setBlackOut(false);  // as a presenter expects: the next entry is seen
   if (nextRow_ > count) {
     if (tellsQuietly(PlayFault::End)) return tellQuietly(FaultNotice(PlayFault::End));
-    Tell(MessageOwner(), QStringLiteral("End of Lesson"),
-         QStringLiteral("You have reached the end of the lesson.  To restart, click 'Re-start'."));
+    Tell(MessageOwner(), tr("End of Lesson"),
+         tr("You have reached the end of the lesson.  To restart, click 'Re-start'."));
     return;
   }
   const QString path = pathOfRow(nextRow_);
@@ -438,7 +432,7 @@ void RunScreen::noProgramFor(const QString& target) {
       title = titleOfRow(row);
       break;
     }
-  const QString kind = PlaysAsWebAddress(target) ? QStringLiteral("a web address") : FileKindText(target);
+  const QString kind = PlaysAsWebAddress(target) ? tr("a web address") : FileKindText(target);
   tellQuietly(FaultNotice(PlayFault::NoProgram, title, kind));
 }
 
@@ -481,13 +475,13 @@ void RunScreen::switchRemote(bool on) {
   if (!remote_) {
     QString problem;
     auto* module = LoadModule<PhoneRemoteModule>(QLatin1String(PhoneRemoteModule::Name),
-                                                 QStringLiteral("the phone remote"), &problem);
+                                                 tr("the phone remote"), &problem);
     if (!module) {
       const QSignalBlocker quiet(remoteButton_);
       remoteButton_->setChecked(false);
       showCodeButton_->hide();
       strip_->ShowRemote(false);
-      ShowError(MessageOwner(), QStringLiteral("The phone remote cannot start"), problem);
+      ShowError(MessageOwner(), tr("The phone remote cannot start"), problem);
       return;
     }
     remote_ = module->make([this](RemoteCommand command, int entry) { return remoteCommand(command, entry); },
@@ -497,7 +491,7 @@ void RunScreen::switchRemote(bool on) {
   bool valid = false;
   const int port = portText ? portText->toInt(&valid) : RemoteServer::DefaultPort;
   if (!remote_->start(valid && port >= 1024 && port <= 65535 ? quint16(port) : RemoteServer::DefaultPort)) {
-    status_->setNotice(QStringLiteral("The phone remote cannot start: %1").arg(remote_->problem()));
+    status_->setNotice(tr("The phone remote cannot start: %1").arg(remote_->problem()));
     const QSignalBlocker quiet(remoteButton_);
     remoteButton_->setChecked(false);
     showCodeButton_->hide();
@@ -505,7 +499,7 @@ void RunScreen::switchRemote(bool on) {
     return;
   }
   if (portText && !valid)
-    status_->setNotice(QStringLiteral("The settings file's Port=%1 is no port number, so %2 is used.")
+    status_->setNotice(tr("The settings file's Port=%1 is no port number, so %2 is used.")
                            .arg(*portText)
                            .arg(remote_->port()));
   updateStrip();
@@ -537,7 +531,7 @@ void RunScreen::updateStrip() {
   for (int row = 1; row <= count; ++row)
     if (played_.contains(pathOfRow(row))) played << row;
   MarkPlayList(playList_, onShow_, played);
-  onShowLine_->setText(blackOut_->Covering() ? QStringLiteral("Blacked out")
+  onShowLine_->setText(blackOut_->Covering() ? tr("Blacked out")
                        : count > 0           ? OnShowText(onShow_, onShowTitle, nextRow_, count)
                                              : QString());
   onShowLine_->setToolTip(onShowLine_->text());
@@ -559,16 +553,16 @@ void RunScreen::updateStrip() {
   if (!strip_->isVisible()) return;
   strip_->ShowNotice(playNotice_);
   if (work_.number == 0) {
-    strip_->ShowLesson(QStringLiteral("No lesson"), LessonColourOf(0));
+    strip_->ShowLesson(tr("No lesson"), LessonColourOf(0));
     strip_->ShowNow(QString());
     strip_->ShowNext(QString(), QPixmap());
     return;
   }
   strip_->ShowLesson(lesson().name, LessonColourOf(lesson().colour));
   strip_->ShowBlackedOut(blackOut_->Covering());
-  strip_->ShowNow(blackOut_->Covering() ? QStringLiteral("Blacked out")
-                  : onShow_ > 0         ? QStringLiteral("Now: ") + onShowTitle
-                                        : QStringLiteral("Now: nothing yet"));
+  strip_->ShowNow(blackOut_->Covering() ? tr("Blacked out")
+                  : onShow_ > 0         ? tr("Now: %1").arg(onShowTitle)
+                                        : tr("Now: nothing yet"));
   if (nextRow_ < 1 || nextRow_ > shownEntries()) return strip_->ShowNext(QString(), QPixmap());
   const QString path = pathOfRow(nextRow_);
   strip_->ShowNext(titleOfRow(nextRow_), ArtPixmap(KindArtName(EntryKindOf(path)), QSize(24, 24)));
@@ -590,9 +584,9 @@ void RunScreen::restart() {
 
 void RunScreen::showEntryLocation() {
   if (selectedRow() < 1 || selectedRow() > shownEntries()) return;
-  Tell(MessageOwner(), QStringLiteral("File Location"),
-       QStringLiteral("This file is located here:\n\n") + pathOfRow(selectedRow()) +
-           QStringLiteral("\n\nFile Type: ") + playList_->CellText(selectedRow() - 1, PlayListGrid::Type));
+  Tell(MessageOwner(), tr("File Location"),
+       tr("This file is located here:\n\n%1\n\nFile Type: %2")
+           .arg(pathOfRow(selectedRow()), playList_->CellText(selectedRow() - 1, PlayListGrid::Type)));
 }
 
 namespace {

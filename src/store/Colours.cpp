@@ -3,10 +3,19 @@
 #include <QRegularExpression>
 
 const LessonColour LessonColours[LessonColourCount] = {
-    {"Maroon", 0xFF800000},      {"Black", 0xFF000000},  {"Green", 0xFF008000},     {"Dark blue", 0xFF000080},
-    {"Blue", 0xFF0000FF},        {"Purple", 0xFF800080}, {"Turquoise", 0xFF008080}, {"Red", 0xFFCA0000},
-    {"Orange", 0xFFA65300},      {"Gold", 0xFF808000},   {"Grey", 0xFF55758C},      {"Pale blue", 0xFF0080C0},
-    {"Pale purple", 0xFFA80054},
+    {QT_TRANSLATE_NOOP("Colours", "Maroon"), 0xFF800000},
+    {QT_TRANSLATE_NOOP("Colours", "Black"), 0xFF000000},
+    {QT_TRANSLATE_NOOP("Colours", "Green"), 0xFF008000},
+    {QT_TRANSLATE_NOOP("Colours", "Dark blue"), 0xFF000080},
+    {QT_TRANSLATE_NOOP("Colours", "Blue"), 0xFF0000FF},
+    {QT_TRANSLATE_NOOP("Colours", "Purple"), 0xFF800080},
+    {QT_TRANSLATE_NOOP("Colours", "Turquoise"), 0xFF008080},
+    {QT_TRANSLATE_NOOP("Colours", "Red"), 0xFFCA0000},
+    {QT_TRANSLATE_NOOP("Colours", "Orange"), 0xFFA65300},
+    {QT_TRANSLATE_NOOP("Colours", "Gold"), 0xFF808000},
+    {QT_TRANSLATE_NOOP("Colours", "Grey"), 0xFF55758C},
+    {QT_TRANSLATE_NOOP("Colours", "Pale blue"), 0xFF0080C0},
+    {QT_TRANSLATE_NOOP("Colours", "Pale purple"), 0xFFA80054},
 };
 
 namespace {

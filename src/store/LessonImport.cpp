@@ -4,6 +4,7 @@
 #include "LessonStore.h"
 #include "LessonText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -57,6 +58,6 @@ int CopyLessonFileInto(const QString& path, LessonNumber number) {
   const Lesson lesson = LessonFromBytes(file.readAll());
   const StoreOutcome saved = SaveLesson(number, lesson);
   if (!saved.ok() && saved.problem != StoreProblem::Cancelled)
-    ReportProblemText(LessonNotSavedText(saved, lesson.name), QStringLiteral("Lesson not saved"));
+    ReportProblemText(LessonNotSavedText(saved, lesson.name), QCoreApplication::translate("LessonStore", "Lesson not saved"));
   return saved.slot;
 }

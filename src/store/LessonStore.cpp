@@ -11,6 +11,7 @@
 #include "SaveConflict.h"
 #include "SlotLock.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -229,7 +230,8 @@ bool sameAsOnDisk(LessonNumber number, const char* bytes, qint64 size) {
 }
 
 QString folderGoneText() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "LessonStore",
       "The lesson folder cannot be found. If it is on a network, the network or the computer "
       "that shares it may be down; if it is on a USB stick, the stick may have been taken "
       "out.");
@@ -241,14 +243,16 @@ QString whyWriteFailed(const QFileDevice& file) {
   if (!QFileInfo(LessonFolder()).isDir())
     return folderGoneText();
   else if (file.error() == QFileDevice::ResourceError)
-    why = QStringLiteral("The disk is full.");
+    why = QCoreApplication::translate("LessonStore", "The disk is full.");
   else if (file.error() == QFileDevice::OpenError || file.error() == QFileDevice::PermissionsError)
-    why = QStringLiteral(
+    why = QCoreApplication::translate(
+        "LessonStore",
         "Orvane cannot write in the lesson folder: it may be read-only, or not allow changes.");
   else
-    why = QStringLiteral("The disk or the network failed while the lesson was being written.");
+    why = QCoreApplication::translate("LessonStore",
+                                      "The disk or the network failed while the lesson was being written.");
   if (!file.errorString().isEmpty())
-    why += QStringLiteral(" (The computer says: %1.)").arg(file.errorString());
+    why += QCoreApplication::translate("LessonStore", " (The computer says: %1.)").arg(file.errorString());
   return why;
 }
 
@@ -293,7 +297,8 @@ StoreOutcome lockFailure(const SlotLock& lock, SlotLock::Outcome taken, LessonNu
   if (taken == SlotLock::Outcome::Cancelled)
     return failure(
         StoreProblem::Cancelled,
-        QStringLiteral("You stopped the wait for another computer that was working on this lesson."));
+        QCoreApplication::translate(
+            "LessonStore", "You stopped the wait for another computer that was working on this lesson."));
   if (lock.busy()) return failure(StoreProblem::Busy, lock.why(), file);
   return failure(QFileInfo(LessonFolder()).isDir() ? StoreProblem::WriteFailed : StoreProblem::FolderMissing,
                  lock.why(), file);
@@ -331,7 +336,7 @@ void giveBackClaim(LessonNumber number) {
 
 StoreOutcome SaveLessonFile(LessonNumber number, QByteArrayView image) {
   if (!IsLessonNumber(number))
-    return failure(StoreProblem::WriteFailed, QStringLiteral("There is no lesson number %1.").arg(number));
+    return failure(StoreProblem::WriteFailed, QCoreApplication::translate("LessonStore", "There is no lesson number %1.").arg(number));
   const char* bytes = image.data();
   const qint64 size = image.size();
   // A folder that was refused at start may have come back (a share that was down) since.
@@ -377,7 +382,8 @@ StoreOutcome SaveLesson(LessonNumber number, const Lesson& lesson) {
 }
 
 QString LessonNotSavedText(const StoreOutcome& outcome, const QString& lessonName) {
-  return QStringLiteral("The lesson \"%1\" has NOT been saved.\n\n%2\n\nWhere: %3")
+  return QCoreApplication::translate("LessonStore",
+                                     "The lesson \"%1\" has NOT been saved.\n\n%2\n\nWhere: %3")
       .arg(lessonName, outcome.why, outcome.where);
 }
 
@@ -386,7 +392,7 @@ int WriteLessonFile(LessonNumber number, QByteArrayView bytes) {
   const StoreOutcome outcome = SaveLessonFile(number, bytes);
   if (!outcome.ok() && outcome.problem != StoreProblem::Cancelled)
     ReportProblemText(LessonNotSavedText(outcome, LessonFromBytes(bytes.first(HeaderSize)).name),
-                      QStringLiteral("Lesson not saved"));
+                      QCoreApplication::translate("LessonStore", "Lesson not saved"));
   return outcome.ok() ? outcome.slot : 0;
 }
 
@@ -421,10 +427,12 @@ QString ChangedElsewhereText(LessonNumber number) {
       onDisk.size() >= HeaderSize ? LessonFromBytes(onDisk.first(HeaderSize)).name : QString();
   const QString when = QLocale().toString(now.modified.toLocalTime(), QLocale::ShortFormat);
   if (!seen->file.exists)
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "LessonStore",
                "Another computer saved the lesson \"%1\" as lesson %2 at %3, after Orvane looked here.")
         .arg(name, QString::number(number), when);
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "LessonStore",
              "Lesson %1 was changed or replaced on another computer at %2, after Orvane opened it "
              "here: it is now called \"%3\".")
       .arg(QString::number(number), when, name);
@@ -442,10 +450,12 @@ StoreOutcome RemoveLesson(LessonNumber number) {
   // Gone already counts as removed; `written` says whether this call removed it.
   const bool removed = QFile::remove(file);
   if (!removed && QFileInfo::exists(file))
-    return failure(StoreProblem::RemoveFailed,
-                   QStringLiteral("Its file cannot be removed. It may be in use by another program, or the "
-                                  "lesson folder may not allow changes."),
-                   QDir::toNativeSeparators(file));
+    return failure(
+        StoreProblem::RemoveFailed,
+        QCoreApplication::translate("LessonStore",
+                                    "Its file cannot be removed. It may be in use by another program, or the "
+                                    "lesson folder may not allow changes."),
+        QDir::toNativeSeparators(file));
   NoteSlotFree(number);
   return done(number, removed);
 }

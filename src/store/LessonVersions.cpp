@@ -5,6 +5,7 @@
 #include "LessonStamps.h"
 #include "LessonStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -183,20 +184,23 @@ void prune(LessonNumber number) {
 QByteArray readLessonBytes(const QString& path, QString& problem) {
   QFile file(path);
   if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-    problem = QStringLiteral(
-        "The earlier version cannot be read: it may have been removed meanwhile "
-        "(perhaps by another computer sharing the lesson folder).");
+    problem =
+        QCoreApplication::translate("LessonVersions",
+                                    "The earlier version cannot be read: it may have been removed meanwhile "
+                                    "(perhaps by another computer sharing the lesson folder).");
     return {};
   }
   const qint64 size = file.size();
   if (size < HeaderSize || (size - HeaderSize) / EntrySize > MaxPlayEntries) {
-    problem = QStringLiteral("The earlier version is damaged: it is not a whole lesson file.");
+    problem = QCoreApplication::translate("LessonVersions",
+                                          "The earlier version is damaged: it is not a whole lesson file.");
     return {};
   }
   const qint64 lessonBytes = HeaderSize + (size - HeaderSize) / EntrySize * EntrySize;
   QByteArray bytes = file.read(lessonBytes);
   if (bytes.size() != lessonBytes) {
-    problem = QStringLiteral("The earlier version could not be read to its end.");
+    problem =
+        QCoreApplication::translate("LessonVersions", "The earlier version could not be read to its end.");
     return {};
   }
   return bytes;
@@ -258,7 +262,7 @@ std::optional<Lesson> ReadLessonVersion(const QString& path) {
 RestoreOutcome RestoreLessonVersion(LessonNumber number, const QString& path) {
   RestoreOutcome outcome;
   if (number < 1 || number > MaxLessons) {
-    outcome.problem = QStringLiteral("There is no lesson %1.").arg(number);
+    outcome.problem = QCoreApplication::translate("LessonVersions", "There is no lesson %1.").arg(number);
     return outcome;
   }
   const QByteArray bytes = readLessonBytes(path, outcome.problem);
@@ -274,7 +278,10 @@ RestoreOutcome RestoreLessonVersion(LessonNumber number, const QString& path) {
   const StoreOutcome saved = SaveLessonFile(number, bytes);
   outcome.slot = saved.slot;
   if (!saved.ok())
-    outcome.problem = QStringLiteral("Orvane could not save it as lesson %1. %2").arg(number).arg(saved.why);
+    outcome.problem =
+        QCoreApplication::translate("LessonVersions", "Orvane could not save it as lesson %1. %2")
+            .arg(number)
+            .arg(saved.why);
   return outcome;
 }
 

@@ -83,15 +83,17 @@ namespace {
 void checkPortableLessonFolder(bool lessonsThere) {
   const QString lessons = PlacedLessonFolder();
   if (!lessonsThere || (QFileInfo(lessons).isDir() && canWriteIn(lessons))) return;
-  userFoldersProblem.title = QStringLiteral("Your lessons cannot be saved");
+  userFoldersProblem.title = QCoreApplication::translate("Places", "Your lessons cannot be saved");
   userFoldersProblem.content =
-      QStringLiteral(
+      QCoreApplication::translate(
+          "Places",
           "Orvane cannot write to the folder for your lessons, beside the program:\n%1\n\n"
           "You can run the lessons that are there, but nothing can be saved until Orvane can write to "
           "this folder. Please check that the folder is there and is not read-only, and that the disk or "
           "USB stick is not locked or full.")
           .arg(lessons);
-  whyNotSaved = QStringLiteral(
+  whyNotSaved = QCoreApplication::translate(
+                    "Places",
                     "Orvane cannot write to the folder for your lessons:\n%1\n\n"
                     "It was missing or could not be written to when Orvane started. Please check that the "
                     "folder is there and is not read-only, and that the disk or USB stick is not locked or "
@@ -104,14 +106,16 @@ void prepareInstalledFolders(bool lessonsThere) {
   if (!IsInstalledCopy()) return checkPortableLessonFolder(lessonsThere);
   const QString lessons = PlacedLessonFolder();
   if (lessonsThere && (!QDir().mkpath(lessons) || !canWriteIn(lessons))) {
-    userFoldersProblem.title = QStringLiteral("Your lessons cannot be saved");
+    userFoldersProblem.title = QCoreApplication::translate("Places", "Your lessons cannot be saved");
     userFoldersProblem.content =
-        QStringLiteral(
+        QCoreApplication::translate(
+            "Places",
             "Orvane cannot make or write to the folder for your lessons:\n%1\n\n"
             "You can run the lessons that are there, but nothing can be saved until Orvane can write "
             "to this folder. Please check that your home folder is not read-only or full.")
             .arg(lessons);
-    whyNotSaved = QStringLiteral(
+    whyNotSaved = QCoreApplication::translate(
+                      "Places",
                       "Orvane cannot write to the folder for your lessons:\n%1\n\n"
                       "It could not be made or written to when Orvane started. Please check that your "
                       "home folder is not read-only or full, then start Orvane again.")
@@ -120,9 +124,10 @@ void prepareInstalledFolders(bool lessonsThere) {
   }
   const QString settings = QFileInfo(PlacedSettingsFile()).absolutePath();
   if (!QDir().mkpath(settings) || !canWriteIn(settings)) {
-    userFoldersProblem.title = QStringLiteral("Your settings cannot be saved");
+    userFoldersProblem.title = QCoreApplication::translate("Places", "Your settings cannot be saved");
     userFoldersProblem.content =
-        QStringLiteral(
+        QCoreApplication::translate(
+            "Places",
             "Orvane cannot make or write to the folder for its settings:\n%1\n\n"
             "Your lessons are saved as usual, but Orvane will not remember which lesson you used last.")
             .arg(native(settings));
@@ -133,12 +138,14 @@ void prepareInstalledFolders(bool lessonsThere) {
 QString whyNamedFolderUnusable(const QString& folder) {
   const QFileInfo info(folder);
   if (!info.exists())
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "Places",
         "It cannot be found. If it is on a network share, the share may not be connected; or the folder "
         "may have been moved or renamed.");
-  if (!info.isDir()) return QStringLiteral("It is a file, not a folder.");
+  if (!info.isDir()) return QCoreApplication::translate("Places", "It is a file, not a folder.");
   if (!canWriteIn(folder))
-    return QStringLiteral("Orvane cannot write to it: it may be read-only for you, or full.");
+    return QCoreApplication::translate("Places",
+                                       "Orvane cannot write to it: it may be read-only for you, or full.");
   return QString();
 }
 }  // namespace
@@ -161,19 +168,21 @@ void PrepareUserFolders(bool usualLessonFolder) {
   if (usualFolderChosen) return;
   const QString why = whyNamedFolderUnusable(named);
   if (why.isEmpty()) return;
-  namedFolderProblem.title = QStringLiteral("The lesson folder cannot be used");
+  namedFolderProblem.title = QCoreApplication::translate("Places", "The lesson folder cannot be used");
   namedFolderProblem.content =
-      QStringLiteral(
+      QCoreApplication::translate(
+          "Places",
           "Orvane's settings name this folder for your lessons:\n%1\n\n%2\n\n"
           "Use the usual folder: for now, lessons are read from and saved in\n%3\n"
           "The setting stays as it is, so this folder is used again the next time Orvane starts.\n\n"
           "Keep this folder: you can run the lessons that are there, but none can be saved until "
           "Orvane is started again with the folder working.")
           .arg(named, why, PlacedLessonFolder());
-  whyNotSaved = QStringLiteral(
-                    "Orvane cannot use the lesson folder named in its settings:\n%1\n\n%2\n\n"
-                    "Once the folder works again, start Orvane again.")
-                    .arg(named, why);
+  whyNotSaved =
+      QCoreApplication::translate("Places",
+                                  "Orvane cannot use the lesson folder named in its settings:\n%1\n\n%2\n\n"
+                                  "Once the folder works again, start Orvane again.")
+          .arg(named, why);
 }
 
 QString LessonFolderInUse() { return usualFolderChosen ? PlacedLessonFolder() : NamedLessonFolder(); }

@@ -1,5 +1,6 @@
 #include "ProblemReports.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 namespace {
@@ -17,10 +18,14 @@ void ReportProblemText(const QString& content, const QString& title) {
 }
 
 void ReportProblem(const QString& subject, FileProblem problem) {
-  QString content = QStringLiteral("Orvane cannot open file '%1' - there may be a problem.").arg(subject);
-  const QString title = QStringLiteral("Problem %1: CAN'T FIND FILE").arg(int(problem));
-  content += QStringLiteral("\nPlease make a note of this problem & contact the ");
-  content += QStringLiteral("HelpLine as soon as possible for guidance.\nThank you.");
+  QString content =
+      QCoreApplication::translate("ProblemReports", "Orvane cannot open file '%1' - there may be a problem.")
+          .arg(subject);
+  const QString title =
+      QCoreApplication::translate("ProblemReports", "Problem %1: CAN'T FIND FILE").arg(int(problem));
+  content += QCoreApplication::translate("ProblemReports",
+                                         "\nPlease make a note of this problem & contact the HelpLine as "
+                                         "soon as possible for guidance.\nThank you.");
   ReportProblemText(content, title);
 }
 

@@ -22,7 +22,8 @@ QString ProgramPartsFolder() {
 void SetProgramPartsFolder(const QString& folder) { partsFolder = folder; }
 
 QString PartProblem(const QString& purpose, const QString& why) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "ProgramParts",
              "Orvane cannot do this: its part for %1 is missing or damaged.\n\n%2\n\nInstalling Orvane "
              "again puts it right.")
       .arg(purpose, why);
@@ -38,7 +39,7 @@ QObject* LoadModule(const QString& name, const char* iid, const QString& purpose
   if (!module)
     why = loader.errorString();
   else if (!module->qt_metacast(iid))
-    why = QStringLiteral("%1 is not the part that Orvane expects.")
+    why = QCoreApplication::translate("ProgramParts", "%1 is not the part that Orvane expects.")
               .arg(QDir::toNativeSeparators(loader.fileName()));
   if (!why.isEmpty()) {
     if (problem) *problem = PartProblem(purpose, why);

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include <QCoreApplication>
+
 namespace {
 SaveConflictQuestion conflictQuestion;
 
@@ -21,7 +23,8 @@ QString nameInHeader(const QByteArray& bytes) {
 void SetSaveConflictQuestion(SaveConflictQuestion question) { conflictQuestion = std::move(question); }
 
 QString NoFreeSlotText(LessonNumber number) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "SaveConflict",
              "It was changed on another computer, and all %1 lessons are in use, so Orvane cannot keep "
              "both lesson %2 and yours. Please delete a lesson you no longer need, then save again.")
       .arg(MaxLessons)

@@ -110,7 +110,9 @@ bool createExclusively(const QString& path, const QByteArray& text, bool* full =
 #endif
   if (made && writeOwner(path, text)) return true;
   if (full) *full = made || error == ENOSPC;
-  if (problem) *problem = made ? QStringLiteral("No space left on device") : qt_error_string(error);
+  if (problem)
+    *problem =
+        made ? QCoreApplication::translate("SlotLock", "No space left on device") : qt_error_string(error);
   if (made) removeLock(path);
   return false;
 }
@@ -201,17 +203,19 @@ SlotLock::Outcome SlotLock::take() {
     if (text.isNull()) {
       // Not there, yet it could not be made: the folder is gone or refuses new files.
       if (!QFileInfo(LessonFolder()).isDir()) {
-        why_ = QStringLiteral(
+        why_ = QCoreApplication::translate(
+            "SlotLock",
             "The lesson folder cannot be reached. If it is on a network, the network or "
             "the computer that shares it may be down.");
         return Outcome::Failed;
       }
       if (round > 3) {
-        why_ = diskFull_ ? QStringLiteral("The disk is full.")
-                         : QStringLiteral(
+        why_ = diskFull_ ? QCoreApplication::translate("SlotLock", "The disk is full.")
+                         : QCoreApplication::translate(
+                               "SlotLock",
                                "Orvane cannot write in the lesson folder: it may be read-only, or not "
                                "allow changes.");
-        why_ += QStringLiteral(" (The computer says: %1.)").arg(systemSays_);
+        why_ += QCoreApplication::translate("SlotLock", " (The computer says: %1.)").arg(systemSays_);
         return Outcome::Failed;
       }
       continue;
@@ -233,7 +237,8 @@ SlotLock::Outcome SlotLock::take() {
       if (view && !view->keepWaiting(wait)) return Outcome::Cancelled;
     } else if (wait.waitedMs > UnattendedLockWaitSeconds * 1000) {
       busy_ = true;
-      why_ = QStringLiteral("Another computer (%1) has been working on this lesson for more than a minute.")
+      why_ = QCoreApplication::translate(
+                 "SlotLock", "Another computer (%1) has been working on this lesson for more than a minute.")
                  .arg(wait.holder);
       return Outcome::Failed;
     }

@@ -5,6 +5,7 @@
 #include "PackageLayout.h"
 
 #include <zip.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -122,7 +123,8 @@ PackResult PackLesson(const LessonRecord& lesson, const QString& archivePath, co
   // What unpacking would refuse is not packed: the teacher learns it now, not on the other computer.
   if (plan.totalBytes > PackageMaxBytes) {
     result.problem =
-        QStringLiteral(
+        QCoreApplication::translate(
+            "LessonPackage",
             "The files of this lesson come to %1 GB together, and a packed lesson can hold at most "
             "4 GB.\n\nNothing was packed. Please make the lesson smaller, for example by splitting "
             "it into two lessons, and pack each of them.")
@@ -142,7 +144,8 @@ PackResult PackLesson(const LessonRecord& lesson, const QString& archivePath, co
       result.stopped = true;
     else
       result.problem =
-          QStringLiteral(
+          QCoreApplication::translate(
+              "LessonPackage",
               "Orvane could not write the packed lesson\n%1\n\nThe disk may be full, or the place "
               "cannot be written. Please choose another place, such as a USB stick, and try again.")
               .arg(QDir::toNativeSeparators(archivePath));

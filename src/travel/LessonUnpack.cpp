@@ -12,6 +12,7 @@
 
 #include <sys/stat.h>
 #include <zip.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,26 +50,30 @@ struct FolderGuard {
 QString native(const QString& path) { return QDir::toNativeSeparators(path); }
 
 QString damaged(const QString& archive) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "LessonUnpack",
              "Orvane cannot read the packed lesson \"%1\": the file is damaged or is not a "
              "packed Orvane lesson.\n\nPlease ask for the file again.")
       .arg(QFileInfo(archive).fileName());
 }
 
 QString refused(const QString& archive, const QString& why) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "LessonUnpack",
              "Orvane will not unpack \"%1\": %2\n\nNothing was unpacked. Please ask for the "
              "lesson to be packed again with Orvane.")
       .arg(QFileInfo(archive).fileName(), why);
 }
 
 QString couldNotWrite(const QString& folder) {
-  return QStringLiteral("Orvane could not write the lesson's files in\n%1\n\nThe disk may be full.")
+  return QCoreApplication::translate(
+             "LessonUnpack", "Orvane could not write the lesson's files in\n%1\n\nThe disk may be full.")
       .arg(native(folder));
 }
 
 QString pathTooLong(const QString& folder) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "LessonUnpack",
              "The lesson's files would lie in\n%1\nbut a lesson cannot store so long a path, or one "
              "with these characters. Nothing was unpacked.")
       .arg(native(folder));
@@ -186,7 +191,9 @@ class Unpacker {
     const zip_int64_t entries = zip_get_num_entries(archive_.zip, 0);
     if (entries < 0) return fail(damaged(archivePath_));
     if (entries > PackageMaxEntries)
-      return fail(refused(archivePath_, QStringLiteral("it holds far more files than a lesson can have.")));
+      return fail(refused(
+          archivePath_,
+          QCoreApplication::translate("LessonUnpack", "it holds far more files than a lesson can have.")));
     static const QRegularExpression fileEntry(QStringLiteral("^files/(\\d{3})/([^/]+)$"));
     static const QRegularExpression folderEntry(QStringLiteral("^files/(\\d{3}/)?$"));
     qint64 declaredTotal = 0;
@@ -200,11 +207,14 @@ class Unpacker {
         return fail(damaged(archivePath_));
       const QString name = QString::fromUtf8(rawName);
       if (isLink(zip_uint64_t(i)))
-        return fail(refused(archivePath_, QStringLiteral("it holds a link (\"%1\"), which could point "
-                                                         "anywhere on this computer.")
-                                              .arg(name)));
+        return fail(
+            refused(archivePath_, QCoreApplication::translate("LessonUnpack",
+                                                              "it holds a link (\"%1\"), which could point "
+                                                              "anywhere on this computer.")
+                                      .arg(name)));
       if (stat.size > quint64(PackageMaxBytes) || (declaredTotal += qint64(stat.size)) > PackageMaxBytes)
-        return fail(refused(archivePath_, QStringLiteral("its files would fill more than 4 GB.")));
+        return fail(refused(archivePath_, QCoreApplication::translate(
+                                              "LessonUnpack", "its files would fill more than 4 GB.")));
       const Member member{zip_uint64_t(i), qint64(stat.size), qint64(stat.comp_size)};
       if (name == PackedLessonFile) {
         lessonMember_ = member;
@@ -220,12 +230,15 @@ class Unpacker {
     }
     // A zip archive of something else is told as such, rather than by the first name in it.
     if (!lessonMember_ || !manifestMember_)
-      return fail(
-          refused(archivePath_, QStringLiteral("it is not a packed Orvane lesson, as it holds no lesson.")));
+      return fail(refused(archivePath_,
+                          QCoreApplication::translate(
+                              "LessonUnpack", "it is not a packed Orvane lesson, as it holds no lesson.")));
     if (!foreign.isEmpty())
-      return fail(refused(
-          archivePath_,
-          QStringLiteral("it holds a file whose name or place is not one Orvane makes:\n%1").arg(foreign)));
+      return fail(
+          refused(archivePath_,
+                  QCoreApplication::translate(
+                      "LessonUnpack", "it holds a file whose name or place is not one Orvane makes:\n%1")
+                      .arg(foreign)));
     return true;
   }
 
@@ -256,14 +269,17 @@ class Unpacker {
   }
 
   QString grewPastDeclared() const {
-    return refused(archivePath_, QStringLiteral("a file in it grows past the size it declares, as in a "
-                                                "damaged or doctored pack."));
+    return refused(archivePath_,
+                   QCoreApplication::translate("LessonUnpack",
+                                               "a file in it grows past the size it declares, as in a "
+                                               "damaged or doctored pack."));
   }
 
   bool readLesson() {
     QByteArray bytes;
     if (!readSmall(*lessonMember_, LargestLessonFile,
-                   QStringLiteral("its lesson holds more than 400 entries."), bytes))
+                   QCoreApplication::translate("LessonUnpack", "its lesson holds more than 400 entries."),
+                   bytes))
       return false;
     if (bytes.size() < HeaderSize) return fail(damaged(archivePath_));
     lesson_ = std::make_unique<LessonRecord>();
@@ -284,8 +300,9 @@ class Unpacker {
   bool readPlan() {
     QByteArray bytes;
     if (!readSmall(*manifestMember_, LargestManifest, damaged(archivePath_), bytes)) return false;
-    const QString mismatch =
-        refused(archivePath_, QStringLiteral("its list of files does not match what it holds."));
+    const QString mismatch = refused(
+        archivePath_,
+        QCoreApplication::translate("LessonUnpack", "its list of files does not match what it holds."));
     const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     if (lines.isEmpty() || lines.first() != ManifestFirstLine) return fail(mismatch);
     static const QRegularExpression line(
@@ -329,17 +346,20 @@ class Unpacker {
   bool takeSlotAndFolder() {
     number_ = FirstFreeLessonNumber();
     if (number_ == 0)
-      return fail(
-          QStringLiteral("All %1 lessons are in use, so Orvane cannot unpack another. Please delete a "
-                         "lesson you no longer need, then try again.")
-              .arg(MaxLessons));
+      return fail(QCoreApplication::translate(
+                      "LessonUnpack",
+                      "All %1 lessons are in use, so Orvane cannot unpack another. Please delete a "
+                      "lesson you no longer need, then try again.")
+                      .arg(MaxLessons));
     lessonName_ = uniqueLessonName(FieldText(lesson_->header.Name).trimmed());
     if (!needsFolder()) return true;
     folder_.madeParent = !QFileInfo::exists(LessonFilesFolder());
     folder_.path = makeUniqueFolder(lessonName_);
     if (folder_.path.isEmpty())
-      return fail(QStringLiteral("Orvane could not make a folder for the lesson's files in\n%1\n\nPlease "
-                                 "check that the lesson folder can be written, then try again.")
+      return fail(QCoreApplication::translate(
+                      "LessonUnpack",
+                      "Orvane could not make a folder for the lesson's files in\n%1\n\nPlease "
+                      "check that the lesson folder can be written, then try again.")
                       .arg(native(LessonFilesFolder())));
     return true;
   }
@@ -371,7 +391,8 @@ class Unpacker {
         case Streamed::PastDeclared: return fail(grewPastDeclared());
         case Streamed::PastLimit:
           return fail(
-              refused(archivePath_, QStringLiteral("a file in it unpacks far larger than it claims.")));
+              refused(archivePath_, QCoreApplication::translate(
+                                        "LessonUnpack", "a file in it unpacks far larger than it claims.")));
         case Streamed::NotWritten: return fail(couldNotWrite(folder_.path));
       }
       if (!out.flush()) return fail(couldNotWrite(folder_.path));
@@ -402,10 +423,11 @@ class Unpacker {
     SetField(lesson_->header.Name, lessonName_);
     const StoreOutcome saved = SaveLesson(number_, LessonFromRecord(*lesson_));
     if (!saved.ok())
-      return fail(
-          QStringLiteral("Orvane could not save the unpacked lesson in your lesson folder. Nothing was "
-                         "unpacked.\n\n%1")
-              .arg(saved.why));
+      return fail(QCoreApplication::translate(
+                      "LessonUnpack",
+                      "Orvane could not save the unpacked lesson in your lesson folder. Nothing was "
+                      "unpacked.\n\n%1")
+                      .arg(saved.why));
     result_.number = saved.slot;
     result_.folder = folder_.path;
     return true;

@@ -13,6 +13,8 @@ APP=$WORK/app
 OPENED=$WORK/opened.log
 XVFB_PID=""
 ORVANE_PID=""
+# The tests read Orvane's English texts, whatever the language of the desktop they run on.
+export LANGUAGE=en
 
 cleanup() {
   [ -n "$ORVANE_PID" ] && kill "$ORVANE_PID" 2>/dev/null || true
