@@ -126,9 +126,9 @@ const QList<QPair<const char*, Opener>>& windows() {
       {"Setup screen",
        [](Opened& o) {
          o.screens = std::make_unique<LongLivedScreens>();
-         o.window = std::make_unique<SetupScreen>(IntroF);
+         o.window = std::make_unique<SetupScreen>(App().opening, App().work);
        }},
-      {"Run screen", [](Opened& o) { o.window = std::make_unique<RunScreen>(nullptr); }},
+      {"Run screen", [](Opened& o) { o.window = std::make_unique<RunScreen>(nullptr, App().work); }},
       {"library", [](Opened& o) { o.window = std::make_unique<LibraryWindow>(); }},
       {"lesson overview", [](Opened& o) { o.window = std::make_unique<LessonOverviewDialog>(nullptr); }},
       {"input box",
@@ -158,14 +158,14 @@ const QList<QPair<const char*, Opener>>& windows() {
        }},
       {"classroom keys",
        [](Opened& o) {
-         o.window = std::make_unique<RunScreen>(nullptr);
+         o.window = std::make_unique<RunScreen>(nullptr, App().work);
          o.window->show();
          Click(o.window.get(), control::run::ClassroomKeys);
          o.shown = o.window->findChild<QWidget*>(QStringLiteral("ClassroomKeysWindow"));
        }},
       {"lesson strip",
        [](Opened& o) {
-         o.window = std::make_unique<RunScreen>(nullptr);
+         o.window = std::make_unique<RunScreen>(nullptr, App().work);
          o.window->show();
          Click(o.window.get(), control::run::Strip);
          o.shown = o.window->findChild<QWidget*>(QStringLiteral("LessonStrip"));
@@ -187,8 +187,8 @@ QWidget* open(Opened& opened, int index, const QString& code) {
     lesson.paths << opened.env.makeFile(QStringLiteral("files/") + QLatin1String(name));
   }
   opened.env.writeLesson(1, lesson);
-  CurrentLessonNumber = 1;
-  ReadLesson(1, true);
+  App().work.number = 1;
+  ReadWorkingLesson(1);
   windows()[index].second(opened);
   if (!opened.shown) {
     opened.shown = opened.window.get();

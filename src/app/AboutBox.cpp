@@ -78,10 +78,9 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   lessonFolderLink_ = htmlText(QString(), this);
   lessonFolderLink_->setObjectName(QLatin1String(control::about::LessonFolder));
   const QString shown = lessonFolderLink_->fontMetrics().elidedText(LessonFolder(), Qt::ElideMiddle, 460);
-  lessonFolderLink_->setText(
-      tr("<span style=\"color:#404040;\">Your lessons are kept in:</span><br>"
-                     "<a href=\"folder\" style=\"color:#000080;\">%1</a>")
-          .arg(shown.toHtmlEscaped()));
+  lessonFolderLink_->setText(tr("<span style=\"color:#404040;\">Your lessons are kept in:</span><br>"
+                                "<a href=\"folder\" style=\"color:#000080;\">%1</a>")
+                                 .arg(shown.toHtmlEscaped()));
   lessonFolderLink_->setToolTip(LessonFolder());
 
   okButton_ = new QPushButton(tr("OK"), this);

@@ -48,8 +48,8 @@ QString whatWasAsked(const StartRequest& request) {
 }  // namespace
 
 void OpenLessonFile(const QString& path) {
-  const TakenLesson taken =
-      TakeInLessonFile(App().opening, path, QCoreApplication::translate("StartRequests", "show it on the Run screen"));
+  const TakenLesson taken = TakeInLessonFile(
+      App().opening, path, QCoreApplication::translate("StartRequests", "show it on the Run screen"));
   switch (taken.how) {
     case TakenLesson::NotTaken: return;
     case TakenLesson::Own:
@@ -57,8 +57,9 @@ void OpenLessonFile(const QString& path) {
     case TakenLesson::Unpacked: break;
   }
   App().work.number = taken.number;
-  ShowLessonUnpacked(App().opening, taken.unpacked,
-                     QCoreApplication::translate("StartRequests", "Orvane will now show it on the Setup screen."));
+  ShowLessonUnpacked(
+      App().opening, taken.unpacked,
+      QCoreApplication::translate("StartRequests", "Orvane will now show it on the Setup screen."));
   App().opening->checkLessonsExist();
   App().opening->showSetupScreen();
 }
@@ -79,8 +80,10 @@ void CarryOutStartRequest(const StartRequest& request) {
   if (request.kind == StartRequest::Show) return;
   if (QApplication::activeModalWidget()) {
     Inform(App().opening, QCoreApplication::translate("StartRequests", "Orvane is busy"),
-           QCoreApplication::translate("StartRequests", "Orvane was asked %1but another of its screens is open. Please finish there "
-                          "and close it, then try again.")
+           QCoreApplication::translate(
+               "StartRequests",
+               "Orvane was asked %1but another of its screens is open. Please finish there "
+               "and close it, then try again.")
                .arg(whatWasAsked(request)));
     return;
   }

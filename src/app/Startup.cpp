@@ -64,7 +64,8 @@ void listenForLaterStarts() {
 void ReportUserFolders() {
   const PlacesProblem named = NamedLessonFolderProblem();
   if (!named.content.isEmpty() &&
-      AskYesNo(App().opening, named.title, named.content, QCoreApplication::translate("Startup", "Use the usual folder"),
+      AskYesNo(App().opening, named.title, named.content,
+               QCoreApplication::translate("Startup", "Use the usual folder"),
                QCoreApplication::translate("Startup", "Keep this folder"), platform::Answer::Yes)) {
     UseUsualLessonFolder();
     App().opening->checkLessonsExist();

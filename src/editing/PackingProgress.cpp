@@ -2,6 +2,7 @@
 
 #include "LessonImage.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFutureWatcher>
 #include <QProgressDialog>

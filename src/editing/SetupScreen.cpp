@@ -421,8 +421,8 @@ bool SetupScreen::refuseWithoutLesson() {
   if (IsLessonNumber(work_.number)) return false;
   Warn(MessageOwner(), tr("No lesson to add to"),
        tr("Please create or select a lesson first: nothing has been added, because there is "
-                      "no lesson to add it to.\n\nClick 'New lesson' to create a lesson, or 'Select' to "
-                      "choose one from your library, then add the file or website again."));
+          "no lesson to add it to.\n\nClick 'New lesson' to create a lesson, or 'Select' to "
+          "choose one from your library, then add the file or website again."));
   return true;
 }
 
@@ -529,8 +529,7 @@ void SetupScreen::deleteLesson() {
   PlayAlert();
   const QString name = lesson().name;
   if (!AskYesNo(MessageOwner(), tr("About to Delete this Lesson ..."),
-                tr("Are you sure you wish to delete lesson '%1' ?").arg(name),
-                platform::Answer::No))
+                tr("Are you sure you wish to delete lesson '%1' ?").arg(name), platform::Answer::No))
     return;
   // Gone already counts as deleted; a lesson another computer changed or put in its place is left alone.
   if (const StoreOutcome removed = RemoveLesson(work_.number); !removed.ok()) {
@@ -572,9 +571,8 @@ void SetupScreen::packLesson() {
   emit lessonsMayHaveChanged();
   const QString suggested =
       QDir(QDir::homePath()).filePath(packing->packageFileName(RecordOf(lesson())->header));
-  QString target =
-      platform::chooseSaveFile(MessageOwner(), tr("Pack for another computer"), suggested,
-                               tr("Packed Orvane lessons (*%1)").arg(PackageSuffix));
+  QString target = platform::chooseSaveFile(MessageOwner(), tr("Pack for another computer"), suggested,
+                                            tr("Packed Orvane lessons (*%1)").arg(PackageSuffix));
   if (target.isEmpty()) return;
   if (!target.endsWith(QLatin1String(PackageSuffix))) target += QLatin1String(PackageSuffix);
   const PackResult packed = PackLessonShowingProgress(MessageOwner(), *packing, lesson(), target);
@@ -584,8 +582,8 @@ void SetupScreen::packLesson() {
     return;
   }
   QString content = tr("The lesson '%1' and its files are packed in\n\n%2\n\nOn the other computer, "
-                        "choose 'Unpack a lesson…' on Orvane's opening screen, or open this file "
-                        "with Orvane.")
+                       "choose 'Unpack a lesson…' on Orvane's opening screen, or open this file "
+                       "with Orvane.")
                         .arg(lesson().name, QDir::toNativeSeparators(target));
   if (!packed.missing.isEmpty()) {
     QStringList shown;
@@ -602,13 +600,12 @@ void SetupScreen::packLesson() {
 bool SetupScreen::mayClose() {
   if (!LessonHasChanges(work_)) return true;
   constexpr platform::Answer Save = platform::Answer::Yes, DontSave = platform::Answer::No;
-  platform::Message message = ComputeMessage(
-      platform::MessageKind::Question, platform::Buttons::YesNoCancel,
-      tr("Save changes to %1?").arg(lesson().name),
-      tr("The lesson \"%1\" has changes that are not saved yet.").arg(lesson().name), Save);
-  message.captions = {{Save, tr("Save")},
-                      {DontSave, tr("Don't save")},
-                      {platform::Answer::Cancel, tr("Cancel")}};
+  platform::Message message =
+      ComputeMessage(platform::MessageKind::Question, platform::Buttons::YesNoCancel,
+                     tr("Save changes to %1?").arg(lesson().name),
+                     tr("The lesson \"%1\" has changes that are not saved yet.").arg(lesson().name), Save);
+  message.captions = {
+      {Save, tr("Save")}, {DontSave, tr("Don't save")}, {platform::Answer::Cancel, tr("Cancel")}};
   const platform::Answer answer = platform::runMessage(message, MessageOwner());
   if (answer == Save) return saveLesson();
   if (answer != DontSave) return false;

@@ -6,6 +6,8 @@
 #include "MessageBox.h"
 #include "platform.h"
 
+#include <QCoreApplication>
+
 std::optional<LessonOverview> AskLessonOverview(QWidget* parent, OverviewMode mode,
                                                 const LessonOverview& initial) {
   std::optional<LessonOverview> answer;

@@ -16,11 +16,14 @@ constexpr platform::Answer TryAgain = platform::Answer::Yes, SaveCopy = platform
 
 platform::Answer askAfterFailure(QWidget* owner, const StoreOutcome& outcome, const QString& lessonName) {
   platform::Message message = ComputeMessage(
-      platform::MessageKind::Error, platform::Buttons::YesNoCancel, QCoreApplication::translate("LessonSaving", "Lesson not saved"),
+      platform::MessageKind::Error, platform::Buttons::YesNoCancel,
+      QCoreApplication::translate("LessonSaving", "Lesson not saved"),
       LessonNotSavedText(outcome, lessonName) +
-          QCoreApplication::translate("LessonSaving", "\n\nYour changes are still here, on the screen. You can try again once the problem "
-                         "is mended, or save a copy somewhere else (your documents, a USB stick) so that "
-                         "nothing is lost."),
+          QCoreApplication::translate(
+              "LessonSaving",
+              "\n\nYour changes are still here, on the screen. You can try again once the problem "
+              "is mended, or save a copy somewhere else (your documents, a USB stick) so that "
+              "nothing is lost."),
       TryAgain);
   message.captions = {{TryAgain, QCoreApplication::translate("LessonSaving", "Try again")},
                       {SaveCopy, QCoreApplication::translate("LessonSaving", "Save a copy…")},
@@ -47,8 +50,10 @@ void saveCopy(QWidget* owner, const Lesson& lesson) {
   QString why;
   if (WriteLessonCopy(path, lesson, &why)) {
     Inform(owner, QCoreApplication::translate("LessonSaving", "Copy saved"),
-           QCoreApplication::translate("LessonSaving", "A copy of the lesson \"%1\" is saved in\n\n%2\n\nThe lesson in your library has "
-                          "NOT been saved. To bring the copy back, open it with Orvane.")
+           QCoreApplication::translate(
+               "LessonSaving",
+               "A copy of the lesson \"%1\" is saved in\n\n%2\n\nThe lesson in your library has "
+               "NOT been saved. To bring the copy back, open it with Orvane.")
                .arg(lesson.name, QDir::toNativeSeparators(path)));
     return;
   }

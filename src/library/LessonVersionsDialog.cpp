@@ -163,8 +163,8 @@ void LessonVersionsDialog::showPreview() {
            "restored."));
     return;
   }
-  PreviewLabel->setText(tr("Its play-list (\"%1\", %2):")
-                            .arg(lesson->name, entriesText(int(lesson->entries.size()))));
+  PreviewLabel->setText(
+      tr("Its play-list (\"%1\", %2):").arg(lesson->name, entriesText(int(lesson->entries.size()))));
   for (qsizetype i = 0; i < lesson->entries.size(); ++i)
     VersionPreview->addItem(QStringLiteral("%1. %2").arg(i + 1).arg(lesson->entries[i].title));
 }

@@ -316,7 +316,7 @@ void PlayListScreen::renameLesson() {
   if (!IsLessonNumber(work_.number)) {
     Inform(MessageOwner(), tr("No lesson to rename"),
            tr("There is no lesson to rename yet.\n\nClick 'New lesson' on the Setup screen "
-                          "to create one."));
+              "to create one."));
     return;
   }
   if (setting_.writesBeforeSwitching && !saveLesson()) return;
@@ -324,7 +324,7 @@ void PlayListScreen::renameLesson() {
   if (const QString changed = ChangedElsewhereText(work_.number); !changed.isEmpty()) {
     Warn(MessageOwner(), tr("Lesson not renamed"),
          changed + tr("\n\nNothing has been renamed. Click 'Select' to open the lesson as "
-                                  "it is now."));
+                      "it is now."));
     return;
   }
   // The name is changed on the lesson as its file holds it now; the list shows that lesson,

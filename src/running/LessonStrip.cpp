@@ -89,10 +89,9 @@ LessonStrip::LessonStrip(QWidget* runScreen) : QWidget(runScreen) {
   for (QLabel* label : {lessonName_, nowLine_, nextLine_, notice_})
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-  backButton_ = bigButton(this, control::strip::Back, tr("\u25C0 Back"),
-                          tr("Play the entry before the one on show"));
-  nextButton_ = bigButton(this, control::strip::PlayNext, tr("Next \u25B6"),
-                          tr("Play the next entry"));
+  backButton_ =
+      bigButton(this, control::strip::Back, tr("\u25C0 Back"), tr("Play the entry before the one on show"));
+  nextButton_ = bigButton(this, control::strip::PlayNext, tr("Next \u25B6"), tr("Play the next entry"));
   blackOutButton_ = bigButton(this, control::strip::BlackOut, tr("Black out"),
                               tr("Cover the projector's screen with black, and bring it back"));
   blackOutButton_->setCheckable(true);

@@ -58,6 +58,7 @@ int CopyLessonFileInto(const QString& path, LessonNumber number) {
   const Lesson lesson = LessonFromBytes(file.readAll());
   const StoreOutcome saved = SaveLesson(number, lesson);
   if (!saved.ok() && saved.problem != StoreProblem::Cancelled)
-    ReportProblemText(LessonNotSavedText(saved, lesson.name), QCoreApplication::translate("LessonStore", "Lesson not saved"));
+    ReportProblemText(LessonNotSavedText(saved, lesson.name),
+                      QCoreApplication::translate("LessonStore", "Lesson not saved"));
   return saved.slot;
 }

@@ -336,7 +336,8 @@ void giveBackClaim(LessonNumber number) {
 
 StoreOutcome SaveLessonFile(LessonNumber number, QByteArrayView image) {
   if (!IsLessonNumber(number))
-    return failure(StoreProblem::WriteFailed, QCoreApplication::translate("LessonStore", "There is no lesson number %1.").arg(number));
+    return failure(StoreProblem::WriteFailed,
+                   QCoreApplication::translate("LessonStore", "There is no lesson number %1.").arg(number));
   const char* bytes = image.data();
   const qint64 size = image.size();
   // A folder that was refused at start may have come back (a share that was down) since.
