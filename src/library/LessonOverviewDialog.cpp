@@ -5,8 +5,8 @@
 #include "DialogLook.h"
 #include "HtmlComboBox.h"
 #include "Keyboard.h"
+#include "LessonFields.h"
 #include "LessonStore.h"
-#include "LessonText.h"
 #include "LibraryReading.h"
 #include "MessageBox.h"
 #include "platform.h"
@@ -30,12 +30,6 @@ QFont tahomaBold() {
   return font;
 }
 
-// The first character that cannot be stored as one byte, a surrogate pair kept whole.
-QString firstUnstorable(const QString& text) {
-  const qsizetype i = FirstUnstorable(text);
-  if (i < 0) return QString();
-  return text.mid(i, text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1);
-}
 }  // namespace
 
 LessonOverviewDialog::LessonOverviewDialog(QWidget* parent, const LessonOverview& initial)
@@ -182,14 +176,16 @@ void LessonOverviewDialog::applyLessonColour() {
   }
 }
 
-bool LessonOverviewDialog::refuseUnstorable(const QString& text, QWidget* field, const QString& title,
-                                            const QString& what) {
-  const QString character = firstUnstorable(text);
-  if (character.isEmpty()) return false;
+bool LessonOverviewDialog::refuseTooLong(const QString& text, LessonField kind, QWidget* field,
+                                         const QString& title, const QString& what) {
+  if (FitsField(kind, text)) return false;
   Warn(MessageOwner(), title,
-       QStringLiteral("Orvane cannot store the character '%1' in a lesson's %2.\n\n"
-                      "Please type the %2 another way, then click OK again.")
-           .arg(character, what));
+       QStringLiteral("A lesson's %1 has room for %2 letters of Western European alphabets; a letter of "
+                      "another alphabet takes two to four of these places. This %1 takes %3.\n\n"
+                      "Please shorten the %1, then click OK again.")
+           .arg(what)
+           .arg(FieldRoom(kind))
+           .arg(RoomTaken(text)));
   field->setFocus();
   return true;
 }
@@ -197,9 +193,11 @@ bool LessonOverviewDialog::refuseUnstorable(const QString& text, QWidget* field,
 void LessonOverviewDialog::confirm() {
   const QString name = nameEdit_->text();
   const QString category = categoryBox_->currentText();
-  if (refuseUnstorable(name, nameEdit_, QStringLiteral("Name not possible"), QStringLiteral("name"))) return;
-  if (refuseUnstorable(category, categoryBox_, QStringLiteral("Category not possible"),
-                       QStringLiteral("category")))
+  if (refuseTooLong(name, LessonField::Name, nameEdit_, QStringLiteral("Name too long"),
+                    QStringLiteral("name")))
+    return;
+  if (refuseTooLong(category, LessonField::Category, categoryBox_, QStringLiteral("Category too long"),
+                    QStringLiteral("category")))
     return;
 
   answer_.name = name;
