@@ -2,6 +2,7 @@
 #include "Colours.h"
 #include "EntryRules.h"
 #include "FileClassification.h"
+#include "LessonFields.h"
 
 #include <QDir>
 #include <QtTest>
@@ -40,6 +41,16 @@ class TestEntryRules : public QObject {
     QTest::newRow("blanks and accents")
         << "Caf\u00e9 " + named(70, ".docx") << ("Caf\u00e9 " + named(70, ".docx")).left(54) + "~.docx"
         << "Word";
+    // Beyond Windows-1252 a title is measured in UTF-8: two bytes a Greek letter, four an emoji.
+    QTest::newRow("Greek, 30 letters")
+        << QString(26, QChar(0x03A9)) + ".png" << QString(26, QChar(0x03A9)) + ".png"
+        << "Image";
+    QTest::newRow("Greek, cut to its bytes")
+        << QString(40, QChar(0x03A9)) + ".png" << QString(27, QChar(0x03A9)) + "~.png"
+        << "Image";
+    QTest::newRow("emoji kept whole") << QString::fromUtf16(u"\U0001F600").repeated(20) + ".png"
+                                      << QString::fromUtf16(u"\U0001F600").repeated(13) + "~.png"
+                                      << "Image";
   }
   void titleForFile() {
     QFETCH(QString, name);
@@ -48,7 +59,7 @@ class TestEntryRules : public QObject {
     const QString path = QDir::toNativeSeparators(QDir::tempPath() + "/Lessons to come/" + name);
     const QString made = TitleForFile(path);
     QCOMPARE(made, title);
-    QVERIFY(made.size() <= 60);
+    QVERIFY(FitsField(LessonField::Title, made));
     // The grid's type comes from the shown name: shortening must not change it.
     if (!type.isNull()) {
       QCOMPARE(PlayEntryTypeName(name), type);
@@ -141,20 +152,26 @@ class TestEntryRules : public QObject {
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("refusal");
     const int none = int(EntryRefusal::None), full = int(EntryRefusal::LessonFull),
-              unstorable = int(EntryRefusal::Unstorable), tooLong = int(EntryRefusal::PathTooLong);
+              tooLong = int(EntryRefusal::PathTooLong);
     QTest::newRow("plain, empty lesson") << "/home/teacher/a.pdf" << 0 << none;
     QTest::newRow("399 entries") << "/home/teacher/a.pdf" << 399 << none;
     QTest::newRow("400 entries") << "/home/teacher/a.pdf" << 400 << full;
     QTest::newRow("524 characters") << "/" + QString(519, 'p') + ".pdf" << 0 << none;
     QTest::newRow("525 characters") << "/" + QString(520, 'p') + ".pdf" << 0 << tooLong;
     QTest::newRow("Latin-1 letters") << "/home/Fran\u00e7oise/\u00e9t\u00e9 \u00ff.pdf" << 0 << none;
-    QTest::newRow("Polish letter") << "/home/\u0141\u00f3d\u017a.pdf" << 0 << unstorable;
+    QTest::newRow("Polish letters") << "/home/\u0141\u00f3d\u017a.pdf" << 0 << none;
     QTest::newRow("Windows-1252 signs") << "/home/Teacher\u2019s notes \u2013 \u20ac prices.xls" << 0 << none;
-    QTest::newRow("C1 control character") << "/home/a\u0080b.xls" << 0 << unstorable;
-    QTest::newRow("arrow") << "/home/\u2192.xls" << 0 << unstorable;
-    QTest::newRow("emoji in an address") << "https://example.org/\U0001F600" << 0 << unstorable;
+    QTest::newRow("C1 control character") << "/home/a\u0080b.xls" << 0 << none;
+    QTest::newRow("arrow") << "/home/\u2192.xls" << 0 << none;
+    QTest::newRow("emoji in an address") << "https://example.org/\U0001F600" << 0 << none;
     QTest::newRow("full comes first") << "/home/\u0141.pdf" << 400 << full;
-    QTest::newRow("unstorable before too long") << "/" + QString(600, QChar(0x0416)) << 0 << unstorable;
+    // Beyond Windows-1252 a path is stored as UTF-8: Cyrillic takes two bytes a letter, an emoji four.
+    QTest::newRow("Cyrillic, 524 bytes") << "/" + QString(259, QChar(0x0416)) + ".pdf" << 0 << none;
+    QTest::newRow("Cyrillic, 526 bytes") << "/" + QString(260, QChar(0x0416)) + ".pdf" << 0 << tooLong;
+    QTest::newRow("emoji, 524 bytes")
+        << "/" + QString::fromUtf16(u"\U0001F600").repeated(130) + "abc" << 0 << none;
+    QTest::newRow("emoji, 525 bytes")
+        << "/" + QString::fromUtf16(u"\U0001F600").repeated(130) + "abcd" << 0 << tooLong;
   }
   void checkNewEntry() {
     QFETCH(QString, path);

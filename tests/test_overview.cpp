@@ -354,33 +354,59 @@ class TestOverview : public QObject {
     QCOMPARE(env.messages.size(), messages);
   }
 
-  void unstorableTextRefused_data() {
+  // Any script is taken, and kept as typed through a save and a new reading.
+  void anyScriptTaken_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("category");
+    QTest::newRow("Greek name") << "\u03a9 and ohms"
+                                << "Physics";
+    QTest::newRow("arrow in name") << "Cause \u2192 effect"
+                                   << "";
+    QTest::newRow("emoji in name") << "Fun \U0001F600"
+                                   << "";
+    QTest::newRow("Polish category") << "Narty"
+                                     << "\u015aport zimowy";
+    QTest::newRow("Arabic both") << "\u0627\u0644\u0643\u0633\u0648\u0631"
+                                 << "\u0631\u064a\u0627\u0636\u064a\u0627\u062a";
+  }
+  void anyScriptTaken() {
+    QFETCH(QString, name);
+    QFETCH(QString, category);
+    TestEnvironment env;
+    writeLesson(env, 1, "Volcanoes", "Geography", 8);
+    App().work.number = 1;
+    WhenModalShows<LessonOverviewDialog>([&](LessonOverviewDialog* dialog) {
+      dialog->nameEdit()->setText(name);
+      dialog->categoryBox()->setEditText(category);
+      QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+    });
+    QVERIFY(askAndApply(OverviewMode::ChangeLesson, currentOnFile()));
+    QCOMPARE(env.messages.size(), 0);
+    QVERIFY(SaveLesson(1, App().work.lesson).ok());
+    const std::optional<Lesson> read = ReadLesson(1);
+    QVERIFY(read);
+    QCOMPARE(read->name, name);
+    QCOMPARE(read->category, category);  // the " " of no category is read back as none, as always
+  }
+
+  // A field's room is counted in bytes: two to four for a letter beyond Windows-1252. Too long a text
+  // is refused with how much fits, and the dialog stays open on the field.
+  void tooLongForItsFieldRefused_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("category");
     QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("character");
-    QTest::newRow("Greek in name") << "\u03a9 and ohms"
-                                   << "Physics"
-                                   << "Name not possible"
-                                   << "\u03a9";
-    QTest::newRow("arrow in name") << "Cause \u2192 effect"
-                                   << ""
-                                   << "Name not possible"
-                                   << "\u2192";
-    QTest::newRow("emoji in name") << "Fun \U0001F600"
-                                   << ""
-                                   << "Name not possible"
-                                   << "\U0001F600";
-    QTest::newRow("in category") << "Skiing"
-                                 << "\u015cport"
-                                 << "Category not possible"
-                                 << "\u015c";
+    QTest::addColumn<QString>("room");
+    QTest::newRow("51 Greek letters") << QString(51, QChar(0x03A9)) << "Physics"
+                                      << "Name too long"
+                                      << "room for 100 letters";
+    QTest::newRow("21 Cyrillic letters") << "Skiing" << QString(21, QChar(0x0416)) << "Category too long"
+                                         << "room for 40 letters";
   }
-  void unstorableTextRefused() {
+  void tooLongForItsFieldRefused() {
     QFETCH(QString, name);
     QFETCH(QString, category);
     QFETCH(QString, title);
-    QFETCH(QString, character);
+    QFETCH(QString, room);
     TestEnvironment env;
     writeLesson(env, 1, "Volcanoes", "Geography", 8);
     App().work.number = 1;
@@ -397,19 +423,21 @@ class TestOverview : public QObject {
           title.startsWith("Name") ? static_cast<QWidget*>(dialog->nameEdit()) : dialog->categoryBox();
       QVERIFY(dialog->focusWidget() == field || field->isAncestorOf(dialog->focusWidget()));
       stayedOpen = true;
-      // Typed another way, it is taken.
-      dialog->nameEdit()->setText("Ohms");
-      dialog->categoryBox()->setEditText("Sport");
+      // Shortened, it is taken.
+      dialog->nameEdit()->setText(name.left(50));
+      dialog->categoryBox()->setEditText(category.left(20));
       QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
     });
     QVERIFY(askAndApply(OverviewMode::ChangeLesson, currentOnFile()));
     QVERIFY(stayedOpen);
     QCOMPARE(env.messages.size(), 1);
     QCOMPARE(env.messages[0].instruction, title);
-    QVERIFY(env.messages[0].content.contains(QStringLiteral("'%1'").arg(character)));
+    QVERIFY(env.messages[0].content.contains(room));
+    const QString refused = title.startsWith("Name") ? name : category;
+    QVERIFY(env.messages[0].content.contains(QStringLiteral("takes %1.").arg(refused.toUtf8().size())));
     QCOMPARE(env.messages[0].kind, platform::MessageKind::Warning);
-    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.Name), QByteArray("Ohms"));
-    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.Category), QByteArray("Sport"));
+    QCOMPARE(App().work.lesson.name, name.left(50));
+    QCOMPARE(App().work.lesson.category, category.left(20));
   }
 
   // What a lesson shows of Windows-1252 it can store again: the signs at 0x80..0x9F are their bytes.

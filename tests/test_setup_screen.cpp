@@ -1013,14 +1013,15 @@ class TestSetupScreen : public QObject {
     setup.showLesson(1, {"L", "", 0, {}, {}});
     bool asked = false;
     WhenShown<InputBox>(&setup.screen, asked, [&setup](InputBox* box) {
-      const QString typed = QStringLiteral("www.example.org/\u4f8b");
+      // 276 characters, but 544 bytes: Cyrillic letters take two each in a lesson.
+      const QString typed = QStringLiteral("www.example.org/") + QString(260, QChar(0x0416));
       box->answerEdit()->setText(typed);  // pasted: a key press holds only what a keyboard types
       QTest::keyClick(box->answerEdit(), Qt::Key_Return);
       QVERIFY(box->isVisible());
       QCOMPARE(box->answerEdit()->text(), typed);
       QCOMPARE(box->focusWidget(), box->answerEdit());
-      QCOMPARE(setup.env.messageTitles(), QStringList{"Website address not possible"});
-      QTest::keyClick(box->answerEdit(), Qt::Key_Backspace);
+      QCOMPARE(setup.env.messageTitles(), QStringList{"Website address too long"});
+      box->answerEdit()->setText(QStringLiteral("www.example.org/"));
       QTest::keyClicks(box->answerEdit(), "maths");
       QTest::mouseClick(box->okButton(), Qt::LeftButton);
       QVERIFY(!box->isVisible());
@@ -1042,10 +1043,10 @@ class TestSetupScreen : public QObject {
                                    << "Lesson is full";
     QTest::newRow("path too long") << "long path"
                                    << "File name too long";
-    QTest::newRow("file name not storable") << "unstorable file"
-                                            << "File name not possible";
-    QTest::newRow("address not storable") << "unstorable website"
-                                          << "Website address not possible";
+    QTest::newRow("path too long in its bytes") << "long path in another script"
+                                                << "File name too long";
+    QTest::newRow("address too long in its bytes") << "long website in another script"
+                                                   << "Website address too long";
   }
   void refusals() {
     QFETCH(QString, how);
@@ -1068,14 +1069,17 @@ class TestSetupScreen : public QObject {
       QVERIFY(QFileInfo::exists(path));
       setup.browse(path);
       setup.click("AdvToolButton4");
-    } else if (how == "unstorable file") {
-      const QString path = setup.env.makeFile(QStringLiteral("\u0141\u00f3d\u017a/plan.pdf"));
+    } else if (how == "long path in another script") {
+      // About 270 characters, over 524 bytes; each folder's name within the file system's 255 bytes.
+      const QString folder = QString(120, QChar(0x0416));
+      const QString path =
+          setup.env.makeFile(folder + "/" + folder + "/" + QString(20, QChar(0x0416)) + ".pdf");
       QVERIFY(QFileInfo::exists(path));
       setup.browse(path);
       QVERIFY(setup.shown("PanelFILE"));  // it can be looked at, just not added
       setup.click("AdvToolButton4");
     } else {
-      answerInputBox(setup, asked, QStringLiteral("https://\u4f8b\u3048.jp/"));
+      answerInputBox(setup, asked, QStringLiteral("https://example.jp/") + QString(200, QChar(0x4F8B)));
       setup.click("AdvToolButton14");
       QVERIFY(asked);
     }

@@ -1,7 +1,7 @@
 #include "EntryRules.h"
 
 #include "Colours.h"
-#include "LessonText.h"
+#include "LessonFields.h"
 #include "SharedState.h"
 
 #include <QCoreApplication>
@@ -14,7 +14,6 @@
 
 namespace {
 constexpr qsizetype TitleLength = sizeof(PlayEntry::Title) - 1;  // 60
-constexpr qsizetype PathLength = sizeof(PlayEntry::Path) - 1;    // 524
 // A longer "extension" is part of the name, not a type worth keeping.
 constexpr qsizetype LongestExtension = 12;  // the dot and 11 characters
 const QChar CutMark = QLatin1Char('~');
@@ -38,16 +37,11 @@ QString reasonHeading(EntryRefusal why) {
       return QCoreApplication::translate("EntryRules",
                                          "The lesson is full (a lesson holds at most %1 items):")
           .arg(MaxPlayEntries);
-    case EntryRefusal::Unstorable:
-      return QCoreApplication::translate(
-          "EntryRules",
-          "Names with letters or signs that a lesson cannot store (a lesson stores Western "
-          "European letters only):");
     case EntryRefusal::PathTooLong:
       return QCoreApplication::translate(
                  "EntryRules",
                  "Full names, with their folders, longer than the %1 characters a lesson can store:")
-          .arg(PathLength);
+          .arg(FieldRoom(LessonField::Path));
     case EntryRefusal::Folder:
       return QCoreApplication::translate("EntryRules",
                                          "Folders, not files (add the files inside them instead):");
@@ -61,16 +55,26 @@ QString reasonHeading(EntryRefusal why) {
 }
 }  // namespace
 
+namespace {
+// `start`, cut short enough that it fits a title with `after` following it; a character of two
+// UTF-16 units is kept whole or left out whole.
+QString titleOf(QString start, const QString& after) {
+  while (!start.isEmpty() && !FitsField(LessonField::Title, start + after))
+    start.chop(start.size() > 1 && start.back().isLowSurrogate() ? 2 : 1);
+  return start + after;
+}
+}  // namespace
+
 QString TitleForFile(const QString& path) {
   const QString name = QFileInfo(path).fileName();
-  if (name.size() <= TitleLength) return name;
+  if (FitsField(LessonField::Title, name)) return name;
   const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
   const qsizetype extensionLength = dot > 0 ? name.size() - dot : 0;
-  if (extensionLength < 2 || extensionLength > LongestExtension) return name.left(TitleLength - 1) + CutMark;
-  return name.left(TitleLength - 1 - extensionLength) + CutMark + name.mid(dot);
+  if (extensionLength < 2 || extensionLength > LongestExtension) return titleOf(name, CutMark);
+  return titleOf(name.left(dot), CutMark + name.mid(dot));
 }
 
-QString TitleForAddress(const QString& address) { return address.left(TitleLength); }
+QString TitleForAddress(const QString& address) { return titleOf(address, QString()); }
 
 TypedAddress ReadTypedAddress(const QString& typed) {
   const QString text = typed.trimmed();
@@ -154,8 +158,7 @@ AddressProblemMessage ExplainAddressProblem(AddressProblem problem, const QStrin
 
 EntryRefusal CheckNewEntry(const QString& path, uint32_t entryCount) {
   if (entryCount >= uint32_t(MaxPlayEntries)) return EntryRefusal::LessonFull;
-  if (!FitsAnsi(path)) return EntryRefusal::Unstorable;
-  if (path.size() > PathLength) return EntryRefusal::PathTooLong;
+  if (!FitsField(LessonField::Path, path)) return EntryRefusal::PathTooLong;
   return EntryRefusal::None;
 }
 

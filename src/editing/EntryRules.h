@@ -17,8 +17,7 @@ QString TitleForAddress(const QString& address);
 enum class EntryRefusal {
   None,
   LessonFull,     // the lesson already holds MaxPlayEntries entries
-  Unstorable,     // a character above U+00FF, which 8-bit text cannot hold
-  PathTooLong,    // more characters than an entry's Path holds
+  PathTooLong,    // more than an entry's Path holds (LessonFields.h)
   Folder,         // a folder offered in place of a file
   Vanished,       // a file that is no longer there
   NotFileOrLink,  // a text that names neither a file nor a web address

@@ -8,11 +8,11 @@
 #include "EntryRules.h"
 #include "InputBox.h"
 #include "Keyboard.h"
+#include "LessonFields.h"
 #include "LessonImage.h"
 #include "LessonOverview.h"
 #include "LessonSaving.h"
 #include "LessonStore.h"
-#include "LessonText.h"
 #include "MessageBox.h"
 #include "PackingModule.h"
 #include "PackingProgress.h"
@@ -135,38 +135,22 @@ void refuse(EntryRefusal why, const QString& path, bool isAddress) {
               "start another lesson for the rest.")
               .arg(MaxPlayEntries);
       break;
-    case EntryRefusal::Unstorable:
-      if (isAddress) {
-        title = SetupScreen::tr("Website address not possible");
-        content =
-            SetupScreen::tr(
-                "Sorry, but this website address cannot be added: it contains letters or signs that a lesson "
-                "cannot store (a lesson stores Western European letters only).\n\n'%1'\n\nPlease copy the "
-                "address "
-                "again from your web browser's address bar, which usually gives it in a form that a lesson "
-                "can "
-                "store.")
-                .arg(path);
-      } else {
-        title = SetupScreen::tr("File name not possible");
-        content = SetupScreen::tr(
-                      "Sorry, but the file '%1' cannot be added: its name, or the name of one of its "
-                      "folders, contains "
-                      "letters or signs that a lesson cannot store (a lesson stores Western European letters "
-                      "only).\n\n"
-                      "Please rename the file, or copy it to a folder with a plainer name, then click "
-                      "'Browse' again.")
-                      .arg(path);
-      }
-      break;
     case EntryRefusal::PathTooLong: {
-      const int longest = int(sizeof(PlayEntry::Path)) - 1;
+      const qsizetype longest = FieldRoom(LessonField::Path), taken = RoomTaken(path);
+      // A name in another alphabet is measured in the places its letters take.
+      const QString otherAlphabets =
+          StoredByteACharacter(path)
+              ? QString()
+              : SetupScreen::tr(
+                    " (A letter of an alphabet other than the Western European ones takes two "
+                    "to four of these characters' places.)");
       if (isAddress) {
         title = SetupScreen::tr("Website address too long");
         content = SetupScreen::tr(
                       "Sorry, but this website address cannot be added: it is %1 characters long, and a "
                       "lesson can store at most %2.")
-                      .arg(QString::number(path.size()), QString::number(longest));
+                      .arg(QString::number(taken), QString::number(longest)) +
+                  otherAlphabets;
       } else {
         title = SetupScreen::tr("File name too long");
         content =
@@ -174,7 +158,8 @@ void refuse(EntryRefusal why, const QString& path, bool isAddress) {
                 "Sorry, but the file '%1' cannot be added: its full name, with its folders, is %2 characters "
                 "long, and a lesson can store at most %3.\n\nPlease copy the file to a folder with a shorter "
                 "name, then click 'Browse' again.")
-                .arg(path, QString::number(path.size()), QString::number(longest));
+                .arg(path, QString::number(taken), QString::number(longest)) +
+            otherAlphabets;
       }
       break;
     }

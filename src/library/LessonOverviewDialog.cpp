@@ -5,8 +5,8 @@
 #include "DialogLook.h"
 #include "HtmlComboBox.h"
 #include "Keyboard.h"
+#include "LessonFields.h"
 #include "LessonStore.h"
-#include "LessonText.h"
 #include "LibraryReading.h"
 #include "MessageBox.h"
 #include "platform.h"
@@ -31,12 +31,6 @@ QFont tahomaBold() {
   return font;
 }
 
-// The first character that cannot be stored as one byte, a surrogate pair kept whole.
-QString firstUnstorable(const QString& text) {
-  const qsizetype i = FirstUnstorable(text);
-  if (i < 0) return QString();
-  return text.mid(i, text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1);
-}
 }  // namespace
 
 LessonOverviewDialog::LessonOverviewDialog(QWidget* parent, const LessonOverview& initial)
@@ -182,14 +176,10 @@ void LessonOverviewDialog::applyLessonColour() {
   }
 }
 
-bool LessonOverviewDialog::refuseUnstorable(const QString& text, QWidget* field, const QString& title,
-                                            const QString& what) {
-  const QString character = firstUnstorable(text);
-  if (character.isEmpty()) return false;
-  Warn(MessageOwner(), title,
-       tr("Orvane cannot store the character '%1' in a lesson's %2.\n\n"
-          "Please type the %2 another way, then click OK again.")
-           .arg(character, what));
+bool LessonOverviewDialog::refuseTooLong(const QString& text, LessonField kind, QWidget* field,
+                                         const QString& title, const QString& why) {
+  if (FitsField(kind, text)) return false;
+  Warn(MessageOwner(), title, QString(why).arg(FieldRoom(kind)).arg(RoomTaken(text)));
   field->setFocus();
   return true;
 }
@@ -197,8 +187,16 @@ bool LessonOverviewDialog::refuseUnstorable(const QString& text, QWidget* field,
 void LessonOverviewDialog::confirm() {
   const QString name = nameEdit_->text();
   const QString category = categoryBox_->currentText();
-  if (refuseUnstorable(name, nameEdit_, tr("Name not possible"), tr("name"))) return;
-  if (refuseUnstorable(category, categoryBox_, tr("Category not possible"), tr("category"))) return;
+  if (refuseTooLong(name, LessonField::Name, nameEdit_, tr("Name too long"),
+                    tr("A lesson's name has room for %1 letters of Western European alphabets; a letter "
+                       "of another alphabet takes two to four of these places. This name takes %2.\n\n"
+                       "Please shorten the name, then click OK again.")))
+    return;
+  if (refuseTooLong(category, LessonField::Category, categoryBox_, tr("Category too long"),
+                    tr("A lesson's category has room for %1 letters of Western European alphabets; a "
+                       "letter of another alphabet takes two to four of these places. This category "
+                       "takes %2.\n\nPlease shorten the category, then click OK again.")))
+    return;
 
   answer_.name = name;
   answer_.category = category.isEmpty() ? QStringLiteral(" ") : category;

@@ -1,6 +1,7 @@
 // The lesson overview dialog: a lesson's name and, optionally, its category and colour.
 #pragma once
 
+#include "LessonFields.h"
 #include "LessonOverview.h"
 
 #include <QDialog>
@@ -36,8 +37,10 @@ class LessonOverviewDialog : public QDialog {
   void applyLessonColour();
   void confirm();
   void cancel();
-  // A text a lesson cannot store is refused with a message; the focus goes back to its field.
-  bool refuseUnstorable(const QString& text, QWidget* field, const QString& title, const QString& what);
+  // A text longer than its field holds is refused with `why` (%1: the field's room, %2: the room the
+  // text takes); the focus goes back to its field.
+  bool refuseTooLong(const QString& text, LessonField kind, QWidget* field, const QString& title,
+                     const QString& why);
 
   LessonOverview answer_;
   QLabel* instruction_;

@@ -3,10 +3,10 @@
 
 #include "Colours.h"
 #include "ElidedName.h"
+#include "LessonFields.h"
 #include "LessonOverview.h"
 #include "LessonSaving.h"
 #include "LessonStore.h"
-#include "LessonText.h"
 #include "LibraryWindow.h"
 #include "MessageBox.h"
 #include "Places.h"
@@ -44,7 +44,7 @@ QString sampleFileFor(const QString& title) {
   if (title.isEmpty() || title.contains(QLatin1Char('/')) || title.contains(QLatin1Char('\\')))
     return QString();
   const QString candidate = DataFolder() + QStringLiteral("SampleFiles") + QDir::separator() + title;
-  if (!FitsAnsi(candidate) || candidate.size() >= int(sizeof(PlayEntry::Path))) return QString();
+  if (!FitsField(LessonField::Path, candidate)) return QString();
   return CheckFileExists(candidate, false) ? candidate : QString();
 }
 }  // namespace

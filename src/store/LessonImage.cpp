@@ -1,16 +1,67 @@
 #include "LessonImage.h"
 
+#include "LessonFields.h"
 #include "LessonText.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
+// A text that Windows-1252 cannot hold is stored as UTF-8 in the same field. A header or entry
+// holding one says so in the last five of its reserved bytes, which older readers ignore: the mark
+// "OvU8", then a byte with a bit for each of its two fields that holds UTF-8 (docs/lesson-file.md).
 namespace {
+constexpr char Utf8Mark[4] = {'O', 'v', 'U', '8'};
+constexpr std::size_t HeaderMarkAt = offsetof(LessonHeader, Reserved2) + sizeof(LessonHeader::Reserved2) - 5;
+constexpr std::size_t EntryMarkAt = offsetof(PlayEntry, Reserved) + sizeof(PlayEntry::Reserved) - 5;
+static_assert(HeaderMarkAt == 195 && EntryMarkAt == 9);
+constexpr uint8_t FirstField = 1, SecondField = 2;  // name or title; category or path
+
+uint8_t utf8Fields(const void* record, std::size_t markAt) {
+  const auto* bytes = static_cast<const char*>(record);
+  if (std::memcmp(bytes + markAt, Utf8Mark, sizeof Utf8Mark) != 0) return 0;
+  return static_cast<uint8_t>(bytes[markAt + sizeof Utf8Mark]);
+}
+
+// Marks the fields that hold UTF-8; a record without any is left as it was, but for a mark of ours.
+void markUtf8Fields(void* record, std::size_t markAt, uint8_t fields) {
+  auto* bytes = static_cast<char*>(record);
+  if (fields != 0) {
+    std::memcpy(bytes + markAt, Utf8Mark, sizeof Utf8Mark);
+    bytes[markAt + sizeof Utf8Mark] = static_cast<char>(fields);
+  } else if (std::memcmp(bytes + markAt, Utf8Mark, sizeof Utf8Mark) == 0) {
+    std::memset(bytes + markAt, 0, sizeof Utf8Mark + 1);
+  }
+}
+
+// The UTF-8 of `text`, cut to at most `room` bytes between two characters.
+QByteArray utf8Within(const QString& text, qsizetype room) {
+  QByteArray bytes = text.toUtf8();
+  if (bytes.size() <= room) return bytes;
+  qsizetype cut = room;
+  while (cut > 0 && (static_cast<uchar>(bytes[cut]) & 0xC0) == 0x80) --cut;
+  bytes.truncate(cut);
+  return bytes;
+}
+
 // A damaged file may hold a text field with no terminator: its text ends at the field's width.
 template <std::size_t N>
-QString fieldText(const char (&field)[N]) {
-  const auto length = static_cast<qsizetype>(strnlen(field, N - 1));
-  return FromAnsi(QByteArray(field, length).constData());
+QString fieldText(const char (&field)[N], bool utf8 = false) {
+  const QByteArray bytes(field, static_cast<qsizetype>(strnlen(field, N - 1)));
+  return utf8 ? QString::fromUtf8(bytes) : FromAnsi(bytes.constData());
+}
+
+// Writes `text` and its end mark into `field`: in Windows-1252 when it can hold it, as every copy
+// of Orvane has, else in UTF-8. True for UTF-8. The bytes after the end mark stay as they were.
+template <std::size_t N>
+bool putField(char (&field)[N], const QString& text) {
+  if (StoredByteACharacter(text)) {
+    SetField(field, text);
+    return false;
+  }
+  const QByteArray bytes = utf8Within(text, N - 1);
+  std::memcpy(field, bytes.constData(), std::size_t(bytes.size()) + 1);
+  return true;
 }
 
 QString trimmedRight(QString text) {
@@ -25,7 +76,8 @@ int colourOf(int8_t index) { return index < 0 || index > 12 ? 0 : index; }
 LessonEntry entryFrom(const char* bytes) {
   PlayEntry record;
   std::memcpy(&record, bytes, EntrySize);
-  return {fieldText(record.Title), fieldText(record.Path)};
+  const uint8_t utf8 = utf8Fields(&record, EntryMarkAt);
+  return {fieldText(record.Title, utf8 & FirstField), fieldText(record.Path, utf8 & SecondField)};
 }
 
 // The record at `offset` in `bytes` as it was read, or zeros where nothing was.
@@ -40,8 +92,9 @@ Record recordAt(const QByteArray& bytes, qsizetype offset) {
 
 Lesson LessonFromHeader(const LessonHeader& header) {
   Lesson lesson;
-  lesson.name = fieldText(header.Name);
-  lesson.category = trimmedRight(fieldText(header.Category));
+  const uint8_t utf8 = utf8Fields(&header, HeaderMarkAt);
+  lesson.name = fieldText(header.Name, utf8 & FirstField);
+  lesson.category = trimmedRight(fieldText(header.Category, utf8 & SecondField));
   lesson.colour = colourOf(header.ColourIndex);
   lesson.headerBytes = QByteArray(reinterpret_cast<const char*>(&header), HeaderSize);
   return lesson;
@@ -63,15 +116,17 @@ QByteArray LessonBytes(const Lesson& lesson) {
   const qsizetype count = std::min<qsizetype>(lesson.entries.size(), MaxPlayEntries);
   QByteArray bytes(LessonFileBytes(count), Qt::Uninitialized);
   auto header = recordAt<LessonHeader>(lesson.headerBytes, 0);
-  SetField(header.Name, lesson.name);
-  SetField(header.Category, lesson.category);
+  markUtf8Fields(&header, HeaderMarkAt,
+                 (putField(header.Name, lesson.name) ? FirstField : 0) |
+                     (putField(header.Category, lesson.category) ? SecondField : 0));
   header.ColourIndex = static_cast<int8_t>(colourOf(static_cast<int8_t>(lesson.colour)));
   std::memcpy(bytes.data(), &header, HeaderSize);
   for (qsizetype i = 0; i < count; ++i) {
     const LessonEntry& entry = lesson.entries[i];
     auto record = recordAt<PlayEntry>(lesson.entryBytes, i * EntrySize);
-    SetField(record.Title, entry.title);
-    SetField(record.Path, entry.path);
+    markUtf8Fields(&record, EntryMarkAt,
+                   (putField(record.Title, entry.title) ? FirstField : 0) |
+                       (putField(record.Path, entry.path) ? SecondField : 0));
     std::memcpy(bytes.data() + HeaderSize + i * EntrySize, &record, EntrySize);
   }
   return bytes;
@@ -88,4 +143,20 @@ std::unique_ptr<LessonRecord> RecordOf(const Lesson& lesson) {
 Lesson LessonFromRecord(const LessonRecord& record) {
   const uint32_t count = std::min<uint32_t>(record.EntryCount, MaxPlayEntries);
   return LessonFromBytes(QByteArrayView(reinterpret_cast<const char*>(&record), LessonFileBytes(count)));
+}
+
+qsizetype FieldRoom(LessonField field) {
+  switch (field) {
+    case LessonField::Name: return sizeof(LessonHeader::Name) - 1;
+    case LessonField::Category: return sizeof(LessonHeader::Category) - 1;
+    case LessonField::Title: return sizeof(PlayEntry::Title) - 1;
+    case LessonField::Path: return sizeof(PlayEntry::Path) - 1;
+  }
+  return 0;
+}
+
+bool StoredByteACharacter(const QString& text) { return FitsAnsi(text); }
+
+qsizetype RoomTaken(const QString& text) {
+  return StoredByteACharacter(text) ? text.size() : text.toUtf8().size();
 }
