@@ -1,8 +1,8 @@
 // A temporary installation for benchmarks, with lesson files made directly on disk.
 #pragma once
 
-#include "Globalsdef.h"
-#include "Rwfilesdef.h"
+#include "LessonStore.h"
+#include "SharedState.h"
 
 #include <QDir>
 #include <QFile>

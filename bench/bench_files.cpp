@@ -4,8 +4,8 @@
 #include "BenchFolder.h"
 #include "FilePreview.h"
 #include "LessonText.h"
-#include "TRunF.h"
-#include "TSetupF.h"
+#include "RunScreen.h"
+#include "SetupScreen.h"
 #include "platform.h"
 
 #include <benchmark/benchmark.h>
@@ -101,12 +101,12 @@ void BM_RunScreenFiftyArrowSteps(benchmark::State& state) {
   CurrentLesson.EntryCount = 51;
   WriteLesson(1);
   CurrentLessonNumber = 1;
-  TRunF screen(nullptr);
+  RunScreen screen(nullptr);
   screen.show();
   auto* grid = screen.findChild<QTableWidget*>(QStringLiteral("Grid1"));
   double longest = 0, total = 0;
   for (auto _ : state) {
-    screen.SelectPlayListRow(1);
+    screen.selectRow(1);
     for (int step = 0; step < 50; ++step) {
       QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
       QElapsedTimer timer;
@@ -118,7 +118,7 @@ void BM_RunScreenFiftyArrowSteps(benchmark::State& state) {
       // The teacher's next key comes after the screen has had its turn.
       QCoreApplication::processEvents();
     }
-    if (screen.SelectedRow != 51) state.SkipWithError("the highlight did not move 50 rows");
+    if (screen.selectedRow() != 51) state.SkipWithError("the highlight did not move 50 rows");
     waitForPreview(screen.Preview);
   }
   state.counters["longest_step_ms"] = longest;
@@ -145,15 +145,15 @@ void BM_AddFourHundredFilesInOnePick(benchmark::State& state) {
   std::memset(&CurrentLesson, 0, sizeof CurrentLesson);
   WriteLesson(1);
   CurrentLessonNumber = 1;
-  TSetupF screen(nullptr);
+  SetupScreen screen(nullptr);
   screen.show();
   for (auto _ : state) {
     CurrentLesson.EntryCount = 0;
-    screen.FillPlayListGrid();
+    screen.fillPlayList();
     QElapsedTimer timer;
     timer.start();
-    screen.AdvToolButton2Click();
-    screen.AdvToolButton4Click();
+    screen.browse();
+    screen.addChosenFile();
     state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
     if (CurrentLesson.EntryCount != uint32_t(MaxPlayEntries)) state.SkipWithError("not all 400 were added");
   }

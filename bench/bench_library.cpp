@@ -1,7 +1,7 @@
 // The library's scan of a full lesson folder (1000 lessons of 400 entries, about 240 MB) beside
 // reading only the 1000 headers, and beside reading every lesson whole.
 #include "BenchFolder.h"
-#include "TListLessonsF.h"
+#include "LibraryWindow.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -21,12 +21,12 @@ BenchFolder& fullFolder() {
   return *folder;
 }
 
-void BM_FillLibraryGrid_FullFolder(benchmark::State& state) {
+void BM_fillLibrary_FullFolder(benchmark::State& state) {
   fullFolder();
-  TListLessonsF library;
-  for (auto _ : state) library.FillLibraryGrid();
+  LibraryWindow library;
+  for (auto _ : state) library.fillLibrary();
 }
-BENCHMARK(BM_FillLibraryGrid_FullFolder)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_fillLibrary_FullFolder)->Unit(benchmark::kMillisecond);
 
 // The goal's yardstick: the store reading the 1000 headers and nothing else.
 void BM_ReadLessonHeaders_FullFolder(benchmark::State& state) {

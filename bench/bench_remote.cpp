@@ -4,7 +4,7 @@
 #include "BenchFolder.h"
 #include "LessonText.h"
 #include "RemoteServer.h"
-#include "TRunF.h"
+#include "RunScreen.h"
 #include "platform.h"
 #include "support/RemoteClients.h"
 
@@ -54,7 +54,7 @@ void writeWebLesson(int entries) {
 struct RemoteBench {
   BenchFolder folder;
   int opened = 0;
-  std::unique_ptr<TRunF> screen;
+  std::unique_ptr<RunScreen> screen;
   RemoteServer* server = nullptr;
   std::vector<remoteclient::Phone> phones;
   std::vector<std::unique_ptr<remoteclient::Connection>> taps;
@@ -64,7 +64,7 @@ struct RemoteBench {
     platform::hooks().openWithDesktop = [this](const QString&) { ++opened; };
     platform::hooks().playAlert = [] {};
     platform::hooks().runMessage = [](const platform::Message&) { return 1; };
-    screen = std::make_unique<TRunF>(nullptr);
+    screen = std::make_unique<RunScreen>(nullptr);
     screen->show();
     screen->findChild<QPushButton*>("RemoteButton")->setChecked(true);
     server = screen->findChild<RemoteServer*>();
@@ -90,7 +90,7 @@ struct RemoteBench {
     while (opened == before || !taps[phone]->socket.canReadLine()) QCoreApplication::processEvents();
     taps[phone]->socket.readAll();
     // Start again at the top before the lesson's end brings up its message.
-    if (screen->NextRow > 390) screen->AdvToolButton11Click();
+    if (screen->nextRow() > 390) screen->restart();
   }
 };
 

@@ -4,11 +4,11 @@
 // Run screen. The "SlowShare" cases put the lesson folder behind the bench's file-system shim,
 // which adds 2 ms to every open, stat and folder read there, as a school's network share does.
 #include "BenchFolder.h"
+#include "LessonOverviewDialog.h"
 #include "LibraryGrid.h"
-#include "TAskNewF.h"
-#include "TListLessonsF.h"
-#include "TRunF.h"
-#include "TSetupF.h"
+#include "LibraryWindow.h"
+#include "RunScreen.h"
+#include "SetupScreen.h"
 #include "platform.h"
 
 #include <benchmark/benchmark.h>
@@ -202,13 +202,13 @@ void screenShown(benchmark::State& state, bool slow) {
   for (auto _ : state) showPaintHide(screen);
   platform::resetHooks();
 }
-void BM_RunScreenShown_Lone400(benchmark::State& state) { screenShown<TRunF>(state, false); }
+void BM_RunScreenShown_Lone400(benchmark::State& state) { screenShown<RunScreen>(state, false); }
 BENCHMARK(BM_RunScreenShown_Lone400)->Unit(benchmark::kMillisecond);
-void BM_RunScreenShown_Lone400_SlowShare(benchmark::State& state) { screenShown<TRunF>(state, true); }
+void BM_RunScreenShown_Lone400_SlowShare(benchmark::State& state) { screenShown<RunScreen>(state, true); }
 BENCHMARK(BM_RunScreenShown_Lone400_SlowShare)->Unit(benchmark::kMillisecond)->Iterations(10);
-void BM_SetupScreenShown_400(benchmark::State& state) { screenShown<TSetupF>(state, false); }
+void BM_SetupScreenShown_400(benchmark::State& state) { screenShown<SetupScreen>(state, false); }
 BENCHMARK(BM_SetupScreenShown_400)->Unit(benchmark::kMillisecond);
-void BM_SetupScreenShown_400_SlowShare(benchmark::State& state) { screenShown<TSetupF>(state, true); }
+void BM_SetupScreenShown_400_SlowShare(benchmark::State& state) { screenShown<SetupScreen>(state, true); }
 BENCHMARK(BM_SetupScreenShown_400_SlowShare)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // What the Run screen shows around its list, as plain Qt widgets at the same places: the title,
@@ -305,7 +305,7 @@ void libraryWindowOpened(benchmark::State& state, int lessons, bool slow, const 
   writeLibrary(folder, lessons);
   bool progressShown = false;
   for (auto _ : state) {
-    Window window;
+    Window window(nullptr);
     PaintWatch watch(&window);
     watch.named = progress;
     window.show();
@@ -320,9 +320,9 @@ void libraryWindowOpened(benchmark::State& state, int lessons, bool slow, const 
 
 // The library as Select opens it, until its list is filled.
 void libraryOpened(benchmark::State& state, int lessons, bool slow) {
-  libraryWindowOpened<TListLessonsF>(
+  libraryWindowOpened<LibraryWindow>(
       state, lessons, slow, QStringLiteral("LibraryProgress"),
-      [](TListLessonsF& library) { return library.Grid1->topLevelItemCount() > 0; });
+      [](LibraryWindow& library) { return library.lessonGrid()->topLevelItemCount() > 0; });
 }
 void BM_LibraryOpened_1(benchmark::State& state) { libraryOpened(state, 1, false); }
 BENCHMARK(BM_LibraryOpened_1)->Unit(benchmark::kMillisecond);
@@ -334,8 +334,8 @@ BENCHMARK(BM_LibraryOpened_1000_SlowShare)->Unit(benchmark::kMillisecond)->Itera
 // The lesson overview, as "New lesson" opens it: it needs the library's categories before it can
 // be used, and has them once it is painted.
 void overviewOpened(benchmark::State& state, int lessons, bool slow) {
-  libraryWindowOpened<TAskNewF>(state, lessons, slow, QStringLiteral("LibraryReadingProgress"),
-                                [](TAskNewF&) { return true; });
+  libraryWindowOpened<LessonOverviewDialog>(state, lessons, slow, QStringLiteral("LibraryReadingProgress"),
+                                            [](LessonOverviewDialog&) { return true; });
 }
 void BM_OverviewOpened_1000(benchmark::State& state) { overviewOpened(state, 1000, false); }
 BENCHMARK(BM_OverviewOpened_1000)->Unit(benchmark::kMillisecond);
@@ -413,12 +413,12 @@ void settleAfterMove(benchmark::State& state, PaintWatch& watch, bool repaint) {
 // is itself again once it goes.
 struct ShownRunScreen {
   BenchFolder folder;
-  std::unique_ptr<TRunF> screen;
+  std::unique_ptr<RunScreen> screen;
   ShownRunScreen() {
     quietPlatform();
     entryFiles().writeLesson(folder, 1, MaxPlayEntries);
     CurrentLessonNumber = 1;
-    screen = std::make_unique<TRunF>(nullptr);
+    screen = std::make_unique<RunScreen>(nullptr);
     screen->show();
     QCoreApplication::processEvents();
   }
@@ -432,8 +432,8 @@ struct ShownRunScreen {
 // painted again.
 void upAndDown(benchmark::State& state, bool repaint) {
   ShownRunScreen shown;
-  TRunF& screen = *shown.screen;
-  screen.SelectPlayListRow(200);
+  RunScreen& screen = *shown.screen;
+  screen.selectRow(200);
   auto* grid = screen.findChild<QTableWidget*>(QStringLiteral("Grid1"));
   PaintWatch watch(grid);
   QCoreApplication::processEvents();
@@ -441,9 +441,9 @@ void upAndDown(benchmark::State& state, bool repaint) {
   for (auto _ : state) {
     watch.reset();
     if (up)
-      screen.AdvToolButton6Click();
+      screen.moveEntryUp();
     else
-      screen.AdvToolButton7Click();
+      screen.moveEntryDown();
     up = !up;
     settleAfterMove(state, watch, repaint);
   }
@@ -488,14 +488,14 @@ BENCHMARK(BM_Floor_UpDownRow200Of400_WithRepaint)->Unit(benchmark::kMicrosecond)
 // on. Counted: the pixels painted in the grid and in the whole screen.
 void BM_SpaceOnRunScreen(benchmark::State& state) {
   ShownRunScreen shown;
-  TRunF& screen = *shown.screen;
+  RunScreen& screen = *shown.screen;
   auto* grid = screen.findChild<QTableWidget*>(QStringLiteral("Grid1"));
   PaintWatch watch(&screen);
   watch.onlyOf = grid->viewport();
   qint64 gridPixels = 0, screenPixels = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    screen.SelectPlayListRow(200);
+    screen.selectRow(200);
     settle();
     watch.reset();
     state.ResumeTiming();

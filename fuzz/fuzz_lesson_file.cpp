@@ -1,7 +1,7 @@
 // Any bytes on disk as a lesson file: reading never runs past a field or the record, and what is
 // read is written back and read again to the same lesson.
-#include "Globalsdef.h"
-#include "Rwfilesdef.h"
+#include "LessonStore.h"
+#include "SharedState.h"
 
 #include <QDir>
 #include <QFile>

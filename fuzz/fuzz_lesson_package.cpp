@@ -3,9 +3,9 @@
 // nothing outside it but web addresses.
 #include "Colours.h"
 #include "LessonPackage.h"
+#include "LessonStore.h"
 #include "LessonText.h"
 #include "LessonVersions.h"
-#include "Rwfilesdef.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,6 +1,6 @@
 // The About box: its texts, the version, and the two links handed to the desktop.
+#include "AboutBox.h"
 #include "Configuration.h"
-#include "TAboutBox.h"
 #include "support/TestEnvironment.h"
 
 #include <QFrame>
@@ -30,7 +30,7 @@ class TestAbout : public QObject {
  private slots:
   void texts() {
     TestEnvironment env;
-    TAboutBox about;
+    AboutBox about;
     QCOMPARE(about.findChild<QLabel*>("Version")->text(), QStringLiteral("Version ?.?"));
     about.show();
     QCOMPARE(about.windowTitle(), QStringLiteral("About Orvane ..."));
@@ -64,7 +64,7 @@ class TestAbout : public QObject {
 
   void linksOpenThroughTheDesktop() {
     TestEnvironment env;
-    TAboutBox about;
+    AboutBox about;
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     clickLink(about.findChild<QLabel*>("HTMLStaticText4"));
@@ -76,7 +76,7 @@ class TestAbout : public QObject {
 
   void okAndCloseBoxClose() {
     TestEnvironment env;
-    TAboutBox about;
+    AboutBox about;
     QTimer::singleShot(
         0, [&about] { QTest::mouseClick(about.findChild<QPushButton*>("AdvToolButton3"), Qt::LeftButton); });
     QCOMPARE(about.exec(), platform::ModalOk);

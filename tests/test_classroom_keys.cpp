@@ -1,7 +1,7 @@
 // The classroom shortcuts on a real X server: the keys named in the settings file, a bad value
 // there, and a key another program holds already. Run under tests/run_under_xvfb.sh.
-#include "Rwfilesdef.h"
-#include "TRunF.h"
+#include "LessonStore.h"
+#include "RunScreen.h"
 #include "support/TestEnvironment.h"
 
 #include <xcb/xcb.h>
@@ -12,7 +12,7 @@
 #include <QtTest>
 
 namespace {
-QString statusOf(TRunF& screen) { return screen.findChild<QLabel*>("StatusLine")->text(); }
+QString statusOf(RunScreen& screen) { return screen.findChild<QLabel*>("StatusLine")->text(); }
 
 void writeSettings(const QByteArray& content) {
   QFile file(SettingsFilePath());
@@ -73,7 +73,7 @@ class TestClassroomKeys : public QObject {
     QFETCH(QString, status);
     TestEnvironment env;
     if (!settings.isEmpty()) writeSettings(settings);
-    TRunF screen(nullptr);
+    RunScreen screen(nullptr);
     screen.show();
     QTRY_COMPARE(statusOf(screen), status);
     QVERIFY(env.messages.isEmpty());  // never a message box in the middle of a class
@@ -86,7 +86,7 @@ class TestClassroomKeys : public QObject {
     {
       OtherProgram other;
       QVERIFY(other.grabCtrlAltPageDown());
-      TRunF screen(nullptr);
+      RunScreen screen(nullptr);
       screen.show();
       QTRY_COMPARE(
           statusOf(screen),
@@ -94,7 +94,7 @@ class TestClassroomKeys : public QObject {
       QVERIFY(env.messages.isEmpty());
       screen.done(1);
     }
-    TRunF screen(nullptr);
+    RunScreen screen(nullptr);
     screen.show();
     QTRY_COMPARE(
         statusOf(screen),

@@ -3,14 +3,14 @@
 #include "CommandLine.h"
 #include "InstanceChannel.h"
 #include "LessonPackage.h"
+#include "LessonStore.h"
 #include "LessonText.h"
-#include "Rwfilesdef.h"
+#include "LibraryWindow.h"
+#include "OpeningScreen.h"
+#include "RunScreen.h"
 #include "Screens.h"
+#include "SetupScreen.h"
 #include "StartRequests.h"
-#include "TIntroF.h"
-#include "TListLessonsF.h"
-#include "TRunF.h"
-#include "TSetupF.h"
 #include "support/TestEnvironment.h"
 #include "support/WhenModal.h"
 
@@ -276,7 +276,7 @@ class TestCommandLine : public QObject {
     QFETCH(bool, screenOpen);
     TestEnvironment env;
     env.writeLesson(1, {QStringLiteral("Week 1"), QString(), 0, {}, {}});
-    TIntroF intro;
+    OpeningScreen intro;
     IntroF = &intro;
     intro.showMinimized();
     QVERIFY(intro.isMinimized());
@@ -284,14 +284,14 @@ class TestCommandLine : public QObject {
     QVERIFY(show);
     bool stillOpen = false;
     if (screenOpen) {
-      WhenModalShows<TListLessonsF>([&](TListLessonsF* library) {
+      WhenModalShows<LibraryWindow>([&](LibraryWindow* library) {
         library->showMinimized();
         CarryOutStartRequest(*show);
         QVERIFY(!library->isMinimized());
         stillOpen = library->isVisible();
         QCOMPARE(QApplication::activeModalWidget(), library);
       });
-      TListLessonsF library(&intro);
+      LibraryWindow library(&intro);
       library.exec();
       QVERIFY(stillOpen);
     } else {
@@ -361,13 +361,13 @@ class TestCommandLine : public QObject {
     }
     QFETCH(QList<int>, answers);
     env.answers = answers;
-    TIntroF intro;
+    OpeningScreen intro;
     IntroF = &intro;
-    RunF = new TRunF(&intro);
+    RunF = new RunScreen(&intro);
     int shown = 0;
     QTimer watch;
     connect(&watch, &QTimer::timeout, this, [&shown] {
-      if (auto* run = qobject_cast<TRunF*>(QApplication::activeModalWidget())) {
+      if (auto* run = qobject_cast<RunScreen*>(QApplication::activeModalWidget())) {
         shown = CurrentLessonNumber;
         run->reject();
       }
@@ -415,17 +415,17 @@ class TestCommandLine : public QObject {
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write(QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'));
     }
-    TIntroF intro;
+    OpeningScreen intro;
     IntroF = &intro;
-    RunF = new TRunF(&intro);
+    RunF = new RunScreen(&intro);
     int onSetup = 0;
     bool onRun = false;
     QTimer watch;
     connect(&watch, &QTimer::timeout, this, [&] {
-      if (auto* run = qobject_cast<TRunF*>(QApplication::activeModalWidget())) {
+      if (auto* run = qobject_cast<RunScreen*>(QApplication::activeModalWidget())) {
         onRun = true;
         run->reject();
-      } else if (auto* setup = qobject_cast<TSetupF*>(QApplication::activeModalWidget())) {
+      } else if (auto* setup = qobject_cast<SetupScreen*>(QApplication::activeModalWidget())) {
         onSetup = CurrentLessonNumber;
         setup->done(platform::ModalCancel);
       }

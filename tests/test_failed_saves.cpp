@@ -2,16 +2,16 @@
 // read-only folder, every command that saves first says the lesson was NOT saved, stays on its
 // screen with the change in memory, and goes on only once Try again has saved it. Closing the Setup
 // screen with changes asks first; Delete and Rename touch only the lesson the teacher sees.
+#include "LessonOverviewDialog.h"
+#include "LessonStore.h"
 #include "LessonText.h"
+#include "LibraryWindow.h"
 #include "LockWaitProgress.h"
-#include "Rwfilesdef.h"
+#include "OpeningScreen.h"
+#include "RunScreen.h"
 #include "Screens.h"
+#include "SetupScreen.h"
 #include "SlotLock.h"
-#include "TAskNewF.h"
-#include "TIntroF.h"
-#include "TListLessonsF.h"
-#include "TRunF.h"
-#include "TSetupF.h"
 #include "support/Controls.h"
 #include "support/LessonScreens.h"
 #include "support/SmallDisk.h"
@@ -131,11 +131,11 @@ class TestFailedSaves : public QObject {
     if (!lesson.start()) QSKIP("mounting a small tmpfs was refused here (it needs root); CI runs as root");
     std::unique_ptr<QDialog> shown;
     if (screen == "setup") {
-      auto* setup = new TSetupF(IntroF);
+      auto* setup = new SetupScreen(IntroF);
       ConnectSetupScreen(setup);
       shown.reset(setup);
     } else {
-      shown = std::make_unique<TRunF>(nullptr);
+      shown = std::make_unique<RunScreen>(nullptr);
     }
     shown->show();
     lesson.changeOn(shown.get());
@@ -180,7 +180,7 @@ class TestFailedSaves : public QObject {
   void aCopyCanBeSavedElsewhere() {
     ChangedLesson lesson;
     if (!lesson.start()) QSKIP("mounting a small tmpfs was refused here (it needs root); CI runs as root");
-    TSetupF setup(IntroF);
+    SetupScreen setup(IntroF);
     setup.show();
     lesson.changeOn(&setup);
     lesson.breakDisk("full");
@@ -209,7 +209,7 @@ class TestFailedSaves : public QObject {
     env.writeLesson(1, {"Owls", "", 0, {"Pellets", "Nests"}, {}});
     const QByteArray before = env.readBytes(1);
     CurrentLessonNumber = 1;
-    TSetupF setup(IntroF);
+    SetupScreen setup(IntroF);
     setup.show();
     ClickRow(&setup, 1);
     Click(&setup, "AdvToolButton7");
@@ -266,7 +266,7 @@ class TestFailedSaves : public QObject {
     env.writeLesson(1, {"Owls", "", 0, {"Pellets", "Nests"}, {}});
     const QByteArray before = env.readBytes(1);
     CurrentLessonNumber = 1;
-    TSetupF setup(IntroF);
+    SetupScreen setup(IntroF);
     setup.show();
     if (change) {
       ClickRow(&setup, 1);
@@ -313,9 +313,9 @@ class TestFailedSaves : public QObject {
     CurrentLessonNumber = 1;
     std::unique_ptr<QDialog> shown;
     if (command == "AdvToolButton12")
-      shown = std::make_unique<TSetupF>(IntroF);
+      shown = std::make_unique<SetupScreen>(IntroF);
     else
-      shown = std::make_unique<TRunF>(nullptr);
+      shown = std::make_unique<RunScreen>(nullptr);
     QDialog& screen = *shown;
     screen.show();
     QThread::msleep(20);

@@ -1,7 +1,7 @@
-// The input box: values taken afresh on every showing, Enter as OK, and the refusal of an
+// The input box: the question it is given, Enter as OK, and the refusal of an
 // empty answer.
-#include "Screens.h"
-#include "TIQScreenF.h"
+#include "ControlNames.h"
+#include "InputBox.h"
 #include "support/TestEnvironment.h"
 #include "support/WhenModal.h"
 
@@ -13,74 +13,68 @@
 #include <functional>
 
 namespace {
-void ask(const QString& prompt, const QString& label, const QString& caption, const QString& text,
-         int length) {
-  DialogText1 = prompt;
-  DialogText2 = label;
-  DialogText3 = caption;
-  DialogText4 = text;
-  DialogMaxLength = length;
+TextQuestion ask(const QString& prompt, const QString& label, const QString& caption, const QString& text,
+                 int length) {
+  TextQuestion question;
+  question.prompt = prompt;
+  question.label = label;
+  question.title = caption;
+  question.initial = text;
+  question.maxLength = length;
+  return question;
 }
 }  // namespace
 
 class TestInputBox : public QObject {
   Q_OBJECT
  private slots:
-  void init() { IQScreenF = new TIQScreenF; }
-  void cleanup() {
-    delete IQScreenF;
-    IQScreenF = nullptr;
-  }
-
   void boxLook() {
     TestEnvironment env;
-    ask("Prompt", "Label", "Caption", "", 10);
-    IQScreenF->show();
-    QVERIFY(!(IQScreenF->windowFlags() & Qt::WindowCloseButtonHint));
-    QCOMPARE(IQScreenF->minimumSize(), IQScreenF->maximumSize());
-    QCOMPARE(IQScreenF->palette().color(QPalette::Window), QColor(0xF3, 0xF3, 0xF3));
-    auto* edit = IQScreenF->findChild<QLineEdit*>("MaskEdit1");
+    InputBox box(nullptr, ask("Prompt", "Label", "Caption", "", 10));
+    box.show();
+    QVERIFY(!(box.windowFlags() & Qt::WindowCloseButtonHint));
+    QCOMPARE(box.minimumSize(), box.maximumSize());
+    QCOMPARE(box.palette().color(QPalette::Window), QColor(0xF3, 0xF3, 0xF3));
+    auto* edit = box.findChild<QLineEdit*>(control::input::Answer);
     QVERIFY(edit);
     QCOMPARE(edit->palette().color(QPalette::Text), QColor(Qt::blue));
     QCOMPARE(edit->palette().color(QPalette::Base), QColor(0xF0, 0xF0, 0xF0));
     QCOMPARE(edit->font().pointSize(), 9);
-    QCOMPARE(IQScreenF->findChild<QPushButton*>("AdvToolButton2")->text(), QStringLiteral("OK"));
-    QVERIFY(IQScreenF->findChild<QPushButton*>("AdvToolButton2")->font().bold());
-    QCOMPARE(IQScreenF->findChild<QPushButton*>("AdvToolButton11")->text(), QStringLiteral("Cancel"));
-    QVERIFY(IQScreenF->findChild<QLabel*>("Label1")->wordWrap());
-    QCOMPARE(IQScreenF->focusWidget(), edit);
+    QCOMPARE(box.findChild<QPushButton*>(control::input::Ok)->text(), QStringLiteral("OK"));
+    QVERIFY(box.findChild<QPushButton*>(control::input::Ok)->font().bold());
+    QCOMPARE(box.findChild<QPushButton*>(control::input::Cancel)->text(), QStringLiteral("Cancel"));
+    QVERIFY(box.findChild<QLabel*>(control::input::Prompt)->wordWrap());
+    QCOMPARE(box.focusWidget(), edit);
   }
 
   void everyShowingTakesItsOwnValues() {
     TestEnvironment env;
-    ask("Type the address of the web page.", "Website URL:", "Add a website", "", 500);
-    WhenModalShows<TIQScreenF>([](TIQScreenF* box) {
+    const TextQuestion question =
+        ask("Type the address of the web page.", "Website URL:", "Add a website", "", 500);
+    WhenModalShows<InputBox>([](InputBox* box) {
       QCOMPARE(box->windowTitle(), QStringLiteral("Add a website"));
-      QCOMPARE(box->Label1->text(), QStringLiteral("Type the address of the web page."));
-      QCOMPARE(box->Label2->text(), QStringLiteral("Website URL:"));
-      QCOMPARE(box->MaskEdit1->text(), QString());
-      QCOMPARE(box->MaskEdit1->maxLength(), 500);
-      QTest::keyClicks(box->MaskEdit1, "www.example.org");
-      QTest::mouseClick(box->AdvToolButton2, Qt::LeftButton);
+      QCOMPARE(box->prompt()->text(), QStringLiteral("Type the address of the web page."));
+      QCOMPARE(box->fieldLabel()->text(), QStringLiteral("Website URL:"));
+      QCOMPARE(box->answerEdit()->text(), QString());
+      QCOMPARE(box->answerEdit()->maxLength(), 500);
+      QTest::keyClicks(box->answerEdit(), "www.example.org");
+      QTest::mouseClick(box->okButton(), Qt::LeftButton);
     });
-    QCOMPARE(IQScreenF->exec(), platform::ModalOk);
-    QCOMPARE(DialogText4, QStringLiteral("www.example.org"));
+    QCOMPARE(AskText(nullptr, question), QStringLiteral("www.example.org"));
 
-    ask("Second prompt", "Second label", "Second caption", "abc", 5);
-    WhenModalShows<TIQScreenF>([](TIQScreenF* box) {
+    const TextQuestion second = ask("Second prompt", "Second label", "Second caption", "abc", 5);
+    WhenModalShows<InputBox>([](InputBox* box) {
       QCOMPARE(box->windowTitle(), QStringLiteral("Second caption"));
-      QCOMPARE(box->Label1->text(), QStringLiteral("Second prompt"));
-      QCOMPARE(box->Label2->text(), QStringLiteral("Second label"));
-      QCOMPARE(box->MaskEdit1->text(), QStringLiteral("abc"));
-      QCOMPARE(box->focusWidget(), box->MaskEdit1);
-      QTest::keyClick(box->MaskEdit1, Qt::Key_End);
-      QTest::keyClicks(box->MaskEdit1, "defgh");  // typing stops at five characters
-      QCOMPARE(box->MaskEdit1->text(), QStringLiteral("abcde"));
-      QTest::mouseClick(box->AdvToolButton2, Qt::LeftButton);
+      QCOMPARE(box->prompt()->text(), QStringLiteral("Second prompt"));
+      QCOMPARE(box->fieldLabel()->text(), QStringLiteral("Second label"));
+      QCOMPARE(box->answerEdit()->text(), QStringLiteral("abc"));
+      QCOMPARE(box->focusWidget(), box->answerEdit());
+      QTest::keyClick(box->answerEdit(), Qt::Key_End);
+      QTest::keyClicks(box->answerEdit(), "defgh");  // typing stops at five characters
+      QCOMPARE(box->answerEdit()->text(), QStringLiteral("abcde"));
+      QTest::mouseClick(box->okButton(), Qt::LeftButton);
     });
-    QCOMPARE(IQScreenF->exec(), platform::ModalOk);
-    QCOMPARE(DialogText4, QStringLiteral("abcde"));
-    QCOMPARE(DialogText3, QStringLiteral("Second caption"));  // the box changes only the answer
+    QCOMPARE(AskText(nullptr, second), QStringLiteral("abcde"));
   }
 
   void emptyAnswerRefused_data() {
@@ -91,16 +85,16 @@ class TestInputBox : public QObject {
   void emptyAnswerRefused() {
     QFETCH(QString, how);
     TestEnvironment env;
-    ask("Prompt", "Label", "Caption", "", 500);
+    const TextQuestion question = ask("Prompt", "Label", "Caption", "", 500);
     bool refused = false;
-    WhenModalShows<TIQScreenF>([&](TIQScreenF* box) {
-      box->AdvToolButton11->setFocus();  // the refusal puts the focus back in the edit line
+    WhenModalShows<InputBox>([&](InputBox* box) {
+      box->cancelButton()->setFocus();  // the refusal puts the focus back in the edit line
       if (how == "OK")
-        QTest::mouseClick(box->AdvToolButton2, Qt::LeftButton);
+        QTest::mouseClick(box->okButton(), Qt::LeftButton);
       else
-        QTest::keyClick(box->MaskEdit1, Qt::Key_Return);
+        QTest::keyClick(box->answerEdit(), Qt::Key_Return);
       QVERIFY(box->isVisible());
-      QCOMPARE(box->focusWidget(), box->MaskEdit1);
+      QCOMPARE(box->focusWidget(), box->answerEdit());
       QCOMPARE(env.alerts, 2);  // the box's own alert, then the warning message's
       QCOMPARE(env.messages.size(), 1);
       const platform::Message& m = env.messages[0];
@@ -112,12 +106,12 @@ class TestInputBox : public QObject {
       QCOMPARE(m.defaultButton, platform::ModalOk);
       refused = true;
       // The teacher types and tries again.
-      QTest::keyClicks(box->MaskEdit1, "www.example.org");
-      QTest::mouseClick(box->AdvToolButton2, Qt::LeftButton);
+      QTest::keyClicks(box->answerEdit(), "www.example.org");
+      QTest::mouseClick(box->okButton(), Qt::LeftButton);
     });
-    QCOMPARE(IQScreenF->exec(), platform::ModalOk);
+    const std::optional<QString> answer = AskText(nullptr, question);
     QVERIFY(refused);
-    QCOMPARE(DialogText4, QStringLiteral("www.example.org"));
+    QCOMPARE(answer, QStringLiteral("www.example.org"));
     QCOMPARE(env.messages.size(), 1);
   }
 
@@ -134,24 +128,24 @@ class TestInputBox : public QObject {
     QFETCH(int, key);
     QFETCH(int, modifiers);
     TestEnvironment env;
-    ask("Prompt", "Label", "Caption", "typed", 500);
-    WhenModalShows<TIQScreenF>([&](TIQScreenF* box) {
-      QTest::keyClick(box->MaskEdit1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    const TextQuestion question = ask("Prompt", "Label", "Caption", "typed", 500);
+    WhenModalShows<InputBox>([&](InputBox* box) {
+      QTest::keyClick(box->answerEdit(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     });
-    QCOMPARE(IQScreenF->exec(), platform::ModalOk);
-    QCOMPARE(DialogText4, QStringLiteral("typed"));
+    const std::optional<QString> answer = AskText(nullptr, question);
+    QCOMPARE(answer, QStringLiteral("typed"));
     QVERIFY(env.messages.isEmpty());
   }
 
   void spacesAreAnAnswer() {
     TestEnvironment env;
-    ask("Prompt", "Label", "Caption", "", 500);
-    WhenModalShows<TIQScreenF>([](TIQScreenF* box) {
-      QTest::keyClicks(box->MaskEdit1, "   ");
-      QTest::mouseClick(box->AdvToolButton2, Qt::LeftButton);
+    const TextQuestion question = ask("Prompt", "Label", "Caption", "", 500);
+    WhenModalShows<InputBox>([](InputBox* box) {
+      QTest::keyClicks(box->answerEdit(), "   ");
+      QTest::mouseClick(box->okButton(), Qt::LeftButton);
     });
-    QCOMPARE(IQScreenF->exec(), platform::ModalOk);
-    QCOMPARE(DialogText4, QStringLiteral("   "));
+    const std::optional<QString> answer = AskText(nullptr, question);
+    QCOMPARE(answer, QStringLiteral("   "));
     QVERIFY(env.messages.isEmpty());
   }
 
@@ -163,27 +157,27 @@ class TestInputBox : public QObject {
   void cancelLeavesWithoutMessage() {
     QFETCH(bool, escape);
     TestEnvironment env;
-    ask("Prompt", "Label", "Caption", "", 500);
-    WhenModalShows<TIQScreenF>([escape](TIQScreenF* box) {
+    const TextQuestion question = ask("Prompt", "Label", "Caption", "", 500);
+    WhenModalShows<InputBox>([escape](InputBox* box) {
       if (escape)
-        QTest::keyClick(box->MaskEdit1, Qt::Key_Escape);
+        QTest::keyClick(box->answerEdit(), Qt::Key_Escape);
       else
-        QTest::mouseClick(box->AdvToolButton11, Qt::LeftButton);
+        QTest::mouseClick(box->cancelButton(), Qt::LeftButton);
     });
-    QCOMPARE(IQScreenF->exec(), platform::ModalCancel);
+    QCOMPARE(AskText(nullptr, question), std::nullopt);
     QVERIFY(env.messages.isEmpty());
     QCOMPARE(env.alerts, 0);
   }
 
   void cancelAfterRefusal() {
     TestEnvironment env;
-    ask("Prompt", "Label", "Caption", "", 500);
-    WhenModalShows<TIQScreenF>([](TIQScreenF* box) {
-      QTest::mouseClick(box->AdvToolButton2, Qt::LeftButton);
+    const TextQuestion question = ask("Prompt", "Label", "Caption", "", 500);
+    WhenModalShows<InputBox>([](InputBox* box) {
+      QTest::mouseClick(box->okButton(), Qt::LeftButton);
       QVERIFY(box->isVisible());
-      QTest::mouseClick(box->AdvToolButton11, Qt::LeftButton);
+      QTest::mouseClick(box->cancelButton(), Qt::LeftButton);
     });
-    QCOMPARE(IQScreenF->exec(), platform::ModalCancel);
+    QCOMPARE(AskText(nullptr, question), std::nullopt);
     QCOMPARE(env.messages.size(), 1);
   }
 
@@ -193,41 +187,38 @@ class TestInputBox : public QObject {
     TestEnvironment env;
     QStringList lines;
     for (int i = 1; i <= 12; ++i) lines << QStringLiteral("Line %1 of the prompt").arg(i);
-    ask(lines.join('\n'), "Label", "Caption", "", 10);
-    IQScreenF->show();
-    QVERIFY(IQScreenF->Label1->heightForWidth(IQScreenF->Label1->width()) <= IQScreenF->Label1->height());
-    QTRY_VERIFY(IQScreenF->Label1->geometry().bottom() < IQScreenF->Label2->geometry().top());
-    QVERIFY(IQScreenF->rect().contains(IQScreenF->AdvToolButton2->geometry()));
-    QVERIFY(IQScreenF->height() > 210);
-    IQScreenF->hide();
-    ask("Short", "Label", "Caption", "", 10);
-    IQScreenF->show();
-    QCOMPARE(IQScreenF->height(), 210);
-    QCOMPARE(IQScreenF->minimumSize(), IQScreenF->maximumSize());
+    InputBox tall(nullptr, ask(lines.join('\n'), "Label", "Caption", "", 10));
+    tall.show();
+    QVERIFY(tall.prompt()->heightForWidth(tall.prompt()->width()) <= tall.prompt()->height());
+    QTRY_VERIFY(tall.prompt()->geometry().bottom() < tall.fieldLabel()->geometry().top());
+    QVERIFY(tall.rect().contains(tall.okButton()->geometry()));
+    QVERIFY(tall.height() > 210);
+    InputBox shortOne(nullptr, ask("Short", "Label", "Caption", "", 10));
+    shortOne.show();
+    QCOMPARE(shortOne.height(), 210);
+    QCOMPARE(shortOne.minimumSize(), shortOne.maximumSize());
   }
 
-  // A caller's check keeps the box open with the answer until the check is met; it holds for
-  // that question only.
+  // A caller's check keeps the box open with the answer until the check is met.
   void answerCheckKeepsTheBoxOpen() {
     TestEnvironment env;
-    ask("Prompt", "Label", "Caption", "", 50);
+    TextQuestion question = ask("Prompt", "Label", "Caption", "", 50);
     QStringList checked;
-    IQScreenF->AnswerCheck = [&checked](const QString& answer) {
+    question.check = [&checked](const QString& answer) {
       checked << answer;
       return answer != "bad";
     };
-    WhenModalShows<TIQScreenF>([](TIQScreenF* box) {
-      QTest::keyClicks(box->MaskEdit1, "bad");
-      QTest::keyClick(box->MaskEdit1, Qt::Key_Return);
+    WhenModalShows<InputBox>([](InputBox* box) {
+      QTest::keyClicks(box->answerEdit(), "bad");
+      QTest::keyClick(box->answerEdit(), Qt::Key_Return);
       QVERIFY(box->isVisible());
-      QCOMPARE(box->MaskEdit1->text(), QStringLiteral("bad"));
-      box->MaskEdit1->setText("good");
-      QTest::mouseClick(box->AdvToolButton2, Qt::LeftButton);
+      QCOMPARE(box->answerEdit()->text(), QStringLiteral("bad"));
+      box->answerEdit()->setText("good");
+      QTest::mouseClick(box->okButton(), Qt::LeftButton);
     });
-    QCOMPARE(IQScreenF->exec(), platform::ModalOk);
+    const std::optional<QString> answer = AskText(nullptr, question);
     QCOMPARE(checked, (QStringList{"bad", "good"}));
-    QCOMPARE(DialogText4, QStringLiteral("good"));
-    QVERIFY(!IQScreenF->AnswerCheck);
+    QCOMPARE(answer, QStringLiteral("good"));
   }
 };
 

@@ -1,16 +1,16 @@
 // Every screen without a mouse: the Tab order, Enter and Space on the focused control, the
 // library's keys, and the names a screen reader gives the controls.
+#include "AboutBox.h"
 #include "CheckReport.h"
+#include "InputBox.h"
+#include "LessonOverviewDialog.h"
 #include "LessonText.h"
 #include "LibraryGrid.h"
+#include "LibraryWindow.h"
+#include "OpeningScreen.h"
+#include "RunScreen.h"
 #include "Screens.h"
-#include "TAboutBox.h"
-#include "TAskNewF.h"
-#include "TIQScreenF.h"
-#include "TIntroF.h"
-#include "TListLessonsF.h"
-#include "TRunF.h"
-#include "TSetupF.h"
+#include "SetupScreen.h"
 #include "support/Controls.h"
 #include "support/LessonScreens.h"
 #include "support/WhenModal.h"
@@ -27,6 +27,15 @@
 #include <memory>
 
 namespace {
+TextQuestion websiteQuestion() {
+  TextQuestion question;
+  question.title = QStringLiteral("Add a website");
+  question.prompt = QStringLiteral("Type the address.");
+  question.label = QStringLiteral("Website URL:");
+  question.maxLength = 500;
+  return question;
+}
+
 // One screen of Orvane, shown in a fresh installation holding lesson 1 (two web addresses) and
 // lesson 2, the input box asking for a website.
 struct Screen {
@@ -39,22 +48,17 @@ struct Screen {
     env.writeLesson(1, {"Week 1", "Forces", 2, {"www.example.org/a", "www.example.org/b"}, {}});
     env.writeLesson(2, {"Week 2", "Maths", 0, {}, {}});
     CurrentLessonNumber = 1;
-    DialogText1 = QStringLiteral("Type the address.");
-    DialogText2 = QStringLiteral("Website URL:");
-    DialogText3 = QStringLiteral("Add a website");
-    DialogText4.clear();
-    DialogMaxLength = 500;
     if (name == "opening") window = IntroF;
     if (name == "setup") {
-      auto* setup = new TSetupF(IntroF);
+      auto* setup = new SetupScreen(IntroF);
       ConnectSetupScreen(setup);
       made.reset(setup);
     }
-    if (name == "run") made = std::make_unique<TRunF>(nullptr);
-    if (name == "library") made = std::make_unique<TListLessonsF>();
-    if (name == "overview") made = std::make_unique<TAskNewF>();
-    if (name == "input box") made = std::make_unique<TIQScreenF>();
-    if (name == "about") made = std::make_unique<TAboutBox>();
+    if (name == "run") made = std::make_unique<RunScreen>(nullptr);
+    if (name == "library") made = std::make_unique<LibraryWindow>();
+    if (name == "overview") made = std::make_unique<LessonOverviewDialog>(nullptr, LessonOverview{});
+    if (name == "input box") made = std::make_unique<InputBox>(nullptr, websiteQuestion());
+    if (name == "about") made = std::make_unique<AboutBox>();
     if (made) window = made.get();
     window->show();
     window->activateWindow();
@@ -202,7 +206,7 @@ class TestKeyboard : public QObject {
     Screen open(screen);
     bool aboutShown = false;
     if (control == "Label2")
-      WhenShown<TAboutBox>(open.window, aboutShown, [](TAboutBox* about) { about->close(); });
+      WhenShown<AboutBox>(open.window, aboutShown, [](AboutBox* about) { about->close(); });
     auto* dialog = qobject_cast<QDialog*>(open.window);
     QVERIFY(dialog);
     int closedWith = -1;
@@ -268,7 +272,7 @@ class TestKeyboard : public QObject {
     grid->setFocus(Qt::TabFocusReason);
     open.press(Qt::Key_Down);
     open.press(Qt::Key_Down);
-    QCOMPARE(static_cast<TSetupF*>(open.window)->SelectedRow, 2);
+    QCOMPARE(static_cast<SetupScreen*>(open.window)->selectedRow(), 2);
     QCOMPARE(Highlighted(open.window), 2);
     QCOMPARE(grid->palette().color(QPalette::Active, QPalette::Highlight), QColor(0xFF, 0xEF, 0xDF));
   }
@@ -308,21 +312,22 @@ class TestKeyboard : public QObject {
     env.writeLesson(3, {"Gravity", "Forces", 0, {}, {}});
     env.writeLesson(5, {"Friction", "Forces", 0, {}, {}});
     env.writeLesson(7, {"Angles", "Maths", 0, {}, {}});
-    TListLessonsF library;
+    LibraryWindow library;
     int closedWith = -1;
     connect(&library, &QDialog::finished, [&](int r) { closedWith = r; });
     library.show();
     QVERIFY(QTest::qWaitForWindowActive(&library));
-    QCOMPARE(library.focusWidget(), library.Grid1);
-    for (int key : keys) QTest::keyClick(library.Grid1, Qt::Key(key));
-    QCOMPARE(library.Grid1->currentItem()->text(LibraryGrid::NameColumn), highlighted);
+    QCOMPARE(library.focusWidget(), library.lessonGrid());
+    for (int key : keys) QTest::keyClick(library.lessonGrid(), Qt::Key(key));
+    QCOMPARE(library.lessonGrid()->currentItem()->text(LibraryGrid::NameColumn), highlighted);
     QStringList opened;
-    for (int g = 0; g < library.Grid1->topLevelItemCount(); ++g)
-      if (library.Grid1->topLevelItem(g)->isExpanded()) opened << library.Grid1->topLevelItem(g)->text(0);
+    for (int g = 0; g < library.lessonGrid()->topLevelItemCount(); ++g)
+      if (library.lessonGrid()->topLevelItem(g)->isExpanded())
+        opened << library.lessonGrid()->topLevelItem(g)->text(0);
     QCOMPARE(opened, open);
     QCOMPARE(closedWith, result);
-    if (result == 1) QCOMPARE(library.SelectedLesson, int16_t(3));
-    if (result != 1) QCOMPARE(library.SelectedLesson, int16_t(0));
+    if (result == 1) QCOMPARE(library.selectedLesson(), int16_t(3));
+    if (result != 1) QCOMPARE(library.selectedLesson(), int16_t(0));
   }
 
   // Escape closes every dialog as its Cancel (or Close) does, whichever of its controls has the
@@ -362,7 +367,7 @@ class TestKeyboard : public QObject {
       open = std::make_unique<Screen>(dialog);
       window = qobject_cast<QDialog*>(open->window);
     }
-    const int16_t selected = dialog == "library" ? static_cast<TListLessonsF*>(window)->SelectedLesson : 0;
+    const int16_t selected = dialog == "library" ? static_cast<LibraryWindow*>(window)->selectedLesson() : 0;
     int closedWith = -1;
     connect(window, &QDialog::finished, [&](int r) { closedWith = r; });
     for (int i = 0; i < tabs; ++i) QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
@@ -371,7 +376,7 @@ class TestKeyboard : public QObject {
     QTest::keyClick(focused, Qt::Key_Escape);
     QVERIFY2(!window->isVisible(), qPrintable(focused->objectName()));
     QCOMPARE(closedWith, result);
-    if (dialog == "library") QCOMPARE(static_cast<TListLessonsF*>(window)->SelectedLesson, selected);
+    if (dialog == "library") QCOMPARE(static_cast<LibraryWindow*>(window)->selectedLesson(), selected);
     if (open) QVERIFY(open->env.messages.isEmpty());
   }
 
@@ -380,16 +385,17 @@ class TestKeyboard : public QObject {
     TestEnvironment env;
     env.writeLesson(3, {"Gravity", "Forces", 0, {}, {}});
     env.writeLesson(5, {"Friction", "Forces", 0, {}, {}});
-    TListLessonsF library;
+    LibraryWindow library;
     library.show();
     QVERIFY(QTest::qWaitForWindowActive(&library));
-    QTest::keyClick(library.Grid1, Qt::Key_Down);
-    QTreeWidgetItem* header = library.Grid1->topLevelItem(0);
-    const QImage image = library.Grid1->viewport()->grab().toImage();
-    const int x = library.Grid1->viewport()->width() - 3;
+    QTest::keyClick(library.lessonGrid(), Qt::Key_Down);
+    QTreeWidgetItem* header = library.lessonGrid()->topLevelItem(0);
+    const QImage image = library.lessonGrid()->viewport()->grab().toImage();
+    const int x = library.lessonGrid()->viewport()->width() - 3;
     const QColor highlighted =
-        image.pixelColor(x, library.Grid1->visualItemRect(header->child(0)).center().y());
-    const QColor plain = image.pixelColor(x, library.Grid1->visualItemRect(header->child(1)).center().y());
+        image.pixelColor(x, library.lessonGrid()->visualItemRect(header->child(0)).center().y());
+    const QColor plain =
+        image.pixelColor(x, library.lessonGrid()->visualItemRect(header->child(1)).center().y());
     QCOMPARE(plain, QColor(Qt::white));
     QVERIFY2(highlighted != plain, qPrintable(highlighted.name()));
   }
@@ -404,7 +410,7 @@ class TestKeyboard : public QObject {
     Screen open(screen);
     if (screen == "setup") {
       // The file details and the picture preview, shown.
-      static_cast<TSetupF*>(open.window)->LMDFileOpenEdit1->setText(MakePicture(open.env, "Leaf.png"));
+      static_cast<SetupScreen*>(open.window)->chosenFileLine()->setText(MakePicture(open.env, "Leaf.png"));
     }
     QCOMPARE(unnamed(open.window), QStringList());
   }

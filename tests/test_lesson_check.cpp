@@ -2,15 +2,16 @@
 // in the sample folder, among unpacked lessons' files and beside the lesson's other files; the
 // report, the mend, and a packed lesson brought in from the library window.
 #include "CheckReport.h"
+#include "ControlNames.h"
 #include "LessonCheck.h"
 #include "LessonPackage.h"
+#include "LessonStore.h"
 #include "LessonText.h"
 #include "LibraryGrid.h"
-#include "Rwfilesdef.h"
+#include "LibraryWindow.h"
+#include "OpeningScreen.h"
 #include "Screens.h"
-#include "TIntroF.h"
-#include "TListLessonsF.h"
-#include "TSetupF.h"
+#include "SetupScreen.h"
 #include "support/Controls.h"
 #include "support/LessonScreens.h"
 #include "support/TestEnvironment.h"
@@ -116,7 +117,7 @@ struct ReportSeen {
   bool mendEnabled = false, detailsShown = false;
   bool problemsReported = false;  // a save that fails while mending is told
 };
-ReportSeen checkAll(TListLessonsF& window, const char* leaveWith) {
+ReportSeen checkAll(LibraryWindow& window, const char* leaveWith) {
   ReportSeen seen;
   WhenModalShows<CheckReport>([&](CheckReport* report) {
     seen = {report->Summary->text(), report->Details->toPlainText(), report->MendButton->isEnabled(),
@@ -335,7 +336,7 @@ class TestLessonCheck : public QObject {
   void checkAllFromTheLibrary() {
     TestEnvironment env;
     const Library library(env);
-    TListLessonsF window;
+    LibraryWindow window;
     window.show();
     ReportSeen seen = checkAll(window, "MendButton");
     QVERIFY(seen.mendEnabled);
@@ -359,7 +360,7 @@ class TestLessonCheck : public QObject {
         QStringLiteral("2 lessons mended: they now use the files found.\n\n2 files are still missing. Use "
                        "'Verify' or 'Browse' on the Setup screen to find them."));
     QVERIFY(window.isVisible());
-    QCOMPARE(window.Grid1->topLevelItemCount(), 2);
+    QCOMPARE(window.lessonGrid()->topLevelItemCount(), 2);
 
     seen = checkAll(window, "CloseButton");
     QCOMPARE(seen.summary,
@@ -379,7 +380,7 @@ class TestLessonCheck : public QObject {
     env.writeLesson(1, {"Owls", "Science", 0, {"Owl", "Nest"}, {"/old/owl.png", "/old/nest.png"}});
     env.writeLesson(2, {"Birds", "Science", 0, {"Owl"}, {theirs}});
     env.chosenFolders << QString() << birds;
-    TListLessonsF window;
+    LibraryWindow window;
     window.show();
     QList<ReportSeen> seen;
     auto look = [&seen](CheckReport* report) {
@@ -464,7 +465,7 @@ class TestLessonCheck : public QObject {
     const QString file = env.makeFile("notes.txt");
     for (int n = 1; n <= lessons; ++n)
       env.writeLesson(n, {"Lesson", "", 0, {"Notes", "Site"}, {file, "www.example.org"}});
-    TListLessonsF window;
+    LibraryWindow window;
     window.show();
     const ReportSeen seen = checkAll(window, "CloseButton");
     QCOMPARE(seen.summary, summary);
@@ -479,17 +480,17 @@ class TestLessonCheck : public QObject {
     TestEnvironment env;
     QTemporaryDir stick;
     const QString archive = packedOwls(env, stick);
-    TListLessonsF window;
+    LibraryWindow window;
     window.show();
     env.chosenFiles << archive;
     QStringList listedWhenTold;
     QString highlighted;
     platform::hooks().runMessage = [&](const platform::Message& message) {
       env.messages << message;
-      for (QTreeWidgetItem* row : window.Grid1->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive))
+      for (QTreeWidgetItem* row : window.lessonGrid()->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive))
         if (row->parent()) listedWhenTold << row->text(LibraryGrid::NameColumn);
-      if (window.Grid1->currentItem())
-        highlighted = window.Grid1->currentItem()->text(LibraryGrid::NameColumn);
+      if (window.lessonGrid()->currentItem())
+        highlighted = window.lessonGrid()->currentItem()->text(LibraryGrid::NameColumn);
       return platform::ModalOk;
     };
     Click(&window, "UnpackLibraryButton");
@@ -498,7 +499,7 @@ class TestLessonCheck : public QObject {
     QCOMPARE(listedWhenTold, (QStringList{"Owls", "Owls (2)"}));
     QCOMPARE(highlighted, QStringLiteral("Owls (2)"));
     QCOMPARE(window.result(), platform::ModalOk);
-    QCOMPARE(window.SelectedLesson, int16_t(2));
+    QCOMPARE(window.selectedLesson(), int16_t(2));
     QVERIFY(!window.isVisible());
   }
 
@@ -509,12 +510,12 @@ class TestLessonCheck : public QObject {
     LongLivedScreens longLived;
     QTemporaryDir stick;
     const QString archive = packedOwls(env, stick);
-    TSetupF setup(IntroF);
+    SetupScreen setup(IntroF);
     ConnectSetupScreen(&setup);
     CurrentLessonNumber = 1;
     setup.show();
     env.chosenFiles << archive;
-    WhenModalShows<TListLessonsF>([](TListLessonsF* library) { Click(library, "UnpackLibraryButton"); });
+    WhenModalShows<LibraryWindow>([](LibraryWindow* library) { Click(library, "UnpackLibraryButton"); });
     Click(&setup, "AdvToolButton13");
     QCOMPARE(env.messageTitles(), QStringList{"Lesson unpacked"});
     QCOMPARE(CurrentLessonNumber, 2);
@@ -527,13 +528,13 @@ class TestLessonCheck : public QObject {
   void unpackRefusedFromTheLibrary() {
     TestEnvironment env;
     const QString archive = env.makeFile("Broken.orvane-lesson", 100);
-    TListLessonsF window;
+    LibraryWindow window;
     window.show();
     env.chosenFiles << archive;
     Click(&window, "UnpackLibraryButton");
     QCOMPARE(env.messageTitles(), QStringList{"Lesson not unpacked"});
     QVERIFY(window.isVisible());
-    QCOMPARE(window.SelectedLesson, int16_t(0));
+    QCOMPARE(window.selectedLesson(), int16_t(0));
     QVERIFY(!AnyLessonExists());
   }
 
@@ -571,14 +572,14 @@ class TestLessonCheck : public QObject {
       file.write(chosen == "lesson" ? HeaderBytes("Stars", "Science", 4) + QByteArray(EntrySize, '\0')
                                     : QByteArray(3000, 'x'));
     }
-    TListLessonsF window;
+    LibraryWindow window;
     window.show();
     env.chosenFiles << path;
     env.answers = answers;
     Click(&window, "UnpackLibraryButton");
     QTEST(env.messageTitles(), "titles");
     QFETCH(int, selected);
-    QCOMPARE(window.SelectedLesson, int16_t(selected));
+    QCOMPARE(window.selectedLesson(), int16_t(selected));
     QCOMPARE(window.isVisible(), selected == 0);
     if (chosen == "lesson")
       QVERIFY2(env.messages[0].content.contains("as lesson 2 and open it."),
@@ -601,7 +602,7 @@ class TestLessonCheck : public QObject {
     auto lesson = std::make_unique<LessonRecord>();
     QVERIFY(ReadLessonInto(1, *lesson));
     QVERIFY(PackLesson(*lesson, archive).written);
-    TListLessonsF window;
+    LibraryWindow window;
     window.show();
     env.chosenFiles << archive;
     Click(&window, "UnpackLibraryButton");
@@ -629,17 +630,21 @@ class TestLessonCheck : public QObject {
   // grows only below them, by the row of "Earlier versions...".
   void newButtonsOverlapNothing() {
     TestEnvironment env;
-    TListLessonsF window;
+    LibraryWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.width(), 460);
     const QRect firstSize(0, 0, 460, 560);
-    const QList<QWidget*> controls{window.Label1,         window.Grid1,  window.AdvToolButton1,
-                                   window.AdvToolButton2, window.Label2, window.AdvToolButton11};
+    const QList<QWidget*> controls{window.findChild<QLabel*>(control::library::Instruction),
+                                   window.lessonGrid(),
+                                   window.findChild<QPushButton*>(control::library::OpenAll),
+                                   window.findChild<QPushButton*>(control::library::CloseAll),
+                                   window.findChild<QLabel*>(control::library::Note),
+                                   window.findChild<QPushButton*>(control::library::Close)};
     for (QWidget* control : controls)
       QVERIFY2(firstSize.contains(control->geometry()), qPrintable(control->objectName()));
-    for (QWidget* added :
-         {static_cast<QWidget*>(window.CheckAllButton), static_cast<QWidget*>(window.UnpackLibraryButton)}) {
+    for (QWidget* added : {static_cast<QWidget*>(window.findChild<QPushButton*>(control::library::CheckAll)),
+                           static_cast<QWidget*>(window.findChild<QPushButton*>(control::library::Unpack))}) {
       QVERIFY(added->isVisible());
       QVERIFY2(firstSize.contains(added->geometry()), qPrintable(added->objectName()));
       QVERIFY(added->width() >= added->sizeHint().width());
@@ -647,7 +652,9 @@ class TestLessonCheck : public QObject {
         QVERIFY2(!added->geometry().intersects(other->geometry()),
                  qPrintable(added->objectName() + " " + other->objectName()));
     }
-    QVERIFY(!window.CheckAllButton->geometry().intersects(window.UnpackLibraryButton->geometry()));
+    QVERIFY(!window.findChild<QPushButton*>(control::library::CheckAll)
+                 ->geometry()
+                 .intersects(window.findChild<QPushButton*>(control::library::Unpack)->geometry()));
   }
 };
 

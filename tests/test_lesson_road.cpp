@@ -1,15 +1,15 @@
 // A teacher's whole road through Orvane, offscreen through the platform hooks: from no lessons at
 // all to a lesson built, played and remembered for the next start; and what leaving the Setup
 // screen by its close box or by "Save & Close" does to the lesson file.
+#include "EndScreen.h"
 #include "ErrorHandler.h"
-#include "Rwfilesdef.h"
+#include "InputBox.h"
+#include "LessonOverviewDialog.h"
+#include "LessonStore.h"
+#include "OpeningScreen.h"
+#include "RunScreen.h"
 #include "Screens.h"
-#include "TAskNewF.h"
-#include "TFinalF.h"
-#include "TIQScreenF.h"
-#include "TIntroF.h"
-#include "TRunF.h"
-#include "TSetupF.h"
+#include "SetupScreen.h"
 #include "support/Controls.h"
 #include "support/LessonScreens.h"
 #include "support/WhenModal.h"
@@ -55,12 +55,12 @@ class TestLessonRoad : public QObject {
 
       // Pre-load with no lesson yet: the overview dialog asks for the first one, then Setup opens.
       bool named = false, builtUp = false;
-      WhenShown<TAskNewF>(IntroF, named, [](TAskNewF* overview) {
-        QTest::keyClicks(overview->MaskEdit1, "Autumn leaves");
-        QTest::keyClicks(overview->ComboCat, "Science");
-        QTest::mouseClick(overview->AdvToolButton2, Qt::LeftButton);
+      WhenShown<LessonOverviewDialog>(IntroF, named, [](LessonOverviewDialog* overview) {
+        QTest::keyClicks(overview->nameEdit(), "Autumn leaves");
+        QTest::keyClicks(overview->categoryBox(), "Science");
+        QTest::mouseClick(overview->okButton(), Qt::LeftButton);
       });
-      WhenShown<TSetupF>(IntroF, builtUp, [&](TSetupF* setup) {
+      WhenShown<SetupScreen>(IntroF, builtUp, [&](SetupScreen* setup) {
         QCOMPARE(CurrentLessonNumber, 1);
         QVERIFY(setup->findChild<QLabel*>("HTMLName")->text().contains("Autumn leaves"));
         QVERIFY(GridOf(setup)->isVisible());
@@ -77,9 +77,9 @@ class TestLessonRoad : public QObject {
 
         // A website through the input box.
         bool asked = false;
-        WhenShown<TIQScreenF>(setup, asked, [&](TIQScreenF* box) {
-          QTest::keyClicks(box->MaskEdit1, typed);
-          QTest::keyClick(box->MaskEdit1, Qt::Key_Return);
+        WhenShown<InputBox>(setup, asked, [&](InputBox* box) {
+          QTest::keyClicks(box->answerEdit(), typed);
+          QTest::keyClick(box->answerEdit(), Qt::Key_Return);
         });
         Click(setup, "AdvToolButton14");
         QVERIFY(asked);
@@ -101,9 +101,9 @@ class TestLessonRoad : public QObject {
 
         // Save & Run: the Run screen starts at entry 1 and Space plays the entries in order.
         bool ran = false;
-        WhenShown<TRunF>(setup, ran, [&](TRunF* run) {
+        WhenShown<RunScreen>(setup, ran, [&](RunScreen* run) {
           QCOMPARE(Highlighted(run), 1);
-          QCOMPARE(run->NextRow, 1);
+          QCOMPARE(run->nextRow(), 1);
           for (int press = 0; press < 4; ++press) QTest::keyClick(GridOf(run), Qt::Key_Space);
           QCOMPARE(env.started, (QStringList{leaf, notes}));
           QCOMPARE(env.opened, QStringList{address});
@@ -128,7 +128,7 @@ class TestLessonRoad : public QObject {
 
       // Exit through the end screen: it remembers the lesson.
       bool ended = false;
-      WhenShown<TFinalF>(IntroF, ended, [](TFinalF* end) { QTest::keyClick(end, Qt::Key_Space); });
+      WhenShown<EndScreen>(IntroF, ended, [](EndScreen* end) { QTest::keyClick(end, Qt::Key_Space); });
       Click(IntroF, "AdvToolButton9");
       QVERIFY(ended);
       QCOMPARE(env.exitCodes, QList<int>{0});
@@ -143,7 +143,7 @@ class TestLessonRoad : public QObject {
     QCOMPARE(CurrentLessonNumber, 1);
     QVERIFY(runButton()->isEnabled());
     bool reopened = false;
-    WhenShown<TSetupF>(IntroF, reopened, [&](TSetupF* setup) {
+    WhenShown<SetupScreen>(IntroF, reopened, [&](SetupScreen* setup) {
       QVERIFY(setup->findChild<QLabel*>("HTMLName")->text().contains("Autumn leaves"));
       QCOMPARE(namesOf(setup), (QStringList{"Leaf.png", address, "Notes.pdf"}));
       Click(setup, "AdvToolButton9");
@@ -172,7 +172,7 @@ class TestLessonRoad : public QObject {
     QCOMPARE(CurrentLessonNumber, 0);  // no settings file: the Setup screen falls back to lesson 1
 
     bool edited = false;
-    WhenShown<TSetupF>(IntroF, edited, [&](TSetupF* setup) {
+    WhenShown<SetupScreen>(IntroF, edited, [&](SetupScreen* setup) {
       ClickRow(setup, 3);
       Click(setup, "AdvToolButton6");
       env.answers << platform::ModalYes;
@@ -192,7 +192,7 @@ class TestLessonRoad : public QObject {
 
     // The next visit shows the lesson as its file holds it.
     bool looked = false;
-    WhenShown<TSetupF>(IntroF, looked, [&](TSetupF* setup) { QCOMPARE(namesOf(setup), inFile); });
+    WhenShown<SetupScreen>(IntroF, looked, [&](SetupScreen* setup) { QCOMPARE(namesOf(setup), inFile); });
     Click(IntroF, "AdvToolButton1");
     QVERIFY(looked);
   }

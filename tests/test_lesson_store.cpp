@@ -1,6 +1,6 @@
 // The lesson file format and the store: sizes, normalisation, round trips, slots and reports.
+#include "LessonStore.h"
 #include "LessonText.h"
-#include "Rwfilesdef.h"
 #include "support/StoreEnvironment.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 // packs refused with nothing written outside their own folder and nothing left behind.
 #include "IncomingLesson.h"
 #include "LessonPackage.h"
+#include "LessonStore.h"
 #include "LessonText.h"
-#include "Rwfilesdef.h"
 #include "support/StoreEnvironment.h"
 
 #include <sys/stat.h>

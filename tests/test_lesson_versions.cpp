@@ -1,11 +1,11 @@
 // Earlier versions of lessons: kept by each save that replaces a lesson file, pruned by count and
 // age, restored through the normal save, never taken for lessons, and the library's dialog of them.
 #include "LessonCheck.h"
+#include "LessonStore.h"
 #include "LessonVersions.h"
 #include "LessonVersionsDialog.h"
 #include "LibraryGrid.h"
-#include "Rwfilesdef.h"
-#include "TListLessonsF.h"
+#include "LibraryWindow.h"
 #include "support/TestEnvironment.h"
 #include "support/WhenModal.h"
 
@@ -333,7 +333,7 @@ class TestLessonVersions : public QObject {
       QCOMPARE(checker.Total(), 0);
     }
     save(2, content(5));
-    TListLessonsF library;
+    LibraryWindow library;
     library.show();
     auto* grid = library.findChild<QTreeWidget*>("Grid1");
     QCOMPARE(grid->topLevelItemCount(), 1);
@@ -404,7 +404,7 @@ class TestLessonVersions : public QObject {
     TestEnvironment env;
     save(1, content(0));
     save(2, content(1));
-    TListLessonsF library;
+    LibraryWindow library;
     library.show();
     auto* grid = library.findChild<QTreeWidget*>("Grid1");
     auto* button = library.findChild<QPushButton*>("VersionsButton");
@@ -424,7 +424,7 @@ class TestLessonVersions : public QObject {
     const QPoint at = grid->visualItemRect(lessonRow(grid, 2)).center();
     QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, at);
     QVERIFY(library.isVisible());
-    QCOMPARE(library.SelectedLesson, 0);
+    QCOMPARE(library.selectedLesson(), 0);
     bool menuShown = false, dialogShown = false;
     WhenShown<LessonVersionsDialog>(this, dialogShown, [](LessonVersionsDialog* dialog) {
       QVERIFY(dialog->Heading->text().contains("lesson 2"));
@@ -456,7 +456,7 @@ class TestLessonVersions : public QObject {
     save(4, content(1, 1));
     const QByteArray before = env.readBytes(4);
     const QByteArray version = fileBytes(ListLessonVersions(4).first().path);
-    TListLessonsF library;
+    LibraryWindow library;
     library.show();
     auto* grid = library.findChild<QTreeWidget*>("Grid1");
     QTest::keyClick(grid, Qt::Key_Down);

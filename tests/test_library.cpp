@@ -1,10 +1,12 @@
 // The library of lessons: grouping and order, categories in use, colours, opening and closing
 // categories, choosing a lesson, and what the scan leaves in memory.
 #include "Colours.h"
+#include "ControlNames.h"
 #include "ElidedName.h"
+#include "LessonStore.h"
 #include "LibraryGrid.h"
-#include "Rwfilesdef.h"
-#include "TListLessonsF.h"
+#include "LibraryScan.h"
+#include "LibraryWindow.h"
 #include "support/TestEnvironment.h"
 #include "support/WhenModal.h"
 
@@ -34,10 +36,11 @@ QStringList listed(QTreeWidget* grid) {
   return lines;
 }
 
+// The categories the lesson overview offers.
 QStringList categoryList() {
-  QStringList categories;
-  for (int i = 0; i < CategoryCount; ++i) categories << QString::fromLatin1(CategoryList[i]);
-  return categories;
+  QList<LibraryRow> rows = ScanLessonFolder();
+  SortLibraryRows(rows);
+  return CollectCategories(rows);
 }
 
 QTreeWidgetItem* lessonItem(QTreeWidget* grid, const QString& name) {
@@ -75,7 +78,7 @@ class TestLibrary : public QObject {
  private slots:
   void windowLook() {
     TestEnvironment env;
-    TListLessonsF library;
+    LibraryWindow library;
     library.show();
     QCOMPARE(library.windowTitle(), QStringLiteral("Library of Lessons: Select a Lesson"));
     QCOMPARE(library.minimumSize(), library.maximumSize());
@@ -108,7 +111,7 @@ class TestLibrary : public QObject {
     env.writeLesson(7, {"Forces", "Forces", 0, {}, {}});
     env.writeLesson(12, {"9", "Numbers", 0, {}, {}});
     env.writeLesson(11, {"10", "Numbers", 0, {}, {}});
-    TListLessonsF library;
+    LibraryWindow library;
     library.show();
     auto* grid = library.findChild<QTreeWidget*>("Grid1");
     // Lessons without a category first; capitals before small letters; equal names by number;
@@ -132,10 +135,10 @@ class TestLibrary : public QObject {
     env.writeLesson(2, {"Alpha", "", 0, {}, {}});
     env.writeLesson(3, {"Charlie", "", 0, {}, {}});
     env.writeLesson(4, {"Delta", "- No specific category", 0, {}, {}});
-    TListLessonsF library;
-    library.FillLibraryGrid();
-    QCOMPARE(listed(library.Grid1), (QStringList{" - No specific category (4)", "  Alpha #2", "  Bravo #1",
-                                                 "  Charlie #3", "  Delta #4"}));
+    LibraryWindow library;
+    library.fillLibrary();
+    QCOMPARE(listed(library.lessonGrid()), (QStringList{" - No specific category (4)", "  Alpha #2",
+                                                        "  Bravo #1", "  Charlie #3", "  Delta #4"}));
     // Taken once for each run of its lessons between lessons without a category.
     QCOMPARE(categoryList(), (QStringList{"- No specific category", "- No specific category"}));
   }
@@ -146,25 +149,24 @@ class TestLibrary : public QObject {
     std::strcpy(header.Name, "Quotes");
     std::strcpy(header.Category, "\x93Poems\x94 \xe9t\xe9");
     env.writeBytes(1, QByteArray(reinterpret_cast<const char*>(&header), sizeof header));
-    TListLessonsF library;
-    library.FillLibraryGrid();
-    QCOMPARE(CategoryCount, uint16_t(1));
-    QCOMPARE(QByteArray(CategoryList[0]), QByteArray("\x93Poems\x94 \xe9t\xe9"));
-    QCOMPARE(library.Grid1->topLevelItem(0)->text(0), QStringLiteral(" \u201cPoems\u201d \u00e9t\u00e9 (1)"));
+    LibraryWindow library;
+    library.fillLibrary();
+    QCOMPARE(categoryList(), QStringList{QStringLiteral("\u201cPoems\u201d \u00e9t\u00e9")});
+    QCOMPARE(library.lessonGrid()->topLevelItem(0)->text(0),
+             QStringLiteral(" \u201cPoems\u201d \u00e9t\u00e9 (1)"));
   }
 
   void emptyFolder() {
     TestEnvironment env;
-    CategoryCount = 7;
-    // What every failed full read does to the header in memory happens here too.
+    // The lesson being worked on is left as it is.
     std::strcpy(CurrentLesson.header.Category, "Art   ");
     CurrentLesson.header.ColourIndex = 40;
-    TListLessonsF library;
+    LibraryWindow library;
     library.show();
-    QCOMPARE(library.Grid1->topLevelItemCount(), 0);
-    QCOMPARE(CategoryCount, uint16_t(0));
-    QCOMPARE(QByteArray(CurrentLesson.header.Category), QByteArray("Art"));
-    QCOMPARE(int(CurrentLesson.header.ColourIndex), 0);
+    QCOMPARE(library.lessonGrid()->topLevelItemCount(), 0);
+    QCOMPARE(categoryList(), QStringList());
+    QCOMPARE(QByteArray(CurrentLesson.header.Category), QByteArray("Art   "));
+    QCOMPARE(int(CurrentLesson.header.ColourIndex), 40);
   }
 
   void lessonColours() {
@@ -175,18 +177,18 @@ class TestLibrary : public QObject {
     env.writeLesson(20, {"Stored 13", "Odd", 13, {}, {}});
     env.writeLesson(21, {"Stored 127", "Odd", 127, {}, {}});
     env.writeLesson(22, {"Stored -1", "Odd", -1, {}, {}});
-    TListLessonsF library;
-    library.FillLibraryGrid();
+    LibraryWindow library;
+    library.fillLibrary();
     const QStringList expected = {"#800000", "#000000", "#008000", "#000080", "#0000ff", "#800080", "#008080",
                                   "#ca0000", "#a65300", "#808000", "#55758c", "#0080c0", "#a80054"};
     for (int i = 0; i < LessonColourCount; ++i) {
       QTreeWidgetItem* item =
-          lessonItem(library.Grid1, QStringLiteral("Lesson %1").arg(i, 2, 10, QLatin1Char('0')));
+          lessonItem(library.lessonGrid(), QStringLiteral("Lesson %1").arg(i, 2, 10, QLatin1Char('0')));
       QVERIFY(item);
       QCOMPARE(item->foreground(LibraryGrid::NameColumn).color().name(), expected[i]);
     }
     for (const char* name : {"Stored 13", "Stored 127", "Stored -1"})
-      QCOMPARE(lessonItem(library.Grid1, name)->foreground(LibraryGrid::NameColumn).color().name(),
+      QCOMPARE(lessonItem(library.lessonGrid(), name)->foreground(LibraryGrid::NameColumn).color().name(),
                QStringLiteral("#800000"));
   }
 
@@ -196,29 +198,30 @@ class TestLibrary : public QObject {
     env.writeLesson(2, {"Friction", "Forces", 0, {}, {}});
     env.writeLesson(3, {"Magnets", "Forces", 0, {}, {}});
     env.writeLesson(4, {"Mirrors", "Light", 0, {}, {}});
-    TListLessonsF library;
+    LibraryWindow library;
     library.show();
     QVERIFY(QTest::qWaitForWindowExposed(&library));
-    QTreeWidgetItem* header = library.Grid1->topLevelItem(0);
+    QTreeWidgetItem* header = library.lessonGrid()->topLevelItem(0);
     QCOMPARE(header->text(0), QStringLiteral(" Forces (3)"));
     QVERIFY(header->font(0).bold());
     QCOMPARE(header->font(0).pointSize(), 9);
     QCOMPARE(header->foreground(0).color(), QColor(Qt::white));
     QCOMPARE(header->background(0).color(), QColor(0x5C, 0x92, 0xDA));
-    QCOMPARE(library.Grid1->visualItemRect(header).height(), 20);
-    QCOMPARE(library.Grid1->visualItemRect(header->child(0)).height(), 17);
+    QCOMPARE(library.lessonGrid()->visualItemRect(header).height(), 20);
+    QCOMPARE(library.lessonGrid()->visualItemRect(header->child(0)).height(), 17);
     // Painted as a band across the whole row, under the text and the open/close mark. The first
     // header row carries the keyboard's highlight; the second shows the plain look.
-    QCOMPARE(library.Grid1->currentItem(), header);
-    QTreeWidgetItem* plain = library.Grid1->topLevelItem(1);
+    QCOMPARE(library.lessonGrid()->currentItem(), header);
+    QTreeWidgetItem* plain = library.lessonGrid()->topLevelItem(1);
     QCOMPARE(plain->text(0), QStringLiteral(" Light (1)"));
-    const QImage image = library.Grid1->viewport()->grab().toImage();
-    const QRect band = library.Grid1->visualItemRect(plain);
-    for (int x : {1, band.width() / 2, library.Grid1->viewport()->width() - 2})
+    const QImage image = library.lessonGrid()->viewport()->grab().toImage();
+    const QRect band = library.lessonGrid()->visualItemRect(plain);
+    for (int x : {1, band.width() / 2, library.lessonGrid()->viewport()->width() - 2})
       QCOMPARE(image.pixelColor(x, band.top() + 1), QColor(0x5C, 0x92, 0xDA));
     // Lesson rows have no highlight of their own: white behind the name.
-    const QRect row = library.Grid1->visualItemRect(header->child(0));
-    QCOMPARE(image.pixelColor(library.Grid1->viewport()->width() - 2, row.center().y()), QColor(Qt::white));
+    const QRect row = library.lessonGrid()->visualItemRect(header->child(0));
+    QCOMPARE(image.pixelColor(library.lessonGrid()->viewport()->width() - 2, row.center().y()),
+             QColor(Qt::white));
   }
 
   // A lesson name too long for the list loses its middle, not its end, and its hint is the whole name.
@@ -229,10 +232,10 @@ class TestLibrary : public QObject {
         "four";
     env.writeLesson(1, {longName, "Geography", 0, {}, {}});
     env.writeLesson(2, {"Maps", "Geography", 0, {}, {}});
-    TListLessonsF library;
+    LibraryWindow library;
     library.show();
     QVERIFY(QTest::qWaitForWindowExposed(&library));
-    LibraryGrid* grid = library.Grid1;
+    LibraryGrid* grid = library.lessonGrid();
     QVERIFY(qobject_cast<ElidedNameDelegate*>(grid->itemDelegateForColumn(LibraryGrid::NameColumn)));
     auto hintOf = [grid](const QString& name) {
       QToolTip::hideText();
@@ -252,13 +255,13 @@ class TestLibrary : public QObject {
     env.writeLesson(2, {"Fractions", "Maths", 0, {}, {}});
     env.writeLesson(3, {"Angles", "Maths", 0, {}, {}});
     env.writeLesson(4, {"Assembly", "", 0, {}, {}});
-    TListLessonsF library;
+    LibraryWindow library;
     library.show();
     QVERIFY(QTest::qWaitForWindowExposed(&library));
-    QTreeWidget* grid = library.Grid1;
+    QTreeWidget* grid = library.lessonGrid();
     QCOMPARE(visibleLessons(grid), (QStringList{"Assembly", "Gravity", "Angles", "Fractions"}));
 
-    QTest::mouseClick(library.AdvToolButton2, Qt::LeftButton);
+    QTest::mouseClick(library.findChild<QPushButton*>(control::library::CloseAll), Qt::LeftButton);
     QCOMPARE(visibleLessons(grid), QStringList{});
     // One click on a header row, on its text or on its mark, switches it exactly once.
     QTreeWidgetItem* maths = grid->topLevelItem(2);
@@ -273,7 +276,7 @@ class TestLibrary : public QObject {
     QCOMPARE(visibleLessons(grid), QStringList{});
     QVERIFY(library.isVisible());  // a header row never closes the window
 
-    QTest::mouseClick(library.AdvToolButton1, Qt::LeftButton);
+    QTest::mouseClick(library.findChild<QPushButton*>(control::library::OpenAll), Qt::LeftButton);
     QCOMPARE(visibleLessons(grid), (QStringList{"Assembly", "Gravity", "Angles", "Fractions"}));
   }
 
@@ -291,45 +294,50 @@ class TestLibrary : public QObject {
     env.writeLesson(7, {"Forces", "Science", 3, {}, {}});
     env.writeLesson(1000, {"Last slot", "Science", 0, {}, {}});
     env.writeLesson(2, {"Assembly", "", 0, {}, {}});
-    TListLessonsF library;
-    WhenModalShows<TListLessonsF>([&](TListLessonsF* shown) {
-      QTreeWidgetItem* item = lessonItem(shown->Grid1, name);
+    LibraryWindow library;
+    WhenModalShows<LibraryWindow>([&](LibraryWindow* shown) {
+      QTreeWidgetItem* item = lessonItem(shown->lessonGrid(), name);
       QVERIFY(item);
-      clickRow(shown->Grid1, item);
+      clickRow(shown->lessonGrid(), item);
     });
     QCOMPARE(library.exec(), platform::ModalOk);
-    QCOMPARE(int(library.SelectedLesson), number);
+    QCOMPARE(int(library.selectedLesson()), number);
   }
 
   void closeChoosesNothing() {
     TestEnvironment env;
     env.writeLesson(3, {"Forces", "Science", 3, {}, {}});
-    TListLessonsF library;
-    library.SelectedLesson = 9;  // every showing starts afresh
-    WhenModalShows<TListLessonsF>([](TListLessonsF* shown) {
-      QCOMPARE(int(shown->SelectedLesson), 0);
-      QTest::mouseClick(shown->AdvToolButton11, Qt::LeftButton);
+    LibraryWindow library;
+    WhenModalShows<LibraryWindow>([](LibraryWindow* shown) {
+      clickRow(shown->lessonGrid(), lessonItem(shown->lessonGrid(), "Forces"));
+    });
+    QCOMPARE(library.exec(), platform::ModalOk);
+    QCOMPARE(library.selectedLesson(), 3);
+    WhenModalShows<LibraryWindow>([](LibraryWindow* shown) {  // every showing starts afresh
+      QCOMPARE(int(shown->selectedLesson()), 0);
+      QTest::mouseClick(shown->findChild<QPushButton*>(control::library::Close), Qt::LeftButton);
     });
     QCOMPARE(library.exec(), platform::ModalCancel);
-    QCOMPARE(int(library.SelectedLesson), 0);
+    QCOMPARE(int(library.selectedLesson()), 0);
 
-    WhenModalShows<TListLessonsF>([](TListLessonsF* shown) { QTest::keyClick(shown, Qt::Key_Escape); });
+    WhenModalShows<LibraryWindow>([](LibraryWindow* shown) { QTest::keyClick(shown, Qt::Key_Escape); });
     QCOMPARE(library.exec(), platform::ModalCancel);
   }
 
   void everyShowingStartsOpenAndRescans() {
     TestEnvironment env;
     env.writeLesson(1, {"Gravity", "Forces", 0, {}, {}});
-    TListLessonsF library;
+    LibraryWindow library;
     library.show();
-    QTest::mouseClick(library.AdvToolButton2, Qt::LeftButton);
+    QTest::mouseClick(library.findChild<QPushButton*>(control::library::CloseAll), Qt::LeftButton);
     library.hide();
     env.writeLesson(2, {"Levers", "Machines", 0, {}, {}});
     library.show();
-    QCOMPARE(visibleLessons(library.Grid1), (QStringList{"Gravity", "Levers"}));
+    QCOMPARE(visibleLessons(library.lessonGrid()), (QStringList{"Gravity", "Levers"}));
   }
 
-  void scanLeavesHighestLessonInMemory() {
+  // The scan reads headers only: the lesson being worked on stays as it was.
+  void scanLeavesTheLessonInMemoryAlone() {
     TestEnvironment env;
     writeLessonWithEntries(env, 2, "Long lesson", 9);
     writeLessonWithEntries(env, 5, "Highest good", 3);
@@ -337,13 +345,13 @@ class TestLibrary : public QObject {
     env.writeBytes(8, QByteArray(200 + 401 * 600, '\0'));           // more than memory holds
     QDir(env.lessonFolder()).mkdir(QStringLiteral("LES_009.VQL"));  // not a file
     CurrentLessonNumber = 2;
-    TListLessonsF library;
-    library.FillLibraryGrid();
-    QCOMPARE(listed(library.Grid1),
+    QVERIFY(ReadLesson(2, true));
+    LibraryWindow library;
+    library.fillLibrary();
+    QCOMPARE(listed(library.lessonGrid()),
              (QStringList{" - No specific category (2)", "  Highest good #5", "  Long lesson #2"}));
-    QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Highest good"));
-    QCOMPARE(CurrentLesson.EntryCount, 3u);
-    QCOMPARE(QByteArray(CurrentLesson.entries[2].Title), QByteArray("Highest good entry 3"));
+    QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Long lesson"));
+    QCOMPARE(CurrentLesson.EntryCount, 9u);
     QCOMPARE(CurrentLessonNumber, 2);
     QCOMPARE(int(ReportProblems), 1);
     QVERIFY(env.messages.isEmpty());  // unreadable slots are skipped silently

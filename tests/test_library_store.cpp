@@ -1,7 +1,7 @@
 // The header-only read that the library's scan uses: it accepts exactly the files a full read
 // accepts, normalises the header the same way, and leaves the lesson in memory alone.
+#include "LessonStore.h"
 #include "LibraryScan.h"
-#include "Rwfilesdef.h"
 #include "support/StoreEnvironment.h"
 #include "support/TestEnvironment.h"
 
@@ -144,8 +144,7 @@ class TestLibraryStore : public QObject {
       }
     }
     QCOMPARE(ReportProblems, uint8_t(1));
-    QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Thousand"));
-    QCOMPARE(CurrentLesson.EntryCount, 2u);
+    QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Before"));  // headers only are read
     QVERIFY(env.messages.isEmpty());
   }
 

@@ -1,12 +1,12 @@
 // The opening screen and the end screen, driven offscreen through the platform hooks.
+#include "EndScreen.h"
 #include "ErrorHandler.h"
 #include "LessonPackage.h"
+#include "LessonStore.h"
 #include "LessonText.h"
-#include "Rwfilesdef.h"
+#include "OpeningScreen.h"
 #include "Screens.h"
-#include "TFinalF.h"
-#include "TIntroF.h"
-#include "TSetupF.h"
+#include "SetupScreen.h"
 #include "support/Controls.h"
 #include "support/TestEnvironment.h"
 #include "support/WhenModal.h"
@@ -26,7 +26,7 @@ class TestOpeningScreen : public QObject {
  private slots:
   void looksAsGiven() {
     TestEnvironment env;
-    TIntroF intro;
+    OpeningScreen intro;
     intro.show();
     QCOMPARE(intro.size(), QSize(592, 384));
     QCOMPARE(intro.windowTitle(), QString());
@@ -64,13 +64,13 @@ class TestOpeningScreen : public QObject {
     env.writeLesson(1, {"Owls", "Science", 0, {"Notes"}, {env.makeFile("notes.txt", 40)}});
     QVERIFY(ReadLesson(1, true));
     QVERIFY(PackLesson(CurrentLesson, archive).written);
-    TIntroF intro;
+    OpeningScreen intro;
     IntroF = &intro;
     intro.show();
     env.chosenFiles << archive;
     QString shownName;
-    WhenModalShows<TSetupF>(
-        [&](TSetupF* setup) { shownName = setup->findChild<QLabel*>("HTMLName")->text(); });
+    WhenModalShows<SetupScreen>(
+        [&](SetupScreen* setup) { shownName = setup->findChild<QLabel*>("HTMLName")->text(); });
     QTest::mouseClick(ButtonOf(&intro, "UnpackButton"), Qt::LeftButton);
     IntroF = nullptr;
     QCOMPARE(env.messageTitles(), QStringList{"Lesson unpacked"});
@@ -88,7 +88,7 @@ class TestOpeningScreen : public QObject {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("PK this is not a lesson");
     file.close();
-    TIntroF intro;
+    OpeningScreen intro;
     IntroF = &intro;
     intro.show();
     env.chosenFiles << archive;
@@ -103,7 +103,7 @@ class TestOpeningScreen : public QObject {
   // A file chosen there that is neither a packed lesson nor a lesson is refused, and adds nothing.
   void unpackRefusesWhatIsNoLesson() {
     TestEnvironment env;
-    TIntroF intro;
+    OpeningScreen intro;
     IntroF = &intro;
     intro.show();
     env.chosenFiles << env.makeFile("notes.txt", 3000);
@@ -127,9 +127,9 @@ class TestOpeningScreen : public QObject {
     QFETCH(bool, enabled);
     TestEnvironment env;
     for (int n : lessons) env.writeLesson(n, {"L", "", 0, {}, {}});
-    TIntroF intro;
+    OpeningScreen intro;
     intro.show();
-    QCOMPARE(intro.LessonsExist, enabled);
+    QCOMPARE(intro.lessonsExist(), enabled);
     QCOMPARE(ButtonOf(&intro, "AdvToolButton2")->isEnabled(), enabled);
     QCOMPARE(int(ReportProblems), 1);
   }
@@ -151,7 +151,7 @@ class TestOpeningScreen : public QObject {
       file.write(settings);
     }
     CurrentLessonNumber = 77;
-    TIntroF intro;
+    OpeningScreen intro;
     intro.show();
     QCOMPARE(CurrentLessonNumber, current);
     // Only the first showing reads it.
@@ -163,7 +163,7 @@ class TestOpeningScreen : public QObject {
 
   void helpOpensTheHelpFile() {
     TestEnvironment env;
-    TIntroF intro;
+    OpeningScreen intro;
     intro.show();
     QTest::mouseClick(ButtonOf(&intro, "AdvToolButton3"), Qt::LeftButton);
     QCOMPARE(env.opened, QStringList{platform::helpFilePath()});
@@ -184,7 +184,7 @@ class TestOpeningScreen : public QObject {
     QFETCH(QString, target);
     QFETCH(QString, address);
     TestEnvironment env;
-    TIntroF intro;
+    OpeningScreen intro;
     emit intro.findChild<QLabel*>("HTMLStaticText4")->linkActivated(target);
     QCOMPARE(env.opened, QStringList{address});
   }
@@ -203,7 +203,7 @@ class TestOpeningScreen : public QObject {
     QFETCH(QStringList, opened);
     TestEnvironment env;
     env.answers << answer;
-    TIntroF intro;
+    OpeningScreen intro;
     intro.show();
     QTest::mouseClick(intro.findChild<QLabel*>("Label3"), Qt::LeftButton);
     QCOMPARE(env.messages.size(), 1);
@@ -226,7 +226,7 @@ class TestOpeningScreen : public QObject {
 
   void escapeDoesNotCloseTheMainWindow() {
     TestEnvironment env;
-    TIntroF intro;
+    OpeningScreen intro;
     intro.show();
     QTest::keyClick(&intro, Qt::Key_Escape);
     QVERIFY(intro.isVisible());
@@ -274,7 +274,7 @@ class TestOpeningScreen : public QObject {
       file.write("[Other]\nKey=1\n");
     }
     CurrentLessonNumber = 37;
-    TFinalF screen;
+    EndScreen screen;
     screen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
     if (how == "button")
@@ -293,7 +293,7 @@ class TestOpeningScreen : public QObject {
 
   void endScreenCentresItsButton() {
     TestEnvironment env;
-    TFinalF screen;
+    EndScreen screen;
     screen.setWindowState(Qt::WindowNoState);
     screen.resize(1000, 700);
     screen.show();

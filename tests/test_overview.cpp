@@ -3,10 +3,10 @@
 #include "HtmlComboBox.h"
 #include "HtmlItemDelegate.h"
 #include "LessonOverview.h"
+#include "LessonOverviewDialog.h"
+#include "LessonStore.h"
 #include "LibraryGrid.h"
-#include "Rwfilesdef.h"
-#include "TAskNewF.h"
-#include "TListLessonsF.h"
+#include "LibraryWindow.h"
 #include "support/TestEnvironment.h"
 #include "support/WhenModal.h"
 
@@ -23,6 +23,19 @@
 #include <functional>
 
 namespace {
+// Asks as the screens do, and puts the answer into the lesson in memory as they do.
+std::optional<LessonOverview> askAndApply(OverviewMode mode, const LessonOverview& initial) {
+  std::optional<LessonOverview> answer = AskLessonOverview(nullptr, mode, initial);
+  if (answer) SetOverview(CurrentLesson.header, *answer);
+  return answer;
+}
+
+// What the change mode starts from: the current lesson as its file holds it.
+LessonOverview currentOnFile() {
+  ReadLesson(static_cast<uint16_t>(CurrentLessonNumber), true);
+  return OverviewOf(CurrentLesson.header);
+}
+
 // Picks a colour the way the teacher does: open the list, click the item.
 void chooseColour(QComboBox* combo, int index) {
   combo->showPopup();
@@ -95,7 +108,7 @@ class TestOverview : public QObject {
  private slots:
   void dialogLook() {
     TestEnvironment env;
-    TAskNewF dialog;
+    LessonOverviewDialog dialog(nullptr, {});
     dialog.show();
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Lesson Overview"));
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
@@ -125,35 +138,35 @@ class TestOverview : public QObject {
 
   void fieldLimits() {
     TestEnvironment env;
-    TAskNewF dialog;
+    LessonOverviewDialog dialog(nullptr, {});
     dialog.show();
-    QTest::keyClicks(dialog.MaskEdit1, QString(105, 'n'));
-    QCOMPARE(dialog.MaskEdit1->text(), QString(100, 'n'));
-    QTest::keyClicks(dialog.ComboCat->lineEdit(), QString(45, 'c'));
-    QCOMPARE(dialog.ComboCat->currentText(), QString(40, 'c'));
+    QTest::keyClicks(dialog.nameEdit(), QString(105, 'n'));
+    QCOMPARE(dialog.nameEdit()->text(), QString(100, 'n'));
+    QTest::keyClicks(dialog.categoryBox()->lineEdit(), QString(45, 'c'));
+    QCOMPARE(dialog.categoryBox()->currentText(), QString(40, 'c'));
   }
 
   void colourList() {
     TestEnvironment env;
-    TAskNewF dialog;
+    LessonOverviewDialog dialog(nullptr, {});
     dialog.show();
-    QCOMPARE(comboItems(dialog.HTMLCombo1), ColourItems);
+    QCOMPARE(comboItems(dialog.colourBox()), ColourItems);
     dialog.hide();
     dialog.show();  // refilled, not added to
-    QCOMPARE(dialog.HTMLCombo1->count(), 13);
+    QCOMPARE(dialog.colourBox()->count(), 13);
   }
 
   void colourItemsDrawnInTheirColours() {
     TestEnvironment env;
-    TAskNewF dialog;
+    LessonOverviewDialog dialog(nullptr, {});
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QAbstractItemView* view = dialog.HTMLCombo1->view();
+    QAbstractItemView* view = dialog.colourBox()->view();
     for (int i = 0; i < 13; ++i) {
       QStyleOptionViewItem option;
       option.initFrom(view);
       option.rect = QRect(0, 0, 160, 22);
-      option.font = dialog.HTMLCombo1->font();
+      option.font = dialog.colourBox()->font();
       QImage image(160, 22, QImage::Format_RGB32);
       image.fill(Qt::white);
       QPainter painter(&image);
@@ -163,10 +176,10 @@ class TestOverview : public QObject {
       QCOMPARE(pixelsOf(image, QColor(Qt::black)), 0);  // the markup is not shown as text
     }
     // The closed box shows the chosen item the same way.
-    chooseColour(dialog.HTMLCombo1, 8);
-    const QImage box = dialog.HTMLCombo1->grab().toImage();
+    chooseColour(dialog.colourBox(), 8);
+    const QImage box = dialog.colourBox()->grab().toImage();
     const QRect field =
-        dialog.HTMLCombo1->rect().adjusted(4, 4, -24, -4);  // inside the frame, left of the arrow
+        dialog.colourBox()->rect().adjusted(4, 4, -24, -4);  // inside the frame, left of the arrow
     QVERIFY(inkIs(box.copy(field), QColor(0xA6, 0x53, 0x00)));
     QCOMPARE(ResolveHtmlColours("<FONT color=\"clTeal\">Turquoise</FONT>"),
              QStringLiteral("<FONT color=\"#008080\">Turquoise</FONT>"));
@@ -175,25 +188,23 @@ class TestOverview : public QObject {
   void newModeShowsCallerValuesAndOkStoresAnswers() {
     TestEnvironment env;
     writeLesson(env, 1, "Volcanoes", "Geography", 8);
-    DialogText4 = "Rivers";
-    DialogText3 = "Geography";
-    DialogColour = 5;
-    WhenModalShows<TAskNewF>([](TAskNewF* dialog) {
-      QCOMPARE(dialog->MaskEdit1->text(), QStringLiteral("Rivers"));
-      QCOMPARE(dialog->ComboCat->currentText(), QStringLiteral("Geography"));
-      QCOMPARE(dialog->HTMLCombo1->currentIndex(), 5);
-      QCOMPARE(dialog->MaskEdit1->palette().color(QPalette::Text), QColor(0x80, 0x00, 0x80));
-      dialog->MaskEdit1->clear();
-      QTest::keyClicks(dialog->MaskEdit1, "Rivers and streams  ");
-      dialog->ComboCat->lineEdit()->clear();
-      QTest::keyClicks(dialog->ComboCat->lineEdit(), "Water cycle");
-      chooseColour(dialog->HTMLCombo1, 11);
-      QTest::mouseClick(dialog->AdvToolButton2, Qt::LeftButton);
+    WhenModalShows<LessonOverviewDialog>([](LessonOverviewDialog* dialog) {
+      QCOMPARE(dialog->nameEdit()->text(), QStringLiteral("Rivers"));
+      QCOMPARE(dialog->categoryBox()->currentText(), QStringLiteral("Geography"));
+      QCOMPARE(dialog->colourBox()->currentIndex(), 5);
+      QCOMPARE(dialog->nameEdit()->palette().color(QPalette::Text), QColor(0x80, 0x00, 0x80));
+      dialog->nameEdit()->clear();
+      QTest::keyClicks(dialog->nameEdit(), "Rivers and streams  ");
+      dialog->categoryBox()->lineEdit()->clear();
+      QTest::keyClicks(dialog->categoryBox()->lineEdit(), "Water cycle");
+      chooseColour(dialog->colourBox(), 11);
+      QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
     });
-    QVERIFY(AskLessonOverview(0));
-    QCOMPARE(DialogText4, QStringLiteral("Rivers and streams  "));  // as typed, no trimming
-    QCOMPARE(DialogText3, QStringLiteral("Water cycle"));
-    QCOMPARE(int(DialogColour), 11);
+    const auto answer = askAndApply(OverviewMode::NewLesson, {"Rivers", "Geography", 5});
+    QVERIFY(answer);
+    QCOMPARE(answer->name, QStringLiteral("Rivers and streams  "));  // as typed, no trimming
+    QCOMPARE(answer->category, QStringLiteral("Water cycle"));
+    QCOMPARE(answer->colour, 11);
     QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Rivers and streams  "));
     QCOMPARE(QByteArray(CurrentLesson.header.Category), QByteArray("Water cycle"));
     QCOMPARE(int(CurrentLesson.header.ColourIndex), 11);
@@ -205,21 +216,20 @@ class TestOverview : public QObject {
     writeLesson(env, 2, "Volcanoes", "Geography", 8, 4);
     writeLesson(env, 5, "Highest", "Other", 1, 2);
     CurrentLessonNumber = 2;
-    DialogText4 = "Something else";
-    DialogText3 = "Elsewhere";
-    DialogColour = 3;
-    WhenModalShows<TAskNewF>([](TAskNewF* dialog) {
-      QCOMPARE(dialog->MaskEdit1->text(), QStringLiteral("Volcanoes"));
-      QCOMPARE(dialog->ComboCat->currentText(), QStringLiteral("Geography"));
-      QCOMPARE(dialog->HTMLCombo1->currentIndex(), 8);
-      QCOMPARE(dialog->ComboCat->lineEdit()->palette().color(QPalette::Text), QColor(0xA6, 0x53, 0x00));
-      QTest::mouseClick(dialog->AdvToolButton2, Qt::LeftButton);
+    WhenModalShows<LessonOverviewDialog>([](LessonOverviewDialog* dialog) {
+      QCOMPARE(dialog->nameEdit()->text(), QStringLiteral("Volcanoes"));
+      QCOMPARE(dialog->categoryBox()->currentText(), QStringLiteral("Geography"));
+      QCOMPARE(dialog->colourBox()->currentIndex(), 8);
+      QCOMPARE(dialog->categoryBox()->lineEdit()->palette().color(QPalette::Text), QColor(0xA6, 0x53, 0x00));
+      QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
     });
-    QVERIFY(AskLessonOverview(1));
-    QCOMPARE(DialogText4, QStringLiteral("Volcanoes"));
-    QCOMPARE(DialogText3, QStringLiteral("Geography"));
-    QCOMPARE(int(DialogColour), 8);
-    // The current lesson was read again after the scan: its own entries, not the highest's.
+    const auto answer = askAndApply(OverviewMode::ChangeLesson, currentOnFile());
+    QVERIFY(answer);
+    QCOMPARE(answer->name, QStringLiteral("Volcanoes"));
+    QCOMPARE(answer->category, QStringLiteral("Geography"));
+    QCOMPARE(answer->colour, 8);
+    // The scan of the categories leaves the lesson in memory alone: its own entries, not the
+    // highest's.
     QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Volcanoes"));
     QCOMPARE(CurrentLesson.EntryCount, 4u);
     QCOMPARE(QByteArray(CurrentLesson.entries[3].Title), QByteArray("Volcanoes 4"));
@@ -229,40 +239,39 @@ class TestOverview : public QObject {
     TestEnvironment env;
     writeLesson(env, 1, "Welcome", "", 0);
     CurrentLessonNumber = 1;
-    WhenModalShows<TAskNewF>([](TAskNewF* dialog) {
-      QCOMPARE(dialog->ComboCat->currentText(), QString());
-      QTest::mouseClick(dialog->AdvToolButton2, Qt::LeftButton);
+    WhenModalShows<LessonOverviewDialog>([](LessonOverviewDialog* dialog) {
+      QCOMPARE(dialog->categoryBox()->currentText(), QString());
+      QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
     });
-    QVERIFY(AskLessonOverview(1));
-    QCOMPARE(DialogText3, QStringLiteral(" "));
+    const auto answer = askAndApply(OverviewMode::ChangeLesson, currentOnFile());
+    QVERIFY(answer);
+    QCOMPARE(answer->category, QStringLiteral(" "));
     QCOMPARE(QByteArray(CurrentLesson.header.Category), QByteArray(" "));
     WriteLesson(1);
-    TListLessonsF library;
-    library.FillLibraryGrid();
-    QCOMPARE(library.Grid1->topLevelItem(0)->text(0), QStringLiteral(" - No specific category (1)"));
+    LibraryWindow library;
+    library.fillLibrary();
+    QCOMPARE(library.lessonGrid()->topLevelItem(0)->text(0), QStringLiteral(" - No specific category (1)"));
   }
 
   void noColourChosenGivesMaroon() {
     TestEnvironment env;
-    DialogText4 = "Lesson";
-    DialogColour = 20;
-    WhenModalShows<TAskNewF>([](TAskNewF* dialog) {
-      QCOMPARE(dialog->HTMLCombo1->currentIndex(), -1);
-      QCOMPARE(dialog->MaskEdit1->palette().color(QPalette::Text), QColor(0x80, 0x00, 0x00));
-      QTest::mouseClick(dialog->AdvToolButton2, Qt::LeftButton);
+    WhenModalShows<LessonOverviewDialog>([](LessonOverviewDialog* dialog) {
+      QCOMPARE(dialog->colourBox()->currentIndex(), -1);
+      QCOMPARE(dialog->nameEdit()->palette().color(QPalette::Text), QColor(0x80, 0x00, 0x00));
+      QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
     });
     CurrentLesson.header.ColourIndex = 9;
-    QVERIFY(AskLessonOverview(0));
-    QCOMPARE(int(DialogColour), 0);
+    const auto answer = askAndApply(OverviewMode::NewLesson, {"Lesson", "", 20});
+    QVERIFY(answer);
+    QCOMPARE(answer->colour, 0);
     QCOMPARE(int(CurrentLesson.header.ColourIndex), 0);
   }
 
   void nameOfSpacesIsAName() {
     TestEnvironment env;
-    DialogText4 = "   ";
-    WhenModalShows<TAskNewF>(
-        [](TAskNewF* dialog) { QTest::mouseClick(dialog->AdvToolButton2, Qt::LeftButton); });
-    QVERIFY(AskLessonOverview(0));
+    WhenModalShows<LessonOverviewDialog>(
+        [](LessonOverviewDialog* dialog) { QTest::mouseClick(dialog->okButton(), Qt::LeftButton); });
+    QVERIFY(askAndApply(OverviewMode::NewLesson, {"   ", "", 0}));
     QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("   "));
     QVERIFY(env.messages.isEmpty());
   }
@@ -284,23 +293,23 @@ class TestOverview : public QObject {
     TestEnvironment env;
     writeLesson(env, 1, "Volcanoes", "Geography", 8);
     CurrentLessonNumber = 1;
-    DialogText4 = "Volcanoes";
     Snapshot shown{};
-    WhenModalShows<TAskNewF>([&](TAskNewF* dialog) {
+    WhenModalShows<LessonOverviewDialog>([&](LessonOverviewDialog* dialog) {
       shown.header = CurrentLesson.header;
-      QTest::keyClicks(dialog->MaskEdit1, " and lava");
-      chooseColour(dialog->HTMLCombo1, 6);
+      QTest::keyClicks(dialog->nameEdit(), " and lava");
+      chooseColour(dialog->colourBox(), 6);
       if (how == "Cancel")
-        QTest::mouseClick(dialog->AdvToolButton11, Qt::LeftButton);
+        QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
       else if (how == "close box")
         dialog->close();
       else
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
-    QVERIFY(!AskLessonOverview(mode));
+    const LessonOverview onFile = currentOnFile();
+    const LessonOverview initial = mode == 1 ? onFile : LessonOverview{"Volcanoes", "", 0};
+    QVERIFY(!askAndApply(OverviewMode(mode), initial));
     QVERIFY(shown == CurrentLesson.header);
     QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Volcanoes"));
-    QCOMPARE(int(DialogColour), 6);  // follows the list, Cancel or not
     QStringList texts;
     for (const platform::Message& m : env.messages) {
       texts << m.content;
@@ -315,7 +324,7 @@ class TestOverview : public QObject {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QByteArray>("name");  // of the lesson in memory afterwards
     QTest::addColumn<int>("messages");
-    QTest::newRow("new") << 0 << QByteArray("Highest") << 1;
+    QTest::newRow("new") << 0 << QByteArray("Volcanoes") << 1;
     QTest::newRow("change") << 1 << QByteArray("Volcanoes") << 0;
   }
   void blankNameLeavesHeaderAsItWas() {
@@ -327,15 +336,16 @@ class TestOverview : public QObject {
     writeLesson(env, 3, "Highest", "Other", 4, 5);
     CurrentLessonNumber = 1;
     Snapshot shown{};
-    WhenModalShows<TAskNewF>([&](TAskNewF* dialog) {
+    WhenModalShows<LessonOverviewDialog>([&](LessonOverviewDialog* dialog) {
       shown.header = CurrentLesson.header;
-      dialog->MaskEdit1->clear();
-      dialog->ComboCat->setEditText("Changed");
-      chooseColour(dialog->HTMLCombo1, 2);
-      QTest::mouseClick(dialog->AdvToolButton2, Qt::LeftButton);
+      dialog->nameEdit()->clear();
+      dialog->categoryBox()->setEditText("Changed");
+      chooseColour(dialog->colourBox(), 2);
+      QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
     });
-    QVERIFY(!AskLessonOverview(mode));
-    QCOMPARE(DialogText4, QString());
+    const LessonOverview onFile = currentOnFile();
+    const LessonOverview initial = mode == 1 ? onFile : LessonOverview{};
+    QVERIFY(!askAndApply(OverviewMode(mode), initial));
     QVERIFY(shown == CurrentLesson.header);
     QCOMPARE(QByteArray(CurrentLesson.header.Name), name);
     QCOMPARE(env.messages.size(), messages);
@@ -373,23 +383,23 @@ class TestOverview : public QObject {
     CurrentLessonNumber = 1;
     Snapshot shown{};
     bool stayedOpen = false;
-    WhenModalShows<TAskNewF>([&](TAskNewF* dialog) {
+    WhenModalShows<LessonOverviewDialog>([&](LessonOverviewDialog* dialog) {
       shown.header = CurrentLesson.header;
-      dialog->MaskEdit1->setText(name);
-      dialog->ComboCat->setEditText(category);
-      QTest::mouseClick(dialog->AdvToolButton2, Qt::LeftButton);
+      dialog->nameEdit()->setText(name);
+      dialog->categoryBox()->setEditText(category);
+      QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
       QVERIFY(dialog->isVisible());
       QVERIFY(shown == CurrentLesson.header);
-      QCOMPARE(DialogText4, QStringLiteral("Volcanoes"));
-      QWidget* field = title.startsWith("Name") ? static_cast<QWidget*>(dialog->MaskEdit1) : dialog->ComboCat;
+      QWidget* field =
+          title.startsWith("Name") ? static_cast<QWidget*>(dialog->nameEdit()) : dialog->categoryBox();
       QVERIFY(dialog->focusWidget() == field || field->isAncestorOf(dialog->focusWidget()));
       stayedOpen = true;
       // Typed another way, it is taken.
-      dialog->MaskEdit1->setText("Ohms");
-      dialog->ComboCat->setEditText("Sport");
-      QTest::mouseClick(dialog->AdvToolButton2, Qt::LeftButton);
+      dialog->nameEdit()->setText("Ohms");
+      dialog->categoryBox()->setEditText("Sport");
+      QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
     });
-    QVERIFY(AskLessonOverview(1));
+    QVERIFY(askAndApply(OverviewMode::ChangeLesson, currentOnFile()));
     QVERIFY(stayedOpen);
     QCOMPARE(env.messages.size(), 1);
     QCOMPARE(env.messages[0].instruction, title);
@@ -404,12 +414,12 @@ class TestOverview : public QObject {
     TestEnvironment env;
     env.writeBytes(1, HeaderBytes("Fractions \x96 week 1", "Maths", 0));
     CurrentLessonNumber = 1;
-    WhenModalShows<TAskNewF>([&](TAskNewF* dialog) {
-      QCOMPARE(dialog->MaskEdit1->text(), QStringLiteral("Fractions \u2013 week 1"));
-      dialog->ComboCat->setEditText(QStringLiteral("Teacher\u2019s \u20ac"));
-      QTest::mouseClick(dialog->AdvToolButton2, Qt::LeftButton);
+    WhenModalShows<LessonOverviewDialog>([&](LessonOverviewDialog* dialog) {
+      QCOMPARE(dialog->nameEdit()->text(), QStringLiteral("Fractions \u2013 week 1"));
+      dialog->categoryBox()->setEditText(QStringLiteral("Teacher\u2019s \u20ac"));
+      QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
     });
-    QVERIFY(AskLessonOverview(1));
+    QVERIFY(askAndApply(OverviewMode::ChangeLesson, currentOnFile()));
     QVERIFY(env.messages.isEmpty());
     QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Fractions \x96 week 1"));
     QCOMPARE(QByteArray(CurrentLesson.header.Category), QByteArray("Teacher\x92s \x80"));
@@ -422,50 +432,49 @@ class TestOverview : public QObject {
     writeLesson(env, 3, "C", "Art", 0);
     writeLesson(env, 4, "D", "Science", 0);
     writeLesson(env, 5, "E", "art", 0);
-    DialogText3 = "Typed";
-    WhenModalShows<TAskNewF>([](TAskNewF* dialog) {
-      QCOMPARE(comboItems(dialog->ComboCat), (QStringList{"Art", "Science", "art"}));
-      QCOMPARE(dialog->ComboCat->currentText(), QStringLiteral("Typed"));
+    WhenModalShows<LessonOverviewDialog>([](LessonOverviewDialog* dialog) {
+      QCOMPARE(comboItems(dialog->categoryBox()), (QStringList{"Art", "Science", "art"}));
+      QCOMPARE(dialog->categoryBox()->currentText(), QStringLiteral("Typed"));
       // Picking one from the list fills the box.
-      dialog->ComboCat->setCurrentIndex(1);
-      QCOMPARE(dialog->ComboCat->currentText(), QStringLiteral("Science"));
-      dialog->MaskEdit1->setText("New");
-      QTest::mouseClick(dialog->AdvToolButton2, Qt::LeftButton);
+      dialog->categoryBox()->setCurrentIndex(1);
+      QCOMPARE(dialog->categoryBox()->currentText(), QStringLiteral("Science"));
+      dialog->nameEdit()->setText("New");
+      QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
     });
-    QVERIFY(AskLessonOverview(0));
+    QVERIFY(askAndApply(OverviewMode::NewLesson, {"", "Typed", 0}));
     QCOMPARE(QByteArray(CurrentLesson.header.Category), QByteArray("Science"));
   }
 
   void colourFollowsTheList() {
     TestEnvironment env;
-    DialogText4 = "Lesson";
-    WhenModalShows<TAskNewF>([](TAskNewF* dialog) {
+    WhenModalShows<LessonOverviewDialog>([](LessonOverviewDialog* dialog) {
       const QList<std::pair<int, QString>> choices = {
           {4, "#0000ff"}, {12, "#a80054"}, {1, "#000000"}, {0, "#800000"}};
       for (const auto& [i, rgb] : choices) {
-        chooseColour(dialog->HTMLCombo1, i);
-        QCOMPARE(int(DialogColour), i);
-        QCOMPARE(dialog->MaskEdit1->palette().color(QPalette::Text).name(), rgb);
-        QCOMPARE(dialog->ComboCat->lineEdit()->palette().color(QPalette::Text),
-                 dialog->MaskEdit1->palette().color(QPalette::Text));
+        chooseColour(dialog->colourBox(), i);
+        QCOMPARE(dialog->nameEdit()->palette().color(QPalette::Text).name(), rgb);
+        QCOMPARE(dialog->categoryBox()->lineEdit()->palette().color(QPalette::Text),
+                 dialog->nameEdit()->palette().color(QPalette::Text));
       }
-      QTest::keyClick(dialog->HTMLCombo1, Qt::Key_Down);  // the keyboard counts too
-      QCOMPARE(int(DialogColour), 1);
-      QTest::mouseClick(dialog->AdvToolButton11, Qt::LeftButton);
+      QTest::keyClick(dialog->colourBox(), Qt::Key_Down);  // the keyboard counts too
+      QCOMPARE(dialog->nameEdit()->palette().color(QPalette::Text).name(), QStringLiteral("#000000"));
+      QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
     });
-    QVERIFY(!AskLessonOverview(1));
+    QVERIFY(!AskLessonOverview(nullptr, OverviewMode::ChangeLesson, {"Lesson", "", 0}));
   }
 
-  void newModeLeavesHighestLessonInMemory() {
+  // The categories are read from the lessons' headers; the lesson being worked on stays as it is.
+  void askingLeavesTheLessonInMemoryAlone() {
     TestEnvironment env;
     writeLesson(env, 1, "First", "", 0, 7);
     writeLesson(env, 4, "Fourth", "", 0, 2);
     CurrentLessonNumber = 1;
-    WhenModalShows<TAskNewF>(
-        [](TAskNewF* dialog) { QTest::mouseClick(dialog->AdvToolButton11, Qt::LeftButton); });
-    QVERIFY(!AskLessonOverview(0));
-    QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Fourth"));
-    QCOMPARE(CurrentLesson.EntryCount, 2u);
+    WhenModalShows<LessonOverviewDialog>(
+        [](LessonOverviewDialog* dialog) { QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton); });
+    ReadLesson(1, true);
+    QVERIFY(!AskLessonOverview(nullptr, OverviewMode::NewLesson, {}));
+    QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("First"));
+    QCOMPARE(CurrentLesson.EntryCount, 7u);
     QCOMPARE(CurrentLessonNumber, 1);
   }
 

@@ -1,11 +1,11 @@
 // Where things live: beside a portable program, in the user's own folders for an installed one,
 // and what an installed copy does when it cannot make them (a read-only home).
 #include "IniFile.h"
+#include "LessonStore.h"
+#include "OpeningScreen.h"
 #include "Places.h"
-#include "Rwfilesdef.h"
 #include "Screens.h"
 #include "Startup.h"
-#include "TIntroF.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -42,7 +42,7 @@ QTemporaryDir runtime;
 // The opening screen shown and what start-up tells the teacher about the folders answered.
 void startAnswering(TestEnvironment& env, int answer) {
   env.answers << answer;
-  TIntroF intro;
+  OpeningScreen intro;
   IntroF = &intro;
   intro.show();
   ReportUserFolders();

@@ -1,18 +1,19 @@
 // The play-list part shared by the Setup and Run screens: the grid, the banner and census, Up,
 // Down, Delete, Verify, Select, Rename, Close. Driven through the Run screen and through a
 // screen with the Setup screen's setting.
+#include "ControlNames.h"
 #include "ElidedName.h"
+#include "LessonOverviewDialog.h"
+#include "LessonStore.h"
 #include "LessonText.h"
 #include "LibraryGrid.h"
+#include "LibraryWindow.h"
+#include "OpeningScreen.h"
 #include "PlayListGrid.h"
-#include "Rwfilesdef.h"
+#include "PlayListScreen.h"
+#include "RunScreen.h"
 #include "Screens.h"
-#include "TAskNewF.h"
-#include "TIntroF.h"
-#include "TListLessonsF.h"
-#include "TPlayListScreen.h"
-#include "TRunF.h"
-#include "TSetupF.h"
+#include "SetupScreen.h"
 #include "support/Controls.h"
 #include "support/LessonScreens.h"
 #include "support/TestEnvironment.h"
@@ -30,12 +31,12 @@
 
 namespace {
 // The shared part alone, with the Setup screen's setting: it writes before switching lessons.
-class SetupLikeScreen : public TPlayListScreen {
+class SetupLikeScreen : public PlayListScreen {
  public:
-  SetupLikeScreen() : TPlayListScreen(nullptr, SetupSetting) {
+  SetupLikeScreen() : PlayListScreen(nullptr, SetupSetting) {
     resize(760, 520);
-    HTMLName->setGeometry(100, 60, 400, 28);
-    Grid1->setGeometry(300, 150, 340, 300);
+    findChild<QWidget*>(control::playlist::Banner)->setGeometry(100, 60, 400, 28);
+    findChild<QWidget*>(control::playlist::Grid)->setGeometry(300, 150, 340, 300);
   }
 };
 
@@ -46,12 +47,12 @@ void onBothScreens() {
   QTest::newRow("run") << false;
 }
 
-std::unique_ptr<TPlayListScreen> shownScreen(bool setupScreen) {
-  std::unique_ptr<TPlayListScreen> screen;
+std::unique_ptr<PlayListScreen> shownScreen(bool setupScreen) {
+  std::unique_ptr<PlayListScreen> screen;
   if (setupScreen)
     screen = std::make_unique<SetupLikeScreen>();
   else
-    screen = std::make_unique<TRunF>(nullptr);
+    screen = std::make_unique<RunScreen>(nullptr);
   screen->show();
   return screen;
 }
@@ -130,9 +131,9 @@ class TestPlayList : public QObject {
     QCOMPARE(column(&screen, 0), QStringLiteral(",,,"));
     QCOMPARE(screen.findChild<QLabel*>("LabelTot")->text(), QStringLiteral("(4)"));
     // Nothing is highlighted on a screen that does not play.
-    QCOMPARE(screen.SelectedRow, -1);
+    QCOMPARE(screen.selectedRow(), -1);
     QCOMPARE(grid->selectionModel()->selectedRows().size(), 0);
-    screen.ShowScreenHelp();
+    screen.showScreenHelp();
     QCOMPARE(env.helpContexts, QList<int>{100});
     QCOMPARE(screen.findChild<QPushButton*>("AdvToolButton1")->toolTip(),
              QStringLiteral("Rename this Lesson, etc"));
@@ -148,11 +149,11 @@ class TestPlayList : public QObject {
     for (int i = 1; i <= MaxPlayEntries; ++i) lesson.titles << QStringLiteral("www.example.org/%1").arg(i);
     env.writeLesson(1, lesson);
     CurrentLessonNumber = 1;
-    std::unique_ptr<TPlayListScreen> screen;
+    std::unique_ptr<PlayListScreen> screen;
     if (setupScreen)
-      screen = std::make_unique<TSetupF>(IntroF);
+      screen = std::make_unique<SetupScreen>(IntroF);
     else
-      screen = std::make_unique<TRunF>(nullptr);
+      screen = std::make_unique<RunScreen>(nullptr);
     screen->show();
     QTableWidget* grid = GridOf(screen.get());
     QCOMPARE(grid->rowCount(), MaxPlayEntries);
@@ -212,7 +213,7 @@ class TestPlayList : public QObject {
     QCOMPARE(column(&screen, 4), titlesInMemory());
     QCOMPARE(screen.findChild<QLabel*>("LabelTot")->text(),
              QStringLiteral("(%1)").arg(CurrentLesson.EntryCount));
-    QCOMPARE(screen.SelectedRow, selectedAfter);
+    QCOMPARE(screen.selectedRow(), selectedAfter);
     for (uint32_t i = 0; i < CurrentLesson.EntryCount; ++i) {
       QCOMPARE(CurrentLesson.entries[i].Reserved[0], char('A' + i));
       const QString title = FieldText(CurrentLesson.entries[i].Title);
@@ -242,7 +243,7 @@ class TestPlayList : public QObject {
     TestEnvironment env;
     env.writeLesson(1, lettersLesson(env, 6));
     CurrentLessonNumber = 1;
-    TRunF screen(nullptr);
+    RunScreen screen(nullptr);
     screen.show();
     ClickRow(&screen, row);
     QTableWidget* grid = GridOf(&screen);
@@ -266,7 +267,7 @@ class TestPlayList : public QObject {
     LessonContent lesson = lettersLesson(env, 6);
     env.writeLesson(1, lesson);
     CurrentLessonNumber = 1;
-    TRunF screen(nullptr);
+    RunScreen screen(nullptr);
     screen.show();
     // b has a namesake in the sample files, c has none.
     QVERIFY(QFile::remove(lesson.paths[1]));
@@ -287,15 +288,15 @@ class TestPlayList : public QObject {
     TestEnvironment env;
     env.writeLesson(1, lettersLesson(env, 8));
     CurrentLessonNumber = 1;
-    TRunF screen(nullptr);
+    RunScreen screen(nullptr);
     screen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
     QTableWidget* grid = GridOf(&screen);
-    screen.SelectPlayListRow(3);
+    screen.selectRow(3);
     QCoreApplication::processEvents();
     QRegion painted;
     PaintRecorder recorder(grid->viewport(), painted);
-    screen.SelectPlayListRow(4);
+    screen.selectRow(4);
     QTRY_VERIFY(!painted.isEmpty());
     const QRect rows =
         grid->visualRect(grid->model()->index(2, 1)).united(grid->visualRect(grid->model()->index(3, 5)));
@@ -333,7 +334,7 @@ class TestPlayList : public QObject {
     env.answers << platform::ModalYes;
     Click(&screen, "AdvToolButton5");
     QCOMPARE(GridOf(&screen)->rowCount(), 0);
-    QCOMPARE(screen.SelectedRow, 1);  // kept, but checked against the count by every command
+    QCOMPARE(screen.selectedRow(), 1);  // kept, but checked against the count by every command
     for (const char* command : {"AdvToolButton6", "AdvToolButton7", "AdvToolButton5"})
       Click(&screen, command);
     QCOMPARE(env.messages.size(), 1);
@@ -352,7 +353,7 @@ class TestPlayList : public QObject {
         1, LessonContent{
                "V", "", 0, {"here.pdf", "graph.png", "lost.pdf", "http://unreachable.invalid/x.pdf"}, paths});
     CurrentLessonNumber = 1;
-    TRunF screen(nullptr);
+    RunScreen screen(nullptr);
     screen.show();
     // The silent verification when the lesson is shown relocated, and left no mark.
     QCOMPARE(FieldText(CurrentLesson.entries[1].Path), sample);
@@ -369,10 +370,10 @@ class TestPlayList : public QObject {
                             "an asterisk (*) in the 'No.' column."));
     QCOMPARE(env.messages[0].icon, platform::KindError);
     QCOMPARE(env.alerts, alerts + 2);  // Verify's own, and the error kind's
-    QCOMPARE(screen.NextRow, 3);
-    QCOMPARE(screen.SelectedRow, 3);
+    QCOMPARE(screen.nextRow(), 3);
+    QCOMPARE(screen.selectedRow(), 3);
     // The marks stay until the next refill, which shows the numbers again.
-    screen.FillPlayListGrid();
+    screen.fillPlayList();
     QCOMPARE(column(&screen, 1), QStringLiteral("1,2,3,4"));
   }
 
@@ -404,7 +405,7 @@ class TestPlayList : public QObject {
     CurrentLessonNumber = 1;
     SetupLikeScreen screen;
     screen.show();
-    screen.VerifyPlayList(true);
+    screen.verifyPlayList(true);
     QCOMPARE(env.messageTitles(), QStringList{title});
     QCOMPARE(env.messages[0].content, content);
     QCOMPARE(int(env.messages[0].icon), 0);
@@ -431,7 +432,7 @@ class TestPlayList : public QObject {
     for (int n : lessons)
       env.writeLesson(n, LessonContent{QStringLiteral("Lesson %1").arg(n), "", n % 13, {"a.pdf"}, {}});
     CurrentLessonNumber = current;
-    TRunF screen(nullptr);
+    RunScreen screen(nullptr);
     screen.show();
     QCOMPARE(CurrentLessonNumber, shown);
     QCOMPARE(int(FoundLessonCount), found);
@@ -452,7 +453,7 @@ class TestPlayList : public QObject {
     env.writeLesson(8, LessonContent{"Eight", "", 0, {"a.pdf"}, {}});
     env.writeLesson(9, LessonContent{"Nine", "", 0, {"a.pdf"}, {}});
     CurrentLessonNumber = 2;
-    TRunF screen(nullptr);
+    RunScreen screen(nullptr);
     screen.show();
     QCOMPARE(int(FoundLessonCount), 2);
     QCOMPARE(FoundLessons[0], 5);
@@ -467,7 +468,7 @@ class TestPlayList : public QObject {
     env.writeLesson(4, lettersLesson(env, 2, "Four"));
     env.writeLesson(9, lettersLesson(env, 3, "Nine"));
     CurrentLessonNumber = 9;
-    TRunF screen(nullptr);
+    RunScreen screen(nullptr);
     screen.show();
     QCOMPARE(GridOf(&screen)->rowCount(), 3);
     screen.hide();
@@ -546,7 +547,7 @@ class TestPlayList : public QObject {
     TestEnvironment env;
     env.writeLesson(2, LessonContent{"Tom & <Jerry>", "", 8, {}, {}});
     CurrentLessonNumber = 2;
-    TRunF screen(nullptr);
+    RunScreen screen(nullptr);
     screen.show();
     QVERIFY(banner(&screen).contains("Tom &amp; &lt;Jerry&gt;"));
     QVERIFY(banner(&screen).contains("#a65300"));
@@ -554,19 +555,22 @@ class TestPlayList : public QObject {
     // A name too long for the banner loses its middle and is shown whole in the hint.
     const QString longName = QString("Autumn leaves ").repeated(7).left(100);
     env.writeLesson(2, LessonContent{longName, "", 8, {}, {}});
-    screen.RefreshLessonBanner();
+    screen.refreshLessonBanner();
     QVERIFY(banner(&screen).contains(QChar(0x2026)));
     QVERIFY(!banner(&screen).contains(longName));
     QCOMPARE(screen.findChild<QLabel*>("HTMLName")->toolTip(), longName);
-    // The current lesson cannot be read: "-" in maroon, and the first lesson found takes its place.
+    // The current lesson cannot be read: the first lesson found takes its place, on the banner too.
     CurrentLessonNumber = 3;
-    screen.RefreshLessonBanner();
+    screen.refreshLessonBanner();
+    QVERIFY(banner(&screen).contains("Autumn leaves"));
+    QCOMPARE(CurrentLessonNumber, 2);
+    // None can be read: "-" in maroon.
+    QVERIFY(QFile::remove(env.lessonPath(2)));
+    screen.refreshLessonBanner();
     QVERIFY(banner(&screen).contains(">-<"));
     QVERIFY(banner(&screen).contains("#800000"));
-    QCOMPARE(CurrentLessonNumber, 2);
     // No lesson at all: a blank banner and no grid.
-    QVERIFY(QFile::remove(env.lessonPath(2)));
-    screen.ShowCurrentLesson();
+    screen.showCurrentLesson();
     QCOMPARE(banner(&screen), QStringLiteral(" "));
     QCOMPARE(CurrentLessonNumber, 0);
     QVERIFY(!GridOf(&screen)->isVisible());
@@ -578,7 +582,7 @@ class TestPlayList : public QObject {
     env.writeLesson(1, lettersLesson(env, 3));
     const QByteArray before = env.readBytes(1);
     CurrentLessonNumber = 1;
-    TRunF screen(nullptr);
+    RunScreen screen(nullptr);
     screen.show();
     ClickRow(&screen, 1);
     env.answers << platform::ModalYes;
@@ -618,15 +622,15 @@ class TestPlayList : public QObject {
     env.writeLesson(1, lettersLesson(env, 3, "First"));
     env.writeLesson(3, lettersLesson(env, 1, "Third"));
     CurrentLessonNumber = 1;
-    const std::unique_ptr<TPlayListScreen> screen = shownScreen(setupScreen);
+    const std::unique_ptr<PlayListScreen> screen = shownScreen(setupScreen);
     ClickRow(screen.get(), 1);
     env.answers << platform::ModalYes;
     Click(screen.get(), "AdvToolButton5");
     bool acted = false;
-    WhenModalShows<TListLessonsF>([&acted](TListLessonsF* library) {
+    WhenModalShows<LibraryWindow>([&acted](LibraryWindow* library) {
       acted = true;
-      QCOMPARE(library->Grid1->topLevelItemCount(), 1);
-      QTest::mouseClick(library->AdvToolButton11, Qt::LeftButton);
+      QCOMPARE(library->lessonGrid()->topLevelItemCount(), 1);
+      QTest::mouseClick(library->findChild<QPushButton*>(control::library::Close), Qt::LeftButton);
     });
     Click(screen.get(), "AdvToolButton13");
     QVERIFY(acted);
@@ -658,23 +662,23 @@ class TestPlayList : public QObject {
     TestEnvironment env;
     env.writeLesson(1, lettersLesson(env, 3, "First"));
     CurrentLessonNumber = 1;
-    const std::unique_ptr<TPlayListScreen> screen = shownScreen(setupScreen);
+    const std::unique_ptr<PlayListScreen> screen = shownScreen(setupScreen);
     ClickRow(screen.get(), 1);
     env.answers << platform::ModalYes;
     Click(screen.get(), "AdvToolButton5");
     QCOMPARE(column(screen.get(), PlayListGrid::Name), QStringLiteral("b.pdf,c.pdf"));
     bool acted = false;
     if (command == "select") {
-      WhenModalShows<TListLessonsF>([&acted](TListLessonsF* library) {
+      WhenModalShows<LibraryWindow>([&acted](LibraryWindow* library) {
         acted = true;
-        QTest::mouseClick(library->AdvToolButton11, Qt::LeftButton);
+        QTest::mouseClick(library->findChild<QPushButton*>(control::library::Close), Qt::LeftButton);
       });
       Click(screen.get(), "AdvToolButton13");
     } else {
       const bool confirm = command == "rename";
-      WhenModalShows<TAskNewF>([&acted, confirm](TAskNewF* dialog) {
+      WhenModalShows<LessonOverviewDialog>([&acted, confirm](LessonOverviewDialog* dialog) {
         acted = true;
-        QTest::mouseClick(confirm ? dialog->AdvToolButton2 : dialog->AdvToolButton11, Qt::LeftButton);
+        QTest::mouseClick(confirm ? dialog->okButton() : dialog->cancelButton(), Qt::LeftButton);
       });
       Click(screen.get(), "AdvToolButton1");
     }
@@ -692,17 +696,17 @@ class TestPlayList : public QObject {
     env.writeLesson(1, lettersLesson(env, 3, "First"));
     env.writeLesson(3, lettersLesson(env, 2, "Third"));
     CurrentLessonNumber = 1;
-    TRunF screen(nullptr);
+    RunScreen screen(nullptr);
     screen.show();
     ClickRow(&screen, 3);
     const int alerts = env.alerts;
     bool acted = false;
-    WhenModalShows<TListLessonsF>([&acted](TListLessonsF* library) {
+    WhenModalShows<LibraryWindow>([&acted](LibraryWindow* library) {
       acted = true;
-      QTreeWidgetItem* category = library->Grid1->topLevelItem(0);
+      QTreeWidgetItem* category = library->lessonGrid()->topLevelItem(0);
       for (int i = 0; i < category->childCount(); ++i)
         if (category->child(i)->text(LibraryGrid::NumberColumn) == "3")
-          library->Grid1ClickCell(category->child(i), 0);
+          library->chooseLessonRow(category->child(i), 0);
     });
     // A click on the banner opens the library as "Select" does.
     QTest::mouseClick(screen.findChild<QLabel*>("HTMLName"), Qt::LeftButton);
@@ -711,8 +715,8 @@ class TestPlayList : public QObject {
     QVERIFY(banner(&screen).contains(">Third<"));
     QCOMPARE(FieldText(CurrentLesson.header.Name), QStringLiteral("Third"));
     QCOMPARE(GridOf(&screen)->rowCount(), 2);
-    QCOMPARE(screen.NextRow, 1);
-    QCOMPARE(screen.SelectedRow, 1);
+    QCOMPARE(screen.nextRow(), 1);
+    QCOMPARE(screen.selectedRow(), 1);
     QCOMPARE(env.alerts, alerts + 2);  // the new lesson's first entry, and the choice itself
   }
 
@@ -720,12 +724,12 @@ class TestPlayList : public QObject {
     TestEnvironment env;
     env.writeLesson(1, lettersLesson(env, 1));
     CurrentLessonNumber = 1;
-    TRunF screen(nullptr);
+    RunScreen screen(nullptr);
     screen.show();
     bool acted = false;
-    WhenModalShows<TListLessonsF>([&acted](TListLessonsF* library) {
+    WhenModalShows<LibraryWindow>([&acted](LibraryWindow* library) {
       acted = true;
-      QTest::mouseClick(library->AdvToolButton11, Qt::LeftButton);
+      QTest::mouseClick(library->findChild<QPushButton*>(control::library::Close), Qt::LeftButton);
     });
     QTest::mouseClick(screen.findChild<QLabel*>("Label7"), Qt::LeftButton);
     QVERIFY(acted);
@@ -746,7 +750,6 @@ class TestPlayList : public QObject {
         env.messages[0].content,
         QStringLiteral(
             "There is no lesson to rename yet.\n\nClick 'New lesson' on the Setup screen to create one."));
-    QCOMPARE(DialogText4, QString());
     QCOMPARE(QDir(env.lessonFolder()).entryList(QDir::Files), QStringList());
   }
 
@@ -765,13 +768,13 @@ class TestPlayList : public QObject {
     TestEnvironment env;
     env.writeLesson(1, lettersLesson(env, 2, "First"));
     CurrentLessonNumber = 1;
-    const std::unique_ptr<TPlayListScreen> screen = shownScreen(setupScreen);
+    const std::unique_ptr<PlayListScreen> screen = shownScreen(setupScreen);
     bool acted = false;
-    WhenModalShows<TAskNewF>([&acted, confirm](TAskNewF* dialog) {
+    WhenModalShows<LessonOverviewDialog>([&acted, confirm](LessonOverviewDialog* dialog) {
       acted = true;
-      QCOMPARE(dialog->MaskEdit1->text(), QStringLiteral("First"));
-      dialog->MaskEdit1->setText("Renamed");
-      QTest::mouseClick(confirm ? dialog->AdvToolButton2 : dialog->AdvToolButton11, Qt::LeftButton);
+      QCOMPARE(dialog->nameEdit()->text(), QStringLiteral("First"));
+      dialog->nameEdit()->setText("Renamed");
+      QTest::mouseClick(confirm ? dialog->okButton() : dialog->cancelButton(), Qt::LeftButton);
     });
     Click(screen.get(), "AdvToolButton1");
     QVERIFY(acted);

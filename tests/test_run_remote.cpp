@@ -2,10 +2,10 @@
 // that closes by itself once a phone has joined and comes back with "Show code", a new phone
 // waiting for the teacher's yes, a phone's tap playing through the screen's own operation, and
 // none while a message waits.
+#include "LessonStore.h"
 #include "RemoteServer.h"
-#include "Rwfilesdef.h"
+#include "RunScreen.h"
 #include "SharedScreen.h"
-#include "TRunF.h"
 #include "support/Controls.h"
 #include "support/RemoteClients.h"
 #include "support/TestEnvironment.h"
@@ -31,7 +31,7 @@ void writeSettings(const QByteArray& content) {
 struct RemoteRun {
   TestEnvironment env;
   QStringList paths;
-  TRunF screen{nullptr};
+  RunScreen screen{nullptr};
 
   explicit RemoteRun(int port) {
     LessonContent lesson{QStringLiteral("Rivers"), QString(), 2, {}, {}};

@@ -1,8 +1,8 @@
 // The Run screen: its controls, the play position through every command, the location line,
 // the alert and the keyboard.
 #include "Colours.h"
-#include "Rwfilesdef.h"
-#include "TRunF.h"
+#include "LessonStore.h"
+#include "RunScreen.h"
 #include "support/Controls.h"
 #include "support/TestEnvironment.h"
 
@@ -69,7 +69,7 @@ QString shownIcon(QWidget* screen) {
 struct Running {
   TestEnvironment env;
   QStringList paths;
-  TRunF screen{nullptr};
+  RunScreen screen{nullptr};
 
   explicit Running(const QStringList& names) {
     const LessonContent lesson = lessonOf(env, names);
@@ -181,13 +181,13 @@ class TestRunScreen : public QObject {
   void playToTheEnd() {
     Running run({"one.pptx", "two.docx", "three.xlsx"});
     QCOMPARE(Highlighted(&run.screen), 1);
-    QCOMPARE(run.screen.NextRow, 1);
+    QCOMPARE(run.screen.nextRow(), 1);
     QCOMPARE(run.env.alerts, 1);
     for (int press = 1; press <= 3; ++press) {
       space(&run.screen);
       QCOMPARE(run.env.started, run.paths.mid(0, press));
       QCOMPARE(Highlighted(&run.screen), std::min(press + 1, 3));
-      QCOMPARE(run.screen.NextRow, press + 1);
+      QCOMPARE(run.screen.nextRow(), press + 1);
     }
     QCOMPARE(run.env.alerts, 3);  // onto entries 2 and 3; nothing on the last play
     space(&run.screen);
@@ -199,7 +199,7 @@ class TestRunScreen : public QObject {
     QCOMPARE(run.env.messages[0].buttons, QList<int>{platform::ModalOk});
     QCOMPARE(int(run.env.messages[0].icon), 0);
     QCOMPARE(Highlighted(&run.screen), 3);
-    QCOMPARE(run.screen.NextRow, 4);
+    QCOMPARE(run.screen.nextRow(), 4);
     QVERIFY(run.env.opened.isEmpty());
   }
 
@@ -226,7 +226,7 @@ class TestRunScreen : public QObject {
     run.env.started.clear();
     Click(&run.screen, qPrintable(command));
     QCOMPARE(run.env.started, QStringList{run.paths[opens - 1]});
-    QCOMPARE(run.screen.NextRow, nextRow);
+    QCOMPARE(run.screen.nextRow(), nextRow);
     QCOMPARE(Highlighted(&run.screen), highlight);
     QCOMPARE(run.env.messages.size(), 0);
   }
@@ -234,13 +234,13 @@ class TestRunScreen : public QObject {
   void clickThenPlay() {
     Running run(numbered(8));
     ClickRow(&run.screen, 5);
-    QCOMPARE(run.screen.SelectedRow, 5);
-    QCOMPARE(run.screen.NextRow, 5);
+    QCOMPARE(run.screen.selectedRow(), 5);
+    QCOMPARE(run.screen.nextRow(), 5);
     QCOMPARE(locationLine(&run.screen), QStringLiteral("File location = ") + run.paths[4]);
     Click(&run.screen, "AdvToolButton4");
     QCOMPARE(run.env.started, QStringList{run.paths[4]});
     QCOMPARE(Highlighted(&run.screen), 6);
-    QCOMPARE(run.screen.NextRow, 6);
+    QCOMPARE(run.screen.nextRow(), 6);
   }
 
   // After the end the last entry stays highlighted; clicking it again makes it the next to play.
@@ -248,9 +248,9 @@ class TestRunScreen : public QObject {
     Running run({"one.pdf", "two.pdf"});
     space(&run.screen);
     space(&run.screen);
-    QCOMPARE(run.screen.NextRow, 3);
+    QCOMPARE(run.screen.nextRow(), 3);
     ClickRow(&run.screen, 2);
-    QCOMPARE(run.screen.NextRow, 2);
+    QCOMPARE(run.screen.nextRow(), 2);
     run.env.started.clear();
     space(&run.screen);
     QCOMPARE(run.env.started, QStringList{run.paths[1]});
@@ -261,9 +261,9 @@ class TestRunScreen : public QObject {
     QTest::keyClick(GridOf(&run.screen), Qt::Key_Down);
     QTest::keyClick(GridOf(&run.screen), Qt::Key_Down);
     QCOMPARE(Highlighted(&run.screen), 3);
-    QCOMPARE(run.screen.NextRow, 3);
+    QCOMPARE(run.screen.nextRow(), 3);
     QTest::keyClick(GridOf(&run.screen), Qt::Key_Up);
-    QCOMPARE(run.screen.SelectedRow, 2);
+    QCOMPARE(run.screen.selectedRow(), 2);
     space(&run.screen);
     QCOMPARE(run.env.started, QStringList{run.paths[1]});
     QCOMPARE(run.env.alerts, 5);  // shown, three arrow moves, the move after the play
@@ -308,7 +308,7 @@ class TestRunScreen : public QObject {
     CurrentLessonNumber = 1;
     ReadLesson(1, true);
     QVERIFY(QFile::remove(env.lessonPath(1)));
-    TRunF screen(nullptr);
+    RunScreen screen(nullptr);
     screen.show();
     QCOMPARE(CurrentLessonNumber, 0);
     QVERIFY(!GridOf(&screen)->isVisible());
@@ -341,8 +341,8 @@ class TestRunScreen : public QObject {
     QCOMPARE(run.env.messageTitles(), QStringList{"Delete Item ?"});
     QCOMPARE(GridOf(&run.screen)->rowCount(), 4);
     QCOMPARE(Highlighted(&run.screen), highlightAfter);
-    QCOMPARE(run.screen.SelectedRow, highlightAfter);
-    QCOMPARE(run.screen.NextRow, highlightAfter);
+    QCOMPARE(run.screen.selectedRow(), highlightAfter);
+    QCOMPARE(run.screen.nextRow(), highlightAfter);
     // The confirmation's own alert, then one for the entry now highlighted.
     QCOMPARE(run.env.alerts, alerts + 2);
     QCOMPARE(locationLine(&run.screen), QStringLiteral("File location = ") + run.paths[playsEntry - 1]);
@@ -389,8 +389,8 @@ class TestRunScreen : public QObject {
     const int alerts = run.env.alerts;
     Click(&run.screen, qPrintable(command));
     QCOMPARE(Highlighted(&run.screen), movedTo);
-    QCOMPARE(run.screen.SelectedRow, movedTo);
-    QCOMPARE(run.screen.NextRow, movedTo);
+    QCOMPARE(run.screen.selectedRow(), movedTo);
+    QCOMPARE(run.screen.nextRow(), movedTo);
     QCOMPARE(run.env.alerts, alerts + 1);
     QCOMPARE(GridOf(&run.screen)->item(movedTo - 1, 4)->text(), QStringLiteral("item%1.pdf").arg(row));
     Click(&run.screen, "AdvToolButton4");
@@ -401,7 +401,7 @@ class TestRunScreen : public QObject {
   void newLessonStartsAtEntryOne() {
     Running run(numbered(10));
     for (int i = 0; i < 10; ++i) space(&run.screen);
-    QCOMPARE(run.screen.NextRow, 11);
+    QCOMPARE(run.screen.nextRow(), 11);
     run.screen.hide();
     run.env.writeLesson(2, lessonOf(run.env, {"a.pdf", "b.pdf", "c.pdf", "d.pdf"}));
     CurrentLessonNumber = 2;
@@ -409,8 +409,8 @@ class TestRunScreen : public QObject {
     run.screen.show();
     QCOMPARE(GridOf(&run.screen)->rowCount(), 4);
     QCOMPARE(Highlighted(&run.screen), 1);
-    QCOMPARE(run.screen.SelectedRow, 1);
-    QCOMPARE(run.screen.NextRow, 1);
+    QCOMPARE(run.screen.selectedRow(), 1);
+    QCOMPARE(run.screen.nextRow(), 1);
     QCOMPARE(run.env.alerts, alerts + 1);
   }
 
@@ -441,7 +441,7 @@ class TestRunScreen : public QObject {
     TestEnvironment env;
     env.writeLesson(1, {"Week 1", "", 0, {address}, {address}});
     CurrentLessonNumber = 1;
-    TRunF screen(nullptr);
+    RunScreen screen(nullptr);
     screen.show();
     QCOMPARE(GridOf(&screen)->item(0, 5)->text(), QStringLiteral("Web"));
     QCOMPARE(shownIcon(&screen), QStringLiteral("ImageHTML"));
@@ -466,7 +466,7 @@ class TestRunScreen : public QObject {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(50, grid->viewport()->height() - 5));
     QVERIFY(grid->hasFocus());
     QCOMPARE(Highlighted(&run.screen), 2);
-    QCOMPARE(run.screen.NextRow, 2);
+    QCOMPARE(run.screen.nextRow(), 2);
 
     ButtonOf(&run.screen, "AdvToolButton1")->setFocus();
     grid->setCurrentCell(-1, -1);
@@ -474,7 +474,7 @@ class TestRunScreen : public QObject {
     QTest::keyClick(ButtonOf(&run.screen, "AdvToolButton1"), Qt::Key_Tab);  // Rename lesson, then the list
     QTRY_VERIFY(grid->hasFocus());
     QCOMPARE(Highlighted(&run.screen), 2);
-    QCOMPARE(run.screen.NextRow, 2);
+    QCOMPARE(run.screen.nextRow(), 2);
     space(&run.screen);
     QCOMPARE(run.env.started, (QStringList{run.paths[0], run.paths[1]}));
   }
@@ -490,7 +490,7 @@ class TestRunScreen : public QObject {
         "Leaves", "", 0, {"leaf.png", "notes.docx"}, {picture, env.makeFile("files/notes.docx")}};
     env.writeLesson(1, lesson);
     CurrentLessonNumber = 1;
-    TRunF screen(nullptr);
+    RunScreen screen(nullptr);
     screen.show();
     auto* panel = screen.findChild<QWidget*>("PanelFILE");
     QVERIFY(panel->isVisible());
@@ -654,7 +654,7 @@ class TestRunScreen : public QObject {
     const QString path = env.makeFile(folders + "/Worksheet on fractions.pdf");
     env.writeLesson(1, {"Week 1", "", 0, {"Worksheet on fractions.pdf"}, {path}});
     CurrentLessonNumber = 1;
-    TRunF screen(nullptr);
+    RunScreen screen(nullptr);
     screen.show();
     auto* line = screen.findChild<QLabel*>("LabelNAME");
     QCOMPARE(line->text(), "File location = " + path);
@@ -668,7 +668,7 @@ class TestRunScreen : public QObject {
       QVERIFY(!QToolTip::isVisible());
     QCOMPARE(line->geometry(), place);
     QToolTip::hideText();
-    screen.LabelNAMEClick();
+    screen.showEntryLocation();
     QCOMPARE(env.messageTitles(), QStringList{"File Location"});
     QVERIFY(env.messages[0].content.contains(path));
   }

@@ -1,7 +1,7 @@
 // A lesson survives whatever happens while it is saved: a full disk, a file-size limit, a save
 // killed part-way, and a lesson folder whose path is not 8-bit text.
+#include "LessonStore.h"
 #include "LessonText.h"
-#include "Rwfilesdef.h"
 #include "support/SmallDisk.h"
 #include "support/StoreEnvironment.h"
 

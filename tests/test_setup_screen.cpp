@@ -3,15 +3,15 @@
 #include "ErrorHandler.h"
 #include "FileClassification.h"
 #include "IniFile.h"
+#include "InputBox.h"
+#include "LessonOverviewDialog.h"
+#include "LessonStore.h"
 #include "LessonText.h"
+#include "OpeningScreen.h"
 #include "PlayListDrops.h"
-#include "Rwfilesdef.h"
+#include "RunScreen.h"
 #include "Screens.h"
-#include "TAskNewF.h"
-#include "TIQScreenF.h"
-#include "TIntroF.h"
-#include "TRunF.h"
-#include "TSetupF.h"
+#include "SetupScreen.h"
 #include "support/Controls.h"
 #include "support/LessonScreens.h"
 #include "support/MadeFiles.h"
@@ -38,7 +38,7 @@ namespace {
 struct Setup {
   TestEnvironment env;
   LongLivedScreens longLived;
-  TSetupF screen{IntroF};
+  SetupScreen screen{IntroF};
 
   Setup() { ConnectSetupScreen(&screen); }
   void showLesson(int number, const LessonContent& lesson) {
@@ -110,9 +110,9 @@ QString entryPath(int index) { return FieldText(CurrentLesson.entries[index].Pat
 
 // Types an answer into the input box and presses OK.
 void answerInputBox(Setup& setup, bool& acted, const QString& answer) {
-  WhenShown<TIQScreenF>(&setup.screen, acted, [answer](TIQScreenF* box) {
-    box->MaskEdit1->setText(answer);
-    QTest::mouseClick(box->AdvToolButton2, Qt::LeftButton);
+  WhenShown<InputBox>(&setup.screen, acted, [answer](InputBox* box) {
+    box->answerEdit()->setText(answer);
+    QTest::mouseClick(box->okButton(), Qt::LeftButton);
   });
 }
 
@@ -205,7 +205,7 @@ class TestSetupScreen : public QObject {
   void screenLook() {
     Setup setup;
     setup.showLesson(1, {"Week 1", "", 0, {"a.pdf"}, {"/gone/a.pdf"}});
-    TSetupF& screen = setup.screen;
+    SetupScreen& screen = setup.screen;
     QCOMPARE(screen.windowTitle(), QStringLiteral("Lesson Details   (Preload / Prepare / Create a lesson)"));
     QCOMPARE(screen.size(), QSize(758, 513));
     QCOMPARE(screen.minimumSize(), screen.maximumSize());
@@ -237,11 +237,11 @@ class TestSetupScreen : public QObject {
       found << setup.text(name);
     QCOMPARE(found, details);
     // The file box is never seen; the details wait for a file; nothing is selected.
-    QCOMPARE(screen.LMDFileOpenEdit1->size(), QSize(1, 1));
-    QVERIFY(!screen.LMDFileOpenEdit1->isVisible());
+    QCOMPARE(screen.chosenFileLine()->size(), QSize(1, 1));
+    QVERIFY(!screen.chosenFileLine()->isVisible());
     QVERIFY(!setup.shown("PanelFILE"));
     QCOMPARE(setup.shownIcon(), QString());
-    QCOMPARE(screen.SelectedRow, -1);
+    QCOMPARE(screen.selectedRow(), -1);
     QVERIFY(setup.grid()->columnWidth(1) >= 22);
     QCOMPARE(setup.grid()->columnWidth(1) + setup.grid()->columnWidth(4), 22 + 226);
     QCOMPARE(screen.findChild<QLabel*>("AdvOfficeImage1")->size(), QSize(211, 159));
@@ -296,7 +296,7 @@ class TestSetupScreen : public QObject {
     QCOMPARE(before.color(QPalette::Active, QPalette::Highlight),
              before.color(QPalette::Active, QPalette::Base));
     setup.clickRow(2);
-    QCOMPARE(setup.screen.SelectedRow, 2);
+    QCOMPARE(setup.screen.selectedRow(), 2);
     QCOMPARE(setup.grid()->palette().color(QPalette::Inactive, QPalette::Highlight),
              QColor(0xFF, 0xEF, 0xDF));
     QCOMPARE(setup.grid()->palette().color(QPalette::Active, QPalette::HighlightedText), QColor(Qt::blue));
@@ -307,7 +307,7 @@ class TestSetupScreen : public QObject {
     setup.showLesson(1, {"L", "", 0, {}, {}});
     const QString path = setup.picture("Pictures/Leaf.png");
     setup.browse(path);
-    QCOMPARE(setup.screen.LMDFileOpenEdit1->text(), path);
+    QCOMPARE(setup.screen.chosenFileLine()->text(), path);
     QVERIFY(setup.shown("PanelFILE"));
     QCOMPARE(setup.text("LabelFILE"), QStringLiteral("Leaf.png"));
     QVERIFY2(setup.text("LabelTYPE").contains("PNG"), qPrintable(setup.text("LabelTYPE")));
@@ -360,7 +360,7 @@ class TestSetupScreen : public QObject {
     setup.showLesson(1, {"L", "", 0, {}, {}});
     setup.browse(setup.picture("Leaf.png"));
     setup.click("AdvToolButton2");  // no file queued: cancelled
-    QCOMPARE(setup.screen.LMDFileOpenEdit1->text(), QString());
+    QCOMPARE(setup.screen.chosenFileLine()->text(), QString());
     QVERIFY(!setup.shown("PanelFILE"));
     const int alerts = setup.env.alerts;
     setup.click("AdvToolButton4");
@@ -439,20 +439,20 @@ class TestSetupScreen : public QObject {
     setup.showLesson(1, {"L", "", 0, {}, {}});
     setup.browse(setup.picture("Leaf.png"));
     bool asked = false;
-    WhenShown<TIQScreenF>(&setup.screen, asked, [typed](TIQScreenF* box) {
+    WhenShown<InputBox>(&setup.screen, asked, [typed](InputBox* box) {
       QCOMPARE(box->windowTitle(), QStringLiteral("Add a website"));
-      QCOMPARE(box->Label1->text(),
+      QCOMPARE(box->prompt()->text(),
                QStringLiteral(
                    "Type or paste the full 'URL' address of the website that you wish to add.\nFor "
                    "example:\nhttps://www.example.org/lesson-ideas   or   www.example.org/lesson-ideas"));
-      QCOMPARE(box->Label2->text(), QStringLiteral("Website URL:"));
+      QCOMPARE(box->fieldLabel()->text(), QStringLiteral("Website URL:"));
       // The whole prompt shows, its last line included.
-      QVERIFY(box->Label1->heightForWidth(box->Label1->width()) <= box->Label1->height());
-      QVERIFY(box->rect().contains(box->Label1->geometry()));
-      QCOMPARE(box->MaskEdit1->text(), QString());
-      QCOMPARE(box->MaskEdit1->maxLength(), 500);
-      QTest::keyClicks(box->MaskEdit1, typed);
-      QTest::mouseClick(box->AdvToolButton2, Qt::LeftButton);
+      QVERIFY(box->prompt()->heightForWidth(box->prompt()->width()) <= box->prompt()->height());
+      QVERIFY(box->rect().contains(box->prompt()->geometry()));
+      QCOMPARE(box->answerEdit()->text(), QString());
+      QCOMPARE(box->answerEdit()->maxLength(), 500);
+      QTest::keyClicks(box->answerEdit(), typed);
+      QTest::mouseClick(box->okButton(), Qt::LeftButton);
     });
     setup.click("AdvToolButton14");
     QVERIFY(asked);
@@ -464,7 +464,7 @@ class TestSetupScreen : public QObject {
 
     // Played on the Run screen: the address goes to the desktop, never looked for as a file.
     bool ran = false;
-    WhenShown<TRunF>(&setup.screen, ran, [](TRunF* run) {
+    WhenShown<RunScreen>(&setup.screen, ran, [](RunScreen* run) {
       QTest::keyClick(run->findChild<QTableWidget*>("Grid1"), Qt::Key_Space);
       QTest::mouseClick(run->findChild<QPushButton*>("AdvToolButton9"), Qt::LeftButton);
     });
@@ -500,13 +500,13 @@ class TestSetupScreen : public QObject {
     Setup setup;
     setup.showLesson(1, {"L", "", 0, {}, {}});
     bool asked = false;
-    WhenShown<TIQScreenF>(&setup.screen, asked, [&](TIQScreenF* box) {
-      QTest::keyClicks(box->MaskEdit1, typed);
-      QTest::keyClick(box->MaskEdit1, Qt::Key_Return);
+    WhenShown<InputBox>(&setup.screen, asked, [&](InputBox* box) {
+      QTest::keyClicks(box->answerEdit(), typed);
+      QTest::keyClick(box->answerEdit(), Qt::Key_Return);
       QVERIFY(box->isVisible());
-      QCOMPARE(box->MaskEdit1->text(), typed);
-      QCOMPARE(box->focusWidget(), box->MaskEdit1);
-      QTest::mouseClick(box->AdvToolButton11, Qt::LeftButton);
+      QCOMPARE(box->answerEdit()->text(), typed);
+      QCOMPARE(box->focusWidget(), box->answerEdit());
+      QTest::mouseClick(box->cancelButton(), Qt::LeftButton);
       QVERIFY(!box->isVisible());
     });
     setup.click("AdvToolButton14");
@@ -571,7 +571,7 @@ class TestSetupScreen : public QObject {
     });
     setup.click("AdvToolButton2");
     QVERIFY(asked);
-    QCOMPARE(setup.screen.LMDFileOpenEdit1->text(), QDir::toNativeSeparators(readMe));
+    QCOMPARE(setup.screen.chosenFileLine()->text(), QDir::toNativeSeparators(readMe));
     QCOMPARE(ReadIniValue(SettingsFilePath(), "Browse", "Folder"), QDir::toNativeSeparators(folder));
 
     // The next Browse starts where the last file was chosen, even when it was cancelled in between.
@@ -600,9 +600,9 @@ class TestSetupScreen : public QObject {
     setup.showLesson(1, {"L", "", 0, {}, {}});
     setup.browse(setup.picture("Leaf.png"));
     bool asked = false;
-    WhenShown<TIQScreenF>(&setup.screen, asked, [](TIQScreenF* box) {
-      QTest::keyClicks(box->MaskEdit1, "www.example.org");
-      QTest::mouseClick(box->AdvToolButton11, Qt::LeftButton);
+    WhenShown<InputBox>(&setup.screen, asked, [](InputBox* box) {
+      QTest::keyClicks(box->answerEdit(), "www.example.org");
+      QTest::mouseClick(box->cancelButton(), Qt::LeftButton);
     });
     setup.click("AdvToolButton14");
     QVERIFY(asked);
@@ -651,12 +651,11 @@ class TestSetupScreen : public QObject {
       QCOMPARE(CurrentLessonNumber, 0);
     }
     bool asked = false;
-    WhenShown<TAskNewF>(&setup.screen, asked, [confirmed](TAskNewF* dialog) {
-      QCOMPARE(dialog->EditExisting, uint8_t(0));
-      QCOMPARE(dialog->MaskEdit1->text(), QString());
-      if (!confirmed) return QTest::mouseClick(dialog->AdvToolButton11, Qt::LeftButton);
-      QTest::keyClicks(dialog->MaskEdit1, "Second");
-      QTest::mouseClick(dialog->AdvToolButton2, Qt::LeftButton);
+    WhenShown<LessonOverviewDialog>(&setup.screen, asked, [confirmed](LessonOverviewDialog* dialog) {
+      QCOMPARE(dialog->nameEdit()->text(), QString());
+      if (!confirmed) return QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+      QTest::keyClicks(dialog->nameEdit(), "Second");
+      QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
     });
     setup.click("AdvToolButton3");
     QVERIFY(asked);
@@ -803,9 +802,9 @@ class TestSetupScreen : public QObject {
     QCOMPARE(setup.text("LabelTot"), QStringLiteral("(0)"));
 
     bool asked = false;
-    WhenShown<TAskNewF>(&setup.screen, asked, [](TAskNewF* dialog) {
-      QTest::keyClicks(dialog->MaskEdit1, "Rivers");
-      QTest::mouseClick(dialog->AdvToolButton2, Qt::LeftButton);
+    WhenShown<LessonOverviewDialog>(&setup.screen, asked, [](LessonOverviewDialog* dialog) {
+      QTest::keyClicks(dialog->nameEdit(), "Rivers");
+      QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
     });
     setup.click("AdvToolButton3");
     QVERIFY(asked);
@@ -830,7 +829,7 @@ class TestSetupScreen : public QObject {
     QCOMPARE(CurrentLesson.EntryCount, 0u);
     bool ran = false;
     int rowsShown = -1;
-    WhenShown<TRunF>(&setup.screen, ran, [&rowsShown](TRunF* run) {
+    WhenShown<RunScreen>(&setup.screen, ran, [&rowsShown](RunScreen* run) {
       rowsShown = run->findChild<QTableWidget*>("Grid1")->rowCount();
       QVERIFY(run->findChild<QTableWidget*>("Grid1")->isVisible());
       QTest::keyClick(run->findChild<QTableWidget*>("Grid1"), Qt::Key_Space);
@@ -887,7 +886,7 @@ class TestSetupScreen : public QObject {
     }
     platform::hooks().chooseFiles = [&paths] { return paths; };
     setup.click("AdvToolButton2");
-    QCOMPARE(setup.screen.LMDFileOpenEdit1->text(), paths.first());
+    QCOMPARE(setup.screen.chosenFileLine()->text(), paths.first());
     QCOMPARE(setup.text("LabelFILE"), QFileInfo(paths.first()).fileName());
     QVERIFY(setup.text("LabelCOPY").contains(QStringLiteral("One of %1 files chosen").arg(picked.size())));
     for (const QString& file : gone) QVERIFY(QFile::remove(file));
@@ -960,7 +959,7 @@ class TestSetupScreen : public QObject {
     QCOMPARE(setup.grid()->rowCount(), int(order.size()));
     for (int i = 0; i < order.size(); ++i) QCOMPARE(setup.cell(i + 1, 4), order[i]);
     if (what == "files") QCOMPARE(entryPath(1), file);
-    QCOMPARE(setup.cell(setup.screen.SelectedRow, 4), QStringLiteral("c.pdf"));
+    QCOMPARE(setup.cell(setup.screen.selectedRow(), 4), QStringLiteral("c.pdf"));
     if (named.isEmpty()) {
       QCOMPARE(setup.env.messages.size(), 0);
     } else {
@@ -1002,7 +1001,7 @@ class TestSetupScreen : public QObject {
     dropOn(setup.grid(), PlayListDrops::RowData(from), at);
     QCOMPARE(titlesInMemory(), byButtons);
     QCOMPARE(setup.cell(to, 4), QStringLiteral("%1.pdf").arg(from));
-    QCOMPARE(setup.screen.SelectedRow, to);
+    QCOMPARE(setup.screen.selectedRow(), to);
     QCOMPARE(Highlighted(&setup.screen), to);
     QCOMPARE(setup.env.messages.size(), 0);
   }
@@ -1040,17 +1039,17 @@ class TestSetupScreen : public QObject {
     Setup setup;
     setup.showLesson(1, {"L", "", 0, {}, {}});
     bool asked = false;
-    WhenShown<TIQScreenF>(&setup.screen, asked, [&setup](TIQScreenF* box) {
+    WhenShown<InputBox>(&setup.screen, asked, [&setup](InputBox* box) {
       const QString typed = QStringLiteral("www.example.org/\u4f8b");
-      box->MaskEdit1->setText(typed);  // pasted: a key press holds only what a keyboard types
-      QTest::keyClick(box->MaskEdit1, Qt::Key_Return);
+      box->answerEdit()->setText(typed);  // pasted: a key press holds only what a keyboard types
+      QTest::keyClick(box->answerEdit(), Qt::Key_Return);
       QVERIFY(box->isVisible());
-      QCOMPARE(box->MaskEdit1->text(), typed);
-      QCOMPARE(box->focusWidget(), box->MaskEdit1);
+      QCOMPARE(box->answerEdit()->text(), typed);
+      QCOMPARE(box->focusWidget(), box->answerEdit());
       QCOMPARE(setup.env.messageTitles(), QStringList{"Website address not possible"});
-      QTest::keyClick(box->MaskEdit1, Qt::Key_Backspace);
-      QTest::keyClicks(box->MaskEdit1, "maths");
-      QTest::mouseClick(box->AdvToolButton2, Qt::LeftButton);
+      QTest::keyClick(box->answerEdit(), Qt::Key_Backspace);
+      QTest::keyClicks(box->answerEdit(), "maths");
+      QTest::mouseClick(box->okButton(), Qt::LeftButton);
       QVERIFY(!box->isVisible());
     });
     setup.click("AdvToolButton14");
@@ -1058,8 +1057,6 @@ class TestSetupScreen : public QObject {
     QCOMPARE(CurrentLesson.EntryCount, 1u);
     QCOMPARE(entryPath(0), QStringLiteral("https://www.example.org/maths"));
     QCOMPARE(setup.env.messages.size(), 1);
-    // The check was for that question only: the box asks the next one as before.
-    QVERIFY(!IQScreenF->AnswerCheck);
   }
 
   // What a lesson cannot store is refused with a message, and nothing is added.

@@ -1,8 +1,8 @@
 // One lesson folder shared by several computers: a save that finds its lesson changed on disk since
 // it was read asks before it overwrites anything, and keeping both loses neither lesson.
 #include "LessonImport.h"
+#include "LessonStore.h"
 #include "LessonText.h"
-#include "Rwfilesdef.h"
 #include "SaveConflict.h"
 #include "support/StoreEnvironment.h"
 

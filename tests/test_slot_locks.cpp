@@ -2,8 +2,8 @@
 // across the look at the file and the write; a lock held elsewhere is waited for (or the wait
 // stopped), an abandoned one is taken over, a renewed one never; a delete touches only the lesson the
 // teacher sees; a lesson deleted elsewhere is said to be saved again only once it is.
+#include "LessonStore.h"
 #include "LessonText.h"
-#include "Rwfilesdef.h"
 #include "SaveConflict.h"
 #include "SlotLock.h"
 #include "support/StoreEnvironment.h"

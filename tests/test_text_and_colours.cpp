@@ -1,7 +1,7 @@
 // 8-bit text routines, colours, the web-address test and the settings file.
 #include "Colours.h"
+#include "LessonStore.h"
 #include "LessonText.h"
-#include "Rwfilesdef.h"
 #include "support/StoreEnvironment.h"
 
 #include <QDir>

@@ -6,10 +6,10 @@
 //     much as a plain Qt opening screen shows
 // A last argument "--stay" keeps the plain dialogs open, for a watcher that ends them itself.
 #include "ErrorHandler.h"
-#include "Rwfilesdef.h"
+#include "LessonStore.h"
+#include "OpeningScreen.h"
 #include "Screens.h"
 #include "Startup.h"
-#include "TIntroF.h"
 
 #include <QDialog>
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "Screens.h"
 
-#include "TIntroF.h"
-#include "TRunF.h"
-#include "TSetupF.h"
+#include "OpeningScreen.h"
+#include "RunScreen.h"
+#include "SetupScreen.h"
 
-TIntroF* IntroF = nullptr;
-TRunF* RunF = nullptr;
+OpeningScreen* IntroF = nullptr;
+RunScreen* RunF = nullptr;
 
 void DestroySetupAndRunScreens() {
   delete SetupF;  // its destructor clears SetupF
@@ -14,12 +14,12 @@ void DestroySetupAndRunScreens() {
   RunF = nullptr;
 }
 
-void ConnectSetupScreen(TSetupF* setup) {
+void ConnectSetupScreen(SetupScreen* setup) {
   // Looked up when the signal comes: the screens may have been made or destroyed since.
-  QObject::connect(setup, &TSetupF::lessonsMayHaveChanged, setup, [] {
-    if (IntroF) IntroF->CheckLessonsExist();
+  QObject::connect(setup, &SetupScreen::lessonsMayHaveChanged, setup, [] {
+    if (IntroF) IntroF->checkLessonsExist();
   });
-  QObject::connect(setup, &TSetupF::runRequested, setup, [] {
+  QObject::connect(setup, &SetupScreen::runRequested, setup, [] {
     if (RunF) RunF->exec();
   });
 }

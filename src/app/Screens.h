@@ -1,17 +1,17 @@
-// The screens that live for the whole run (the input box, IQScreenF, lives in its own header),
+// The screens that live for the whole run,
 // and the connections through which the screens below ask for what lies above them.
 #pragma once
 
-class TIntroF;
-class TRunF;
-class TSetupF;
+class OpeningScreen;
+class RunScreen;
+class SetupScreen;
 
-extern TIntroF* IntroF;
-extern TRunF* RunF;
+extern OpeningScreen* IntroF;
+extern RunScreen* RunF;
 
 // Closes down the Setup screen, if one is open, and the Run screen, clearing their pointers.
 void DestroySetupAndRunScreens();
 
 // Connects a Setup screen to the opening screen and the Run screen: Save & Run brings up the Run
 // screen, after the opening screen has looked again whether any lesson exists.
-void ConnectSetupScreen(TSetupF* setup);
+void ConnectSetupScreen(SetupScreen* setup);

@@ -1,14 +1,14 @@
 #include "StartRequests.h"
 
 #include "LessonOverview.h"
+#include "LessonStore.h"
 #include "LessonTakeIn.h"
 #include "LessonUnpacking.h"
+#include "LibraryWindow.h"
 #include "MessageBox.h"
-#include "Rwfilesdef.h"
+#include "OpeningScreen.h"
+#include "RunScreen.h"
 #include "Screens.h"
-#include "TIntroF.h"
-#include "TListLessonsF.h"
-#include "TRunF.h"
 #include "platform.h"
 
 #include <QApplication>
@@ -17,16 +17,16 @@
 namespace {
 void showOnRunScreen(int number) {
   CurrentLessonNumber = number;
-  IntroF->CheckLessonsExist();
+  IntroF->checkLessonsExist();
   if (RunF) RunF->exec();
 }
 
 void showLibrary() {
   int chosen, lesson;
   {
-    TListLessonsF library(IntroF);
+    LibraryWindow library(IntroF);
     chosen = library.exec();
-    lesson = library.SelectedLesson;
+    lesson = library.selectedLesson();
   }
   if (chosen == platform::ModalOk) showOnRunScreen(lesson);
 }
@@ -56,8 +56,8 @@ void OpenLessonFile(const QString& path) {
   CurrentLessonNumber = taken.number;
   ReadLesson(uint16_t(taken.number), true);
   ShowLessonUnpacked(IntroF, taken.unpacked, QStringLiteral("Orvane will now show it on the Setup screen."));
-  IntroF->CheckLessonsExist();
-  IntroF->ShowSetupScreen();
+  IntroF->checkLessonsExist();
+  IntroF->showSetupScreen();
 }
 
 void BringOrvaneForward() {
@@ -86,7 +86,7 @@ void CarryOutStartRequest(const StartRequest& request) {
   switch (request.kind) {
     case StartRequest::OpenLesson: return OpenLessonFile(request.path);
     case StartRequest::NewLesson:
-      if (CreateNewLesson(IntroF)) IntroF->ShowSetupScreen();
+      if (CreateNewLesson(IntroF)) IntroF->showSetupScreen();
       return;
     case StartRequest::Library: return showLibrary();
     case StartRequest::Show:

@@ -2,14 +2,13 @@
 
 #include "Artwork.h"
 #include "InstanceChannel.h"
+#include "LessonStore.h"
 #include "MessageBox.h"
+#include "OpeningScreen.h"
 #include "Places.h"
-#include "Rwfilesdef.h"
+#include "RunScreen.h"
 #include "Screens.h"
 #include "StartRequests.h"
-#include "TIQScreenF.h"
-#include "TIntroF.h"
-#include "TRunF.h"
 #include "platform.h"
 
 #include <QApplication>
@@ -27,15 +26,14 @@ void setOrvaneIcon() {
   QApplication::setWindowIcon(QIcon(ArtPixmap(QStringLiteral("orvane-icon"), QSize(64, 64))));
 }
 
-void createRunAndInputScreens() {
+void createRunScreen() {
   if (!IntroF || RunF) return;
   setOrvaneIcon();
-  RunF = new TRunF(IntroF);
-  IQScreenF = new TIQScreenF(IntroF);
+  RunF = new RunScreen(IntroF);
 }
 
-// The Run screen and the input box live for the whole run, but are made just after the opening
-// screen's first paint, so that the teacher sees Orvane sooner; no command can reach them before.
+// The Run screen lives for the whole run, but is made just after the opening
+// screen's first paint, so that the teacher sees Orvane sooner; no command can reach it before.
 class AfterFirstPaint : public QObject {
  public:
   using QObject::QObject;
@@ -43,7 +41,7 @@ class AfterFirstPaint : public QObject {
     if (event->type() == QEvent::Paint) {
       watched->removeEventFilter(this);
       QTimer::singleShot(0, this, [this] {
-        createRunAndInputScreens();
+        createRunScreen();
         deleteLater();
       });
     }
@@ -74,7 +72,7 @@ void ReportUserFolders() {
       ShowQuestion(IntroF, named.content, named.title, QStringLiteral("Use the usual folder"),
                    QStringLiteral("Keep this folder"), platform::ModalYes) == platform::ModalYes) {
     UseUsualLessonFolder();
-    IntroF->CheckLessonsExist();
+    IntroF->checkLessonsExist();
   }
   const PlacesProblem problem = UserFoldersProblem();
   if (!problem.content.isEmpty())
@@ -92,27 +90,26 @@ StartResult StartOrvane(const StartRequest& request) {
     if (request.kind == StartRequest::None)
       InstanceChannel::handOver(StartRequest{StartRequest::Show, {}}.text(), ShowTimeoutMs);
     setOrvaneIcon();
-    TIntroF::LMDOneInstance1Custom();
+    OpeningScreen::showAlreadyRunning();
     return {false, 1};
   }
   listenForLaterStarts();
-  IntroF = new TIntroF;
+  IntroF = new OpeningScreen;
   IntroF->installEventFilter(new AfterFirstPaint(IntroF));
   // Should the window not be painted soon (a desktop that starts it minimised), they are made anyway.
-  QTimer::singleShot(LatestCreationMs, IntroF, createRunAndInputScreens);
+  QTimer::singleShot(LatestCreationMs, IntroF, createRunScreen);
   IntroF->show();
   QTimer::singleShot(0, IntroF, [request] {
     ReportUserFolders();
     if (request.kind == StartRequest::None) return;
-    createRunAndInputScreens();
+    createRunScreen();
     CarryOutStartRequest(request);
   });
   return {true, 0};
 }
 
 void StopOrvane() {
-  delete IntroF;  // its children, the Run screen and the input box, go with it
+  delete IntroF;  // its child, the Run screen, goes with it
   IntroF = nullptr;
   RunF = nullptr;
-  IQScreenF = nullptr;
 }

@@ -1,8 +1,8 @@
 #include "EntryRules.h"
 
 #include "Colours.h"
-#include "Globalsdef.h"
 #include "LessonText.h"
+#include "SharedState.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,26 +1,37 @@
 #include "LessonOverview.h"
 
+#include "LessonOverviewDialog.h"
 #include "LessonSaving.h"
+#include "LessonStore.h"
+#include "LessonText.h"
 #include "MessageBox.h"
-#include "Rwfilesdef.h"
-#include "TAskNewF.h"
 #include "platform.h"
 
 #include <memory>
 
-bool AskLessonOverview(int mode) {
-  int result;
+std::optional<LessonOverview> AskLessonOverview(QWidget* parent, OverviewMode mode,
+                                                const LessonOverview& initial) {
+  std::optional<LessonOverview> answer;
   {
-    TAskNewF dialog;
-    dialog.EditExisting = static_cast<uint8_t>(mode);
-    result = dialog.exec();
+    LessonOverviewDialog dialog(parent, initial);
+    if (dialog.exec() != platform::ModalCancel) answer = dialog.answer();
   }
   // Exactly the empty text is refused: a name of spaces is a name.
-  if (result != platform::ModalCancel && !DialogText4.isEmpty()) return true;
-  if (mode == 0)
+  if (answer && !answer->name.isEmpty()) return answer;
+  if (mode == OverviewMode::NewLesson)
     ShowMessageBox(MessageOwner(), QStringLiteral("A new lesson has not been added."), QStringLiteral(" "),
                    platform::ButtonsOk, platform::KindPlain, platform::ModalOk);
-  return false;
+  return std::nullopt;
+}
+
+LessonOverview OverviewOf(const LessonHeader& header) {
+  return {FieldText(header.Name), FieldText(header.Category), header.ColourIndex};
+}
+
+void SetOverview(LessonHeader& header, const LessonOverview& overview) {
+  SetField(header.Name, overview.name);
+  SetField(header.Category, overview.category);
+  header.ColourIndex = static_cast<int8_t>(overview.colour);
 }
 
 void ShowTooManyLessons(QWidget* owner) {
@@ -38,14 +49,14 @@ bool CreateNewLesson(QWidget* owner) {
     ShowTooManyLessons(owner);
     return false;
   }
-  DialogText4.clear();
-  DialogText3.clear();
-  DialogColour = 0;
-  if (!AskLessonOverview(0)) return false;
+  const std::optional<LessonOverview> overview = AskLessonOverview(owner, OverviewMode::NewLesson, {});
+  if (!overview) return false;
   // The new lesson takes memory's place only once it is saved: a save that fails leaves the lesson
   // that was open as it was.
   auto before = std::make_unique<LessonRecord>(CurrentLesson);
   const int32_t numberBefore = CurrentLessonNumber;
+  CurrentLesson.header = LessonHeader{};
+  SetOverview(CurrentLesson.header, *overview);
   CurrentLesson.EntryCount = 0;
   CurrentLessonNumber = number;
   if (SaveLessonShowingFailure(owner, number)) return true;

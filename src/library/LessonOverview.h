@@ -2,11 +2,29 @@
 // the Setup screen both do.
 #pragma once
 
-class QWidget;
+#include <QString>
+#include <optional>
 
-// Shows the overview dialog (mode 0 for a new lesson, 1 to change the current one); true when
-// the teacher confirmed a name. On true the current lesson's header holds the answers.
-bool AskLessonOverview(int mode);
+class QWidget;
+struct LessonHeader;
+
+// A lesson's name, category and colour, as the overview dialog shows and answers them. A lesson
+// without a category has the category " ".
+struct LessonOverview {
+  QString name, category;
+  int colour = 0;
+};
+
+enum class OverviewMode { NewLesson, ChangeLesson };
+
+// Shows the overview dialog above `parent`, starting from `initial`; the teacher's answer, or
+// nothing when the teacher cancelled or gave no name (for a new lesson the teacher is told).
+std::optional<LessonOverview> AskLessonOverview(QWidget* parent, OverviewMode mode,
+                                                const LessonOverview& initial);
+
+// What a lesson's header says of its name, category and colour, and the header changed to say it.
+LessonOverview OverviewOf(const LessonHeader& header);
+void SetOverview(LessonHeader& header, const LessonOverview& overview);
 
 // Tells the teacher that every lesson slot is taken.
 void ShowTooManyLessons(QWidget* owner);

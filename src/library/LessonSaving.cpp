@@ -1,9 +1,9 @@
 #include "LessonSaving.h"
 
 #include "LessonStamps.h"
+#include "LessonStore.h"
 #include "LessonText.h"
 #include "MessageBox.h"
-#include "Rwfilesdef.h"
 #include "platform.h"
 
 #include <QDir>

@@ -3,10 +3,10 @@
 #include "IncomingLesson.h"
 #include "LessonImport.h"
 #include "LessonOverview.h"
+#include "LessonStore.h"
 #include "LessonText.h"
 #include "LessonUnpacking.h"
 #include "MessageBox.h"
-#include "Rwfilesdef.h"
 #include "platform.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "LessonUnpacking.h"
 
+#include "LessonStore.h"
 #include "LessonText.h"
 #include "MessageBox.h"
-#include "Rwfilesdef.h"
 #include "platform.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "LibraryScan.h"
 
-#include "Globalsdef.h"
-#include "Rwfilesdef.h"
+#include "LessonStore.h"
+#include "SharedState.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,16 +15,7 @@ LibraryScanner::LibraryScanner() {
   candidates_.assign(listed.begin(), listed.end());
 }
 
-LibraryScanner::~LibraryScanner() {
-  if (!finished_) {
-    // Reading every lesson whole in turn would have left the last one found in memory.
-    bool read = false;
-    for (auto n = candidates_.rbegin(); n != candidates_.rend() && !read; ++n)
-      read = ReadLesson(static_cast<uint16_t>(*n), true);
-    if (!read) NormaliseLessonHeader(CurrentLesson.header);
-  }
-  ReportProblems = 1;
-}
+LibraryScanner::~LibraryScanner() { ReportProblems = 1; }
 
 bool LibraryScanner::Step() {
   if (next_ == candidates_.size()) return false;
@@ -49,13 +40,6 @@ bool LibraryScanner::Step() {
 QList<LibraryRow> LibraryScanner::Finish() {
   while (Step()) {
   }
-  // Reading every lesson whole in turn would leave the last one found in memory; reading only
-  // that one leaves the same, without reading the whole folder on every showing.
-  if (!rows_.isEmpty())
-    ReadLesson(static_cast<uint16_t>(rows_.last().number), true);
-  else
-    NormaliseLessonHeader(CurrentLesson.header);
-  finished_ = true;
   return std::move(rows_);
 }
 
@@ -69,15 +53,13 @@ void SortLibraryRows(QList<LibraryRow>& rows) {
   });
 }
 
-void CollectCategories(const QList<LibraryRow>& rows) {
-  CategoryCount = 0;
+QStringList CollectCategories(const QList<LibraryRow>& rows) {
+  QStringList categories;
   for (qsizetype i = 0; i < rows.size(); ++i) {
     if (i > 0 && rows[i].category == rows[i - 1].category) continue;
     const QByteArray& category = rows[i].category;
     if (category.isEmpty() || category == " ") continue;
-    // The stored bytes are copied as they are: widening and narrowing again would alter the
-    // Windows-1252 characters of 0x80 to 0x9F.
-    std::memcpy(CategoryList[CategoryCount], category.constData(), std::size_t(category.size()) + 1);
-    ++CategoryCount;
+    categories << FromAnsi(category.constData());
   }
+  return categories;
 }

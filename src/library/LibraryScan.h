@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 struct LibraryRow {
@@ -17,14 +18,12 @@ struct LibraryRow {
 
 extern const QString NoCategoryGroup;
 
-// Reads every lesson in the folder with problem reports off. Afterwards CurrentLesson holds the
-// highest-numbered lesson found, header, entries and EntryCount, as if every lesson had been read whole in
-// turn.
+// Reads the header of every lesson in the folder with problem reports off. The lesson being worked
+// on is not touched.
 QList<LibraryRow> ScanLessonFolder();
 
 // The same scan in steps, for a window that shows its progress meanwhile. Problem reports are off
-// while it lives. Dropped before it has finished, it still leaves the highest-numbered lesson in
-// CurrentLesson, as a finished scan does.
+// while it lives.
 class LibraryScanner {
  public:
   LibraryScanner();  // lists the lesson folder
@@ -36,19 +35,18 @@ class LibraryScanner {
   bool Step();
   int Done() const { return int(next_); }
   int Total() const { return int(candidates_.size()); }
-  // The lessons found, once every step is done; reads the highest-numbered one whole.
+  // The lessons found, once every step is done.
   QList<LibraryRow> Finish();
 
  private:
   std::vector<int> candidates_;
   std::size_t next_ = 0;
   QList<LibraryRow> rows_;
-  bool finished_ = false;
 };
 
 // Library order: group text, then name, then lesson number; texts compared code unit by code unit.
 void SortLibraryRows(QList<LibraryRow>& rows);
 
-// Fills CategoryList and CategoryCount from rows in library order: a category is taken at the
-// start of each run of rows that carry it; lessons without a category add nothing.
-void CollectCategories(const QList<LibraryRow>& rows);
+// The categories in use, from rows in library order: a category is taken at the start of each run
+// of rows that carry it; lessons without a category add nothing.
+QStringList CollectCategories(const QList<LibraryRow>& rows);

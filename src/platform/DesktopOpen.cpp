@@ -1,6 +1,6 @@
 #include "DesktopOpen.h"
 
-#include "Globalsdef.h"
+#include "SharedState.h"
 #include "platform.h"
 
 // The owner is kept for the callers' sake; the desktop opens the target in a window of its own.

@@ -1,8 +1,8 @@
 #include "ErrorHandler.h"
 
 #include "Configuration.h"
-#include "Globalsdef.h"
 #include "MessageBox.h"
+#include "SharedState.h"
 #include "platform.h"
 
 #include <exception>

@@ -1,7 +1,7 @@
 #include "MessageBox.h"
 
-#include "Globalsdef.h"
-#include "Rwfilesdef.h"
+#include "LessonStore.h"
+#include "SharedState.h"
 #include "platform.h"
 
 #include <QPointer>

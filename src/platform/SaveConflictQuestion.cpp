@@ -1,8 +1,8 @@
 #include "SaveConflictQuestion.h"
 
-#include "Globalsdef.h"
 #include "MessageBox.h"
 #include "SaveConflict.h"
+#include "SharedState.h"
 #include "platform.h"
 
 #include <QLocale>

@@ -2,8 +2,8 @@
 
 #include "Colours.h"
 #include "DialogFolder.h"
+#include "LessonStore.h"
 #include "Places.h"
-#include "Rwfilesdef.h"
 #include "TaskDialog.h"
 
 #include <QApplication>

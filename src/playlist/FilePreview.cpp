@@ -1,4 +1,5 @@
 #include "FilePreview.h"
+#include "ControlNames.h"
 
 #include "Artwork.h"
 #include "Colours.h"
@@ -40,18 +41,18 @@ QThreadPool* PreviewWorkers() {
 
 FilePreview::FilePreview(QWidget* screen, const PreviewSetting& setting) : setting_(setting) {
   PanelFILE = new QFrame(screen);
-  PanelFILE->setObjectName(QStringLiteral("PanelFILE"));
+  PanelFILE->setObjectName(QLatin1String(control::playlist::FilePanel));
   PanelFILE->hide();
 
   Panel3 = new QLabel(QStringLiteral("(This file is not a picture)"), PanelFILE);
-  Panel3->setObjectName(QStringLiteral("Panel3"));
+  Panel3->setObjectName(QLatin1String(control::playlist::PicturePanel));
   Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   Panel3->setLineWidth(FrameBorder);
   Panel3->setAlignment(Qt::AlignCenter);
   Panel3->resize(setting.pictureSize + QSize(2 * FrameBorder, 2 * FrameBorder));
 
   AdvOfficeImage1 = new QLabel(Panel3);
-  AdvOfficeImage1->setObjectName(QStringLiteral("AdvOfficeImage1"));
+  AdvOfficeImage1->setObjectName(QLatin1String(control::playlist::Picture));
   AdvOfficeImage1->setAccessibleName(QStringLiteral("Picture preview"));
   AdvOfficeImage1->setAlignment(Qt::AlignCenter);
   AdvOfficeImage1->setGeometry(QRect(QPoint(FrameBorder, FrameBorder), setting.pictureSize));

@@ -1,4 +1,5 @@
 #include "PlayListGrid.h"
+#include "ControlNames.h"
 
 #include "ElidedName.h"
 
@@ -13,7 +14,7 @@ constexpr int HeaderHeight = 19, RowHeight = 17;
 }
 
 PlayListGrid::PlayListGrid(const GridLook& look, QWidget* parent) : QTableWidget(0, 6, parent), look_(look) {
-  setObjectName(QStringLiteral("Grid1"));
+  setObjectName(QLatin1String(control::playlist::Grid));
   setAccessibleName(QStringLiteral("Play-list"));
   setHorizontalHeaderLabels({".", " No.", ".path", ".spare", " Name", " Type"});
   setEditTriggers(NoEditTriggers);

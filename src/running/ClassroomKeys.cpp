@@ -1,7 +1,7 @@
 #include "ClassroomKeys.h"
 
 #include "IniFile.h"
-#include "Rwfilesdef.h"
+#include "LessonStore.h"
 
 const QKeySequence ClassroomKeys::DefaultNext(Qt::CTRL | Qt::ALT | Qt::Key_PageDown);
 const QKeySequence ClassroomKeys::DefaultBack(Qt::CTRL | Qt::ALT | Qt::Key_PageUp);

@@ -2,7 +2,7 @@
 
 #include "ElidedName.h"
 #include "IniFile.h"
-#include "Rwfilesdef.h"
+#include "LessonStore.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

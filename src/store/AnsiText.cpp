@@ -1,5 +1,5 @@
 // 8-bit text as the lesson files hold it.
-#include "Globalsdef.h"
+#include "SharedState.h"
 
 #include <cstring>
 

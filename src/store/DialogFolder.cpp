@@ -1,7 +1,7 @@
 #include "DialogFolder.h"
 
 #include "IniFile.h"
-#include "Rwfilesdef.h"
+#include "LessonStore.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "LessonImport.h"
 
+#include "LessonStore.h"
 #include "LessonText.h"
-#include "Rwfilesdef.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // Lesson files named from outside Orvane: on its command line, or by a file manager.
 #pragma once
 
-#include "Globalsdef.h"
+#include "SharedState.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // The lesson folder read once: which of the 1000 lesson file names are there.
-#include "Rwfilesdef.h"
+#include "LessonStore.h"
 
 #include <QFileInfo>
 #include <filesystem>

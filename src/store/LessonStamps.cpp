@@ -1,6 +1,6 @@
 #include "LessonStamps.h"
 
-#include "Rwfilesdef.h"
+#include "LessonStore.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 // Moves lessons between the lesson folder and CurrentLesson.
-#include "Rwfilesdef.h"
+#include "LessonStore.h"
 
 #include "DiskWrite.h"
 #include "LessonStamps.h"

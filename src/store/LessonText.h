@@ -1,7 +1,7 @@
 // Checked access to the fixed-width text fields of a lesson.
 #pragma once
 
-#include "Globalsdef.h"
+#include "SharedState.h"
 
 #include <QString>
 #include <cstring>

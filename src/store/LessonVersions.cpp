@@ -2,7 +2,7 @@
 
 #include "DiskWrite.h"
 #include "LessonStamps.h"
-#include "Rwfilesdef.h"
+#include "LessonStore.h"
 
 #include <QDir>
 #include <QFile>

@@ -11,7 +11,7 @@
 // version says that the computer is not known.
 #pragma once
 
-#include "Globalsdef.h"
+#include "SharedState.h"
 
 #include <QByteArrayView>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "Places.h"
 
 #include "IniFile.h"
-#include "Rwfilesdef.h"
+#include "LessonStore.h"
 
 #include <QCoreApplication>
 #include <QDir>

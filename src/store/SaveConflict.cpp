@@ -1,7 +1,7 @@
 #include "SaveConflict.h"
 
 #include "LessonStamps.h"
-#include "Rwfilesdef.h"
+#include "LessonStore.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 // The settings file beside the program: one integer, the lesson selected when Orvane was left.
 #include "IniFile.h"
-#include "Rwfilesdef.h"
+#include "LessonStore.h"
 
 int32_t IniInteger(const char* section, const char* key, char mode, int32_t value) {
   const QString sectionName = QString::fromLatin1(section), keyName = QString::fromLatin1(key);

@@ -1,6 +1,6 @@
 #include "SlotLock.h"
 
-#include "Rwfilesdef.h"
+#include "LessonStore.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

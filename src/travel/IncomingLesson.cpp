@@ -1,7 +1,7 @@
 #include "IncomingLesson.h"
 
-#include "Globalsdef.h"
 #include "LessonPackage.h"
+#include "SharedState.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
 #include "LessonCheck.h"
 
 #include "Colours.h"
-#include "Globalsdef.h"
 #include "LessonPackage.h"
+#include "LessonStore.h"
 #include "LessonText.h"
 #include "PackageLayout.h"
 #include "Places.h"
-#include "Rwfilesdef.h"
+#include "SharedState.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -7,7 +7,7 @@
 //   manifest.txt          one line per entry: "NNN file files/NNN/<name>", "NNN web", "NNN missing"
 #pragma once
 
-#include "Globalsdef.h"
+#include "SharedState.h"
 
 #include <QList>
 #include <QString>

@@ -5,9 +5,9 @@
 #include "LessonPackage.h"
 
 #include "Colours.h"
+#include "LessonStore.h"
 #include "LessonText.h"
 #include "PackageLayout.h"
-#include "Rwfilesdef.h"
 
 #include <sys/stat.h>
 #include <zip.h>

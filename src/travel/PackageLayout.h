@@ -3,7 +3,7 @@
 // hold, and the archive handle both use.
 #pragma once
 
-#include "Globalsdef.h"
+#include "SharedState.h"
 
 #include <zip.h>
 #include <QString>

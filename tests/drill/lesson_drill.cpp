@@ -9,8 +9,8 @@
 // verify checks, afterwards, that every mark reported saved is in a lesson file or was in a lesson
 // that a teacher deleted, and that every lesson file is whole. It prints what it found and exits 1
 // on any loss.
+#include "LessonStore.h"
 #include "LessonText.h"
-#include "Rwfilesdef.h"
 #include "SaveConflict.h"
 
 #include <QCoreApplication>

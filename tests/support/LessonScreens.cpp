@@ -1,25 +1,22 @@
 #include "LessonScreens.h"
 
 #include "LessonText.h"
+#include "OpeningScreen.h"
+#include "RunScreen.h"
 #include "Screens.h"
-#include "TIQScreenF.h"
-#include "TIntroF.h"
-#include "TRunF.h"
 
 #include <QImage>
 #include <cstring>
 
 LongLivedScreens::LongLivedScreens() {
-  IntroF = new TIntroF;
-  RunF = new TRunF(IntroF);
-  IQScreenF = new TIQScreenF(IntroF);
+  IntroF = new OpeningScreen;
+  RunF = new RunScreen(IntroF);
 }
 
 LongLivedScreens::~LongLivedScreens() {
-  delete IntroF;  // the Run screen (unless the end screen has destroyed it) and the input box go with it
+  delete IntroF;  // the Run screen goes with it, unless the end screen has destroyed it
   IntroF = nullptr;
   RunF = nullptr;
-  IQScreenF = nullptr;
 }
 
 QString MakePicture(TestEnvironment& env, const QString& relativePath) {

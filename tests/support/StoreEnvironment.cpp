@@ -1,7 +1,7 @@
 #include "StoreEnvironment.h"
 
+#include "LessonStore.h"
 #include "LessonText.h"
-#include "Rwfilesdef.h"
 #include "SaveConflict.h"
 
 #include <QDir>
@@ -22,14 +22,6 @@ void ResetGlobals() {
   std::memset(&CurrentLesson, 0, sizeof CurrentLesson);
   CurrentLessonNumber = 0;
   ReportProblems = 1;
-  DialogText1.clear();
-  DialogText2.clear();
-  DialogText3.clear();
-  DialogText4.clear();
-  DialogMaxLength = 0;
-  DialogColour = 0;
-  std::memset(CategoryList, 0, sizeof CategoryList);
-  CategoryCount = 0;
   FoundLessonCount = 0;
   std::memset(FoundLessons, 0, sizeof FoundLessons);
 }

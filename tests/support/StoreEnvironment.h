@@ -3,7 +3,7 @@
 // Needs nothing above the store.
 #pragma once
 
-#include "Globalsdef.h"
+#include "SharedState.h"
 
 #include <QByteArray>
 #include <QList>

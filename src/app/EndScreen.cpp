@@ -1,6 +1,7 @@
-#include "TFinalF.h"
+#include "EndScreen.h"
+#include "ControlNames.h"
 
-#include "Rwfilesdef.h"
+#include "LessonStore.h"
 #include "Screens.h"
 #include "platform.h"
 
@@ -29,26 +30,26 @@ class StretchedPicture : public QLabel {
 };
 }  // namespace
 
-TFinalF::TFinalF(QWidget* parent) : QDialog(parent) {
+EndScreen::EndScreen(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QString());
   image_ = new StretchedPicture(this);
-  image_->setObjectName(QStringLiteral("Image1"));
+  image_->setObjectName(QLatin1String(control::end::Picture));
   image_->setAccessibleName(QStringLiteral("Thank you for using Orvane"));
   panel_ = new QWidget(this);
-  panel_->setObjectName(QStringLiteral("Panel1"));
+  panel_->setObjectName(QLatin1String(control::end::Panel));
   panel_->setFixedHeight(38);
   panel_->setAutoFillBackground(true);
   QPalette pal = panel_->palette();
   pal.setColor(QPalette::Window, QColor(0xFE, 0xE7, 0xC2));
   panel_->setPalette(pal);
   exit_ = new QPushButton(QStringLiteral("Exit"), panel_);
-  exit_->setObjectName(QStringLiteral("AdvToolButtonExit"));
+  exit_->setObjectName(QLatin1String(control::end::Exit));
   exit_->setFixedSize(287, 25);
   exit_->move(0, 6);
   QFont bold = exit_->font();
   bold.setBold(true);
   exit_->setFont(bold);
-  connect(exit_, &QPushButton::clicked, this, &TFinalF::AdvToolButtonExitClick);
+  connect(exit_, &QPushButton::clicked, this, &EndScreen::leave);
   image_->installEventFilter(this);
   panel_->installEventFilter(this);
 
@@ -62,39 +63,36 @@ TFinalF::TFinalF(QWidget* parent) : QDialog(parent) {
   setWindowState(Qt::WindowMaximized);
 }
 
-void TFinalF::Image1Click() { done(platform::ModalOk); }
-void TFinalF::Panel1Click() { done(platform::ModalOk); }
-void TFinalF::AdvToolButtonExitClick() { done(platform::ModalOk); }
+void EndScreen::leave() { done(platform::ModalOk); }
 
-void TFinalF::keyPressEvent(QKeyEvent*) { done(platform::ModalOk); }
+void EndScreen::keyPressEvent(QKeyEvent*) { done(platform::ModalOk); }
 
-bool TFinalF::eventFilter(QObject* watched, QEvent* event) {
+bool EndScreen::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease) {
-    if (watched == image_) Image1Click();
-    if (watched == panel_) Panel1Click();
+    if (watched == image_ || watched == panel_) leave();
   }
   return QDialog::eventFilter(watched, event);
 }
 
-void TFinalF::resizeEvent(QResizeEvent* event) {
+void EndScreen::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
-  FormResize();
+  centreExitButton();
 }
 
 // The panel spans the window, so the window's width is the panel's even before the layout runs.
-void TFinalF::FormResize() { exit_->move(width() / 2 - exit_->width() / 2, 6); }
+void EndScreen::centreExitButton() { exit_->move(width() / 2 - exit_->width() / 2, 6); }
 
-void TFinalF::done(int result) {
+void EndScreen::done(int result) {
   QDialog::done(result);
-  FormClose();
+  saveAndEnd();
 }
 
-void TFinalF::closeEvent(QCloseEvent* event) {
+void EndScreen::closeEvent(QCloseEvent* event) {
   QDialog::closeEvent(event);
-  FormClose();
+  saveAndEnd();
 }
 
-void TFinalF::FormClose() {
+void EndScreen::saveAndEnd() {
   if (closing_) return;
   closing_ = true;
   DestroySetupAndRunScreens();

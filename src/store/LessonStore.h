@@ -1,8 +1,8 @@
 // Lesson files, the lesson folder and the settings file.
 #pragma once
 
-#include "Globalsdef.h"
 #include "SaveOutcome.h"
+#include "SharedState.h"
 
 #include <QDateTime>
 #include <QFileDevice>

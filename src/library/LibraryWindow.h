@@ -14,45 +14,35 @@ class QProgressBar;
 class QPushButton;
 class QTreeWidgetItem;
 
-class TListLessonsF : public QDialog {
+class LibraryWindow : public QDialog {
   Q_OBJECT
  public:
-  explicit TListLessonsF(QWidget* parent = nullptr);
-  ~TListLessonsF() override;
+  explicit LibraryWindow(QWidget* parent = nullptr);
+  ~LibraryWindow() override;
 
-  int16_t SelectedLesson = 0;  // the chosen lesson; 0 for none
-
-  LibraryGrid* Grid1;
-  QLabel* Label1;
-  QLabel* Label2;
-  QPushButton* AdvToolButton1;
-  QPushButton* AdvToolButton2;
-  QPushButton* AdvToolButton11;
-  QProgressBar* LibraryProgress;  // shown while a slow folder is still being read
-  QPushButton* CheckAllButton;
-  QPushButton* UnpackLibraryButton;
-  QPushButton* VersionsButton;  // the highlighted lesson's earlier versions
+  // The lesson chosen in this showing; 0 for none.
+  int selectedLesson() const { return selectedLesson_; }
+  LibraryGrid* lessonGrid() const { return lessonGrid_; }
 
   // The look of a header row: white bold 9 point on blue.
-  void Grid1GetCellColor(QTreeWidgetItem* row) const;
+  void styleHeaderRow(QTreeWidgetItem* row) const;
 
  public slots:
-  void FormShow();
-  // Rebuilds the list, CategoryList and CategoryCount from the lesson folder. Leaves the
-  // highest-numbered lesson found in CurrentLesson.
-  void FillLibraryGrid();
-  void Grid1ClickCell(QTreeWidgetItem* row, int column);
-  void AdvToolButton1Click();
-  void AdvToolButton2Click();
-  void AdvToolButton11Click();
+  void prepareToShow();
+  // Rebuilds the list from the lesson folder.
+  void fillLibrary();
+  void chooseLessonRow(QTreeWidgetItem* row, int column);
+  void openAll();
+  void closeAll();
+  void closeLibrary();
   // Checks every lesson for files that are not where it expects them and reports what it found;
   // the report can mend the lessons, and the list is read again after.
-  void CheckAllButtonClick();
+  void checkAllLessons();
   // Unpacks a packed lesson into the library (or copies in a lesson file chosen instead, after
   // asking); the lesson is then chosen, as a click on it would choose it.
-  void UnpackLibraryButtonClick();
+  void unpackLesson();
   // Shows the earlier versions of the highlighted lesson; after a restore the list is read again.
-  void VersionsButtonClick();
+  void showVersions();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -69,4 +59,15 @@ class TListLessonsF : public QDialog {
   void showLessonMenu(const QPoint& at);
 
   std::unique_ptr<LibraryScanner> scanner_;
+  int selectedLesson_ = 0;
+  LibraryGrid* lessonGrid_;
+  QLabel* instruction_;
+  QLabel* note_;
+  QPushButton* openAllButton_;
+  QPushButton* closeAllButton_;
+  QPushButton* closeButton_;
+  QProgressBar* progress_;  // shown while a slow folder is still being read
+  QPushButton* checkAllButton_;
+  QPushButton* unpackButton_;
+  QPushButton* versionsButton_;  // the highlighted lesson's earlier versions
 };

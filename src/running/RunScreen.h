@@ -1,7 +1,7 @@
 // The Run screen: a lesson is taught from here, one entry after another.
 #pragma once
 
-#include "TPlayListScreen.h"
+#include "PlayListScreen.h"
 
 #include <cstdint>
 
@@ -11,32 +11,35 @@ class ClassroomKeys;
 class LessonStrip;
 class RemotePanel;
 
-class TRunF : public TPlayListScreen {
+class RunScreen : public PlayListScreen {
   Q_OBJECT
  public:
-  explicit TRunF(QWidget* owner);
+  explicit RunScreen(QWidget* owner);
 
   // The entry row that the next play opens: 1 after a lesson is shown, one past the last entry
   // once the lesson has been played to its end.
-  int32_t NextRow = 1;
+  int nextRow() const { return nextRow_; }
 
  public slots:
-  void ShowSelectedEntry();
-  void PlayNextEntry();
+  void showSelectedEntry();
+  void playNextEntry();
   // Plays the entry before the one on show (the first when there is none before it); the
   // highlight then stands after it, as after any play.
-  void PlayPreviousEntry();
+  void playPreviousEntry();
   // Next or back asked for from outside the screen (a global shortcut, the lesson strip): not
   // while a message waits for the teacher, nor while the screen is closed.
-  void PlayFromAfar(bool forward);
-  void AdvToolButton4Click();   // Play the next one
-  void AdvToolButton2Click();   // Re-play
-  void AdvToolButton11Click();  // Re-start
-  void AdvToolButton3Click();   // Help
-  void LabelNAMEClick();
-  void FormKeyDown(int key);
-  void StripButtonClick(bool on);
-  void RemoteButtonClick(bool on);
+  void playFromAfar(bool forward);
+  // Re-play: the entry on show again.
+  void replay();
+  // Re-start: back to the first entry, played at once.
+  void restart();
+  // Tells where the highlighted entry's file is, and its type.
+  void showEntryLocation();
+  // Space, Page Down or the right arrow plays the next entry; Page Up or the left arrow the one
+  // before.
+  void playForKey(int key);
+  void showStrip(bool on);
+  void switchRemote(bool on);
 
  protected:
   void rowChosen(int row) override;
@@ -55,19 +58,20 @@ class TRunF : public TPlayListScreen {
   bool takesCommandsFromAfar() const;
   RemoteAnswer remoteCommand(RemoteCommand command, int entry);
 
-  ClickLabel* Label7;
-  QLabel* Label1;
-  ClickLabel* LabelNAME;
-  QLabel* Label2;
-  QLabel* Label17;
-  QLabel* Image1;
-  QPushButton* AdvToolButton4;
-  QPushButton* AdvToolButton2;
-  QPushButton* AdvToolButton11;
-  QPushButton* StripButton;
-  QPushButton* RemoteButton;
-  QPushButton* ShowCodeButton;
-  QLabel* StatusLine;  // a quiet line: what the desktop refused of the classroom keys
+  int nextRow_ = 1;
+  ClickLabel* lessonCaption_;
+  QLabel* selectHint_;
+  ClickLabel* locationLine_;
+  QLabel* screenTitle_;
+  QLabel* programName_;
+  QLabel* titlePicture_;
+  QPushButton* playNextButton_;
+  QPushButton* replayButton_;
+  QPushButton* restartButton_;
+  QPushButton* stripButton_;
+  QPushButton* remoteButton_;
+  QPushButton* showCodeButton_;
+  QLabel* statusLine_;  // a quiet line: what the desktop refused of the classroom keys
   ClassroomKeys* keys_;
   LessonStrip* strip_;
   RemoteServer* remote_;

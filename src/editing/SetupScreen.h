@@ -3,7 +3,7 @@
 #pragma once
 
 #include "EntryRules.h"
-#include "TPlayListScreen.h"
+#include "PlayListScreen.h"
 
 #include <QPalette>
 #include <QStringList>
@@ -16,28 +16,33 @@ extern const PlayListSetting SetupSetting;
 // What the Setup screen needs from the screens above it, it asks for through its signals, which
 // start-up connects.
 
-class TSetupF : public TPlayListScreen {
+class SetupScreen : public PlayListScreen {
   Q_OBJECT
  public:
-  explicit TSetupF(QWidget* owner);
-  ~TSetupF() override;
+  explicit SetupScreen(QWidget* owner);
+  ~SetupScreen() override;
 
-  // Holds the full path of the file chosen with Browse, or nothing. Never seen: only its
-  // open-file dialog is used. When several files are chosen it holds the first.
-  QLineEdit* LMDFileOpenEdit1;
+  // The full path of the file chosen with Browse, or nothing; when several files were chosen,
+  // the first. The line is never seen: only its open-file dialog is used.
+  QLineEdit* chosenFileLine() const { return chosenFile_; }
 
  public slots:
-  void FormShow() override;
-  void AdvToolButton2Click();  // Browse
-  void LMDFileOpenEdit1Change();
-  void AdvToolButton4Click();   // Add
-  void AdvToolButton14Click();  // or add a website
-  void AdvToolButton3Click();   // New lesson
-  void AdvToolButton12Click();  // Delete lesson
-  void AdvToolButton11Click();  // Save & Run
-  void AdvToolButton10Click();  // Help
-  void PackButtonClick();       // Pack for another computer…
-  void Grid1ClickCell(int ARow, int ACol);
+  void prepareToShow() override;
+  // Browse: the open-file dialog, for one or several files.
+  void browse();
+  // Shows the file in the chosen-file line: its kind, preview and details.
+  void showChosenFile();
+  // Add: the chosen files go into the lesson.
+  void addChosenFile();
+  // "or add a website": an address typed in the input box.
+  void addWebsite();
+  void newLesson();
+  void deleteLesson();
+  void saveAndRun();
+  // "Pack for another computer…": the lesson and copies of its files in one file.
+  void packLesson();
+  // Shows the highlighted row as highlighted (nothing looks selected until the teacher clicks).
+  void showRowHighlighted(int row, int column);
 
  signals:
   // A lesson has been saved or deleted: whether any lesson exists may have changed.
@@ -71,39 +76,40 @@ class TSetupF : public TPlayListScreen {
   QPalette highlightShown_;  // the grid's colours with the selected row highlighted
   QStringList chosenFiles_;  // every file chosen with the last Browse, in the order chosen
 
-  QPushButton* PackButton;  // Pack for another computer…
-  QLabel* Label2;           // "Setup"
-  QLabel* Label17;          // "Orvane"
-  QLabel* Image1;
-  QLabel* Label3;   // " Step 1 "
-  QLabel* Label4;   // "Select a lesson:"
-  QLabel* Label5;   // " Step 2 "
-  QLabel* Label6;   // "Browse your hard-disc ..."
-  QLabel* Label8;   // " Step 3 "
-  QLabel* Label9;   // "Add file to lesson:"
-  QLabel* Label10;  // " Step 4 "
-  QPushButton* AdvToolButton2;
-  QPushButton* AdvToolButton3;
-  QPushButton* AdvToolButton4;
-  QPushButton* AdvToolButton11;
-  QPushButton* AdvToolButton12;
-  QPushButton* AdvToolButton14;
+  QLineEdit* chosenFile_;
+  QPushButton* packButton_;
+  QLabel* screenTitle_;
+  QLabel* programName_;
+  QLabel* titlePicture_;
+  QLabel* step1Strip_;
+  QLabel* step1Text_;
+  QLabel* step2Strip_;
+  QLabel* step2Text_;
+  QLabel* step3Strip_;
+  QLabel* step3Text_;
+  QLabel* step4Strip_;
+  QPushButton* browseButton_;
+  QPushButton* newLessonButton_;
+  QPushButton* addButton_;
+  QPushButton* saveAndRunButton_;
+  QPushButton* deleteLessonButton_;
+  QPushButton* addWebsiteButton_;
 
   // The "File Details" panel, on Preview.PanelFILE.
-  QLabel* Label11;  // "File Details"
-  QFrame* Bevel1;   // the line under it
-  QLabel* Label12;  // "Name:"
-  QLabel* Label13;  // "Type:"
-  QLabel* Label14;  // "Size:"
-  QLabel* Label16;  // "Last modified:"
-  QLabel* Label18;  // "Picture:"
-  QLabel* Label19;  // "Notes:"
-  QLabel* LabelFILE;
-  QLabel* LabelTYPE;
-  QLabel* LabelSIZE;
-  QLabel* LabelMOD;
-  QLabel* LabelCOPY;
+  QLabel* detailsHeading_;
+  QFrame* detailsRule_;  // the line under the heading
+  QLabel* nameCaption_;
+  QLabel* typeCaption_;
+  QLabel* sizeCaption_;
+  QLabel* modifiedCaption_;
+  QLabel* pictureCaption_;
+  QLabel* notesCaption_;
+  QLabel* detailName_;
+  QLabel* detailType_;
+  QLabel* detailSize_;
+  QLabel* detailModified_;
+  QLabel* detailNotes_;
 };
 
 // The Setup screen while it is open: set when it is made, cleared when it is destroyed.
-extern TSetupF* SetupF;
+extern SetupScreen* SetupF;

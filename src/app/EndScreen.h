@@ -7,17 +7,14 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-class TFinalF : public QDialog {
+class EndScreen : public QDialog {
   Q_OBJECT
  public:
-  explicit TFinalF(QWidget* parent = nullptr);
+  explicit EndScreen(QWidget* parent = nullptr);
 
  public slots:
-  void Image1Click();
-  void Panel1Click();
-  void AdvToolButtonExitClick();
-  void FormResize();
-  void FormActivate() {}
+  // A click anywhere, or any key, leaves: the selected lesson is saved and Orvane ends.
+  void leave();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -27,7 +24,8 @@ class TFinalF : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void FormClose();
+  void centreExitButton();
+  void saveAndEnd();
   QLabel* image_;
   QWidget* panel_;
   QPushButton* exit_;

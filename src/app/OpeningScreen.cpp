@@ -1,27 +1,28 @@
-#include "TIntroF.h"
+#include "OpeningScreen.h"
+#include "ControlNames.h"
 
+#include "AboutBox.h"
 #include "Artwork.h"
 #include "ClickLabel.h"
 #include "Configuration.h"
 #include "DesktopOpen.h"
 #include "DialogLook.h"
+#include "EndScreen.h"
 #include "ErrorHandler.h"
 #include "Hints.h"
 #include "IntroTexts.h"
 #include "Keyboard.h"
 #include "LessonOverview.h"
+#include "LessonStore.h"
 #include "LessonUnpacking.h"
 #include "LinkLabel.h"
 #include "LockWaitProgress.h"
 #include "MessageBox.h"
-#include "Rwfilesdef.h"
+#include "RunScreen.h"
 #include "SaveConflictQuestion.h"
 #include "Screens.h"
+#include "SetupScreen.h"
 #include "StartRequests.h"
-#include "TAboutBox.h"
-#include "TFinalF.h"
-#include "TRunF.h"
-#include "TSetupF.h"
 #include "platform.h"
 
 #include <QKeyEvent>
@@ -59,7 +60,7 @@ QString caption(const char* text) {
 }
 }  // namespace
 
-TIntroF::TIntroF(QWidget* parent) : QDialog(parent) {
+OpeningScreen::OpeningScreen(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QString());
   setFixedSize(592, 384);
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
@@ -68,18 +69,18 @@ TIntroF::TIntroF(QWidget* parent) : QDialog(parent) {
   // The hint style goes in before the controls, so they are not polished twice.
   SetHintTiming();
   buildControls();
-  FormCreate();
+  prepareLibraryAndMessages();
 }
 
-TIntroF::~TIntroF() {
-  // FormDestroy: uncaught errors are no longer shown in Orvane's message dialog.
+OpeningScreen::~OpeningScreen() {
+  // Uncaught errors are no longer shown in Orvane's message dialog.
   SetErrorHandlerInstalled(false);
   if (MessageOwner() == this) SetMessageOwner(nullptr);
 }
 
-void TIntroF::buildControls() {
+void OpeningScreen::buildControls() {
   auto* title = new QLabel(QStringLiteral("Orvane"), this);
-  title->setObjectName(QStringLiteral("Label1"));
+  title->setObjectName(QLatin1String(control::opening::Title));
   title->setGeometry(0, 0, 592, 44);
   title->setIndent(16);
   SetBackground(title, QColor(0x00, 0x80, 0xC0));
@@ -93,68 +94,69 @@ void TIntroF::buildControls() {
   description->setFont(small);
 
   auto* links = new LinkLabel(IntroLinksHtml(), this);
-  links->setObjectName(QStringLiteral("HTMLStaticText4"));
+  links->setObjectName(QLatin1String(control::opening::Links));
   links->setWordWrap(true);
   links->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   links->setGeometry(16, 300, 560, 36);
   links->setFont(small);
-  connect(links, &QLabel::linkActivated, this, &TIntroF::HTMLStaticText4AnchorClick);
+  connect(links, &QLabel::linkActivated, this, &OpeningScreen::openWebsite);
 
   auto* picture = new ArtLabel(QStringLiteral("intro-picture"), this);
-  picture->setObjectName(QStringLiteral("Image1"));
+  picture->setObjectName(QLatin1String(control::opening::Picture));
   picture->setGeometry(446, 56, 130, 190);
   picture->setAccessibleName(QStringLiteral("A lesson on the projector screen"));
 
   QFont underlined = font();
   underlined.setUnderline(true);
   auto* about = new ClickLabel(QStringLiteral("About Orvane..."), this);
-  about->setObjectName(QStringLiteral("Label2"));
+  about->setObjectName(QLatin1String(control::opening::About));
   about->setGeometry(16, 350, 120, 20);
   about->setFont(underlined);
   SetTextColour(about, QColor(0x57, 0x57, 0x57));
   about->setCursor(Qt::PointingHandCursor);
   about->MakeKeyboardReachable();
-  connect(about, &ClickLabel::clicked, this, &TIntroF::Label2Click);
+  connect(about, &ClickLabel::clicked, this, &OpeningScreen::showAbout);
   auto* feedback = new ClickLabel(QStringLiteral("Send us your feedback"), this);
-  feedback->setObjectName(QStringLiteral("Label3"));
+  feedback->setObjectName(QLatin1String(control::opening::Feedback));
   feedback->setGeometry(150, 350, 170, 20);
   feedback->setFont(underlined);
   SetTextColour(feedback, QColor(0x57, 0x57, 0x57));
   feedback->setCursor(Qt::PointingHandCursor);
   feedback->MakeKeyboardReachable();
-  connect(feedback, &ClickLabel::clicked, this, &TIntroF::Label3Click);
+  connect(feedback, &ClickLabel::clicked, this, &OpeningScreen::inviteFeedback);
 
-  auto* preload = button(this, "AdvToolButton1", caption("Pre-load / Create\r\na\r\nlesson sequence"),
-                         QRect(16, 228, 200, 62));
-  auto* run =
-      button(this, "AdvToolButton2", caption("Run\r\na\r\nlesson sequence"), QRect(230, 228, 200, 62));
+  auto* preload = button(this, control::opening::Preload,
+                         caption("Pre-load / Create\r\na\r\nlesson sequence"), QRect(16, 228, 200, 62));
+  runButton_ =
+      button(this, control::opening::Run, caption("Run\r\na\r\nlesson sequence"), QRect(230, 228, 200, 62));
   SetBold(preload);
-  SetBold(run);
-  connect(preload, &QPushButton::clicked, this, &TIntroF::AdvToolButton1Click);
-  connect(run, &QPushButton::clicked, this, &TIntroF::AdvToolButton2Click);
-  run->setEnabled(false);
+  SetBold(runButton_);
+  connect(preload, &QPushButton::clicked, this, &OpeningScreen::preloadLesson);
+  connect(runButton_, &QPushButton::clicked, this, &OpeningScreen::runLesson);
+  runButton_->setEnabled(false);
 
-  auto* help = button(this, "AdvToolButton3", QStringLiteral("Help"), QRect(446, 346, 62, 26),
+  auto* help = button(this, control::opening::Help, QStringLiteral("Help"), QRect(446, 346, 62, 26),
                       QStringLiteral("Open the Help-file"));
-  auto* exit = button(this, "AdvToolButton9", QStringLiteral("Exit"), QRect(514, 346, 62, 26),
+  auto* exit = button(this, control::opening::Exit, QStringLiteral("Exit"), QRect(514, 346, 62, 26),
                       QStringLiteral("Close Orvane"));
-  auto* unpack = button(this, "UnpackButton", QStringLiteral("Unpack a lesson…"), QRect(446, 258, 130, 30),
-                        QStringLiteral("Bring in a lesson packed on another computer, with its files"));
-  connect(unpack, &QPushButton::clicked, this, &TIntroF::UnpackButtonClick);
-  connect(help, &QPushButton::clicked, this, &TIntroF::AdvToolButton3Click);
-  connect(exit, &QPushButton::clicked, this, &TIntroF::AdvToolButton9Click);
-  SetTabOrder({preload, run, unpack, links, about, feedback, help, exit});
+  auto* unpack =
+      button(this, control::opening::Unpack, QStringLiteral("Unpack a lesson…"), QRect(446, 258, 130, 30),
+             QStringLiteral("Bring in a lesson packed on another computer, with its files"));
+  connect(unpack, &QPushButton::clicked, this, &OpeningScreen::unpackLesson);
+  connect(help, &QPushButton::clicked, this, &OpeningScreen::openHelp);
+  connect(exit, &QPushButton::clicked, this, &OpeningScreen::exitOrvane);
+  SetTabOrder({preload, runButton_, unpack, links, about, feedback, help, exit});
   preload->setFocus();
 }
 
-void TIntroF::LMDOneInstance1Custom() {
+void OpeningScreen::showAlreadyRunning() {
   ShowMessageBoxAnsi(
       "Orvane is already running elsewhere on your system, and you cannot run Orvane again until the earlier "
       "version has been closed.\n\nClick <OK> now to close this copy.",
       "You are already running Orvane", platform::ButtonsOk, platform::KindError, platform::ModalOk);
 }
 
-void TIntroF::FormCreate() {
+void OpeningScreen::prepareLibraryAndMessages() {
   SetLessonFolder();
   // Saves killed part-way (a crash, a power cut) leave temporary copies; one written in the last
   // minutes may belong to a save still running on another computer that shares the folder.
@@ -168,76 +170,76 @@ void TIntroF::FormCreate() {
   SetHintTiming();
 }
 
-void TIntroF::showEvent(QShowEvent* event) {
+void OpeningScreen::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (shownOnce_) return;
   shownOnce_ = true;
-  FormShow();
+  prepareToShow();
 }
 
 // Escape would close a dialog; the main window closes only by its close box or through Exit.
-void TIntroF::keyPressEvent(QKeyEvent* event) {
+void OpeningScreen::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) return event->ignore();
   QDialog::keyPressEvent(event);
 }
 
-void TIntroF::FormShow() {
-  CheckLessonsExist();
+void OpeningScreen::prepareToShow() {
+  checkLessonsExist();
   CurrentLessonNumber = IniInteger("Lessons", "Selected", 'r', 0);
 }
 
-void TIntroF::CheckLessonsExist() {
+void OpeningScreen::checkLessonsExist() {
   ReportProblems = 0;
-  LessonsExist = AnyLessonExists();
-  findChild<QPushButton*>(QStringLiteral("AdvToolButton2"))->setEnabled(LessonsExist);
+  lessonsExist_ = AnyLessonExists();
+  runButton_->setEnabled(lessonsExist_);
   ReportProblems = 1;
 }
 
-void TIntroF::AdvToolButton1Click() {
-  if (!LessonsExist) CreateNewLesson(this);
-  ShowSetupScreen();
+void OpeningScreen::preloadLesson() {
+  if (!lessonsExist_) CreateNewLesson(this);
+  showSetupScreen();
 }
 
-void TIntroF::ShowSetupScreen() {
+void OpeningScreen::showSetupScreen() {
   // DestroySetupAndRunScreens deletes whatever SetupF names: the guarded pointer never deletes twice.
-  QPointer<TSetupF> setup = new TSetupF(this);
+  QPointer<SetupScreen> setup = new SetupScreen(this);
   ConnectSetupScreen(setup);
   setup->exec();
   delete setup;
   // A lesson made or deleted there decides whether Run can be used, and whether the next
   // Pre-load must first create a lesson.
-  CheckLessonsExist();
+  checkLessonsExist();
 }
 
-void TIntroF::AdvToolButton2Click() {
-  CheckLessonsExist();
+void OpeningScreen::runLesson() {
+  checkLessonsExist();
   if (RunF) RunF->exec();
 }
 
-void TIntroF::UnpackButtonClick() {
+void OpeningScreen::unpackLesson() {
   const QString path = AskForPackedLesson(this);
   if (!path.isEmpty()) OpenLessonFile(path);
 }
 
-void TIntroF::AdvToolButton3Click() { OpenWithDesktop(this, ToAnsi(platform::helpFilePath())); }
+void OpeningScreen::openHelp() { OpenWithDesktop(this, ToAnsi(platform::helpFilePath())); }
 
-void TIntroF::AdvToolButton9Click() {
-  TFinalF finalScreen;
+void OpeningScreen::exitOrvane() {
+  EndScreen finalScreen;
   finalScreen.exec();
 }
 
-void TIntroF::Label2Click() {
-  TAboutBox about(this);
+void OpeningScreen::showAbout() {
+  AboutBox about(this);
   about.exec();
 }
 
-void TIntroF::Label3Click() {
+void OpeningScreen::inviteFeedback() {
   if (ShowMessageBox(this, FeedbackInvitation(), QStringLiteral("Your Feedback"), platform::ButtonsOkCancel,
                      platform::KindPlain, platform::ModalOk) == platform::ModalCancel)
     return;
   OpenWithDesktop(this, ToAnsi(FeedbackMailLink()));
 }
 
-void TIntroF::HTMLStaticText4AnchorClick(const QString& target) {
+void OpeningScreen::openWebsite(const QString& target) {
   OpenWithDesktop(this, target == QLatin1String("2") ? config::TextbookWebsite : config::MakerWebsite);
 }

@@ -1,20 +1,21 @@
-#include "TSetupF.h"
+#include "SetupScreen.h"
+#include "ControlNames.h"
 
 #include "Artwork.h"
 #include "Configuration.h"
 #include "DialogLook.h"
 #include "ElidedName.h"
 #include "EntryRules.h"
+#include "InputBox.h"
 #include "Keyboard.h"
 #include "LessonOverview.h"
 #include "LessonPackage.h"
 #include "LessonSaving.h"
+#include "LessonStore.h"
 #include "LessonText.h"
 #include "MessageBox.h"
 #include "PackingProgress.h"
 #include "PlayListDrops.h"
-#include "Rwfilesdef.h"
-#include "TIQScreenF.h"
 #include "platform.h"
 
 #include <QDir>
@@ -27,13 +28,13 @@
 #include <QRegularExpression>
 #include <QToolTip>
 
-TSetupF* SetupF = nullptr;
+SetupScreen* SetupF = nullptr;
 
 const PlayListSetting SetupSetting{
     {QColor(0xFF, 0xEF, 0xDF), 22, 226, 44},
     {QSize(211, 159), true, false, false},
     100,
-    "AdvToolButton10",
+    control::setup::Help,
     QStringLiteral("Change name, category or colour"),
     QStringLiteral("Rename this Lesson, etc"),
     QStringLiteral("Save && Close"),  // "&&": a lone "&" would mark a shortcut letter
@@ -198,166 +199,169 @@ QString webAddressPrompt() {
 }
 }  // namespace
 
-TSetupF::TSetupF(QWidget* owner) : TPlayListScreen(owner, SetupSetting) {
+SetupScreen::SetupScreen(QWidget* owner) : PlayListScreen(owner, SetupSetting) {
   SetupF = this;
-  setObjectName(QStringLiteral("SetupF"));
+  setObjectName(QLatin1String(control::setup::Screen));
   setWindowTitle(QStringLiteral("Lesson Details   (Preload / Prepare / Create a lesson)"));
 
-  Label2 = label(this, "Label2", QStringLiteral("Setup"));
-  Label17 = label(this, "Label17", QStringLiteral("Orvane"));
-  Image1 = new ArtLabel(QStringLiteral("setup-title"), this);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Label3 = stepStrip(this, "Label3", " Step 1 ", QPoint(14, 68));
-  Label4 = instruction(this, "Label4", QStringLiteral("Select a lesson:"), QRect(78, 64, 112, 28));
-  Label5 = stepStrip(this, "Label5", " Step 2 ", QPoint(14, 140));
-  Label6 = instruction(this, "Label6", QStringLiteral("Browse your hard-disc to find the files you want:"),
-                       QRect(78, 134, 198, 34));
-  Label8 = stepStrip(this, "Label8", " Step 3 ", QPoint(288, 140));
-  Label9 = instruction(this, "Label9", caption("Add file\r\nto lesson:"), QRect(288, 164, 84, 36));
-  Label10 = stepStrip(this, "Label10", " Step 4 ", QPoint(378, 462));
+  screenTitle_ = label(this, control::title::ScreenName, QStringLiteral("Setup"));
+  programName_ = label(this, control::title::ProgramName, QStringLiteral("Orvane"));
+  titlePicture_ = new ArtLabel(QStringLiteral("setup-title"), this);
+  titlePicture_->setObjectName(QLatin1String(control::title::Picture));
+  step1Strip_ = stepStrip(this, control::setup::Step1, " Step 1 ", QPoint(14, 68));
+  step1Text_ = instruction(this, control::setup::Step1Text, QStringLiteral("Select a lesson:"),
+                           QRect(78, 64, 112, 28));
+  step2Strip_ = stepStrip(this, control::setup::Step2, " Step 2 ", QPoint(14, 140));
+  step2Text_ = instruction(this, control::setup::Step2Text,
+                           QStringLiteral("Browse your hard-disc to find the files you want:"),
+                           QRect(78, 134, 198, 34));
+  step3Strip_ = stepStrip(this, control::setup::Step3, " Step 3 ", QPoint(288, 140));
+  step3Text_ = instruction(this, control::setup::Step3Text, caption("Add file\r\nto lesson:"),
+                           QRect(288, 164, 84, 36));
+  step4Strip_ = stepStrip(this, control::setup::Step4, " Step 4 ", QPoint(378, 462));
 
-  AdvToolButton2 = MakeCommandButton(this, "AdvToolButton2", QStringLiteral("Browse"),
-                                     QStringLiteral("Browse to find the files you want"));
-  AdvToolButton4 = MakeCommandButton(this, "AdvToolButton4", QStringLiteral("Add"),
-                                     QStringLiteral("Add file to this lesson"));
-  AdvToolButton14 =
-      MakeCommandButton(this, "AdvToolButton14", caption("or add a\r\nwebsite"),
+  browseButton_ = MakeCommandButton(this, control::setup::Browse, QStringLiteral("Browse"),
+                                    QStringLiteral("Browse to find the files you want"));
+  addButton_ = MakeCommandButton(this, control::setup::Add, QStringLiteral("Add"),
+                                 QStringLiteral("Add file to this lesson"));
+  addWebsiteButton_ =
+      MakeCommandButton(this, control::setup::AddWebsite, caption("or add a\r\nwebsite"),
                         QStringLiteral("Instead of using 'Browse' you can enter a website URL here"));
-  AdvToolButton3 = MakeCommandButton(this, "AdvToolButton3", QStringLiteral("New lesson"),
-                                     QStringLiteral("Create a New Lesson"));
-  AdvToolButton12 = MakeCommandButton(this, "AdvToolButton12", QStringLiteral("Delete lesson"),
-                                      QStringLiteral("Delete this Lesson"));
-  AdvToolButton11 = MakeCommandButton(this, "AdvToolButton11", QStringLiteral("Save && Run"),
-                                      QStringLiteral("Save this lesson, then Run it"));
-  PackButton =
-      MakeCommandButton(this, "PackButton", QStringLiteral("Pack for\nanother\ncomputer…"),
+  newLessonButton_ = MakeCommandButton(this, control::setup::NewLesson, QStringLiteral("New lesson"),
+                                       QStringLiteral("Create a New Lesson"));
+  deleteLessonButton_ = MakeCommandButton(this, control::setup::DeleteLesson, QStringLiteral("Delete lesson"),
+                                          QStringLiteral("Delete this Lesson"));
+  saveAndRunButton_ = MakeCommandButton(this, control::setup::SaveAndRun, QStringLiteral("Save && Run"),
+                                        QStringLiteral("Save this lesson, then Run it"));
+  packButton_ =
+      MakeCommandButton(this, control::setup::Pack, QStringLiteral("Pack for\nanother\ncomputer…"),
                         QStringLiteral("Save this lesson with copies of its files in one file, to take "
                                        "to another computer"));
 
-  LMDFileOpenEdit1 = new QLineEdit(this);
-  LMDFileOpenEdit1->setObjectName(QStringLiteral("LMDFileOpenEdit1"));
-  LMDFileOpenEdit1->setFocusPolicy(Qt::NoFocus);
-  LMDFileOpenEdit1->hide();
+  chosenFile_ = new QLineEdit(this);
+  chosenFile_->setObjectName(QLatin1String(control::setup::ChosenFile));
+  chosenFile_->setFocusPolicy(Qt::NoFocus);
+  chosenFile_->hide();
 
   QFrame* panel = Preview.PanelFILE;
-  Label11 = label(panel, "Label11", QStringLiteral("File Details"));
-  Bevel1 = new QFrame(panel);
-  Bevel1->setObjectName(QStringLiteral("Bevel1"));
-  Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-  Label12 = label(panel, "Label12", QStringLiteral("Name:"));
-  Label13 = label(panel, "Label13", QStringLiteral("Type:"));
-  Label14 = label(panel, "Label14", QStringLiteral("Size:"));
-  Label16 = label(panel, "Label16", QStringLiteral("Last modified:"));
-  Label18 = label(panel, "Label18", QStringLiteral("Picture:"));
-  Label19 = label(panel, "Label19", QStringLiteral("Notes:"));
-  LabelFILE = new ElidedNameLabel(panel);  // the middle goes, the extension stays
-  LabelFILE->setObjectName(QStringLiteral("LabelFILE"));
-  LabelTYPE = new DetailLabel(Qt::ElideRight, panel);
-  LabelTYPE->setObjectName(QStringLiteral("LabelTYPE"));
-  LabelSIZE = label(panel, "LabelSIZE");
-  LabelMOD = new DetailLabel(Qt::ElideRight, panel);
-  LabelMOD->setObjectName(QStringLiteral("LabelMOD"));
-  LabelCOPY = label(panel, "LabelCOPY");
-  LabelCOPY->setWordWrap(true);
-  LabelCOPY->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  detailsHeading_ = label(panel, control::setup::DetailsHeading, QStringLiteral("File Details"));
+  detailsRule_ = new QFrame(panel);
+  detailsRule_->setObjectName(QLatin1String(control::setup::DetailsRule));
+  detailsRule_->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+  nameCaption_ = label(panel, control::setup::NameCaption, QStringLiteral("Name:"));
+  typeCaption_ = label(panel, control::setup::TypeCaption, QStringLiteral("Type:"));
+  sizeCaption_ = label(panel, control::setup::SizeCaption, QStringLiteral("Size:"));
+  modifiedCaption_ = label(panel, control::setup::ModifiedCaption, QStringLiteral("Last modified:"));
+  pictureCaption_ = label(panel, control::setup::PictureCaption, QStringLiteral("Picture:"));
+  notesCaption_ = label(panel, control::setup::NotesCaption, QStringLiteral("Notes:"));
+  detailName_ = new ElidedNameLabel(panel);  // the middle goes, the extension stays
+  detailName_->setObjectName(QLatin1String(control::setup::DetailName));
+  detailType_ = new DetailLabel(Qt::ElideRight, panel);
+  detailType_->setObjectName(QLatin1String(control::setup::DetailType));
+  detailSize_ = label(panel, control::setup::DetailSize);
+  detailModified_ = new DetailLabel(Qt::ElideRight, panel);
+  detailModified_->setObjectName(QLatin1String(control::setup::DetailModified));
+  detailNotes_ = label(panel, control::setup::DetailNotes);
+  detailNotes_->setWordWrap(true);
+  detailNotes_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  connect(AdvToolButton2, &QPushButton::clicked, this, &TSetupF::AdvToolButton2Click);
-  connect(LMDFileOpenEdit1, &QLineEdit::textChanged, this, &TSetupF::LMDFileOpenEdit1Change);
-  connect(AdvToolButton4, &QPushButton::clicked, this, &TSetupF::AdvToolButton4Click);
-  connect(AdvToolButton14, &QPushButton::clicked, this, &TSetupF::AdvToolButton14Click);
-  connect(AdvToolButton3, &QPushButton::clicked, this, &TSetupF::AdvToolButton3Click);
-  connect(AdvToolButton12, &QPushButton::clicked, this, &TSetupF::AdvToolButton12Click);
-  connect(AdvToolButton11, &QPushButton::clicked, this, &TSetupF::AdvToolButton11Click);
-  connect(PackButton, &QPushButton::clicked, this, &TSetupF::PackButtonClick);
-  connect(HelpButton, &QPushButton::clicked, this, &TSetupF::AdvToolButton10Click);
-  connect(Grid1, &QTableWidget::cellClicked, this, &TSetupF::Grid1ClickCell);
+  connect(browseButton_, &QPushButton::clicked, this, &SetupScreen::browse);
+  connect(chosenFile_, &QLineEdit::textChanged, this, &SetupScreen::showChosenFile);
+  connect(addButton_, &QPushButton::clicked, this, &SetupScreen::addChosenFile);
+  connect(addWebsiteButton_, &QPushButton::clicked, this, &SetupScreen::addWebsite);
+  connect(newLessonButton_, &QPushButton::clicked, this, &SetupScreen::newLesson);
+  connect(deleteLessonButton_, &QPushButton::clicked, this, &SetupScreen::deleteLesson);
+  connect(saveAndRunButton_, &QPushButton::clicked, this, &SetupScreen::saveAndRun);
+  connect(packButton_, &QPushButton::clicked, this, &SetupScreen::packLesson);
+  connect(helpButton_, &QPushButton::clicked, this, &SetupScreen::showScreenHelp);
+  connect(playList_, &QTableWidget::cellClicked, this, &SetupScreen::showRowHighlighted);
   // A row chosen with the arrow keys is shown highlighted, as a clicked one is.
-  connect(Grid1, &PlayListGrid::rowEntered, this, [this] { Grid1->setPalette(highlightShown_); });
-  highlightShown_ = Grid1->palette();
-  Image1->setAccessibleName(QStringLiteral("Files gathered into a lesson"));
-  SetTabOrder({AdvToolButton13, AdvToolButton3, AdvToolButton12, AdvToolButton1, AdvToolButton2,
-               AdvToolButton4, AdvToolButton14, Grid1, AdvToolButton6, AdvToolButton7, AdvToolButton5,
-               AdvToolButton8, AdvToolButton11, HelpButton, AdvToolButton9, PackButton});
+  connect(playList_, &PlayListGrid::rowEntered, this, [this] { playList_->setPalette(highlightShown_); });
+  highlightShown_ = playList_->palette();
+  titlePicture_->setAccessibleName(QStringLiteral("Files gathered into a lesson"));
+  SetTabOrder({selectLessonButton_, newLessonButton_, deleteLessonButton_, renameButton_, browseButton_,
+               addButton_, addWebsiteButton_, playList_, upButton_, downButton_, deleteEntryButton_,
+               verifyButton_, saveAndRunButton_, helpButton_, closeButton_, packButton_});
 
-  auto* drops = new PlayListDrops(Grid1);
-  connect(drops, &PlayListDrops::offersDropped, this, &TSetupF::dropOffers);
-  connect(drops, &PlayListDrops::rowDragged, this, &TSetupF::dragRow);
+  auto* drops = new PlayListDrops(playList_);
+  connect(drops, &PlayListDrops::offersDropped, this, &SetupScreen::dropOffers);
+  connect(drops, &PlayListDrops::rowDragged, this, &SetupScreen::dragRow);
 
   arrange();
   arrangeFileDetails();
 }
 
-TSetupF::~TSetupF() {
+SetupScreen::~SetupScreen() {
   if (SetupF == this) SetupF = nullptr;
 }
 
-void TSetupF::arrange() {
+void SetupScreen::arrange() {
   setFixedSize(758, 513);
   CentreOnScreen(this);
   SetBackground(this, Background);
 
-  SetBold(Label2, 26);
-  SetTextColour(Label2, Ink);
-  Label2->setGeometry(14, 6, Label2->sizeHint().width(), 48);
-  QFont title = Label17->font();
+  SetBold(screenTitle_, 26);
+  SetTextColour(screenTitle_, Ink);
+  screenTitle_->setGeometry(14, 6, screenTitle_->sizeHint().width(), 48);
+  QFont title = programName_->font();
   title.setPointSizeF(26);
-  Label17->setFont(title);
-  Label17->setGeometry(Label2->geometry().right() + 8, 6, Label17->sizeHint().width(), 48);
-  SetTextColour(Label17, StripBlue);
-  Image1->setGeometry(596, 4, 150, 56);
+  programName_->setFont(title);
+  programName_->setGeometry(screenTitle_->geometry().right() + 8, 6, programName_->sizeHint().width(), 48);
+  SetTextColour(programName_, StripBlue);
+  titlePicture_->setGeometry(596, 4, 150, 56);
 
   // Step 1: the lesson.
-  HTMLName->setGeometry(192, 64, 364, 28);
-  SetBold(HTMLName, 11);
-  HTMLName->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  HTMLName->setAutoFillBackground(true);
-  HTMLName->setBackgroundRole(QPalette::Base);
-  HTMLName->setContentsMargins(6, 0, 6, 0);
-  HTMLName->setCursor(Qt::PointingHandCursor);
-  AdvToolButton13->setGeometry(562, 64, 84, 28);
-  AdvToolButton3->setGeometry(192, 98, 110, 26);
-  AdvToolButton12->setGeometry(308, 98, 110, 26);
-  AdvToolButton1->setGeometry(424, 98, 222, 26);
+  lessonBanner_->setGeometry(192, 64, 364, 28);
+  SetBold(lessonBanner_, 11);
+  lessonBanner_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  lessonBanner_->setAutoFillBackground(true);
+  lessonBanner_->setBackgroundRole(QPalette::Base);
+  lessonBanner_->setContentsMargins(6, 0, 6, 0);
+  lessonBanner_->setCursor(Qt::PointingHandCursor);
+  selectLessonButton_->setGeometry(562, 64, 84, 28);
+  newLessonButton_->setGeometry(192, 98, 110, 26);
+  deleteLessonButton_->setGeometry(308, 98, 110, 26);
+  renameButton_->setGeometry(424, 98, 222, 26);
 
   // Step 2: a file, with its details below.
-  AdvToolButton2->setGeometry(78, 168, 120, 26);
-  emphasise(AdvToolButton2);
+  browseButton_->setGeometry(78, 168, 120, 26);
+  emphasise(browseButton_);
   Preview.PanelFILE->setGeometry(14, 198, 262, 309);
 
   // Step 3: into the lesson.
-  AdvToolButton4->setGeometry(288, 204, 82, 40);
-  emphasise(AdvToolButton4, 11);
-  AdvToolButton14->setGeometry(288, 300, 82, 44);
-  PackButton->setGeometry(288, 444, 82, 56);
+  addButton_->setGeometry(288, 204, 82, 40);
+  emphasise(addButton_, 11);
+  addWebsiteButton_->setGeometry(288, 300, 82, 44);
+  packButton_->setGeometry(288, 444, 82, 56);
 
   // The play-list and its commands.
-  SetBold(Label15);
-  SetTextColour(Label15, Ink);
-  Label15->setGeometry(378, 140, Label15->sizeHint().width(), 18);
-  LabelTot->setGeometry(Label15->geometry().right() + 6, 140, 50, 18);
-  SetBold(LabelTot);
-  SetTextColour(LabelTot, Ink);
-  Grid1->setGeometry(378, 160, 312, 284);
+  SetBold(playListHeading_);
+  SetTextColour(playListHeading_, Ink);
+  playListHeading_->setGeometry(378, 140, playListHeading_->sizeHint().width(), 18);
+  entryTotal_->setGeometry(playListHeading_->geometry().right() + 6, 140, 50, 18);
+  SetBold(entryTotal_);
+  SetTextColour(entryTotal_, Ink);
+  playList_->setGeometry(378, 160, 312, 284);
   // The narrow columns of this screen's grid are made for a small font.
-  QFont small = Grid1->font();
+  QFont small = playList_->font();
   small.setPointSizeF(8);
-  Grid1->setFont(small);
-  Grid1->horizontalHeader()->setFont(small);
+  playList_->setFont(small);
+  playList_->horizontalHeader()->setFont(small);
   // " No." is a little wider than its column: aligned right, only its leading blank is cut.
-  Grid1->horizontalHeaderItem(PlayListGrid::Number)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  AdvToolButton6->setGeometry(696, 160, 52, 26);
-  AdvToolButton7->setGeometry(696, 190, 52, 26);
-  AdvToolButton5->setGeometry(696, 230, 52, 26);
-  AdvToolButton8->setGeometry(696, 270, 52, 26);
+  playList_->horizontalHeaderItem(PlayListGrid::Number)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  upButton_->setGeometry(696, 160, 52, 26);
+  downButton_->setGeometry(696, 190, 52, 26);
+  deleteEntryButton_->setGeometry(696, 230, 52, 26);
+  verifyButton_->setGeometry(696, 270, 52, 26);
 
   // Step 4: save.
-  AdvToolButton11->setGeometry(442, 454, 124, 36);
-  emphasise(AdvToolButton11, 10);
-  HelpButton->setGeometry(572, 458, 58, 28);
-  AdvToolButton9->setGeometry(636, 458, 112, 28);
+  saveAndRunButton_->setGeometry(442, 454, 124, 36);
+  emphasise(saveAndRunButton_, 10);
+  helpButton_->setGeometry(572, 458, 58, 28);
+  closeButton_->setGeometry(636, 458, 112, 28);
 }
 
-void TSetupF::arrangeFileDetails() {
+void SetupScreen::arrangeFileDetails() {
   QFrame* panel = Preview.PanelFILE;
   panel->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
   SetBackground(panel, QColor(0xF4, 0xF4, 0xF4));
@@ -366,15 +370,15 @@ void TSetupF::arrangeFileDetails() {
   small.setPointSizeF(8);
   panel->setFont(small);
 
-  Label11->setGeometry(8, 4, 246, 20);
-  SetBold(Label11, 9);
-  SetTextColour(Label11, Ink);
-  Bevel1->setGeometry(8, 24, 246, 3);
-  const std::pair<QLabel*, QLabel*> rows[] = {{Label12, LabelFILE},
-                                              {Label13, LabelTYPE},
-                                              {Label14, LabelSIZE},
-                                              {Label16, LabelMOD},
-                                              {Label18, nullptr}};
+  detailsHeading_->setGeometry(8, 4, 246, 20);
+  SetBold(detailsHeading_, 9);
+  SetTextColour(detailsHeading_, Ink);
+  detailsRule_->setGeometry(8, 24, 246, 3);
+  const std::pair<QLabel*, QLabel*> rows[] = {{nameCaption_, detailName_},
+                                              {typeCaption_, detailType_},
+                                              {sizeCaption_, detailSize_},
+                                              {modifiedCaption_, detailModified_},
+                                              {pictureCaption_, nullptr}};
   int y = 28;
   for (auto [caption, value] : rows) {
     caption->setGeometry(8, y, 82, 16);
@@ -383,47 +387,49 @@ void TSetupF::arrangeFileDetails() {
   }
   Preview.Panel3->move((panel->width() - Preview.Panel3->width()) / 2, y + 1);
   const int notes = Preview.Panel3->geometry().bottom() + 4;
-  Label19->setGeometry(8, notes, 82, 16);
-  LabelCOPY->setGeometry(92, notes, 162, panel->height() - notes - 3);
-  for (QLabel* caption : {Label12, Label13, Label14, Label16, Label18, Label19}) SetTextColour(caption, Ink);
+  notesCaption_->setGeometry(8, notes, 82, 16);
+  detailNotes_->setGeometry(92, notes, 162, panel->height() - notes - 3);
+  for (QLabel* caption :
+       {nameCaption_, typeCaption_, sizeCaption_, modifiedCaption_, pictureCaption_, notesCaption_})
+    SetTextColour(caption, Ink);
 }
 
-void TSetupF::FormShow() {
-  LMDFileOpenEdit1->resize(1, 1);
+void SetupScreen::prepareToShow() {
+  chosenFile_->resize(1, 1);
   Preview.ShowKindIcon(NoKind);
   Preview.PlaceKindIcons(Preview.Panel3->pos() + QPoint(20, 3));
-  TPlayListScreen::FormShow();
+  PlayListScreen::prepareToShow();
   // The keyboard starts at step 1.
-  AdvToolButton13->setFocus();
+  selectLessonButton_->setFocus();
 }
 
-void TSetupF::AdvToolButton2Click() {
-  LMDFileOpenEdit1->clear();
+void SetupScreen::browse() {
+  chosenFile_->clear();
   chosenFiles_.clear();
   for (const QString& chosen : platform::chooseFiles(this, QStringLiteral("File to open"), FileFilter))
     chosenFiles_ << QDir::toNativeSeparators(chosen);
-  if (!chosenFiles_.isEmpty()) LMDFileOpenEdit1->setText(chosenFiles_.first());
+  if (!chosenFiles_.isEmpty()) chosenFile_->setText(chosenFiles_.first());
 }
 
-void TSetupF::LMDFileOpenEdit1Change() {
-  const QString file = LMDFileOpenEdit1->text();
+void SetupScreen::showChosenFile() {
+  const QString file = chosenFile_->text();
   // A file put in the box by other means than Browse is the one file chosen.
   if (chosenFiles_.value(0) != file) chosenFiles_ = file.isEmpty() ? QStringList() : QStringList{file};
-  LabelFILE->setText(QFileInfo(file).fileName());
+  detailName_->setText(QFileInfo(file).fileName());
   Preview.ClassifyAndPreview(file, true);
   // The details of a file no longer chosen are not left on show.
   if (!CheckFileExists(file, false)) {
     Preview.PanelFILE->hide();
     return;
   }
-  Preview.ShowFileDetails(file, FileDetailLabels{LabelTYPE, LabelSIZE, LabelMOD, LabelCOPY});
+  Preview.ShowFileDetails(file, FileDetailLabels{detailType_, detailSize_, detailModified_, detailNotes_});
   // The details are the first file's; the notes say that Add takes them all.
   if (chosenFiles_.size() > 1)
-    LabelCOPY->setText(QStringLiteral("One of %1 files chosen: 'Add' adds them all, in the order chosen.")
-                           .arg(chosenFiles_.size()));
+    detailNotes_->setText(QStringLiteral("One of %1 files chosen: 'Add' adds them all, in the order chosen.")
+                              .arg(chosenFiles_.size()));
 }
 
-void TSetupF::appendEntry(const QString& title, const QString& path, bool isAddress) {
+void SetupScreen::appendEntry(const QString& title, const QString& path, bool isAddress) {
   const EntryRefusal why = CheckNewEntry(path, CurrentLesson.EntryCount);
   if (why != EntryRefusal::None) return refuse(why, path, isAddress);
   PlayEntry& entry = CurrentLesson.entries[CurrentLesson.EntryCount];
@@ -432,7 +438,7 @@ void TSetupF::appendEntry(const QString& title, const QString& path, bool isAddr
   ++CurrentLesson.EntryCount;
 }
 
-bool TSetupF::refuseWithoutLesson() {
+bool SetupScreen::refuseWithoutLesson() {
   if (isLessonNumber(CurrentLessonNumber)) return false;
   ShowMessageBox(
       MessageOwner(),
@@ -443,7 +449,7 @@ bool TSetupF::refuseWithoutLesson() {
   return true;
 }
 
-void TSetupF::insertEntry(int at, const QString& title, const QString& path) {
+void SetupScreen::insertEntry(int at, const QString& title, const QString& path) {
   for (int i = int(CurrentLesson.EntryCount); i > at; --i) {
     CopyField(CurrentLesson.entries[i].Title, CurrentLesson.entries[i - 1].Title);
     CopyField(CurrentLesson.entries[i].Path, CurrentLesson.entries[i - 1].Path);
@@ -453,7 +459,7 @@ void TSetupF::insertEntry(int at, const QString& title, const QString& path) {
   ++CurrentLesson.EntryCount;
 }
 
-int TSetupF::addOffers(const QList<OfferedEntry>& offers, int at, bool alwaysSumUp) {
+int SetupScreen::addOffers(const QList<OfferedEntry>& offers, int at, bool alwaysSumUp) {
   QList<RefusedOffer> refused;
   for (const OfferedEntry& offer : offers) {
     const EntryRefusal why = CheckOffer(offer, CurrentLesson.EntryCount);
@@ -472,13 +478,13 @@ int TSetupF::addOffers(const QList<OfferedEntry>& offers, int at, bool alwaysSum
   return int(offers.size() - refused.size());
 }
 
-void TSetupF::AdvToolButton4Click() {
+void SetupScreen::addChosenFile() {
   if (refuseWithoutLesson()) return;
   if (chosenFiles_.size() > 1) {
     QList<OfferedEntry> offers;
     for (const QString& file : chosenFiles_) offers << OfferedEntry::OfPath(file);
     addOffers(offers, int(CurrentLesson.EntryCount), true);
-  } else if (const QString file = LMDFileOpenEdit1->text(); file.isEmpty()) {
+  } else if (const QString file = chosenFile_->text(); file.isEmpty()) {
     PlayAlert();
     ShowMessageBox(
         MessageOwner(),
@@ -488,39 +494,38 @@ void TSetupF::AdvToolButton4Click() {
   } else if (CheckFileExists(file, true)) {
     appendEntry(TitleForFile(file), file, false);
   }
-  FillPlayListGrid();
+  fillPlayList();
   Preview.PanelFILE->hide();
 }
 
-void TSetupF::dropOffers(const QList<OfferedEntry>& offers, int at) {
+void SetupScreen::dropOffers(const QList<OfferedEntry>& offers, int at) {
   if (refuseWithoutLesson()) return;
   at = std::clamp(at, 0, int(CurrentLesson.EntryCount));
   // The highlighted entry stays highlighted, wherever the new ones push it.
-  const int highlighted = SelectedRow;
+  const int highlighted = selectedRow();
   const int added = addOffers(offers, at, false);
-  FillPlayListGrid();
-  if (added > 0 && highlighted > at) SelectPlayListRow(highlighted + added);
+  fillPlayList();
+  if (added > 0 && highlighted > at) selectRow(highlighted + added);
 }
 
-void TSetupF::dragRow(int from, int to) {
-  MoveEntry(from, to);
-  Grid1ClickCell(to, PlayListGrid::Name);
+void SetupScreen::dragRow(int from, int to) {
+  moveEntry(from, to);
+  showRowHighlighted(to, PlayListGrid::Name);
 }
 
-void TSetupF::AdvToolButton14Click() {
+void SetupScreen::addWebsite() {
   if (refuseWithoutLesson()) return;
   // A full lesson is said so before the teacher types an address for nothing.
   if (CheckNewEntry(QString(), CurrentLesson.EntryCount) == EntryRefusal::LessonFull)
     return refuse(EntryRefusal::LessonFull, QString(), true);
-  if (!IQScreenF) return;
-  DialogText1 = webAddressPrompt();
-  DialogText2 = QStringLiteral("Website URL:");
-  DialogText3 = QStringLiteral("Add a website");
-  DialogText4.clear();
-  DialogMaxLength = 500;
+  TextQuestion question;
+  question.title = QStringLiteral("Add a website");
+  question.prompt = webAddressPrompt();
+  question.label = QStringLiteral("Website URL:");
+  question.maxLength = 500;
   // What is not a web address, or one the lesson cannot store, is refused while the box is still
   // open, with the text kept.
-  IQScreenF->AnswerCheck = [](const QString& typed) {
+  question.check = [](const QString& typed) {
     const TypedAddress read = ReadTypedAddress(typed);
     if (read.problem != AddressProblem::None) {
       const AddressProblemMessage why = ExplainAddressProblem(read.problem, typed);
@@ -532,20 +537,21 @@ void TSetupF::AdvToolButton14Click() {
     refuse(why, read.address, true);
     return why == EntryRefusal::None;
   };
-  if (IQScreenF->exec() == platform::ModalCancel) return;
-  const QString address = ReadTypedAddress(DialogText4).address;
+  const std::optional<QString> typed = AskText(this, question);
+  if (!typed) return;
+  const QString address = ReadTypedAddress(*typed).address;
   appendEntry(TitleForAddress(address), address, true);
-  FillPlayListGrid();
+  fillPlayList();
   Preview.PanelFILE->hide();
 }
 
-void TSetupF::AdvToolButton3Click() {
+void SetupScreen::newLesson() {
   if (!saveLesson()) return;
   CreateNewLesson(MessageOwner());
-  ShowCurrentLesson();
+  showCurrentLesson();
 }
 
-void TSetupF::AdvToolButton12Click() {
+void SetupScreen::deleteLesson() {
   if (!isLessonNumber(CurrentLessonNumber)) {
     ShowMessageBox(MessageOwner(),
                    QStringLiteral("There is no lesson to delete yet.\n\nClick 'New lesson' to create one."),
@@ -580,14 +586,14 @@ void TSetupF::AdvToolButton12Click() {
   done(platform::ModalNo);
 }
 
-void TSetupF::AdvToolButton11Click() {
+void SetupScreen::saveAndRun() {
   if (!saveLesson()) return;
   emit lessonsMayHaveChanged();
   emit runRequested();
-  ShowCurrentLesson();
+  showCurrentLesson();
 }
 
-void TSetupF::PackButtonClick() {
+void SetupScreen::packLesson() {
   if (!isLessonNumber(CurrentLessonNumber)) {
     ShowMessageBox(MessageOwner(),
                    QStringLiteral("There is no lesson to pack yet.\n\nClick 'New lesson' to create one."),
@@ -628,9 +634,7 @@ void TSetupF::PackButtonClick() {
                  platform::ModalOk);
 }
 
-void TSetupF::AdvToolButton10Click() { ShowScreenHelp(); }
-
-bool TSetupF::mayClose() {
+bool SetupScreen::mayClose() {
   if (!CurrentLessonHasChanges()) return true;
   constexpr int Save = platform::ModalYes, DontSave = platform::ModalNo;
   platform::Message message =
@@ -653,22 +657,22 @@ bool TSetupF::mayClose() {
   return true;
 }
 
-void TSetupF::keyPressEvent(QKeyEvent* event) {
+void SetupScreen::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
     close();
     return;
   }
-  TPlayListScreen::keyPressEvent(event);
+  PlayListScreen::keyPressEvent(event);
 }
 
-void TSetupF::Grid1ClickCell(int, int) { Grid1->setPalette(highlightShown_); }
+void SetupScreen::showRowHighlighted(int, int) { playList_->setPalette(highlightShown_); }
 
-void TSetupF::lessonShown() {
+void SetupScreen::lessonShown() {
   // Nothing looks selected until the teacher clicks a row.
   QPalette colours = highlightShown_;
   for (auto group : {QPalette::Active, QPalette::Inactive}) {
     colours.setColor(group, QPalette::Highlight, colours.color(group, QPalette::Base));
     colours.setColor(group, QPalette::HighlightedText, colours.color(group, QPalette::Text));
   }
-  Grid1->setPalette(colours);
+  playList_->setPalette(colours);
 }

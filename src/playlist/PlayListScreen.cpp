@@ -1,14 +1,15 @@
-#include "TPlayListScreen.h"
+#include "PlayListScreen.h"
+#include "ControlNames.h"
 
 #include "Colours.h"
 #include "ElidedName.h"
 #include "LessonOverview.h"
 #include "LessonSaving.h"
+#include "LessonStore.h"
 #include "LessonText.h"
+#include "LibraryWindow.h"
 #include "MessageBox.h"
 #include "Places.h"
-#include "Rwfilesdef.h"
-#include "TListLessonsF.h"
 #include "platform.h"
 
 #include <QCloseEvent>
@@ -62,93 +63,87 @@ void exchangeEntries(int a, int b) {
 }
 }  // namespace
 
-TPlayListScreen::TPlayListScreen(QWidget* parent, const PlayListSetting& setting)
+PlayListScreen::PlayListScreen(QWidget* parent, const PlayListSetting& setting)
     : QDialog(parent), Preview(this, setting.preview), setting_(setting) {
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                  Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-  Grid1 = new PlayListGrid(setting.grid, this);
-  connect(Grid1, &PlayListGrid::rowEntered, this, [this](int tableRow) {
-    bool canSelect = true;
-    Grid1SelectCell(Grid1->currentColumn(), tableRow + 1, canSelect);
-  });
+  playList_ = new PlayListGrid(setting.grid, this);
+  connect(playList_, &PlayListGrid::rowEntered, this, [this](int tableRow) { chooseRow(tableRow + 1); });
 
-  HTMLName = new ClickLabel(this);
-  HTMLName->setObjectName(QStringLiteral("HTMLName"));
-  HTMLName->setTextFormat(Qt::RichText);
-  HTMLName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  HTMLName->setWordWrap(false);
-  Label15 = new QLabel(QStringLiteral("Play-List: File-names loaded for this Lesson:"), this);
-  Label15->setObjectName(QStringLiteral("Label15"));
-  LabelTot = new QLabel(this);
-  LabelTot->setObjectName(QStringLiteral("LabelTot"));
+  lessonBanner_ = new ClickLabel(this);
+  lessonBanner_->setObjectName(QLatin1String(control::playlist::Banner));
+  lessonBanner_->setTextFormat(Qt::RichText);
+  lessonBanner_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  lessonBanner_->setWordWrap(false);
+  playListHeading_ = new QLabel(QStringLiteral("Play-List: File-names loaded for this Lesson:"), this);
+  playListHeading_->setObjectName(QLatin1String(control::playlist::Heading));
+  entryTotal_ = new QLabel(this);
+  entryTotal_->setObjectName(QLatin1String(control::playlist::Total));
 
-  AdvToolButton6 = MakeCommandButton(this, "AdvToolButton6", QStringLiteral("Up"),
-                                     QStringLiteral("Move item higher in list"));
-  AdvToolButton7 = MakeCommandButton(this, "AdvToolButton7", QStringLiteral("Down"),
-                                     QStringLiteral("Move item lower in list"));
-  AdvToolButton5 =
-      MakeCommandButton(this, "AdvToolButton5", QStringLiteral("Delete"), QStringLiteral("Delete this item"));
-  AdvToolButton8 = MakeCommandButton(this, "AdvToolButton8", QStringLiteral("Verify"),
-                                     QStringLiteral("Check that all the files still exist"));
-  AdvToolButton13 = MakeCommandButton(this, "AdvToolButton13", QStringLiteral("Select"),
-                                      QStringLiteral("Select a lesson from your library"));
-  AdvToolButton1 = MakeCommandButton(this, "AdvToolButton1", setting.renameCaption, setting.renameHint);
-  AdvToolButton9 =
-      MakeCommandButton(this, "AdvToolButton9", setting.closeCaption, QStringLiteral("Close this screen"));
-  HelpButton =
+  upButton_ = MakeCommandButton(this, control::playlist::Up, QStringLiteral("Up"),
+                                QStringLiteral("Move item higher in list"));
+  downButton_ = MakeCommandButton(this, control::playlist::Down, QStringLiteral("Down"),
+                                  QStringLiteral("Move item lower in list"));
+  deleteEntryButton_ = MakeCommandButton(this, control::playlist::DeleteEntry, QStringLiteral("Delete"),
+                                         QStringLiteral("Delete this item"));
+  verifyButton_ = MakeCommandButton(this, control::playlist::Verify, QStringLiteral("Verify"),
+                                    QStringLiteral("Check that all the files still exist"));
+  selectLessonButton_ = MakeCommandButton(this, control::playlist::SelectLesson, QStringLiteral("Select"),
+                                          QStringLiteral("Select a lesson from your library"));
+  renameButton_ =
+      MakeCommandButton(this, control::playlist::Rename, setting.renameCaption, setting.renameHint);
+  closeButton_ = MakeCommandButton(this, control::playlist::Close, setting.closeCaption,
+                                   QStringLiteral("Close this screen"));
+  helpButton_ =
       MakeCommandButton(this, setting.helpButtonName, QStringLiteral("Help"), QStringLiteral("Help"));
 
-  connect(AdvToolButton6, &QPushButton::clicked, this, &TPlayListScreen::AdvToolButton6Click);
-  connect(AdvToolButton7, &QPushButton::clicked, this, &TPlayListScreen::AdvToolButton7Click);
-  connect(AdvToolButton5, &QPushButton::clicked, this, &TPlayListScreen::AdvToolButton5Click);
-  connect(AdvToolButton8, &QPushButton::clicked, this, &TPlayListScreen::AdvToolButton8Click);
-  connect(AdvToolButton13, &QPushButton::clicked, this, &TPlayListScreen::AdvToolButton13Click);
-  connect(HTMLName, &ClickLabel::clicked, this, &TPlayListScreen::AdvToolButton13Click);
-  connect(AdvToolButton1, &QPushButton::clicked, this, &TPlayListScreen::AdvToolButton1Click);
-  connect(AdvToolButton9, &QPushButton::clicked, this, &TPlayListScreen::AdvToolButton9Click);
+  connect(upButton_, &QPushButton::clicked, this, &PlayListScreen::moveEntryUp);
+  connect(downButton_, &QPushButton::clicked, this, &PlayListScreen::moveEntryDown);
+  connect(deleteEntryButton_, &QPushButton::clicked, this, &PlayListScreen::deleteEntry);
+  connect(verifyButton_, &QPushButton::clicked, this, &PlayListScreen::verifyEntries);
+  connect(selectLessonButton_, &QPushButton::clicked, this, &PlayListScreen::chooseLesson);
+  connect(lessonBanner_, &ClickLabel::clicked, this, &PlayListScreen::chooseLesson);
+  connect(renameButton_, &QPushButton::clicked, this, &PlayListScreen::renameLesson);
+  connect(closeButton_, &QPushButton::clicked, this, &PlayListScreen::closeScreen);
 }
 
 // While one is held, the lesson folder is counted once: a showing looks at it only once.
-class TPlayListScreen::CensusHold {
+class PlayListScreen::CensusHold {
  public:
-  explicit CensusHold(TPlayListScreen& screen) : screen_(screen) { ++screen_.censusHolds_; }
+  explicit CensusHold(PlayListScreen& screen) : screen_(screen) { ++screen_.censusHolds_; }
   ~CensusHold() {
     if (--screen_.censusHolds_ == 0) screen_.censusTaken_ = false;
   }
 
  private:
-  TPlayListScreen& screen_;
+  PlayListScreen& screen_;
 };
 
-void TPlayListScreen::countLessons() {
+void PlayListScreen::countLessons() {
   if (censusTaken_) return;
   TakeLessonCensus();
   censusTaken_ = censusHolds_ > 0;
 }
 
-void TPlayListScreen::FormShow() {
-  const CensusHold once(*this);
-  RefreshLessonBanner();
-  ShowCurrentLesson();
-}
+void PlayListScreen::prepareToShow() { showCurrentLesson(); }
 
-void TPlayListScreen::FillPlayListGrid() { FillPlayListRows(0, MaxPlayEntries - 1); }
+void PlayListScreen::fillPlayList() { fillPlayListRows(0, MaxPlayEntries - 1); }
 
-void TPlayListScreen::FillPlayListRows(int first, int last) {
+void PlayListScreen::fillPlayListRows(int first, int last) {
   const int count = int(std::min<uint32_t>(CurrentLesson.EntryCount, MaxPlayEntries));
   // Rows are written before surplus rows drop away, so that a highlight the grid moves up onto
   // the new last row already shows that row's entry.
-  if (count > Grid1->rowCount()) Grid1->setRowCount(count);
+  if (count > playList_->rowCount()) playList_->setRowCount(count);
   auto fill = [this](int i) {
     const PlayEntry& entry = CurrentLesson.entries[i];
     const QString title = FieldText(entry.Title), path = FieldText(entry.Path);
-    Grid1->SetCell(i, PlayListGrid::Number, QString::number(i + 1));
-    Grid1->SetCell(i, PlayListGrid::PathColumn, path);
-    Grid1->SetCell(i, PlayListGrid::Name, title);
+    playList_->SetCell(i, PlayListGrid::Number, QString::number(i + 1));
+    playList_->SetCell(i, PlayListGrid::PathColumn, path);
+    playList_->SetCell(i, PlayListGrid::Name, title);
     // An address that an older lesson holds as typed is a web page too, whatever its shown name.
-    Grid1->SetCell(i, PlayListGrid::Type,
-                   PlaysAsWebAddress(path) ? QStringLiteral("Web") : PlayEntryTypeName(title));
+    playList_->SetCell(i, PlayListGrid::Type,
+                       PlaysAsWebAddress(path) ? QStringLiteral("Web") : PlayEntryTypeName(title));
   };
   first = std::max(first, 0);
   last = std::min(last, count - 1);
@@ -157,74 +152,75 @@ void TPlayListScreen::FillPlayListRows(int first, int last) {
   for (int i : staleRows_)
     if ((i < first || i > last) && i < count) fill(i);
   staleRows_.clear();
-  Grid1->setRowCount(count);
-  LabelTot->setText(QStringLiteral("(%1)").arg(count));
+  playList_->setRowCount(count);
+  entryTotal_->setText(QStringLiteral("(%1)").arg(count));
 }
 
-void TPlayListScreen::setBanner(const QString& text, const QColor& colour) {
+void PlayListScreen::setBanner(const QString& text, const QColor& colour) {
   // A name too long for the banner is shortened in the middle and shown whole as its hint.
-  const QString shown = ElideName(text, HTMLName->fontMetrics(), HTMLName->contentsRect().width());
-  HTMLName->setToolTip(shown == text ? QString() : text);
+  const QString shown = ElideName(text, lessonBanner_->fontMetrics(), lessonBanner_->contentsRect().width());
+  lessonBanner_->setToolTip(shown == text ? QString() : text);
   // Blanks in a name are shown as typed, not folded into one.
-  HTMLName->setText(QStringLiteral("<span style=\"color:%1; white-space:pre\">%2</span>")
-                        .arg(colour.name(), shown.toHtmlEscaped()));
+  lessonBanner_->setText(QStringLiteral("<span style=\"color:%1; white-space:pre\">%2</span>")
+                             .arg(colour.name(), shown.toHtmlEscaped()));
 }
 
-void TPlayListScreen::RefreshLessonBanner() {
+void PlayListScreen::refreshLessonBanner() {
   ReportProblems = 0;
-  const bool read = readCurrentLesson();
-  HTMLName->clear();
+  bool read = readCurrentLesson();
+  countLessons();
+  // A lesson read whole exists; only a failed read asks whether the file is there at all. A lesson
+  // gone from its slot gives way to the first one found.
+  if (!read && !lessonExists(CurrentLessonNumber) && FoundLessonCount > 0) {
+    CurrentLessonNumber = FoundLessons[0];
+    read = readCurrentLesson();
+  }
+  lessonBanner_->clear();
   if (read)
     setBanner(FieldText(CurrentLesson.header.Name), LessonColourOf(CurrentLesson.header.ColourIndex));
   else
     setBanner(QStringLiteral("-"), LessonColourOf(0));
-  countLessons();
-  const int32_t shown = CurrentLessonNumber;
-  if (!lessonExists(CurrentLessonNumber) && FoundLessonCount > 0) CurrentLessonNumber = FoundLessons[0];
-  // Counting reads no lesson into memory: only another lesson needs reading.
-  if (CurrentLessonNumber != shown) readCurrentLesson();
   ReportProblems = 1;
 }
 
-void TPlayListScreen::ShowCurrentLesson() {
+void PlayListScreen::showCurrentLesson() {
   const CensusHold once(*this);
-  HTMLName->clear();
+  lessonBanner_->clear();
   ReportProblems = 0;
   countLessons();
   ReportProblems = 1;
   if (FoundLessonCount == 0) {
     CurrentLessonNumber = 0;
-    HTMLName->setText(QStringLiteral(" "));
+    lessonBanner_->setText(QStringLiteral(" "));
   } else {
     if (FoundLessonCount == 1) CurrentLessonNumber = FoundLessons[0];
-    RefreshLessonBanner();
+    refreshLessonBanner();
   }
-  Grid1->setVisible(CurrentLessonNumber != 0);
+  playList_->setVisible(CurrentLessonNumber != 0);
   Preview.Clear();
-  SelectedRow = -1;
+  selectedRow_ = -1;
   // The new lesson starts with nothing highlighted: no row of the last one is carried over.
-  Grid1->SetCurrentRowQuietly(-1);
-  VerifyPlayList(false);
-  FillPlayListGrid();
+  playList_->SetCurrentRowQuietly(-1);
+  verifyPlayList(false);
+  fillPlayList();
   lessonShown();
 }
 
-void TPlayListScreen::Grid1SelectCell(int, int ARow, bool& CanSelect) {
-  SelectedRow = ARow;
-  CanSelect = true;
-  rowChosen(ARow);
+void PlayListScreen::chooseRow(int row) {
+  selectedRow_ = row;
+  rowChosen(row);
 }
 
-void TPlayListScreen::SelectPlayListRow(int row) {
+void PlayListScreen::selectRow(int row) {
   // The grid repaints the rows whose highlight changed, and no others.
-  Grid1->SetCurrentRowQuietly(row - 1);
-  SelectedRow = row;
+  playList_->SetCurrentRowQuietly(row - 1);
+  selectedRow_ = row;
   rowChosen(row);
   // A command pressed from the keyboard keeps the focus, so that it can be pressed again.
-  if (Grid1->isVisibleTo(this) && !qobject_cast<QPushButton*>(focusWidget())) Grid1->setFocus();
+  if (playList_->isVisibleTo(this) && !qobject_cast<QPushButton*>(focusWidget())) playList_->setFocus();
 }
 
-void TPlayListScreen::VerifyPlayList(bool report) {
+void PlayListScreen::verifyPlayList(bool report) {
   if (CurrentLesson.EntryCount == 0) {
     if (report)
       ShowMessageBox(
@@ -244,7 +240,7 @@ void TPlayListScreen::VerifyPlayList(bool report) {
     if (!sample.isEmpty()) {
       SetField(entry.Path, sample);
     } else {
-      Grid1->SetCell(int(i), PlayListGrid::Number, QStringLiteral("*"));
+      playList_->SetCell(int(i), PlayListGrid::Number, QStringLiteral("*"));
       allFound = false;
     }
     staleRows_.push_back(int(i));
@@ -265,33 +261,33 @@ void TPlayListScreen::VerifyPlayList(bool report) {
         QStringLiteral("Verification Failed"), platform::ButtonsOk, platform::KindError, platform::ModalOk);
 }
 
-void TPlayListScreen::AdvToolButton6Click() {
-  const int selected = SelectedRow, count = int(CurrentLesson.EntryCount);
+void PlayListScreen::moveEntryUp() {
+  const int selected = selectedRow_, count = int(CurrentLesson.EntryCount);
   if (count == 0 || selected < 2 || selected > count) return;
   exchangeEntries(selected - 1, selected - 2);
-  FillPlayListRows(selected - 2, selected - 1);
-  SelectPlayListRow(selected - 1);
+  fillPlayListRows(selected - 2, selected - 1);
+  selectRow(selected - 1);
 }
 
-void TPlayListScreen::AdvToolButton7Click() {
-  const int selected = SelectedRow, count = int(CurrentLesson.EntryCount);
+void PlayListScreen::moveEntryDown() {
+  const int selected = selectedRow_, count = int(CurrentLesson.EntryCount);
   if (count == 0 || selected < 1 || selected >= count) return;
   exchangeEntries(selected, selected - 1);
-  FillPlayListRows(selected - 1, selected);
-  SelectPlayListRow(selected + 1);
+  fillPlayListRows(selected - 1, selected);
+  selectRow(selected + 1);
 }
 
-void TPlayListScreen::MoveEntry(int from, int to) {
+void PlayListScreen::moveEntry(int from, int to) {
   const int count = int(CurrentLesson.EntryCount);
   if (from < 1 || from > count || to < 1 || to > count || from == to) return;
   for (int row = from; row < to; ++row) exchangeEntries(row, row - 1);
   for (int row = from; row > to; --row) exchangeEntries(row - 1, row - 2);
-  FillPlayListGrid();
-  SelectPlayListRow(to);
+  fillPlayList();
+  selectRow(to);
 }
 
-void TPlayListScreen::AdvToolButton5Click() {
-  const int selected = SelectedRow, count = int(CurrentLesson.EntryCount);
+void PlayListScreen::deleteEntry() {
+  const int selected = selectedRow_, count = int(CurrentLesson.EntryCount);
   if (count == 0 || selected < 1 || selected > count) return;
   const QString title = FieldText(CurrentLesson.entries[selected - 1].Title);
   if (ShowMessageBox(MessageOwner(),
@@ -306,42 +302,42 @@ void TPlayListScreen::AdvToolButton5Click() {
   }
   --CurrentLesson.EntryCount;
   // The rows above the deleted entry stay as they are.
-  RefillKeepingHighlight(selected - 1);
+  refillKeepingHighlight(selected - 1);
 }
 
-void TPlayListScreen::RefillKeepingHighlight(int firstChangedRow) {
+void PlayListScreen::refillKeepingHighlight(int firstChangedRow) {
   // When the highlighted row is past the new last one, the grid moves the highlight up and
   // reports it; otherwise the highlight stays and the entry now in its row is the one highlighted.
-  const int highlighted = Grid1->currentRow();
-  FillPlayListRows(firstChangedRow, MaxPlayEntries - 1);
-  if (Grid1->currentRow() == highlighted || Grid1->currentRow() < 0) highlightedEntryReplaced();
+  const int highlighted = playList_->currentRow();
+  fillPlayListRows(firstChangedRow, MaxPlayEntries - 1);
+  if (playList_->currentRow() == highlighted || playList_->currentRow() < 0) highlightedEntryReplaced();
 }
 
-void TPlayListScreen::AdvToolButton8Click() { VerifyPlayList(true); }
+void PlayListScreen::verifyEntries() { verifyPlayList(true); }
 
-bool TPlayListScreen::saveLesson() { return SaveCurrentLesson(MessageOwner()); }
+bool PlayListScreen::saveLesson() { return SaveCurrentLesson(MessageOwner()); }
 
-void TPlayListScreen::AdvToolButton13Click() {
+void PlayListScreen::chooseLesson() {
   // Another lesson is shown only once this one is safe.
   if (setting_.writesBeforeSwitching && !saveLesson()) return;
   int chosen, lesson;
   {
-    TListLessonsF library(this);
+    LibraryWindow library(this);
     chosen = library.exec();
-    lesson = library.SelectedLesson;
+    lesson = library.selectedLesson();
   }
   if (chosen == platform::ModalOk) {
     CurrentLessonNumber = lesson;
-    ShowCurrentLesson();
+    showCurrentLesson();
     PlayAlert();
   }
   // The library's scan leaves some other lesson in memory: the current one is read again, and
   // shown as read, so that the list on screen is what Close will save.
   // (A chosen lesson was shown just now, from its file.)
-  if (readCurrentLesson() && chosen != 1) ShowReadLesson();
+  if (readCurrentLesson() && chosen != 1) showReadLesson();
 }
 
-void TPlayListScreen::AdvToolButton1Click() {
+void PlayListScreen::renameLesson() {
   if (!isLessonNumber(CurrentLessonNumber)) {
     ShowMessageBox(
         MessageOwner(),
@@ -361,49 +357,50 @@ void TPlayListScreen::AdvToolButton1Click() {
         QStringLiteral("Lesson not renamed"), platform::ButtonsOk, platform::KindWarning, platform::ModalOk);
     return;
   }
-  DialogText4 = FieldText(CurrentLesson.header.Name);
-  DialogText3 = FieldText(CurrentLesson.header.Category);
-  DialogColour = CurrentLesson.header.ColourIndex;
-  const bool confirmed = AskLessonOverview(1);
-  // The dialog has read the lesson again from its file, whatever the answer: the list shows it.
-  if (confirmed) {
+  // The name is changed on the lesson as its file holds it now; the list shows that lesson,
+  // whatever the answer.
+  ReadLesson(static_cast<uint16_t>(CurrentLessonNumber), true);
+  const std::optional<LessonOverview> overview =
+      AskLessonOverview(this, OverviewMode::ChangeLesson, OverviewOf(CurrentLesson.header));
+  if (overview) {
+    SetOverview(CurrentLesson.header, *overview);
     // A lesson that could not be saved keeps its new name in memory, and on the banner.
     if (saveLesson())
-      RefreshLessonBanner();
+      refreshLessonBanner();
     else
       setBanner(FieldText(CurrentLesson.header.Name), LessonColourOf(CurrentLesson.header.ColourIndex));
   }
-  ShowReadLesson();
+  showReadLesson();
 }
 
-bool TPlayListScreen::gridShowsLesson() const {
+bool PlayListScreen::gridShowsLesson() const {
   if (shownEntries() != int(CurrentLesson.EntryCount)) return false;
   for (int i = 0; i < shownEntries(); ++i) {
     const PlayEntry& entry = CurrentLesson.entries[i];
-    if (Grid1->CellText(i, PlayListGrid::Name) != FieldText(entry.Title) ||
-        Grid1->CellText(i, PlayListGrid::PathColumn) != FieldText(entry.Path))
+    if (playList_->CellText(i, PlayListGrid::Name) != FieldText(entry.Title) ||
+        playList_->CellText(i, PlayListGrid::PathColumn) != FieldText(entry.Path))
       return false;
   }
   return true;
 }
 
-void TPlayListScreen::ShowReadLesson() {
-  if (!gridShowsLesson()) RefillKeepingHighlight();
+void PlayListScreen::showReadLesson() {
+  if (!gridShowsLesson()) refillKeepingHighlight();
 }
 
-void TPlayListScreen::AdvToolButton9Click() {
+void PlayListScreen::closeScreen() {
   // A lesson that could not be saved stays on the screen, with every change.
   if (saveLesson()) done(platform::ModalOk);
 }
 
-void TPlayListScreen::ShowScreenHelp() { platform::showHelp(setting_.helpContext); }
+void PlayListScreen::showScreenHelp() { platform::showHelp(setting_.helpContext); }
 
-void TPlayListScreen::showEvent(QShowEvent* event) {
+void PlayListScreen::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+  if (!event->spontaneous()) prepareToShow();
 }
 
-void TPlayListScreen::closeEvent(QCloseEvent* event) {
+void PlayListScreen::closeEvent(QCloseEvent* event) {
   if (!mayClose()) {
     event->ignore();
     return;
@@ -411,10 +408,10 @@ void TPlayListScreen::closeEvent(QCloseEvent* event) {
   QDialog::closeEvent(event);
 }
 
-void TPlayListScreen::keyPressEvent(QKeyEvent* event) {
+void PlayListScreen::keyPressEvent(QKeyEvent* event) {
   // Escape does not close the screen: a teacher dismissing a slide show must not lose the lesson.
   if (event->key() == Qt::Key_Escape) return;
   QDialog::keyPressEvent(event);
 }
 
-void TPlayListScreen::reject() { done(platform::ModalCancel); }
+void PlayListScreen::reject() { done(platform::ModalCancel); }

@@ -23,47 +23,54 @@ struct PlayListSetting {
   bool writesBeforeSwitching;  // Select and Rename write the lesson first (Setup)
 };
 
-class TPlayListScreen : public QDialog {
+class PlayListScreen : public QDialog {
   Q_OBJECT
  public:
-  TPlayListScreen(QWidget* parent, const PlayListSetting& setting);
+  PlayListScreen(QWidget* parent, const PlayListSetting& setting);
 
-  int32_t SelectedRow = -1;  // the highlighted entry row (from 1), -1 for none
+  // The highlighted entry row (from 1), -1 for none.
+  int selectedRow() const { return selectedRow_; }
   FilePreview Preview;
 
  public slots:
-  virtual void FormShow();  // a screen adds its own set-up before the lesson is shown
-  void FillPlayListGrid();
+  // A screen adds its own set-up before the lesson is shown.
+  virtual void prepareToShow();
+  void fillPlayList();
   // Writes grid rows `first` to `last` (table rows, from 0) from the lesson in memory, and the
   // rows Verify marked or relocated; other rows stay as they are. The row count and the total
   // follow EntryCount. Whoever changes other entries in memory refills the whole grid.
-  void FillPlayListRows(int first, int last);
-  void RefreshLessonBanner();
-  void ShowCurrentLesson();
-  void Grid1SelectCell(int ACol, int ARow, bool& CanSelect);
-  void SelectPlayListRow(int row);
-  void VerifyPlayList(bool report);
+  void fillPlayListRows(int first, int last);
+  void refreshLessonBanner();
+  void showCurrentLesson();
+  // The teacher highlighted entry row `row` (from 1) in the grid.
+  void chooseRow(int row);
+  // Highlights entry row `row` (from 1), as the teacher's choice would.
+  void selectRow(int row);
+  void verifyPlayList(bool report);
   // Fills the grid again from the lesson in memory, from table row `firstChangedRow` on (the rows
   // above it show their entries already), keeping the highlighted row where it can.
-  void RefillKeepingHighlight(int firstChangedRow = 0);
+  void refillKeepingHighlight(int firstChangedRow = 0);
   // After the lesson in memory was read again from its file: the grid shows it, if it differs.
-  void ShowReadLesson();
-  void AdvToolButton6Click();  // Up
-  void AdvToolButton7Click();  // Down
+  void showReadLesson();
+  void moveEntryUp();
+  void moveEntryDown();
   // Moves the entry of row `from` to row `to` (both from 1) by the exchanges that Up and Down
   // make, one row at a time, and highlights it there.
-  void MoveEntry(int from, int to);
-  void AdvToolButton5Click();   // Delete
-  void AdvToolButton8Click();   // Verify
-  void AdvToolButton13Click();  // Select
-  void AdvToolButton1Click();   // Rename
-  void AdvToolButton9Click();   // Close
-  void ShowScreenHelp();
+  void moveEntry(int from, int to);
+  void deleteEntry();
+  // Verify: marks the entries whose files are missing.
+  void verifyEntries();
+  // Select: another lesson from the library.
+  void chooseLesson();
+  // Rename: the lesson's name, category and colour.
+  void renameLesson();
+  void closeScreen();
+  void showScreenHelp();
   // The close box leaves with Cancel; nothing is written.
   void reject() override;
 
  protected:
-  // The grid or SelectPlayListRow has made `row` the highlighted entry row.
+  // The grid or selectRow has made `row` the highlighted entry row.
   virtual void rowChosen(int /*row*/) {}
   // A lesson has been shown and its play-list filled.
   virtual void lessonShown() {}
@@ -75,26 +82,26 @@ class TPlayListScreen : public QDialog {
   bool saveLesson();
 
   // The grid's row count: the number of entries it shows.
-  int shownEntries() const { return Grid1->rowCount(); }
+  int shownEntries() const { return playList_->rowCount(); }
   // The path that grid row `row` (from 1) holds.
-  QString pathOfRow(int row) const { return Grid1->CellText(row - 1, PlayListGrid::PathColumn); }
+  QString pathOfRow(int row) const { return playList_->CellText(row - 1, PlayListGrid::PathColumn); }
 
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
-  PlayListGrid* Grid1;
-  ClickLabel* HTMLName;
-  QLabel* Label15;  // the grid's heading
-  QLabel* LabelTot;
-  QPushButton* AdvToolButton6;   // Up
-  QPushButton* AdvToolButton7;   // Down
-  QPushButton* AdvToolButton5;   // Delete
-  QPushButton* AdvToolButton8;   // Verify
-  QPushButton* AdvToolButton13;  // Select
-  QPushButton* AdvToolButton1;   // Rename
-  QPushButton* AdvToolButton9;   // Close
-  QPushButton* HelpButton;
+  PlayListGrid* playList_;
+  ClickLabel* lessonBanner_;
+  QLabel* playListHeading_;
+  QLabel* entryTotal_;
+  QPushButton* upButton_;
+  QPushButton* downButton_;
+  QPushButton* deleteEntryButton_;
+  QPushButton* verifyButton_;
+  QPushButton* selectLessonButton_;
+  QPushButton* renameButton_;
+  QPushButton* closeButton_;
+  QPushButton* helpButton_;
 
  private:
   class CensusHold;
@@ -103,6 +110,7 @@ class TPlayListScreen : public QDialog {
   void setBanner(const QString& text, const QColor& colour);
   bool gridShowsLesson() const;
 
+  int selectedRow_ = -1;
   std::vector<int> staleRows_;  // table rows Verify left differing from the lesson in memory
   int censusHolds_ = 0;
   bool censusTaken_ = false;

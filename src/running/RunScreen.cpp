@@ -1,0 +1,501 @@
+#include "RunScreen.h"
+#include "ControlNames.h"
+
+#include "ClassroomKeys.h"
+#include "IniFile.h"
+#include "LessonStore.h"
+#include "LessonStrip.h"
+#include "RemotePanel.h"
+#include "SharedScreen.h"
+
+#include "Artwork.h"
+
+#include "Colours.h"
+#include "DialogLook.h"
+#include "Hints.h"
+#include "Keyboard.h"
+#include "LessonText.h"
+#include "MessageBox.h"
+#include "SharedState.h"
+#include "platform.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QTextLayout>
+#include <QTimer>
+#include <QToolTip>
+#include <algorithm>
+
+namespace {
+const PlayListSetting RunSetting{
+    {QColor(0xD9, 0xFF, 0xD9), 25, 305, 69},
+    {QSize(198, 146), false, true, true},
+    300,
+    control::run::Help,
+    QStringLiteral("Rename lesson"),
+    QStringLiteral("Rename this Lesson"),
+    QStringLiteral("Close"),
+    false,
+};
+
+const QColor Background(0xE4, 0xE4, 0xE4);
+const QColor Ink(0x26, 0x5C, 0xA6);  // dark blue of the headings
+
+// The location line, two lines high: a long path has no blanks to wrap at, so it wraps anywhere
+// instead. A text longer than the two lines is shortened in the middle and shown whole as the
+// line's hint; a click still shows the whole path.
+class LocationLine : public ClickLabel {
+ public:
+  using ClickLabel::ClickLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    QTextLayout layout(shownText(), font());
+    const qreal height = arrangeLines(layout);
+    const QRect area = contentsRect();
+    layout.draw(&painter,
+                QPointF(area.left(), area.top() + std::max<qreal>(0, (area.height() - height) / 2)));
+    drawFocus(painter);
+  }
+
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::ToolTip) return ClickLabel::event(event);
+    if (shownText() != text())
+      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this, QRect(), HintDisplayMs);
+    else
+      QToolTip::hideText();
+    return true;
+  }
+
+ private:
+  // Breaks the layout's text into lines of the line's width; returns their height.
+  qreal arrangeLines(QTextLayout& layout) const {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(contentsRect().width());
+      line.setPosition(QPointF(0, height));
+      height += line.height();
+    }
+    layout.endLayout();
+    return height;
+  }
+
+  bool fits(const QString& shown) const {
+    QTextLayout layout(shown, font());
+    return arrangeLines(layout) <= contentsRect().height();
+  }
+
+  QString shownText() const {
+    const QString whole = text();
+    if (fits(whole)) return whole;
+    // The widest shortening that still fits.
+    int fitting = 0, tooWide = fontMetrics().horizontalAdvance(whole);
+    while (tooWide - fitting > 1) {
+      const int width = (fitting + tooWide) / 2;
+      (fits(fontMetrics().elidedText(whole, Qt::ElideMiddle, width)) ? fitting : tooWide) = width;
+    }
+    return fontMetrics().elidedText(whole, Qt::ElideMiddle, fitting);
+  }
+};
+
+QFont sized(const QWidget* widget, qreal points, bool bold) {
+  QFont font = widget->font();
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+void colour(QWidget* widget, const QColor& ink) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, ink);
+  widget->setPalette(palette);
+}
+}  // namespace
+
+RunScreen::RunScreen(QWidget* owner) : PlayListScreen(owner, RunSetting) {
+  setObjectName(QLatin1String(control::run::Screen));
+  setWindowTitle(QStringLiteral("Run (Teach) a Lesson"));
+
+  screenTitle_ = new QLabel(QStringLiteral("Run"), this);
+  screenTitle_->setObjectName(QLatin1String(control::title::ScreenName));
+  programName_ = new QLabel(QStringLiteral("Orvane"), this);
+  programName_->setObjectName(QLatin1String(control::title::ProgramName));
+  titlePicture_ = new ArtLabel(QStringLiteral("run-title"), this);
+  titlePicture_->setObjectName(QLatin1String(control::title::Picture));
+  lessonCaption_ = new ClickLabel(QStringLiteral("Lesson:"), this);
+  lessonCaption_->setObjectName(QLatin1String(control::run::LessonCaption));
+  selectHint_ = new QLabel(
+      QStringLiteral("You can change the lesson by clicking 'Select' and selecting a different one."), this);
+  selectHint_->setObjectName(QLatin1String(control::run::SelectHint));
+  locationLine_ = new LocationLine(this);
+  locationLine_->setObjectName(QLatin1String(control::run::Location));
+  locationLine_->setTextFormat(Qt::PlainText);
+  locationLine_->setWordWrap(true);
+  locationLine_->MakeKeyboardReachable();
+  locationLine_->setContentsMargins(4, 0, 4, 0);  // room for the focus mark
+  // It paints its own background, so a new location repaints the line and nothing beneath it.
+  locationLine_->setAutoFillBackground(true);
+  titlePicture_->setAccessibleName(QStringLiteral("A lesson being shown"));
+
+  playNextButton_ =
+      MakeCommandButton(this, control::run::PlayNext, QStringLiteral("Play the next one"),
+                        QStringLiteral("Play the next (ie: highlighted) file in the play-list"));
+  replayButton_ = MakeCommandButton(this, control::run::Replay, QStringLiteral("Re-play"),
+                                    QStringLiteral("Re-play the last item"));
+  restartButton_ = MakeCommandButton(this, control::run::Restart, QStringLiteral("Re-start"),
+                                     QStringLiteral("Re-start from the top item"));
+
+  connect(playNextButton_, &QPushButton::clicked, this, &RunScreen::playNextEntry);
+  connect(replayButton_, &QPushButton::clicked, this, &RunScreen::replay);
+  connect(restartButton_, &QPushButton::clicked, this, &RunScreen::restart);
+  connect(helpButton_, &QPushButton::clicked, this, &RunScreen::showScreenHelp);
+  connect(locationLine_, &ClickLabel::clicked, this, &RunScreen::showEntryLocation);
+  connect(lessonCaption_, &ClickLabel::clicked, this, &RunScreen::chooseLesson);
+
+  stripButton_ = MakeCommandButton(
+      this, control::run::Strip, QStringLiteral("Lesson strip"),
+      QStringLiteral("A small strip that stays on top of every program, to step through the "
+                     "lesson while another program is in front"));
+  stripButton_->setCheckable(true);
+  connect(stripButton_, &QPushButton::toggled, this, &RunScreen::showStrip);
+  remoteButton_ =
+      MakeCommandButton(this, control::run::Remote, QStringLiteral("Phone remote"),
+                        QStringLiteral("Step through the lesson from a phone or tablet on the classroom's "
+                                       "network"));
+  remoteButton_->setCheckable(true);
+  connect(remoteButton_, &QPushButton::toggled, this, &RunScreen::switchRemote);
+  showCodeButton_ =
+      MakeCommandButton(this, control::run::ShowCode, QStringLiteral("Show code"),
+                        QStringLiteral("Show the phone remote's code again, for another phone to join"));
+  showCodeButton_->hide();
+  statusLine_ = new QLabel(this);
+  statusLine_->setObjectName(QLatin1String(control::run::Status));
+  statusLine_->setWordWrap(true);
+  statusLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  playList_->setToolTip(
+      QStringLiteral("Space, Page Down or \u2192 plays the next entry; Page Up or \u2190 plays the one "
+                     "before. A presenter's clicker works the same way."));
+
+  keys_ = new ClassroomKeys(this);
+  connect(keys_, &ClassroomKeys::next, this, [this] { playFromAfar(true); });
+  connect(keys_, &ClassroomKeys::back, this, [this] { playFromAfar(false); });
+  connect(keys_, &ClassroomKeys::statusChanged, statusLine_, &QLabel::setText);
+  strip_ = new LessonStrip(this);
+  connect(strip_, &LessonStrip::next, this, [this] { playFromAfar(true); });
+  connect(strip_, &LessonStrip::back, this, [this] { playFromAfar(false); });
+  connect(strip_, &LessonStrip::showOrvane, this, [this] {
+    raise();
+    activateWindow();
+  });
+
+  remote_ = new RemoteServer(
+      [this](RemoteCommand command, int entry) { return remoteCommand(command, entry); }, this);
+  remotePanel_ = new RemotePanel(remote_, this);
+  connect(showCodeButton_, &QPushButton::clicked, remotePanel_, &RemotePanel::ShowCode);
+  connect(strip_, &LessonStrip::showCode, remotePanel_, &RemotePanel::ShowCode);
+
+  // The list is never without a highlighted row while it has the keyboard: the play position's.
+  connect(playList_, &PlayListGrid::focusedWithoutRow, this, [this] {
+    if (playable()) selectRow(std::clamp(nextRow_, 1, shownEntries()));
+  });
+  // The play keys reach the screen before any of its controls, wherever the keyboard is.
+  qApp->installEventFilter(this);
+  playList_->setFocus();
+  SetTabOrder({selectLessonButton_, renameButton_, playList_, upButton_, downButton_, deleteEntryButton_,
+               verifyButton_, locationLine_, showCodeButton_, playNextButton_, replayButton_, restartButton_,
+               stripButton_, remoteButton_, helpButton_, closeButton_});
+  arrange();
+}
+
+void RunScreen::arrange() {
+  setFixedSize(756, 513);
+  CentreOnScreen(this);
+  SetBackground(this, Background);
+
+  screenTitle_->setGeometry(16, 8, 76, 48);
+  screenTitle_->setFont(sized(this, 26, true));
+  colour(screenTitle_, Ink);
+  programName_->setGeometry(96, 8, 170, 48);
+  programName_->setFont(sized(this, 26, false));
+  colour(programName_, QColor(0x5C, 0x92, 0xDA));
+  titlePicture_->setGeometry(590, 6, 150, 56);
+
+  lessonCaption_->setGeometry(16, 70, 64, 28);
+  lessonCaption_->setFont(sized(this, 10, true));
+  colour(lessonCaption_, Ink);
+  lessonBanner_->setGeometry(82, 70, 392, 28);
+  lessonBanner_->setFont(sized(this, 11, true));
+  lessonBanner_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  lessonBanner_->setAutoFillBackground(true);
+  lessonBanner_->setBackgroundRole(QPalette::Base);
+  lessonBanner_->setContentsMargins(6, 0, 6, 0);
+  selectLessonButton_->setGeometry(482, 70, 84, 28);
+  renameButton_->setGeometry(572, 70, 120, 28);
+  selectHint_->setGeometry(16, 102, 600, 18);
+  colour(selectHint_, QColor(0x55, 0x55, 0x55));
+
+  playListHeading_->setGeometry(16, 128, 320, 18);
+  playListHeading_->setFont(sized(this, 9, true));
+  colour(playListHeading_, Ink);
+  entryTotal_->setGeometry(336, 128, 60, 18);
+  entryTotal_->setFont(sized(this, 9, true));
+  colour(entryTotal_, Ink);
+  playList_->setGeometry(16, 148, 424, 280);
+  upButton_->setGeometry(448, 148, 66, 28);
+  downButton_->setGeometry(448, 180, 66, 28);
+  deleteEntryButton_->setGeometry(448, 224, 66, 28);
+  verifyButton_->setGeometry(448, 268, 66, 28);
+  locationLine_->setGeometry(16, 434, 498, 36);
+
+  Preview.PanelFILE->setGeometry(530, 148, 212, 160);
+  Preview.Panel3->move(5, 5);
+  Preview.PlaceKindIcons(Preview.PanelFILE->pos() + QPoint(45, 3));
+
+  playNextButton_->setGeometry(530, 318, 212, 58);
+  playNextButton_->setFont(sized(this, 12, true));
+  playNextButton_->setStyleSheet(QStringLiteral(
+      "QPushButton { background: #D9FFD9; border: 1px solid #3C8C3C; border-radius: 4px; color: #1E5A1E; }"
+      "QPushButton:hover { background: #C4F5C4; } QPushButton:pressed { background: #A8E6A8; }"
+      "QPushButton:focus { border: 2px solid #1F4E9C; }"));
+  replayButton_->setGeometry(530, 384, 104, 30);
+  restartButton_->setGeometry(638, 384, 104, 30);
+  stripButton_->setGeometry(530, 428, 104, 30);
+  remoteButton_->setGeometry(638, 428, 104, 30);
+  showCodeButton_->setGeometry(448, 384, 74, 30);
+  statusLine_->setGeometry(16, 474, 498, 32);
+  statusLine_->setFont(sized(this, 8, false));
+  colour(statusLine_, QColor(0x66, 0x66, 0x66));
+  helpButton_->setGeometry(530, 474, 104, 30);
+  closeButton_->setGeometry(638, 474, 104, 30);
+}
+
+bool RunScreen::playable() const { return CurrentLessonNumber != 0 && shownEntries() > 0; }
+
+void RunScreen::showSelectedEntry() {
+  if (selectedRow() < 1 || selectedRow() > shownEntries()) {
+    locationLine_->setText(QStringLiteral(" "));
+    return;
+  }
+  const QString path = pathOfRow(selectedRow());
+  locationLine_->setText(QStringLiteral("File location = ") + path);
+  if (CheckFileExists(path, false) || PlaysAsWebAddress(path)) {
+    Preview.ClassifyAndPreview(path, true);
+    PlayAlert();
+  }
+}
+
+void RunScreen::playNextEntry() {
+  if (CurrentLessonNumber == 0) return;
+  const int count = shownEntries();
+  if (nextRow_ < 1 || count == 0) return;
+  if (nextRow_ > count) {
+    ShowMessageBox(MessageOwner(),
+                   QStringLiteral("You have reached the end of the lesson.  To restart, click 'Re-start'."),
+                   QStringLiteral("End of Lesson"), platform::ButtonsOk, platform::KindPlain,
+                   platform::ModalOk);
+    return;
+  }
+  const QString path = pathOfRow(nextRow_);
+  if (PlaysAsWebAddress(path)) {
+    platform::openWithDesktop(path);
+  } else if (CheckFileExists(path, true)) {
+    platform::startFile(path);
+    if (playList_->isVisibleTo(this)) playList_->setFocus();
+  }
+  ++nextRow_;
+  if (nextRow_ <= count) selectRow(nextRow_);
+  updateStrip();
+}
+
+void RunScreen::playPreviousEntry() {
+  if (!playable()) return;
+  nextRow_ = std::max(1, nextRow_ - 2);
+  selectRow(nextRow_);
+  playNextEntry();
+}
+
+bool RunScreen::takesCommandsFromAfar() const {
+  const QWidget* modal = QApplication::activeModalWidget();
+  return isVisible() && (!modal || modal == this);
+}
+
+void RunScreen::playFromAfar(bool forward) {
+  if (takesCommandsFromAfar()) forward ? playNextEntry() : playPreviousEntry();
+}
+
+RemoteAnswer RunScreen::remoteCommand(RemoteCommand command, int entry) {
+  if (!takesCommandsFromAfar()) return RemoteAnswer::Busy;
+  // Carried out once the server has answered: a message it may bring up must not run inside
+  // the server's handling of a request.
+  QTimer::singleShot(0, this, [this, command, entry] {
+    if (!takesCommandsFromAfar()) return;
+    switch (command) {
+      case RemoteCommand::Next: return playNextEntry();
+      case RemoteCommand::Back: return playPreviousEntry();
+      case RemoteCommand::Replay: return replay();
+      case RemoteCommand::Restart: return restart();
+      case RemoteCommand::Play:
+        if (!playable() || entry < 1 || entry > shownEntries()) return;
+        selectRow(entry);
+        return playNextEntry();
+    }
+  });
+  return RemoteAnswer::Done;
+}
+
+void RunScreen::switchRemote(bool on) {
+  showCodeButton_->setVisible(on);
+  strip_->ShowRemote(on);
+  if (!on) {
+    remote_->stop();
+    remotePanel_->HideCode();
+    return;
+  }
+  const auto portText = ReadIniValue(SettingsFilePath(), QStringLiteral("Remote"), QStringLiteral("Port"));
+  bool valid = false;
+  const int port = portText ? portText->toInt(&valid) : RemoteServer::DefaultPort;
+  if (!remote_->start(valid && port >= 1024 && port <= 65535 ? quint16(port) : RemoteServer::DefaultPort)) {
+    statusLine_->setText(QStringLiteral("The phone remote cannot start: %1").arg(remote_->problem()));
+    const QSignalBlocker quiet(remoteButton_);
+    remoteButton_->setChecked(false);
+    showCodeButton_->hide();
+    strip_->ShowRemote(false);
+    return;
+  }
+  if (portText && !valid)
+    statusLine_->setText(QStringLiteral("The settings file's Port=%1 is no port number, so %2 is used.")
+                             .arg(*portText)
+                             .arg(remote_->port()));
+  updateStrip();
+  // The class sees a projector's screen: there a new phone waits for the teacher's yes.
+  remotePanel_->SetAskBeforeJoining(ClassCanSee(this));
+  remotePanel_->ShowCode();
+}
+
+void RunScreen::showStrip(bool on) {
+  strip_->setVisible(on);
+  if (on) updateStrip();
+}
+
+void RunScreen::updateStrip() {
+  if (remote_->running()) {
+    RemoteLesson lesson;
+    if (CurrentLessonNumber != 0) {
+      lesson.name = FieldText(CurrentLesson.header.Name);
+      lesson.colour = LessonColourOf(CurrentLesson.header.ColourIndex);
+      for (int row = 1; row <= shownEntries(); ++row) {
+        lesson.titles << playList_->CellText(row - 1, PlayListGrid::Name);
+        lesson.kinds << playList_->CellText(row - 1, PlayListGrid::Type);
+      }
+      lesson.next = playable() ? nextRow_ : 0;
+    }
+    remote_->setLesson(lesson);
+  }
+  if (!strip_->isVisible()) return;
+  if (CurrentLessonNumber == 0) {
+    strip_->ShowLesson(QStringLiteral("No lesson"), LessonColourOf(0));
+    strip_->ShowNext(QString(), QPixmap());
+    return;
+  }
+  strip_->ShowLesson(FieldText(CurrentLesson.header.Name), LessonColourOf(CurrentLesson.header.ColourIndex));
+  if (nextRow_ < 1 || nextRow_ > shownEntries()) return strip_->ShowNext(QString(), QPixmap());
+  const QString path = pathOfRow(nextRow_);
+  strip_->ShowNext(playList_->CellText(nextRow_ - 1, PlayListGrid::Name),
+                   ArtPixmap(KindArtName(EntryKindOf(path)), QSize(24, 24)));
+}
+
+void RunScreen::replay() {
+  if (!playable()) return;
+  if (nextRow_ > 1) --nextRow_;
+  selectRow(nextRow_);
+  playNextEntry();
+}
+
+void RunScreen::restart() {
+  if (!playable()) return;
+  nextRow_ = 1;
+  selectRow(1);
+  playNextEntry();
+}
+
+void RunScreen::showEntryLocation() {
+  if (selectedRow() < 1 || selectedRow() > shownEntries()) return;
+  ShowMessageBox(
+      MessageOwner(),
+      QStringLiteral("This file is located here:\n\n") + pathOfRow(selectedRow()) +
+          QStringLiteral("\n\nFile Type: ") + playList_->CellText(selectedRow() - 1, PlayListGrid::Type),
+      QStringLiteral("File Location"), platform::ButtonsOk, platform::KindPlain, platform::ModalOk);
+}
+
+namespace {
+// Space, and what a presenter's clicker sends: Page Down and Right for next, Page Up and Left for back.
+bool isPlayKey(int key) {
+  return key == Qt::Key_Space || key == Qt::Key_PageDown || key == Qt::Key_Right || key == Qt::Key_PageUp ||
+         key == Qt::Key_Left;
+}
+}  // namespace
+
+void RunScreen::playForKey(int key) {
+  if (key == Qt::Key_Space || key == Qt::Key_PageDown || key == Qt::Key_Right)
+    playNextEntry();
+  else if (key == Qt::Key_PageUp || key == Qt::Key_Left)
+    playPreviousEntry();
+}
+
+void RunScreen::rowChosen(int row) {
+  nextRow_ = row;
+  showSelectedEntry();
+  updateStrip();
+}
+
+void RunScreen::lessonShown() {
+  nextRow_ = 1;
+  if (playable())
+    selectRow(1);
+  else
+    showSelectedEntry();
+  updateStrip();
+}
+
+void RunScreen::highlightedEntryReplaced() {
+  showSelectedEntry();
+  updateStrip();
+}
+
+bool RunScreen::eventFilter(QObject* watched, QEvent* event) {
+  // Every key event of this window passes here first, so a play key plays even when a button
+  // has the focus, and no button or list acts on it as well.
+  const QEvent::Type type = event->type();
+  if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window() == this) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (isPlayKey(key)) {
+      if (type == QEvent::KeyPress) playForKey(key);
+      return true;
+    }
+  }
+  return PlayListScreen::eventFilter(watched, event);
+}
+
+void RunScreen::showEvent(QShowEvent* event) {
+  PlayListScreen::showEvent(event);
+  if (!event->spontaneous()) keys_->hold();
+}
+
+void RunScreen::hideEvent(QHideEvent* event) {
+  PlayListScreen::hideEvent(event);
+  if (event->spontaneous()) return;
+  // The keys go back to the desktop, and the strip closes, with the screen.
+  keys_->release();
+  stripButton_->setChecked(false);
+  remoteButton_->setChecked(false);
+}
