@@ -62,6 +62,8 @@ bench: test-deps
 	@cmake --build $(BUILD)-bench -j $(JOBS) --target orvane_bench
 	@$(BUILD)-bench/bench/orvane_bench
 	@bench/startup-on-screen $(BUILD)-bench
+	@bench/previews-after-start $(BUILD)-bench
+	@bench/flipping-pdfs $(BUILD)-bench
 
 fuzz-build: test-deps
 	@cmake -S . -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_FUZZ=ON >/dev/null

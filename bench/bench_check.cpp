@@ -66,7 +66,7 @@ BENCHMARK(BM_CheckAllLessons_FullFolder)->Unit(benchmark::kMillisecond);
 // The floor beneath it: each lesson read whole, each of its paths looked at with stat().
 void BM_ReadAndStatEveryEntry_FullFolder(benchmark::State& state) {
   checkedFolder();
-  ReportProblems = 0;
+  const ProblemReportsOff quiet;
   auto lesson = std::make_unique<LessonRecord>();
   struct stat info;
   for (auto _ : state)
@@ -75,7 +75,6 @@ void BM_ReadAndStatEveryEntry_FullFolder(benchmark::State& state) {
       for (uint32_t i = 0; i < lesson->EntryCount; ++i)
         benchmark::DoNotOptimize(stat(lesson->entries[i].Path, &info));
     }
-  ReportProblems = 1;
 }
 BENCHMARK(BM_ReadAndStatEveryEntry_FullFolder)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -4,6 +4,7 @@
 #include "BenchFolder.h"
 #include "FilePreview.h"
 #include "LessonText.h"
+#include "PdfPage.h"
 #include "RunScreen.h"
 #include "SetupScreen.h"
 #include "platform.h"
@@ -18,7 +19,6 @@
 #include <QPdfWriter>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QThreadPool>
 #include <algorithm>
 #include <vector>
 
@@ -55,7 +55,7 @@ Samples& samples() {
 
 void quietPlatform() {
   platform::resetHooks();
-  platform::hooks().runMessage = [](const platform::Message&) { return platform::ModalOk; };
+  platform::hooks().runMessage = [](const platform::Message&) { return platform::Answer::Ok; };
   platform::hooks().playAlert = [] {};
 }
 
@@ -124,7 +124,6 @@ void BM_RunScreenFiftyArrowSteps(benchmark::State& state) {
   state.counters["longest_step_ms"] = longest;
   state.counters["mean_step_ms"] = total / (50.0 * double(state.iterations()));
   screen.hide();
-  PreviewWorkers()->waitForDone();
 }
 BENCHMARK(BM_RunScreenFiftyArrowSteps)->Iterations(3)->Unit(benchmark::kMillisecond);
 
@@ -158,7 +157,6 @@ void BM_AddFourHundredFilesInOnePick(benchmark::State& state) {
     if (CurrentLesson.EntryCount != uint32_t(MaxPlayEntries)) state.SkipWithError("not all 400 were added");
   }
   screen.hide();
-  PreviewWorkers()->waitForDone();
 }
 BENCHMARK(BM_AddFourHundredFilesInOnePick)->UseManualTime()->Unit(benchmark::kMillisecond);
 }  // namespace

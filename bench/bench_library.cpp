@@ -31,11 +31,10 @@ BENCHMARK(BM_fillLibrary_FullFolder)->Unit(benchmark::kMillisecond);
 // The goal's yardstick: the store reading the 1000 headers and nothing else.
 void BM_ReadLessonHeaders_FullFolder(benchmark::State& state) {
   fullFolder();
-  ReportProblems = 0;
+  const ProblemReportsOff quiet;
   LessonHeader header;
   for (auto _ : state)
     for (int n = 1; n <= MaxLessons; ++n) benchmark::DoNotOptimize(ReadLessonHeader(uint16_t(n), header));
-  ReportProblems = 1;
 }
 BENCHMARK(BM_ReadLessonHeaders_FullFolder)->Unit(benchmark::kMillisecond);
 
@@ -57,10 +56,9 @@ BENCHMARK(BM_RawHeaderFread_FullFolder)->Unit(benchmark::kMillisecond);
 // What the scan would cost reading every lesson whole into memory, one after another.
 void BM_ReadEveryLessonWhole_FullFolder(benchmark::State& state) {
   fullFolder();
-  ReportProblems = 0;
+  const ProblemReportsOff quiet;
   for (auto _ : state)
     for (int n = 1; n <= MaxLessons; ++n) benchmark::DoNotOptimize(ReadLesson(uint16_t(n), true));
-  ReportProblems = 1;
   state.SetBytesProcessed(state.iterations() * MaxLessons * (HeaderSize + MaxPlayEntries * EntrySize));
 }
 BENCHMARK(BM_ReadEveryLessonWhole_FullFolder)->Unit(benchmark::kMillisecond);

@@ -63,7 +63,7 @@ struct RemoteBench {
     writeWebLesson(400);
     platform::hooks().openWithDesktop = [this](const QString&) { ++opened; };
     platform::hooks().playAlert = [] {};
-    platform::hooks().runMessage = [](const platform::Message&) { return 1; };
+    platform::hooks().runMessage = [](const platform::Message&) { return platform::Answer::Ok; };
     screen = std::make_unique<RunScreen>(nullptr);
     screen->show();
     screen->findChild<QPushButton*>("RemoteButton")->setChecked(true);

@@ -76,7 +76,7 @@ void quietPlatform() {
   platform::hooks().playAlert = [] {};
   platform::hooks().startFile = [](const QString&) {};
   platform::hooks().openWithDesktop = [](const QString&) {};
-  platform::hooks().runMessage = [](const platform::Message&) { return 1; };
+  platform::hooks().runMessage = [](const platform::Message&) { return platform::Answer::Ok; };
 }
 
 // Counts the paint events of a widget and its children, and the pixels they cover.

@@ -1,5 +1,7 @@
 // Benchmarks run with a QApplication (offscreen unless told otherwise), as the screens need one.
 // On Linux the program starts again with its file-system shim preloaded, for the slow-share cases.
+#include "ProgramParts.h"
+
 #include <benchmark/benchmark.h>
 #include <QApplication>
 
@@ -32,6 +34,7 @@ int main(int argc, char** argv) {
 #endif
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  SetProgramPartsFolder(QStringLiteral(ORVANE_BUILT_PARTS));
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

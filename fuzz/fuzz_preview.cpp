@@ -1,6 +1,9 @@
-// Any bytes as the first page of a PDF document and as an SVG drawing: reading them never crashes
-// or hangs, and gives either a picture that fits the preview's frame or a reason for the teacher.
-#include "PreviewImage.h"
+// Any bytes as the first page of a PDF document and as an SVG drawing, read as the preview helper
+// reads them: reading them never crashes or hangs, and gives either a picture that fits the
+// preview's frame or a reason for the teacher. And the same bytes as what the helper and Orvane
+// read from each other: taken apart without a crash, and whatever is taken is what would be sent.
+#include "PdfPage.h"
+#include "PreviewExchange.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -39,5 +42,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   svg.setData(bytes);
   svg.open(QIODevice::ReadOnly);
   checkPreview(ReadPicture(&svg, "svg", Frame));
+
+  if (const auto request = DecodeRequest(bytes)) {
+    QByteArray frame = EncodeRequest(*request), payload;
+    check(TakeFrame(frame, LargestRequest, payload) == FrameState::Taken &&
+          DecodeRequest(payload)->path == request->path);
+  }
+  if (const auto answer = DecodeAnswer(bytes)) {
+    check(answer->image.width() <= LargestPreviewSide && answer->image.height() <= LargestPreviewSide);
+    QByteArray frame = EncodeAnswer(*answer), payload;
+    check(TakeFrame(frame, LargestAnswer, payload) == FrameState::Taken &&
+          DecodeAnswer(payload)->image == answer->image);
+  }
   return 0;
 }

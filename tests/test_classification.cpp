@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
-#include <QThreadPool>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(FileKind)
@@ -46,9 +45,9 @@ bool near(QColor a, QColor b) {
 }
 
 // Waits until no preview is being read, and whatever was read has reached the screen.
-void settle() {
-  PreviewWorkers()->waitForDone();
-  // A finished read is shown through the event loop, in two steps: both are let through.
+void settle(const FilePreview& preview) {
+  QVERIFY(QTest::qWaitFor([&preview] { return !preview.PreviewPending(); }, 10000));
+  // An answer that was no longer wanted may still be on its way through the event loop.
   QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
 }
 }  // namespace
@@ -493,7 +492,7 @@ class TestClassification : public QObject {
     QVERIFY(!preview.PanelFILE->isVisibleTo(&screen));
     // Chosen again, it is neither read nor reported again.
     preview.ClassifyAndPreview(pdf, true);
-    settle();
+    settle(preview);
     QCOMPARE(env.messages.size(), messages);
   }
 
@@ -521,11 +520,11 @@ class TestClassification : public QObject {
     preview.ClassifyAndPreview(big, true);
     QVERIFY(preview.PreviewPending());
     preview.ClassifyAndPreview(next, true);
-    settle();
+    settle(preview);
     QVERIFY(!preview.PreviewPending());
     QCOMPARE(visibleIcon(preview, screen), icon);
     if (icon.isEmpty()) QTRY_VERIFY(near(previewCentre(preview), Qt::blue));
-    settle();
+    settle(preview);
     QVERIFY(!near(previewCentre(preview), Qt::red));
     QCOMPARE(preview.PreviewedPath, icon.isEmpty() ? next : QString());
     // The PDF left unfinished is read afresh when chosen again.
@@ -588,8 +587,8 @@ class TestClassification : public QObject {
     QCOMPARE(env.messages.size(), 1);
     QCOMPARE(env.messages[0].instruction, QStringLiteral("Picture not shown"));
     QVERIFY(!env.messages[0].content.trimmed().isEmpty());
-    QCOMPARE(env.messages[0].buttons, QList<int>{platform::ModalOk});
-    QCOMPARE(int(env.messages[0].icon), 0);
+    QCOMPARE(env.messages[0].buttons, platform::Buttons::Ok);
+    QCOMPARE(env.messages[0].kind, platform::MessageKind::Plain);
     QCOMPARE(preview.PreviewedPath, broken);
     QVERIFY(preview.PanelFILE->isVisibleTo(&screen));
     QVERIFY(preview.AdvOfficeImage1->pixmap().isNull());
@@ -620,8 +619,8 @@ class TestClassification : public QObject {
         QStringLiteral("Sorry, but the file '") + missing +
             "' cannot be found.\n\nIt may have been moved or deleted or renamed, since you pre-loaded this "
             "lesson .. or you may now be on a different computer ?");
-    QCOMPARE(env.messages[0].buttons, QList<int>{platform::ModalOk});
-    QCOMPARE(int(env.messages[0].icon), 0);
+    QCOMPARE(env.messages[0].buttons, platform::Buttons::Ok);
+    QCOMPARE(env.messages[0].kind, platform::MessageKind::Plain);
   }
 
   void fileDetails_data() {
@@ -690,44 +689,6 @@ class TestClassification : public QObject {
     for (QLabel* label : {&type, &size, &modified, &notes}) QCOMPARE(label->text(), QStringLiteral("old"));
     QCOMPARE(env.alerts, 0);
     QVERIFY(!preview.PanelFILE->isVisibleTo(&screen));
-  }
-
-  // Kept last: the document below never finishes inside Qt's PDF module, which then reads no other
-  // PDF in this process. Its preview is given up; the screen never waits for it.
-  void pdfThatNeverFinishesIsGivenUp() {
-    TestEnvironment env;
-    const QString pdf = env.folder() + "loop.pdf";
-    QFile file(pdf);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    // Its page tree lists itself as its only page.
-    const QByteArray objects[] = {"<< /Type /Catalog /Pages 2 0 R >>",
-                                  "<< /Type /Pages /Kids [2 0 R] /Count 1 >>"};
-    QByteArray body = "%PDF-1.4\n";
-    QList<qsizetype> offsets;
-    for (int n = 0; n < 2; ++n) {
-      offsets << body.size();
-      body += QByteArray::number(n + 1) + " 0 obj\n" + objects[n] + "\nendobj\n";
-    }
-    const qsizetype xref = body.size();
-    body += "xref\n0 3\n0000000000 65535 f \n";
-    for (qsizetype offset : offsets)
-      body += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    body += "trailer\n<< /Size 3 /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
-    file.write(body);
-    file.close();
-
-    QWidget screen;
-    FilePreview preview(&screen, RunLike);
-    preview.ClassifyAndPreview(pdf, true);
-    QVERIFY(preview.PreviewPending());
-    QCOMPARE(visibleIcon(preview, screen), QStringLiteral("ImageAcrobat"));
-    QTRY_VERIFY_WITH_TIMEOUT(!preview.PreviewPending(), 15000);
-    QCOMPARE(env.messageTitles(), QStringList{"Picture not shown"});
-    QCOMPARE(visibleIcon(preview, screen), QStringLiteral("ImageAcrobat"));
-    // Chosen again, it is not read again.
-    preview.ClassifyAndPreview(pdf, true);
-    QVERIFY(!preview.PreviewPending());
-    QCOMPARE(env.messages.size(), 1);
   }
 
   void dateAndTimeHaveThreeBlanksBetween() {

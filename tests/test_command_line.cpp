@@ -309,34 +309,37 @@ class TestCommandLine : public QObject {
   void openLessonFile_data() {
     QTest::addColumn<QString>("file");  // "own", or a name in the test's folder
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QList<platform::Answer>>("answers");
     QTest::addColumn<QStringList>("titles");
     QTest::addColumn<int>("shown");  // the lesson shown on the Run screen, 0 for none
     const QByteArray lesson = HeaderBytes("School trip", "Geography", 3) + QByteArray(2 * EntrySize, '\0');
     const QString question = QStringLiteral("Copy this lesson into your lessons?");
     const QString problem = QStringLiteral("Problem 1: CAN'T FIND FILE");
-    QTest::newRow("own lesson") << "own" << lesson << QList<int>{} << QStringList{} << 3;
+    QTest::newRow("own lesson") << "own" << lesson << QList<platform::Answer>{} << QStringList{} << 3;
     QByteArray damaged = lesson;
     damaged.replace(int(offsetof(LessonHeader, Name)), int(sizeof(LessonHeader::Name)),
                     QByteArray(int(sizeof(LessonHeader::Name)), 'n'));
     QTest::newRow("own lesson, its name without its end")
-        << "own" << damaged << QList<int>{} << QStringList{} << 3;
+        << "own" << damaged << QList<platform::Answer>{} << QStringList{} << 3;
     QTest::newRow("from elsewhere, copied")
-        << "Trip.VQL" << lesson << QList<int>{platform::ModalYes} << QStringList{question} << 1;
+        << "Trip.VQL" << lesson << QList<platform::Answer>{platform::Answer::Yes} << QStringList{question}
+        << 1;
     QTest::newRow("from elsewhere, refused")
-        << "Trip.VQL" << lesson << QList<int>{platform::ModalNo} << QStringList{question} << 0;
-    QTest::newRow("missing") << "" << QByteArray() << QList<int>{} << QStringList{problem} << 0;
-    QTest::newRow("a folder") << "Folder.VQL/" << QByteArray() << QList<int>{} << QStringList{problem} << 0;
+        << "Trip.VQL" << lesson << QList<platform::Answer>{platform::Answer::No} << QStringList{question}
+        << 0;
+    QTest::newRow("missing") << "" << QByteArray() << QList<platform::Answer>{} << QStringList{problem} << 0;
+    QTest::newRow("a folder") << "Folder.VQL/" << QByteArray() << QList<platform::Answer>{}
+                              << QStringList{problem} << 0;
     const QString notALesson = QStringLiteral("Not an Orvane lesson");
-    QTest::newRow("shorter than a header")
-        << "Short.VQL" << QByteArray(HeaderSize - 1, 'x') << QList<int>{} << QStringList{notALesson} << 0;
-    QTest::newRow("text") << "notes.txt" << QByteArray(5000, 'x') << QList<int>{} << QStringList{notALesson}
-                          << 0;
-    QTest::newRow("text named as a lesson")
-        << "LES_004.VQL" << QByteArray(5000, 'x') << QList<int>{} << QStringList{notALesson} << 0;
+    QTest::newRow("shorter than a header") << "Short.VQL" << QByteArray(HeaderSize - 1, 'x')
+                                           << QList<platform::Answer>{} << QStringList{notALesson} << 0;
+    QTest::newRow("text") << "notes.txt" << QByteArray(5000, 'x') << QList<platform::Answer>{}
+                          << QStringList{notALesson} << 0;
+    QTest::newRow("text named as a lesson") << "LES_004.VQL" << QByteArray(5000, 'x')
+                                            << QList<platform::Answer>{} << QStringList{notALesson} << 0;
     QTest::newRow("more than 400 entries")
-        << "Long.VQL" << HeaderBytes("Long", "", 0) + QByteArray(401 * EntrySize, 0) << QList<int>{}
-        << QStringList{problem} << 0;
+        << "Long.VQL" << HeaderBytes("Long", "", 0) + QByteArray(401 * EntrySize, 0)
+        << QList<platform::Answer>{} << QStringList{problem} << 0;
   }
 
   void openLessonFile() {
@@ -359,7 +362,7 @@ class TestCommandLine : public QObject {
         out.write(bytes);
       }
     }
-    QFETCH(QList<int>, answers);
+    QFETCH(QList<platform::Answer>, answers);
     env.answers = answers;
     OpeningScreen intro;
     IntroF = &intro;

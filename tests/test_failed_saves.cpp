@@ -27,7 +27,7 @@
 #include <memory>
 
 namespace {
-constexpr int TryAgain = platform::ModalYes, SaveCopy = platform::ModalNo;
+constexpr platform::Answer TryAgain = platform::Answer::Yes, SaveCopy = platform::Answer::No;
 
 QStringList titlesInMemory() {
   QStringList titles;
@@ -87,10 +87,10 @@ struct ChangedLesson {
       QVERIFY(disk.setReadOnly(false));
   }
   // Answers every "Lesson not saved" with `answer`, mending the disk first when it is Try again.
-  void answerFailures(const QString& how, int answer, int* failures) {
+  void answerFailures(const QString& how, platform::Answer answer, int* failures) {
     platform::hooks().runMessage = [this, how, answer, failures](const platform::Message& message) {
       env.messages << message;
-      if (message.instruction != "Lesson not saved") return platform::ModalCancel;
+      if (message.instruction != "Lesson not saved") return platform::Answer::Cancel;
       ++*failures;
       if (answer == TryAgain) mendDisk(how);
       return answer;
@@ -143,7 +143,7 @@ class TestFailedSaves : public QObject {
     lesson.breakDisk(disk);
 
     int failures = 0;
-    lesson.answerFailures(disk, platform::ModalCancel, &failures);
+    lesson.answerFailures(disk, platform::Answer::Cancel, &failures);
     {
       ModalWatch watch;
       Click(shown.get(), qPrintable(command));
@@ -168,9 +168,10 @@ class TestFailedSaves : public QObject {
       Click(shown.get(), qPrintable(command));
     }
     QCOMPARE(failures, 2);
-    ReportProblems = 0;
-    QVERIFY(ReadLesson(1, true));
-    ReportProblems = 1;
+    {
+      const ProblemReportsOff quiet;
+      QVERIFY(ReadLesson(1, true));
+    }
     QCOMPARE(titlesInMemory(), Changed);
     if (command == "AdvToolButton9") QVERIFY(!shown->isVisible());
   }
@@ -244,21 +245,21 @@ class TestFailedSaves : public QObject {
   void closingWithChangesAsks_data() {
     QTest::addColumn<bool>("escape");
     QTest::addColumn<bool>("change");
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<platform::Answer>("answer");  // to the question, when there is one
     QTest::addColumn<bool>("closed");
     QTest::addColumn<bool>("written");
     for (bool escape : {false, true}) {
       const char* way = escape ? "Escape" : "close box";
-      QTest::addRow("%s, no change", way) << escape << false << 0 << true << false;
-      QTest::addRow("%s, Save", way) << escape << true << int(platform::ModalYes) << true << true;
-      QTest::addRow("%s, Don't save", way) << escape << true << int(platform::ModalNo) << true << false;
-      QTest::addRow("%s, Cancel", way) << escape << true << int(platform::ModalCancel) << false << false;
+      QTest::addRow("%s, no change", way) << escape << false << platform::Answer::Ok << true << false;
+      QTest::addRow("%s, Save", way) << escape << true << platform::Answer::Yes << true << true;
+      QTest::addRow("%s, Don't save", way) << escape << true << platform::Answer::No << true << false;
+      QTest::addRow("%s, Cancel", way) << escape << true << platform::Answer::Cancel << false << false;
     }
   }
   void closingWithChangesAsks() {
     QFETCH(bool, escape);
     QFETCH(bool, change);
-    QFETCH(int, answer);
+    QFETCH(platform::Answer, answer);
     QFETCH(bool, closed);
     QFETCH(bool, written);
     TestEnvironment env;
@@ -281,17 +282,18 @@ class TestFailedSaves : public QObject {
     if (change) {
       QCOMPARE(env.messageTitles(), QStringList{"Save changes to Owls?"});
       const platform::Message& asked = env.messages.first();
-      QCOMPARE(asked.captions.value(platform::ModalYes), "Save");
-      QCOMPARE(asked.captions.value(platform::ModalNo), "Don't save");
-      QCOMPARE(asked.closingAnswer, int(platform::ModalCancel));
-      QCOMPARE(asked.defaultButton, int(platform::ModalYes));
+      QCOMPARE(asked.captions.value(platform::Answer::Yes), "Save");
+      QCOMPARE(asked.captions.value(platform::Answer::No), "Don't save");
+      QCOMPARE(asked.buttons, platform::Buttons::YesNoCancel);
+      QCOMPARE(platform::closingAnswer(asked.buttons), platform::Answer::Cancel);
+      QCOMPARE(asked.defaultButton, platform::Answer::Yes);
     } else {
       QVERIFY(env.messages.isEmpty());
     }
     QCOMPARE(env.readBytes(1) != before, written);
     // Don't save lets the change go from memory too, so that no later save brings it back.
-    if (answer == platform::ModalNo) QCOMPARE(titlesInMemory(), (QStringList{"Pellets", "Nests"}));
-    if (answer == platform::ModalCancel) QCOMPARE(titlesInMemory(), (QStringList{"Nests", "Pellets"}));
+    if (answer == platform::Answer::No) QCOMPARE(titlesInMemory(), (QStringList{"Pellets", "Nests"}));
+    if (answer == platform::Answer::Cancel) QCOMPARE(titlesInMemory(), (QStringList{"Nests", "Pellets"}));
   }
 
   // Another computer deleted "Owls" and saved "Maths test" in its place: Delete lesson and Rename
@@ -321,7 +323,7 @@ class TestFailedSaves : public QObject {
     QThread::msleep(20);
     env.writeLesson(1, {"Maths test", "", 0, {"Sums"}, {}});
     const QByteArray theirs = env.readBytes(1);
-    env.answers << platform::ModalYes;  // sure to delete
+    env.answers << platform::Answer::Yes;  // sure to delete
     {
       ModalWatch watch;
       Click(&screen, qPrintable(command));

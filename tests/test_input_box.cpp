@@ -101,9 +101,9 @@ class TestInputBox : public QObject {
       QCOMPARE(m.instruction, QStringLiteral("Missing information"));
       QCOMPARE(m.content,
                QStringLiteral("You have left the input box blank.\n\nPlease click OK, then try again..."));
-      QCOMPARE(m.buttons, QList<int>{platform::ModalOk});
-      QCOMPARE(m.icon, platform::KindWarning);
-      QCOMPARE(m.defaultButton, platform::ModalOk);
+      QCOMPARE(m.buttons, platform::Buttons::Ok);
+      QCOMPARE(m.kind, platform::MessageKind::Warning);
+      QCOMPARE(m.defaultButton, platform::Answer::Ok);
       refused = true;
       // The teacher types and tries again.
       QTest::keyClicks(box->answerEdit(), "www.example.org");

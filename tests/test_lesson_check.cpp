@@ -121,7 +121,7 @@ ReportSeen checkAll(LibraryWindow& window, const char* leaveWith) {
   ReportSeen seen;
   WhenModalShows<CheckReport>([&](CheckReport* report) {
     seen = {report->Summary->text(), report->Details->toPlainText(), report->MendButton->isEnabled(),
-            report->Details->isVisible(), ReportProblems == 1};
+            report->Details->isVisible(), ProblemReportsOn()};
     Click(report, leaveWith);
   });
   Click(&window, "CheckAllButton");
@@ -491,7 +491,7 @@ class TestLessonCheck : public QObject {
         if (row->parent()) listedWhenTold << row->text(LibraryGrid::NameColumn);
       if (window.lessonGrid()->currentItem())
         highlighted = window.lessonGrid()->currentItem()->text(LibraryGrid::NameColumn);
-      return platform::ModalOk;
+      return platform::Answer::Ok;
     };
     Click(&window, "UnpackLibraryButton");
     QCOMPARE(env.messageTitles(), QStringList{"Lesson unpacked"});
@@ -543,21 +543,23 @@ class TestLessonCheck : public QObject {
   // it is one of the library's own), anything else refused.
   void takenInFromTheLibrary_data() {
     QTest::addColumn<QString>("chosen");  // "pack", "lesson", "own" or "text"
-    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QList<platform::Answer>>("answers");
     QTest::addColumn<QStringList>("titles");
     QTest::addColumn<int>("selected");  // the lesson chosen, 0 when the library stays open
     const QString copy = "Copy this lesson into your lessons?";
-    QTest::newRow("pack renamed .zip") << "pack" << QList<int>{} << QStringList{"Lesson unpacked"} << 2;
+    QTest::newRow("pack renamed .zip")
+        << "pack" << QList<platform::Answer>{} << QStringList{"Lesson unpacked"} << 2;
     QTest::newRow("lesson file, copied")
-        << "lesson" << QList<int>{platform::ModalYes} << QStringList{copy} << 2;
+        << "lesson" << QList<platform::Answer>{platform::Answer::Yes} << QStringList{copy} << 2;
     QTest::newRow("lesson file, not copied")
-        << "lesson" << QList<int>{platform::ModalNo} << QStringList{copy} << 0;
-    QTest::newRow("one of the library's own") << "own" << QList<int>{} << QStringList{} << 1;
-    QTest::newRow("neither") << "text" << QList<int>{} << QStringList{"Not an Orvane lesson"} << 0;
+        << "lesson" << QList<platform::Answer>{platform::Answer::No} << QStringList{copy} << 0;
+    QTest::newRow("one of the library's own") << "own" << QList<platform::Answer>{} << QStringList{} << 1;
+    QTest::newRow("neither") << "text" << QList<platform::Answer>{} << QStringList{"Not an Orvane lesson"}
+                             << 0;
   }
   void takenInFromTheLibrary() {
     QFETCH(QString, chosen);
-    QFETCH(QList<int>, answers);
+    QFETCH(QList<platform::Answer>, answers);
     TestEnvironment env;
     QTemporaryDir stick;
     const QString pack = packedOwls(env, stick);

@@ -94,7 +94,7 @@ class TestLessonRoad : public QObject {
         // Up, then Delete (confirmed).
         ClickRow(setup, 3);
         Click(setup, "AdvToolButton6");
-        env.answers << platform::ModalYes;
+        env.answers << platform::Answer::Yes;
         ClickRow(setup, 4);
         Click(setup, "AdvToolButton5");
         QCOMPARE(namesOf(setup), (QStringList{"Leaf.png", "Notes.pdf", address}));
@@ -175,7 +175,7 @@ class TestLessonRoad : public QObject {
     WhenShown<SetupScreen>(IntroF, edited, [&](SetupScreen* setup) {
       ClickRow(setup, 3);
       Click(setup, "AdvToolButton6");
-      env.answers << platform::ModalYes;
+      env.answers << platform::Answer::Yes;
       ClickRow(setup, 1);
       Click(setup, "AdvToolButton5");
       QCOMPARE(namesOf(setup), (QStringList{"c.pdf", "b.pdf"}));

@@ -198,10 +198,11 @@ class TestLessonStore : public QObject {
 
   void missingLessonIsReportedOnlyWhenAsked() {
     StoreEnvironment env;
-    ReportProblems = 0;
-    QVERIFY(!ReadLesson(12, true));
-    QVERIFY(env.problems.isEmpty());
-    ReportProblems = 1;
+    {
+      const ProblemReportsOff quiet;
+      QVERIFY(!ReadLesson(12, true));
+      QVERIFY(env.problems.isEmpty());
+    }
     QVERIFY(!ReadLesson(12, true));
     QCOMPARE(env.problems.size(), 1);
     const ProblemReport& report = env.problems[0];

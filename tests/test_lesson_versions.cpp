@@ -445,12 +445,12 @@ class TestLessonVersions : public QObject {
   }
 
   void restoredFromTheLibrary_data() {
-    QTest::addColumn<int>("answer");
-    QTest::newRow("restored") << int(platform::ModalYes);
-    QTest::newRow("declined") << int(platform::ModalNo);
+    QTest::addColumn<platform::Answer>("answer");
+    QTest::newRow("restored") << platform::Answer::Yes;
+    QTest::newRow("declined") << platform::Answer::No;
   }
   void restoredFromTheLibrary() {
-    QFETCH(int, answer);
+    QFETCH(platform::Answer, answer);
     TestEnvironment env;
     save(4, content(0, 3));
     save(4, content(1, 1));
@@ -462,13 +462,13 @@ class TestLessonVersions : public QObject {
     QTest::keyClick(grid, Qt::Key_Down);
     QCOMPARE(grid->currentItem()->text(LibraryGrid::NameColumn), QStringLiteral("Version 1"));
     env.answers = {answer};
-    if (answer == platform::ModalYes) env.answers << platform::ModalOk;
+    if (answer == platform::Answer::Yes) env.answers << platform::Answer::Ok;
     bool shown = false;
     WhenShown<LessonVersionsDialog>(this, shown, [&](LessonVersionsDialog* dialog) {
       QCOMPARE(previewed(dialog),
                (QStringList{"1. v0 entry 1.pdf", "2. v0 entry 2.pdf", "3. v0 entry 3.pdf"}));
       QTest::mouseClick(dialog->RestoreButton, Qt::LeftButton);
-      QCOMPARE(column(dialog->VersionsList, 2).size(), answer == platform::ModalYes ? 2 : 1);
+      QCOMPARE(column(dialog->VersionsList, 2).size(), answer == platform::Answer::Yes ? 2 : 1);
       QTest::mouseClick(dialog->CloseButton, Qt::LeftButton);
     });
     QTest::mouseClick(library.findChild<QPushButton*>("VersionsButton"), Qt::LeftButton);
@@ -476,7 +476,7 @@ class TestLessonVersions : public QObject {
     QVERIFY(env.messages.size() >= 1);
     QCOMPARE(env.messages[0].instruction, QStringLiteral("Restore this version?"));
     QVERIFY(env.messages[0].content.startsWith("Restore lesson 4, \"Version 1\", as it was saved on "));
-    if (answer == platform::ModalNo) {
+    if (answer == platform::Answer::No) {
       QCOMPARE(env.messages.size(), 1);
       QCOMPARE(env.readBytes(4), before);
       QCOMPARE(grid->currentItem()->text(LibraryGrid::NameColumn), QStringLiteral("Version 1"));
@@ -501,7 +501,7 @@ class TestLessonVersions : public QObject {
     dialog.show();
     // Another computer tidied the version away after the list was read.
     QVERIFY(QFile::remove(ListLessonVersions(4).first().path));
-    env.answers = {platform::ModalYes, platform::ModalOk};
+    env.answers = {platform::Answer::Yes, platform::Answer::Ok};
     QTest::mouseClick(dialog.RestoreButton, Qt::LeftButton);
     QCOMPARE(env.messages.size(), 2);
     QCOMPARE(env.messages[1].instruction, QStringLiteral("Not restored"));

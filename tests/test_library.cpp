@@ -353,7 +353,7 @@ class TestLibrary : public QObject {
     QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Long lesson"));
     QCOMPARE(CurrentLesson.EntryCount, 9u);
     QCOMPARE(CurrentLessonNumber, 2);
-    QCOMPARE(int(ReportProblems), 1);
+    QVERIFY(ProblemReportsOn());
     QVERIFY(env.messages.isEmpty());  // unreadable slots are skipped silently
   }
 };

@@ -28,7 +28,7 @@ class TestLibraryStore : public QObject {
     QFETCH(bool, isLesson);
     QFETCH(QByteArray, name);
     StoreEnvironment env;
-    ReportProblems = 0;
+    const ProblemReportsOff quiet;
     QByteArray bytes = HeaderBytes("Circuits", "Physics", 4);
     bytes.resize(size, 'e');
     env.writeBytes(7, bytes);
@@ -42,7 +42,7 @@ class TestLibraryStore : public QObject {
 
   void missingFolderOrNumberOutsideSlots() {
     StoreEnvironment env;
-    ReportProblems = 0;
+    const ProblemReportsOff quiet;
     QDir(env.lessonFolder()).mkdir(QStringLiteral("LES_004.VQL"));
     LessonHeader header{};
     QVERIFY(!ReadLessonHeader(4, header));  // a folder of that name
@@ -131,7 +131,7 @@ class TestLibraryStore : public QObject {
     std::strcpy(CurrentLesson.header.Name, "Before");
     {
       LibraryScanner scanner;
-      QCOMPARE(ReportProblems, uint8_t(0));
+      QVERIFY(!ProblemReportsOn());
       QCOMPARE(scanner.Total(), 4);  // the folder is no candidate
       if (steps < 0) {
         QList<int> numbers;
@@ -143,7 +143,7 @@ class TestLibraryStore : public QObject {
         QCOMPARE(scanner.Done(), steps);
       }
     }
-    QCOMPARE(ReportProblems, uint8_t(1));
+    QVERIFY(ProblemReportsOn());
     QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Before"));  // headers only are read
     QVERIFY(env.messages.isEmpty());
   }

@@ -1,5 +1,6 @@
 // The message dialog: computed settings, the real dialog, the alert and the error handler.
 #include "Colours.h"
+#include "Configuration.h"
 #include "ErrorHandler.h"
 #include "Hints.h"
 #include "LessonStore.h"
@@ -14,17 +15,24 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QtTest>
+#include <functional>
 #include <stdexcept>
+#include <string>
 
 using namespace platform;
 
 namespace {
+// Throws `what` when it receives a user event, as a fault deep inside a slot would.
 class Thrower : public QObject {
  public:
+  explicit Thrower(std::string what) : what_(std::move(what)) {}
   bool event(QEvent* e) override {
-    if (e->type() == QEvent::User) throw std::range_error("Range check error");
+    if (e->type() == QEvent::User) throw std::range_error(what_);
     return QObject::event(e);
   }
+
+ private:
+  std::string what_;
 };
 }  // namespace
 
@@ -32,18 +40,23 @@ class TestMessageBox : public QObject {
   Q_OBJECT
  private slots:
   void buttons_data() {
-    QTest::addColumn<QString>("letters");
-    QTest::addColumn<QList<int>>("buttons");
-    QTest::newRow("O") << ButtonsOk << QList<int>{ModalOk};
-    QTest::newRow("OC") << ButtonsOkCancel << QList<int>{ModalOk, ModalCancel};
-    QTest::newRow("YN") << ButtonsYesNo << QList<int>{ModalYes, ModalNo};
-    QTest::newRow("any order") << "NCOY" << QList<int>{ModalOk, ModalCancel, ModalYes, ModalNo};
-    QTest::newRow("none") << "" << QList<int>{};
+    QTest::addColumn<Buttons>("offered");
+    QTest::addColumn<QList<Answer>>("answers");
+    QTest::addColumn<Answer>("closing");
+    QTest::newRow("OK") << Buttons::Ok << QList<Answer>{Answer::Ok} << Answer::Ok;
+    QTest::newRow("OK, Cancel") << Buttons::OkCancel << QList<Answer>{Answer::Ok, Answer::Cancel}
+                                << Answer::Cancel;
+    QTest::newRow("Yes, No") << Buttons::YesNo << QList<Answer>{Answer::Yes, Answer::No} << Answer::No;
+    QTest::newRow("Yes, No, Cancel") << Buttons::YesNoCancel
+                                     << QList<Answer>{Answer::Yes, Answer::No, Answer::Cancel}
+                                     << Answer::Cancel;
   }
   void buttons() {
-    QFETCH(QString, letters);
-    QFETCH(QList<int>, buttons);
-    QCOMPARE(ComputeMessage("x", "t", qPrintable(letters), KindPlain, ModalOk).buttons, buttons);
+    QFETCH(Buttons, offered);
+    QFETCH(QList<Answer>, answers);
+    QFETCH(Answer, closing);
+    QCOMPARE(answersOf(offered), answers);
+    QCOMPARE(closingAnswer(offered), closing);
   }
 
   void width_data() {
@@ -60,31 +73,59 @@ class TestMessageBox : public QObject {
   void width() {
     QFETCH(int, length);
     QFETCH(int, width);
-    QCOMPARE(ComputeMessage(QString(length, 'a'), "t", ButtonsOk, KindPlain, ModalOk).minWidth, width);
+    QCOMPARE(ComputeMessage(MessageKind::Plain, Buttons::Ok, "t", QString(length, 'a'), Answer::Ok).minWidth,
+             width);
   }
 
+  // Each form with OK alone shows its kind, and only a warning or an error sounds an alert.
   void kindsAndAlert_data() {
-    QTest::addColumn<char>("kind");
-    QTest::addColumn<char>("icon");
+    QTest::addColumn<int>("form");  // 0 Tell, 1 Inform, 2 Warn, 3 ShowError
+    QTest::addColumn<MessageKind>("kind");
     QTest::addColumn<int>("alerts");
-    QTest::newRow("warning") << KindWarning << KindWarning << 1;
-    QTest::newRow("error") << KindError << KindError << 1;
-    QTest::newRow("question") << KindQuestion << KindQuestion << 0;
-    QTest::newRow("information") << KindInformation << KindInformation << 0;
-    QTest::newRow("plain, no icon") << KindPlain << char(0) << 0;
+    QTest::newRow("Tell: plain, no icon") << 0 << MessageKind::Plain << 0;
+    QTest::newRow("Inform") << 1 << MessageKind::Information << 0;
+    QTest::newRow("Warn") << 2 << MessageKind::Warning << 1;
+    QTest::newRow("ShowError") << 3 << MessageKind::Error << 1;
   }
   void kindsAndAlert() {
-    QFETCH(char, kind);
-    QFETCH(char, icon);
+    QFETCH(int, form);
+    QFETCH(MessageKind, kind);
     QFETCH(int, alerts);
     TestEnvironment env;
-    env.answers << ModalOk;
-    QCOMPARE(ShowMessageBox(nullptr, "content", "title", ButtonsOk, kind, ModalOk), ModalOk);
+    env.answers << Answer::Ok;
+    const std::function<void(QWidget*, const QString&, const QString&)> forms[] = {Tell, Inform, Warn,
+                                                                                   ShowError};
+    forms[form](nullptr, "title", "content");
     QCOMPARE(env.messages.size(), 1);
-    QCOMPARE(env.messages[0].icon, icon);
+    const Message& m = env.messages[0];
+    QCOMPARE(m.kind, kind);
+    QCOMPARE(m.buttons, Buttons::Ok);
+    QCOMPARE(m.instruction, QStringLiteral("title"));
+    QCOMPARE(m.content, QStringLiteral("content"));
     QCOMPARE(env.alerts, alerts);
-    QCOMPARE(env.messages[0].caption, QStringLiteral(" "));
-    QCOMPARE(env.messages[0].defaultButton, ModalOk);
+    QCOMPARE(m.caption, QStringLiteral(" "));
+    QCOMPARE(m.defaultButton, Answer::Ok);
+  }
+
+  void questionAnswered_data() {
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes") << Answer::Yes << true;
+    QTest::newRow("No") << Answer::No << false;
+  }
+  void questionAnswered() {
+    QFETCH(Answer, answer);
+    QFETCH(bool, yes);
+    TestEnvironment env;
+    env.answers << answer;
+    QCOMPARE(AskYesNo(nullptr, "Delete?", "Sure?", Answer::No), yes);
+    const Message& m = env.messages[0];
+    QCOMPARE(m.kind, MessageKind::Question);
+    QCOMPARE(m.buttons, Buttons::YesNo);
+    QCOMPARE(m.defaultButton, Answer::No);
+    QCOMPARE(m.instruction, QStringLiteral("Delete?"));
+    QCOMPARE(m.content, QStringLiteral("Sure?"));
+    QCOMPARE(env.alerts, 0);
   }
 
   void instructionTrimmed_data() {
@@ -102,13 +143,17 @@ class TestMessageBox : public QObject {
   void instructionTrimmed() {
     QFETCH(QString, title);
     QFETCH(QString, instruction);
-    QCOMPARE(ComputeMessage("c", title, ButtonsOk, KindPlain, ModalOk).instruction, instruction);
+    QCOMPARE(ComputeMessage(MessageKind::Plain, Buttons::Ok, title, "c", Answer::Ok).instruction,
+             instruction);
   }
 
-  void contentUnchangedAndAnsiWidened() {
+  // Every character of a text reaches the teacher as it is, those no 8-bit code page holds too.
+  void contentUnchanged() {
     TestEnvironment env;
-    ShowMessageBoxAnsi("Line 1\n\nLine \x93two\x94 100%", "Title", ButtonsOk, KindPlain, ModalOk);
-    QCOMPARE(env.messages[0].content, QStringLiteral("Line 1\n\nLine \u201ctwo\u201d 100%"));
+    const QString text = QStringLiteral(
+        "Line 1\n\nLine \u201ctwo\u201d 100% \u0394\u03ac\u03c3\u03ba\u03b1\u03bb\u03bf\u03c2");
+    Tell(nullptr, "Title", text);
+    QCOMPARE(env.messages[0].content, text);
   }
 
   void realDialogShowsItsSettings() {
@@ -124,18 +169,17 @@ class TestMessageBox : public QObject {
       QVERIFY(instruction->font().bold());
       QCOMPARE(dialog->findChild<QLabel*>("MessageContent")->text(),
                QStringLiteral("Are you sure you wish to remove 'Week1.pptx' from your Lesson ?"));
-      QCOMPARE(dialog->findChild<QLabel*>("MessageIcon")->property("kind").toString(),
-               QString(QLatin1Char(KindWarning)));
+      QCOMPARE(dialog->findChild<QLabel*>("MessageIcon")->accessibleName(), QStringLiteral("Warning"));
       QVERIFY(dialog->findChild<QPushButton*>("MessageButton6"));
       QVERIFY(!dialog->findChild<QPushButton*>("MessageButton1"));
       checked = true;
       QTest::mouseClick(dialog->findChild<QPushButton*>("MessageButton6"), Qt::LeftButton);
     });
-    const int answer =
-        ShowMessageBox(nullptr, "Are you sure you wish to remove 'Week1.pptx' from your Lesson ?",
-                       "Delete Item ?", ButtonsYesNo, KindWarning, ModalOk);
+    const Answer answer =
+        ShowMessage(nullptr, MessageKind::Warning, Buttons::YesNo, "Delete Item ?",
+                    "Are you sure you wish to remove 'Week1.pptx' from your Lesson ?", Answer::Yes);
     QVERIFY(checked);
-    QCOMPARE(answer, ModalYes);
+    QCOMPARE(answer, Answer::Yes);
     resetHooks();
   }
 
@@ -149,46 +193,47 @@ class TestMessageBox : public QObject {
       QVERIFY(ok->isDefault());
       QTest::keyClick(dialog, Qt::Key_Return);
     });
-    QCOMPARE(ShowMessageBox(nullptr, "A new lesson has not been added.", " ", ButtonsOk, KindPlain, ModalOk),
-             ModalOk);
+    QCOMPARE(ShowMessage(nullptr, MessageKind::Plain, Buttons::Ok, " ", "A new lesson has not been added."),
+             Answer::Ok);
   }
 
   // With No as the default of a Yes/No question, No has the focus and Enter answers No.
   void enterAnswersTheDefault_data() {
-    QTest::addColumn<int>("defaultButton");
-    QTest::addColumn<int>("answer");
-    QTest::newRow("No") << 7 << 7;
-    QTest::newRow("not offered: the first") << 1 << 6;
+    QTest::addColumn<Answer>("defaultAnswer");
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("No") << Answer::No << Answer::No;
+    QTest::newRow("not offered: the first") << Answer::Ok << Answer::Yes;
   }
   void enterAnswersTheDefault() {
-    QFETCH(int, defaultButton);
-    QFETCH(int, answer);
+    QFETCH(Answer, defaultAnswer);
+    QFETCH(Answer, answer);
     platform::resetHooks();
     platform::hooks().playAlert = [] {};
     WhenModalShows<TaskDialog>([answer](TaskDialog* dialog) {
       QCOMPARE(dialog->focusWidget(),
-               dialog->findChild<QPushButton*>(QStringLiteral("MessageButton%1").arg(answer)));
+               dialog->findChild<QPushButton*>(QStringLiteral("MessageButton%1").arg(int(answer))));
       QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
     });
-    QCOMPARE(ShowMessageBox(nullptr, "Are you sure you wish to delete lesson 'Week 1' ?",
-                            "About to Delete this Lesson ...", "YN", 'Q', int8_t(defaultButton)),
+    QCOMPARE(ShowMessage(nullptr, MessageKind::Question, Buttons::YesNo, "About to Delete this Lesson ...",
+                         "Are you sure you wish to delete lesson 'Week 1' ?", defaultAnswer),
              answer);
     platform::resetHooks();
   }
 
   void escapeAnswers_data() {
-    QTest::addColumn<QString>("letters");
-    QTest::addColumn<int>("answer");
-    QTest::newRow("YN gives No") << ButtonsYesNo << ModalNo;
-    QTest::newRow("OC gives Cancel") << ButtonsOkCancel << ModalCancel;
-    QTest::newRow("O gives OK") << ButtonsOk << ModalOk;
+    QTest::addColumn<Buttons>("offered");
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("Yes/No gives No") << Buttons::YesNo << Answer::No;
+    QTest::newRow("OK/Cancel gives Cancel") << Buttons::OkCancel << Answer::Cancel;
+    QTest::newRow("Yes/No/Cancel gives Cancel") << Buttons::YesNoCancel << Answer::Cancel;
+    QTest::newRow("OK gives OK") << Buttons::Ok << Answer::Ok;
   }
   void escapeAnswers() {
-    QFETCH(QString, letters);
-    QFETCH(int, answer);
+    QFETCH(Buttons, offered);
+    QFETCH(Answer, answer);
     resetHooks();
     WhenModalShows<TaskDialog>([](TaskDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
-    QCOMPARE(ShowMessageBox(nullptr, "Question?", "Title", qPrintable(letters), KindPlain, ModalOk), answer);
+    QCOMPARE(ShowMessage(nullptr, MessageKind::Plain, offered, "Title", "Question?"), answer);
   }
 
   // A question whose answers are named for what they do: the names stand on the buttons, the default
@@ -201,36 +246,45 @@ class TestMessageBox : public QObject {
       QCOMPARE(dialog->focusWidget(), dialog->findChild<QPushButton*>("MessageButton7"));
       QTest::keyClick(dialog, Qt::Key_Escape);
     });
-    QCOMPARE(ShowQuestion(nullptr, "Lesson 1 was saved on another computer.",
-                          "This lesson was changed on another computer", "Replace it", "Keep both", ModalNo),
-             ModalNo);
+    QVERIFY(!AskYesNo(nullptr, "This lesson was changed on another computer",
+                      "Lesson 1 was saved on another computer.", "Replace it", "Keep both", Answer::No));
   }
 
   void closeBoxAnswersLikeEscape() {
     resetHooks();
     WhenModalShows<TaskDialog>([](TaskDialog* dialog) { dialog->close(); });
-    QCOMPARE(ShowMessageBox(nullptr, "Question?", "Title", ButtonsYesNo, KindQuestion, ModalOk), ModalNo);
+    QVERIFY(!AskYesNo(nullptr, "Title", "Question?", Answer::Yes));
   }
 
+  // An error no one caught is told in a plain message with its own text, whatever its script, and
+  // Orvane goes on.
+  void uncaughtErrorIsShownAndOrvaneGoesOn_data() {
+    QTest::addColumn<QString>("what");  // the exception's text, thrown in UTF-8
+    QTest::newRow("English") << QStringLiteral("Range check error");
+    QTest::newRow("Greek") << QStringLiteral(
+        "\u03a3\u03c6\u03ac\u03bb\u03bc\u03b1 \u03b5\u03cd\u03c1\u03bf\u03c5\u03c2");
+  }
   void uncaughtErrorIsShownAndOrvaneGoesOn() {
+    QFETCH(QString, what);
     TestEnvironment env;
     SetErrorHandlerInstalled(true);
-    Thrower thrower;
+    Thrower thrower(what.toStdString());
     QEvent event(QEvent::User);
     QCOMPARE(QApplication::sendEvent(&thrower, &event), false);
     SetErrorHandlerInstalled(false);
     QCOMPARE(env.messages.size(), 1);
     const Message& m = env.messages[0];
     QCOMPARE(m.instruction, QStringLiteral("Message from Orvane"));
-    QVERIFY(m.content.startsWith(
-        "The following error has been detected in Orvane:\n\nError Message = Range check error\n\n"
-        "Please make a note of the error message & what your steps were leading up to the error, "
-        "and then contact the HelpLine ("));
-    QVERIFY(m.content.endsWith(") as soon as possible.\n\nThank you."));
-    QCOMPARE(m.buttons, QList<int>{ModalOk});
-    QCOMPARE(int(m.icon), 0);
+    QCOMPARE(
+        m.content,
+        QStringLiteral("The following error has been detected in Orvane:\n\nError Message = ") + what +
+            QStringLiteral("\n\nPlease make a note of the error message & what your steps were leading up to "
+                           "the error, and then contact the HelpLine (") +
+            QLatin1String(config::SupportEmail) + QStringLiteral(") as soon as possible.\n\nThank you."));
+    QCOMPARE(m.buttons, Buttons::Ok);
+    QCOMPARE(m.kind, MessageKind::Plain);
     // Still usable: the next message goes through as usual.
-    ShowMessageBox(nullptr, "Next", "Next", ButtonsOk, KindPlain, ModalOk);
+    Tell(nullptr, "Next", "Next");
     QCOMPARE(env.messages.size(), 2);
   }
 
@@ -245,8 +299,8 @@ class TestMessageBox : public QObject {
                                        "Please make a note of this problem & contact the HelpLine as soon as "
                                        "possible for guidance.\nThank you.")
                             .arg(env.lessonPath(12)));
-    QCOMPARE(m.buttons, QList<int>{ModalOk});
-    QCOMPARE(int(m.icon), 0);
+    QCOMPARE(m.buttons, Buttons::Ok);
+    QCOMPARE(m.kind, MessageKind::Plain);
     QCOMPARE(env.alerts, 0);
   }
 

@@ -131,7 +131,7 @@ class TestOpeningScreen : public QObject {
     intro.show();
     QCOMPARE(intro.lessonsExist(), enabled);
     QCOMPARE(ButtonOf(&intro, "AdvToolButton2")->isEnabled(), enabled);
-    QCOMPARE(int(ReportProblems), 1);
+    QVERIFY(ProblemReportsOn());
   }
 
   void firstShowReadsTheSelection_data() {
@@ -161,12 +161,29 @@ class TestOpeningScreen : public QObject {
     QCOMPARE(CurrentLessonNumber, 9);
   }
 
+  // The help file's path reaches the desktop exactly as it is, whatever script the folders of a
+  // portable copy are named in.
+  void helpOpensTheHelpFile_data() {
+    QTest::addColumn<QString>("copyFolder");  // where the portable copy lies, below the test's folder
+    QTest::newRow("the test's own folder") << QString();
+    QTest::newRow("Cyrillic") << QStringLiteral("Учитель/Orvane");
+    QTest::newRow("Greek") << QStringLiteral("Δάσκαλος/Orvane");
+    QTest::newRow("Chinese") << QStringLiteral("教师/Orvane");
+  }
   void helpOpensTheHelpFile() {
+    QFETCH(QString, copyFolder);
     TestEnvironment env;
+    const QString folder = QDir(env.folder()).filePath(copyFolder);
+    if (!copyFolder.isEmpty()) {
+      QVERIFY(QDir().mkpath(folder + QStringLiteral("/Lessons")));
+      SetProgramPath(folder + QStringLiteral("/orvane"));
+      SetLessonFolder();
+    }
     OpeningScreen intro;
     intro.show();
     QTest::mouseClick(ButtonOf(&intro, "AdvToolButton3"), Qt::LeftButton);
-    QCOMPARE(env.opened, QStringList{platform::helpFilePath()});
+    QCOMPARE(env.opened,
+             QStringList{QDir::toNativeSeparators(QDir(folder).filePath("Help/OrvaneHelp.html"))});
     QVERIFY(env.messages.isEmpty());  // a missing help file is the desktop's affair
   }
 
@@ -190,16 +207,16 @@ class TestOpeningScreen : public QObject {
   }
 
   void feedback_data() {
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<platform::Answer>("answer");
     QTest::addColumn<QStringList>("opened");  // what the desktop is asked to open
     const QString mail = QStringLiteral(
         "mailto:feedback@example.org?Subject=Orvane 2.0 - feedback&Body=Dear "
         "Orvane team, I have the following thoughts about your Orvane software: ");
-    QTest::newRow("OK") << platform::ModalOk << QStringList{mail};
-    QTest::newRow("Cancel") << platform::ModalCancel << QStringList();
+    QTest::newRow("OK") << platform::Answer::Ok << QStringList{mail};
+    QTest::newRow("Cancel") << platform::Answer::Cancel << QStringList();
   }
   void feedback() {
-    QFETCH(int, answer);
+    QFETCH(platform::Answer, answer);
     QFETCH(QStringList, opened);
     TestEnvironment env;
     env.answers << answer;
@@ -208,7 +225,7 @@ class TestOpeningScreen : public QObject {
     QTest::mouseClick(intro.findChild<QLabel*>("Label3"), Qt::LeftButton);
     QCOMPARE(env.messages.size(), 1);
     QCOMPARE(env.messages[0].instruction, QStringLiteral("Your Feedback"));
-    QCOMPARE(env.messages[0].buttons, (QList<int>{platform::ModalOk, platform::ModalCancel}));
+    QCOMPARE(env.messages[0].buttons, platform::Buttons::OkCancel);
     QVERIFY(
         env.messages[0].content.startsWith("We hope you enjoy using Orvane, and we are always happy to hear "
                                            "your thoughts, feedback, suggestions, "

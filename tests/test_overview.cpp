@@ -314,8 +314,8 @@ class TestOverview : public QObject {
     for (const platform::Message& m : env.messages) {
       texts << m.content;
       QCOMPARE(m.instruction, QString());
-      QCOMPARE(m.buttons, QList<int>{platform::ModalOk});
-      QCOMPARE(int(m.icon), 0);
+      QCOMPARE(m.buttons, platform::Buttons::Ok);
+      QCOMPARE(m.kind, platform::MessageKind::Plain);
     }
     QCOMPARE(texts, said);
   }
@@ -404,7 +404,7 @@ class TestOverview : public QObject {
     QCOMPARE(env.messages.size(), 1);
     QCOMPARE(env.messages[0].instruction, title);
     QVERIFY(env.messages[0].content.contains(QStringLiteral("'%1'").arg(character)));
-    QCOMPARE(env.messages[0].icon, platform::KindWarning);
+    QCOMPARE(env.messages[0].kind, platform::MessageKind::Warning);
     QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Ohms"));
     QCOMPARE(QByteArray(CurrentLesson.header.Category), QByteArray("Sport"));
   }
@@ -487,7 +487,7 @@ class TestOverview : public QObject {
     QCOMPARE(env.messages[0].content,
              QStringLiteral("I'm sorry, but in this version of Orvane, there is a limit of 1000 lessons.\n\n"
                             "Please visit our website for more details or an upgrade."));
-    QCOMPARE(env.messages[0].icon, platform::KindWarning);
+    QCOMPARE(env.messages[0].kind, platform::MessageKind::Warning);
     QCOMPARE(env.alerts, 1);
   }
 };

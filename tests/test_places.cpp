@@ -40,7 +40,7 @@ bool makeReadOnlyFolder(const QString& path) {
 QTemporaryDir runtime;
 
 // The opening screen shown and what start-up tells the teacher about the folders answered.
-void startAnswering(TestEnvironment& env, int answer) {
+void startAnswering(TestEnvironment& env, platform::Answer answer) {
   env.answers << answer;
   OpeningScreen intro;
   IntroF = &intro;
@@ -101,8 +101,8 @@ class TestPlaces : public QObject {
     CurrentLesson.EntryCount = 0;
     WriteLesson(1);
     QVERIFY(QFile::exists(native(home_.filePath(QStringLiteral("data/Orvane/Lessons/LES_001.VQL")))));
-    IniInteger("Lessons", "Selected", 'w', 1);
-    QCOMPARE(IniInteger("Lessons", "Selected", 'r', 0), 1);
+    WriteSelectedLesson(1);
+    QCOMPARE(ReadSelectedLesson(), 1);
     QVERIFY(QFile::exists(SettingsFilePath()));
     QCOMPARE(
         QDir(tree.path() + QStringLiteral("/usr/bin")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
@@ -189,10 +189,10 @@ class TestPlaces : public QObject {
     SetLessonFolder();
     QVERIFY(!IsInstalledCopy());
 
-    startAnswering(env, platform::ModalOk);
+    startAnswering(env, platform::Answer::Ok);
     QCOMPARE(env.messageTitles(), QStringList{"Your lessons cannot be saved"});
     QVERIFY2(env.messages.first().content.contains(lessons), qPrintable(env.messages.first().content));
-    QCOMPARE(env.messages.first().icon, platform::KindWarning);
+    QCOMPARE(env.messages.first().kind, platform::MessageKind::Warning);
 
     CurrentLesson.EntryCount = 0;
     WriteLesson(1);
@@ -230,14 +230,14 @@ class TestPlaces : public QObject {
     settingsFile.write(settings);
     settingsFile.close();
 
-    startAnswering(env, platform::ModalYes);
+    startAnswering(env, platform::Answer::Yes);
     QCOMPARE(env.messageTitles(), QStringList{"The lesson folder cannot be used"});
     const platform::Message& message = env.messages.first();
     QVERIFY2(message.content.contains(named), qPrintable(message.content));
     QVERIFY2(message.content.contains(why), qPrintable(message.content));
-    QCOMPARE(message.captions.value(platform::ModalYes), "Use the usual folder");
-    QCOMPARE(message.captions.value(platform::ModalNo), "Keep this folder");
-    QCOMPARE(message.defaultButton, platform::ModalYes);
+    QCOMPARE(message.captions.value(platform::Answer::Yes), "Use the usual folder");
+    QCOMPARE(message.captions.value(platform::Answer::No), "Keep this folder");
+    QCOMPARE(message.defaultButton, platform::Answer::Yes);
     QCOMPARE(LessonFolder, PlacedLessonFolder());
 
     CurrentLesson.EntryCount = 0;
@@ -266,7 +266,7 @@ class TestPlaces : public QObject {
     QVERIFY(
         WriteIniValue(SettingsFilePath(), QStringLiteral("Library"), QStringLiteral("LessonFolder"), named));
 
-    startAnswering(env, platform::ModalNo);
+    startAnswering(env, platform::Answer::No);
     QCOMPARE(env.messageTitles(), QStringList{"The lesson folder cannot be used"});
     QCOMPARE(LessonFolder, named);
     std::strcpy(CurrentLesson.header.Name, "Owls");

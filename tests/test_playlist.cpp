@@ -206,7 +206,7 @@ class TestPlayList : public QObject {
     // Bytes beside the texts belong to their slot and do not move with them.
     for (int i = 0; i < count; ++i) CurrentLesson.entries[i].Reserved[0] = char('A' + i);
     if (row > 0) ClickRow(&screen, row);
-    env.answers << QList<int>(questions, platform::ModalYes);
+    env.answers << QList<platform::Answer>(questions, platform::Answer::Yes);
     Click(&screen, qPrintable(command));
     QCOMPARE(env.messages.size(), questions);
     QCOMPARE(titlesInMemory(), QString(order).replace(",", ".pdf,") + (order.isEmpty() ? "" : ".pdf"));
@@ -250,7 +250,7 @@ class TestPlayList : public QObject {
     QList<QTableWidgetItem*> itemsBefore;
     for (int r = 0; r < grid->rowCount(); ++r) itemsBefore << grid->item(r, 4);
     QSignalSpy written(grid->model(), &QAbstractItemModel::dataChanged);
-    if (command == "AdvToolButton5") env.answers << platform::ModalYes;
+    if (command == "AdvToolButton5") env.answers << platform::Answer::Yes;
     Click(&screen, qPrintable(command));
     QSet<int> rowsWritten;
     for (const QList<QVariant>& change : written)
@@ -311,15 +311,15 @@ class TestPlayList : public QObject {
     SetupLikeScreen screen;
     screen.show();
     ClickRow(&screen, 1);
-    env.answers << platform::ModalNo;
+    env.answers << platform::Answer::No;
     Click(&screen, "AdvToolButton5");
     QCOMPARE(env.messages.size(), 1);
     const platform::Message& question = env.messages[0];
     QCOMPARE(question.instruction, QStringLiteral("Delete Item ?"));
     QCOMPARE(question.content,
              QStringLiteral("Are you sure you wish to remove '50% off.pdf' from your Lesson ?"));
-    QCOMPARE(question.buttons, (QList<int>{platform::ModalYes, platform::ModalNo}));
-    QCOMPARE(question.icon, platform::KindWarning);
+    QCOMPARE(question.buttons, platform::Buttons::YesNo);
+    QCOMPARE(question.kind, platform::MessageKind::Warning);
     QCOMPARE(env.alerts, 1);
     QCOMPARE(titlesInMemory(), QStringLiteral("50% off.pdf,b.pdf"));
   }
@@ -331,7 +331,7 @@ class TestPlayList : public QObject {
     SetupLikeScreen screen;
     screen.show();
     ClickRow(&screen, 1);
-    env.answers << platform::ModalYes;
+    env.answers << platform::Answer::Yes;
     Click(&screen, "AdvToolButton5");
     QCOMPARE(GridOf(&screen)->rowCount(), 0);
     QCOMPARE(screen.selectedRow(), 1);  // kept, but checked against the count by every command
@@ -368,7 +368,7 @@ class TestPlayList : public QObject {
     QCOMPARE(env.messages[0].content,
              QStringLiteral("WARNING !  Some files cannot be found.\nThese files are marked by "
                             "an asterisk (*) in the 'No.' column."));
-    QCOMPARE(env.messages[0].icon, platform::KindError);
+    QCOMPARE(env.messages[0].kind, platform::MessageKind::Error);
     QCOMPARE(env.alerts, alerts + 2);  // Verify's own, and the error kind's
     QCOMPARE(screen.nextRow(), 3);
     QCOMPARE(screen.selectedRow(), 3);
@@ -408,7 +408,7 @@ class TestPlayList : public QObject {
     screen.verifyPlayList(true);
     QCOMPARE(env.messageTitles(), QStringList{title});
     QCOMPARE(env.messages[0].content, content);
-    QCOMPARE(int(env.messages[0].icon), 0);
+    QCOMPARE(env.messages[0].kind, platform::MessageKind::Plain);
     QCOMPARE(env.alerts, alerts);
   }
 
@@ -585,7 +585,7 @@ class TestPlayList : public QObject {
     RunScreen screen(nullptr);
     screen.show();
     ClickRow(&screen, 1);
-    env.answers << platform::ModalYes;
+    env.answers << platform::Answer::Yes;
     Click(&screen, "AdvToolButton5");
     QTest::keyClick(&screen, Qt::Key_Escape);
     QVERIFY(screen.isVisible());
@@ -597,7 +597,7 @@ class TestPlayList : public QObject {
     screen.show();
     QCOMPARE(GridOf(&screen)->rowCount(), 3);
     ClickRow(&screen, 1);
-    env.answers << platform::ModalYes;
+    env.answers << platform::Answer::Yes;
     Click(&screen, "AdvToolButton5");
     Click(&screen, "AdvToolButton9");
     QVERIFY(!screen.isVisible());
@@ -624,7 +624,7 @@ class TestPlayList : public QObject {
     CurrentLessonNumber = 1;
     const std::unique_ptr<PlayListScreen> screen = shownScreen(setupScreen);
     ClickRow(screen.get(), 1);
-    env.answers << platform::ModalYes;
+    env.answers << platform::Answer::Yes;
     Click(screen.get(), "AdvToolButton5");
     bool acted = false;
     WhenModalShows<LibraryWindow>([&acted](LibraryWindow* library) {
@@ -664,7 +664,7 @@ class TestPlayList : public QObject {
     CurrentLessonNumber = 1;
     const std::unique_ptr<PlayListScreen> screen = shownScreen(setupScreen);
     ClickRow(screen.get(), 1);
-    env.answers << platform::ModalYes;
+    env.answers << platform::Answer::Yes;
     Click(screen.get(), "AdvToolButton5");
     QCOMPARE(column(screen.get(), PlayListGrid::Name), QStringLiteral("b.pdf,c.pdf"));
     bool acted = false;

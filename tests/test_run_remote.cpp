@@ -69,7 +69,8 @@ class TestRunRemote : public QObject {
  private slots:
   void switchedOnShowsTheCodeAndPlays() {
     RemoteRun run(18441);
-    QVERIFY(!run.panel()->isVisible());
+    // The remote's window comes with its module, the first time it is switched on.
+    QVERIFY(!run.panel());
     QVERIFY(!ButtonOf(&run.screen, "ShowCodeButton")->isVisible());
     Click(&run.screen, "RemoteButton");
     QVERIFY(run.codeShown());

@@ -1,6 +1,7 @@
 // The Run screen: its controls, the play position through every command, the location line,
 // the alert and the keyboard.
 #include "Colours.h"
+#include "IniFile.h"
 #include "LessonStore.h"
 #include "RunScreen.h"
 #include "support/Controls.h"
@@ -196,8 +197,8 @@ class TestRunScreen : public QObject {
     QCOMPARE(run.env.messages[0].instruction, QStringLiteral("End of Lesson"));
     QCOMPARE(run.env.messages[0].content,
              QStringLiteral("You have reached the end of the lesson.  To restart, click 'Re-start'."));
-    QCOMPARE(run.env.messages[0].buttons, QList<int>{platform::ModalOk});
-    QCOMPARE(int(run.env.messages[0].icon), 0);
+    QCOMPARE(run.env.messages[0].buttons, platform::Buttons::Ok);
+    QCOMPARE(run.env.messages[0].kind, platform::MessageKind::Plain);
     QCOMPARE(Highlighted(&run.screen), 3);
     QCOMPARE(run.screen.nextRow(), 4);
     QVERIFY(run.env.opened.isEmpty());
@@ -336,7 +337,7 @@ class TestRunScreen : public QObject {
     Running run(numbered(5));
     ClickRow(&run.screen, row);
     const int alerts = run.env.alerts;
-    run.env.answers << platform::ModalYes;
+    run.env.answers << platform::Answer::Yes;
     Click(&run.screen, "AdvToolButton5");
     QCOMPARE(run.env.messageTitles(), QStringList{"Delete Item ?"});
     QCOMPARE(GridOf(&run.screen)->rowCount(), 4);
@@ -364,7 +365,7 @@ class TestRunScreen : public QObject {
 
   void deleteTheOnlyEntry() {
     Running run({"only.pdf"});
-    run.env.answers << platform::ModalYes;
+    run.env.answers << platform::Answer::Yes;
     Click(&run.screen, "AdvToolButton5");
     QCOMPARE(GridOf(&run.screen)->rowCount(), 0);
     QCOMPARE(locationLine(&run.screen), QStringLiteral(" "));
@@ -509,7 +510,7 @@ class TestRunScreen : public QObject {
     QCOMPARE(run.env.messageTitles(), QStringList{"File Location"});
     QCOMPARE(run.env.messages[0].content,
              QStringLiteral("This file is located here:\n\n") + run.paths[1] + "\n\nFile Type: PowerPoint");
-    QCOMPARE(int(run.env.messages[0].icon), 0);
+    QCOMPARE(run.env.messages[0].kind, platform::MessageKind::Plain);
   }
 
   // Space plays once, whether the grid or the screen receives it, and the grid still sees it.
@@ -628,8 +629,8 @@ class TestRunScreen : public QObject {
     const QPoint dropped = strip->pos();
     QCOMPARE(dropped, before + QPoint(30, 20));
     QTest::mouseRelease(strip, Qt::LeftButton, {}, strip->mapFromGlobal(strip->mapToGlobal(grab)));
-    QCOMPARE(IniInteger("Strip", "Left", 'r', 0), dropped.x());
-    QCOMPARE(IniInteger("Strip", "Top", 'r', 0), dropped.y());
+    QCOMPARE(ReadIniValue(SettingsFilePath(), "Strip", "Left"), QString::number(dropped.x()));
+    QCOMPARE(ReadIniValue(SettingsFilePath(), "Strip", "Top"), QString::number(dropped.y()));
   }
 
   void helpAtContext300() {

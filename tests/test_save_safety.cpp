@@ -162,6 +162,10 @@ class TestSaveSafety : public QObject {
     QTest::newRow("the teacher's own copy") << "LES_003.VQL.bak" << 600 << false;
     QTest::newRow("no lesson's name") << "NOTES.VQL.aB3dE9" << 600 << false;
     QTest::newRow("a lesson itself") << "LES_004.VQL" << 600 << false;
+    QTest::newRow("two digits") << "LES_05.VQL.aB3dE9" << 600 << false;
+    QTest::newRow("a letter among the digits") << "LES_0x6.VQL.aB3dE9" << 600 << false;
+    QTest::newRow("a sign in the ending") << "LES_007.VQL.aB-dE9" << 600 << false;
+    QTest::newRow("seven in the ending") << "LES_008.VQL.aB3dE9x" << 600 << false;
   }
   void onlyOldLeftoversRemoved() {
     QFETCH(QString, name);
@@ -208,9 +212,9 @@ class TestSaveSafety : public QObject {
     QVERIFY(env.problems[0].content.contains(
         QDir::toNativeSeparators(folder + QStringLiteral("/Lessons/LES_012.VQL"))));
 
-    IniInteger("Lessons", "Selected", 'w', 3);
+    WriteSelectedLesson(3);
     QVERIFY(QFile::exists(folder + QStringLiteral("/orvane.INI")));
-    QCOMPARE(IniInteger("Lessons", "Selected", 'r', 0), 3);
+    QCOMPARE(ReadSelectedLesson(), 3);
   }
 };
 

@@ -513,7 +513,7 @@ class TestSetupScreen : public QObject {
     QVERIFY(asked);
     QCOMPARE(setup.env.messageTitles(), QStringList{title});
     QVERIFY2(setup.env.messages[0].content.startsWith(saying), qPrintable(setup.env.messages[0].content));
-    QCOMPARE(setup.env.messages[0].icon, platform::KindWarning);
+    QCOMPARE(setup.env.messages[0].kind, platform::MessageKind::Warning);
     QCOMPARE(CurrentLesson.EntryCount, 0u);
   }
 
@@ -674,14 +674,14 @@ class TestSetupScreen : public QObject {
   }
 
   void deleteLesson_data() {
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<platform::Answer>("answer");
     QTest::addColumn<bool>("removable");
-    QTest::newRow("No") << platform::ModalNo << true;
-    QTest::newRow("Yes") << platform::ModalYes << true;
-    QTest::newRow("Yes, but the file cannot be removed") << platform::ModalYes << false;
+    QTest::newRow("No") << platform::Answer::No << true;
+    QTest::newRow("Yes") << platform::Answer::Yes << true;
+    QTest::newRow("Yes, but the file cannot be removed") << platform::Answer::Yes << false;
   }
   void deleteLesson() {
-    QFETCH(int, answer);
+    QFETCH(platform::Answer, answer);
     QFETCH(bool, removable);
     Setup setup;
     setup.env.writeLesson(2, {"Other", "", 0, {}, {}});
@@ -699,11 +699,11 @@ class TestSetupScreen : public QObject {
     const platform::Message& question = setup.env.messages.value(0);
     QCOMPARE(question.instruction, QStringLiteral("About to Delete this Lesson ..."));
     QCOMPARE(question.content, QStringLiteral("Are you sure you wish to delete lesson 'Week 1' ?"));
-    QCOMPARE(question.buttons, (QList<int>{platform::ModalYes, platform::ModalNo}));
-    QCOMPARE(question.icon, platform::KindQuestion);
+    QCOMPARE(question.buttons, platform::Buttons::YesNo);
+    QCOMPARE(question.kind, platform::MessageKind::Question);
     // Enter never deletes a whole lesson: No is the default.
-    QCOMPARE(question.defaultButton, platform::ModalNo);
-    if (answer == platform::ModalNo) {
+    QCOMPARE(question.defaultButton, platform::Answer::No);
+    if (answer == platform::Answer::No) {
       QCOMPARE(setup.env.messages.size(), 1);
       QCOMPARE(setup.env.alerts, 1);
       QVERIFY(QFileInfo(file).isFile());
@@ -714,7 +714,7 @@ class TestSetupScreen : public QObject {
       QCOMPARE(
           setup.env.messages[1].content,
           QStringLiteral("This lesson has now been deleted.  Click OK to return to the opening screen."));
-      QCOMPARE(int(setup.env.messages[1].icon), 0);
+      QCOMPARE(setup.env.messages[1].kind, platform::MessageKind::Plain);
       QCOMPARE(setup.env.alerts, 2);
       QVERIFY(!QFileInfo::exists(file));
       QVERIFY(QFileInfo::exists(setup.env.lessonPath(2)));
@@ -726,7 +726,7 @@ class TestSetupScreen : public QObject {
                (QStringList{"About to Delete this Lesson ...", "Lesson not deleted"}));
       QVERIFY(setup.env.messages[1].content.contains("'Week 1' could not be deleted"));
       QVERIFY(setup.env.messages[1].content.contains(QDir::toNativeSeparators(file)));
-      QCOMPARE(setup.env.messages[1].icon, platform::KindError);
+      QCOMPARE(setup.env.messages[1].kind, platform::MessageKind::Error);
       QCOMPARE(CurrentLessonNumber, 1);
       QVERIFY(setup.screen.isVisible());
       QCOMPARE(setup.cell(1, 4), QStringLiteral("a.pdf"));
@@ -737,28 +737,28 @@ class TestSetupScreen : public QObject {
   // leaves the other computer's lesson where it is and saves this one under the next free number,
   // which the screen goes on with.
   void saveAfterAnotherComputerSavedAsks_data() {
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<platform::Answer>("answer");
     QTest::addColumn<int>("ourNumber");
-    QTest::newRow("Keep both") << platform::ModalNo << 2;
-    QTest::newRow("Replace it") << platform::ModalYes << 1;
+    QTest::newRow("Keep both") << platform::Answer::No << 2;
+    QTest::newRow("Replace it") << platform::Answer::Yes << 1;
   }
   void saveAfterAnotherComputerSavedAsks() {
-    QFETCH(int, answer);
+    QFETCH(platform::Answer, answer);
     QFETCH(int, ourNumber);
     Setup setup;
     setup.showLesson(1, {"Week 1", "", 0, {"a.pdf", "b.pdf"}, {"/x/a.pdf", "/x/b.pdf"}});
     setup.env.writeLesson(1, {"Week 1, staff room", "", 0, {"c.pdf"}, {"/x/c.pdf"}});
     const QByteArray theirs = setup.env.readBytes(1);
     setup.clickRow(1);
-    setup.env.answers << platform::ModalYes << answer;
+    setup.env.answers << platform::Answer::Yes << answer;
     setup.click("AdvToolButton5");
     setup.click("AdvToolButton9");
     QCOMPARE(setup.env.messages.size(), 2);  // deleting the entry, then saving
     const platform::Message& question = setup.env.messages[1];
     QCOMPARE(question.instruction, QStringLiteral("This lesson was changed on another computer"));
-    QCOMPARE(question.captions.value(platform::ModalYes), QStringLiteral("Replace it"));
-    QCOMPARE(question.captions.value(platform::ModalNo), QStringLiteral("Keep both"));
-    QCOMPARE(question.defaultButton, platform::ModalNo);
+    QCOMPARE(question.captions.value(platform::Answer::Yes), QStringLiteral("Replace it"));
+    QCOMPARE(question.captions.value(platform::Answer::No), QStringLiteral("Keep both"));
+    QCOMPARE(question.defaultButton, platform::Answer::No);
     QVERIFY2(question.content.startsWith("Lesson 1, \"Week 1\", was saved on another computer at "),
              qPrintable(question.content));
     QVERIFY2(question.content.contains("yours is saved as lesson 2"), qPrintable(question.content));
@@ -797,7 +797,7 @@ class TestSetupScreen : public QObject {
     setup.click("AdvToolButton14");
     QCOMPARE(setup.env.messageTitles(), (QStringList{"No lesson to add to", "No lesson to add to"}));
     QVERIFY(setup.env.messages[0].content.startsWith("Please create or select a lesson first"));
-    QCOMPARE(setup.env.messages[0].icon, platform::KindWarning);
+    QCOMPARE(setup.env.messages[0].kind, platform::MessageKind::Warning);
     QCOMPARE(CurrentLesson.EntryCount, 0u);
     QCOMPARE(setup.text("LabelTot"), QStringLiteral("(0)"));
 
@@ -823,7 +823,7 @@ class TestSetupScreen : public QObject {
     QVERIFY(!IntroF->findChild<QPushButton*>("AdvToolButton2")->isEnabled());
     for (int i = 0; i < 2; ++i) {
       setup.clickRow(1);
-      setup.env.answers << platform::ModalYes;
+      setup.env.answers << platform::Answer::Yes;
       setup.click("AdvToolButton5");
     }
     QCOMPARE(CurrentLesson.EntryCount, 0u);
@@ -899,7 +899,8 @@ class TestSetupScreen : public QObject {
     QVERIFY(!setup.shown("PanelFILE"));
     QCOMPARE(setup.env.messageTitles(), QStringList{title});
     const platform::Message& summary = setup.env.messages[0];
-    QCOMPARE(summary.icon, named.isEmpty() ? 'I' : 'E');
+    QCOMPARE(summary.kind,
+             named.isEmpty() ? platform::MessageKind::Information : platform::MessageKind::Warning);
     QVERIFY2(summary.content.startsWith(
                  named.isEmpty() ? QStringLiteral("All %1 items").arg(picked.size())
                                  : QStringLiteral("%1 of the %2 items").arg(added.size()).arg(picked.size())),
@@ -964,7 +965,7 @@ class TestSetupScreen : public QObject {
       QCOMPARE(setup.env.messages.size(), 0);
     } else {
       QCOMPARE(setup.env.messages.size(), 1);
-      QCOMPARE(setup.env.messages[0].icon, 'E');
+      QCOMPARE(setup.env.messages[0].kind, platform::MessageKind::Warning);
       for (const QString& text : named)
         QVERIFY2(setup.env.messages[0].content.contains(text), qPrintable(setup.env.messages[0].content));
     }
@@ -1107,7 +1108,7 @@ class TestSetupScreen : public QObject {
       QVERIFY(asked);
     }
     QCOMPARE(setup.env.messageTitles(), QStringList{title});
-    QCOMPARE(setup.env.messages[0].icon, platform::KindWarning);
+    QCOMPARE(setup.env.messages[0].kind, platform::MessageKind::Warning);
     QVERIFY(!setup.env.messages[0].content.isEmpty());
     QCOMPARE(CurrentLesson.EntryCount, count);
     QCOMPARE(setup.grid()->rowCount(), int(count));

@@ -213,7 +213,7 @@ class TestTextAndColours : public QObject {
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write(content);
     }
-    QCOMPARE(IniInteger("Lessons", "Selected", 'r', 99), value);
+    QCOMPARE(ReadSelectedLesson(), value);
   }
 
   // Writing the one value changes its own line and leaves every other byte as it was, whatever
@@ -250,22 +250,22 @@ class TestTextAndColours : public QObject {
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write(before);
     }
-    QCOMPARE(IniInteger("Lessons", "Selected", 'w', 37), 0);
+    WriteSelectedLesson(37);
     QFile file(SettingsFilePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), after);
-    QCOMPARE(IniInteger("Lessons", "Selected", 'r', 0), 37);
+    QCOMPARE(ReadSelectedLesson(), 37);
   }
 
-  void upperCaseWIsARead() {
+  void readingMakesNoSettingsFile() {
     StoreEnvironment env;
-    QCOMPARE(IniInteger("Lessons", "Selected", 'W', 12), 0);
+    QCOMPARE(ReadSelectedLesson(), 0);
     QVERIFY(!QFile::exists(SettingsFilePath()));
   }
 
   void settingsWriteCreatesTheFile() {
     StoreEnvironment env;
-    IniInteger("Lessons", "Selected", 'w', 0);
+    WriteSelectedLesson(0);
     QFile file(SettingsFilePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("[Lessons]\nSelected=0\n"));

@@ -1,6 +1,7 @@
 #include "EndScreen.h"
 #include "ControlNames.h"
 
+#include "Artwork.h"
 #include "LessonStore.h"
 #include "Screens.h"
 #include "platform.h"
@@ -12,7 +13,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 namespace {
@@ -23,9 +23,7 @@ class StretchedPicture : public QLabel {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    QSvgRenderer renderer(QStringLiteral(":/art/end-picture.svg"));
-    renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
-    renderer.render(&painter, rect());
+    painter.drawPixmap(rect(), ArtPixmap(QStringLiteral("end-picture"), size()));
   }
 };
 }  // namespace
@@ -96,6 +94,6 @@ void EndScreen::saveAndEnd() {
   if (closing_) return;
   closing_ = true;
   DestroySetupAndRunScreens();
-  IniInteger("Lessons", "Selected", 'w', CurrentLessonNumber);
+  WriteSelectedLesson(CurrentLessonNumber);
   platform::exitProcess(0);
 }

@@ -18,6 +18,7 @@
 #include "LinkLabel.h"
 #include "LockWaitProgress.h"
 #include "MessageBox.h"
+#include "PreviewProcess.h"
 #include "RunScreen.h"
 #include "SaveConflictQuestion.h"
 #include "Screens.h"
@@ -133,6 +134,10 @@ void OpeningScreen::buildControls() {
   SetBold(runButton_);
   connect(preload, &QPushButton::clicked, this, &OpeningScreen::preloadLesson);
   connect(runButton_, &QPushButton::clicked, this, &OpeningScreen::runLesson);
+  // A screen with previews is about to open: the preview helper starts while the button is down,
+  // and is ready when the screen asks for its first preview.
+  for (QPushButton* opening : {preload, runButton_})
+    connect(opening, &QPushButton::pressed, this, [] { PreviewProcess::shared().warmUp(); });
   runButton_->setEnabled(false);
 
   auto* help = button(this, control::opening::Help, QStringLiteral("Help"), QRect(446, 346, 62, 26),
@@ -150,10 +155,10 @@ void OpeningScreen::buildControls() {
 }
 
 void OpeningScreen::showAlreadyRunning() {
-  ShowMessageBoxAnsi(
-      "Orvane is already running elsewhere on your system, and you cannot run Orvane again until the earlier "
-      "version has been closed.\n\nClick <OK> now to close this copy.",
-      "You are already running Orvane", platform::ButtonsOk, platform::KindError, platform::ModalOk);
+  ShowError(
+      MessageOwner(), QStringLiteral("You are already running Orvane"),
+      QStringLiteral("Orvane is already running elsewhere on your system, and you cannot run Orvane again "
+                     "until the earlier version has been closed.\n\nClick <OK> now to close this copy."));
 }
 
 void OpeningScreen::prepareLibraryAndMessages() {
@@ -185,14 +190,13 @@ void OpeningScreen::keyPressEvent(QKeyEvent* event) {
 
 void OpeningScreen::prepareToShow() {
   checkLessonsExist();
-  CurrentLessonNumber = IniInteger("Lessons", "Selected", 'r', 0);
+  CurrentLessonNumber = ReadSelectedLesson();
 }
 
 void OpeningScreen::checkLessonsExist() {
-  ReportProblems = 0;
+  const ProblemReportsOff quiet;
   lessonsExist_ = AnyLessonExists();
   runButton_->setEnabled(lessonsExist_);
-  ReportProblems = 1;
 }
 
 void OpeningScreen::preloadLesson() {
@@ -213,7 +217,7 @@ void OpeningScreen::showSetupScreen() {
 
 void OpeningScreen::runLesson() {
   checkLessonsExist();
-  if (RunF) RunF->exec();
+  if (RunScreen* run = TheRunScreen()) run->exec();
 }
 
 void OpeningScreen::unpackLesson() {
@@ -221,7 +225,7 @@ void OpeningScreen::unpackLesson() {
   if (!path.isEmpty()) OpenLessonFile(path);
 }
 
-void OpeningScreen::openHelp() { OpenWithDesktop(this, ToAnsi(platform::helpFilePath())); }
+void OpeningScreen::openHelp() { OpenWithDesktop(this, platform::helpFilePath()); }
 
 void OpeningScreen::exitOrvane() {
   EndScreen finalScreen;
@@ -234,12 +238,13 @@ void OpeningScreen::showAbout() {
 }
 
 void OpeningScreen::inviteFeedback() {
-  if (ShowMessageBox(this, FeedbackInvitation(), QStringLiteral("Your Feedback"), platform::ButtonsOkCancel,
-                     platform::KindPlain, platform::ModalOk) == platform::ModalCancel)
+  if (ShowMessage(this, platform::MessageKind::Plain, platform::Buttons::OkCancel,
+                  QStringLiteral("Your Feedback"), FeedbackInvitation()) == platform::Answer::Cancel)
     return;
-  OpenWithDesktop(this, ToAnsi(FeedbackMailLink()));
+  OpenWithDesktop(this, FeedbackMailLink());
 }
 
 void OpeningScreen::openWebsite(const QString& target) {
-  OpenWithDesktop(this, target == QLatin1String("2") ? config::TextbookWebsite : config::MakerWebsite);
+  OpenWithDesktop(this, QString::fromLatin1(target == QLatin1String("2") ? config::TextbookWebsite
+                                                                         : config::MakerWebsite));
 }

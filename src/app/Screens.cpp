@@ -7,6 +7,11 @@
 OpeningScreen* IntroF = nullptr;
 RunScreen* RunF = nullptr;
 
+RunScreen* TheRunScreen() {
+  if (!RunF && IntroF) RunF = new RunScreen(IntroF);
+  return RunF;
+}
+
 void DestroySetupAndRunScreens() {
   delete SetupF;  // its destructor clears SetupF
   SetupF = nullptr;
@@ -20,6 +25,6 @@ void ConnectSetupScreen(SetupScreen* setup) {
     if (IntroF) IntroF->checkLessonsExist();
   });
   QObject::connect(setup, &SetupScreen::runRequested, setup, [] {
-    if (RunF) RunF->exec();
+    if (RunScreen* run = TheRunScreen()) run->exec();
   });
 }

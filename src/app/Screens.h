@@ -9,6 +9,10 @@ class SetupScreen;
 extern OpeningScreen* IntroF;
 extern RunScreen* RunF;
 
+// The Run screen, made the first time it is needed (starting Orvane makes only what the opening
+// screen shows) and kept until the end screen; null without the opening screen.
+RunScreen* TheRunScreen();
+
 // Closes down the Setup screen, if one is open, and the Run screen, clearing their pointers.
 void DestroySetupAndRunScreens();
 

@@ -18,7 +18,7 @@ namespace {
 void showOnRunScreen(int number) {
   CurrentLessonNumber = number;
   IntroF->checkLessonsExist();
-  if (RunF) RunF->exec();
+  if (RunScreen* run = TheRunScreen()) run->exec();
 }
 
 void showLibrary() {
@@ -45,7 +45,6 @@ QString whatWasAsked(const StartRequest& request) {
 }  // namespace
 
 void OpenLessonFile(const QString& path) {
-  ReportProblems = 1;
   const TakenLesson taken = TakeInLessonFile(IntroF, path, QStringLiteral("show it on the Run screen"));
   switch (taken.how) {
     case TakenLesson::NotTaken: return;
@@ -75,12 +74,10 @@ void CarryOutStartRequest(const StartRequest& request) {
   BringOrvaneForward();
   if (request.kind == StartRequest::Show) return;
   if (QApplication::activeModalWidget()) {
-    ShowMessageBox(
-        IntroF,
-        QStringLiteral("Orvane was asked %1but another of its screens is open. Please finish there "
-                       "and close it, then try again.")
-            .arg(whatWasAsked(request)),
-        QStringLiteral("Orvane is busy"), platform::ButtonsOk, platform::KindInformation, platform::ModalOk);
+    Inform(IntroF, QStringLiteral("Orvane is busy"),
+           QStringLiteral("Orvane was asked %1but another of its screens is open. Please finish there "
+                          "and close it, then try again.")
+               .arg(whatWasAsked(request)));
     return;
   }
   switch (request.kind) {

@@ -6,7 +6,6 @@
 #include "MessageBox.h"
 #include "OpeningScreen.h"
 #include "Places.h"
-#include "RunScreen.h"
 #include "Screens.h"
 #include "StartRequests.h"
 #include "platform.h"
@@ -17,23 +16,17 @@
 #include <QTimer>
 
 namespace {
-constexpr int LatestCreationMs = 500;
+constexpr int LatestIconMs = 500;
 // How long a later start waits for the running copy to come forward before it says why it ends.
 constexpr int ShowTimeoutMs = 2000;
 
-// Only the title bar and task bar show it: the opening screen's first paint does not wait for it.
 void setOrvaneIcon() {
   QApplication::setWindowIcon(QIcon(ArtPixmap(QStringLiteral("orvane-icon"), QSize(64, 64))));
 }
 
-void createRunScreen() {
-  if (!IntroF || RunF) return;
-  setOrvaneIcon();
-  RunF = new RunScreen(IntroF);
-}
-
-// The Run screen lives for the whole run, but is made just after the opening
-// screen's first paint, so that the teacher sees Orvane sooner; no command can reach it before.
+// The window's icon shows only in the title bar and task bar: it is set just after the opening
+// screen's first paint, so that the teacher sees Orvane sooner. The Run screen is made when first
+// needed (TheRunScreen).
 class AfterFirstPaint : public QObject {
  public:
   using QObject::QObject;
@@ -41,7 +34,7 @@ class AfterFirstPaint : public QObject {
     if (event->type() == QEvent::Paint) {
       watched->removeEventFilter(this);
       QTimer::singleShot(0, this, [this] {
-        createRunScreen();
+        setOrvaneIcon();
         deleteLater();
       });
     }
@@ -69,15 +62,13 @@ void listenForLaterStarts() {
 void ReportUserFolders() {
   const PlacesProblem named = NamedLessonFolderProblem();
   if (!named.content.isEmpty() &&
-      ShowQuestion(IntroF, named.content, named.title, QStringLiteral("Use the usual folder"),
-                   QStringLiteral("Keep this folder"), platform::ModalYes) == platform::ModalYes) {
+      AskYesNo(IntroF, named.title, named.content, QStringLiteral("Use the usual folder"),
+               QStringLiteral("Keep this folder"), platform::Answer::Yes)) {
     UseUsualLessonFolder();
     IntroF->checkLessonsExist();
   }
   const PlacesProblem problem = UserFoldersProblem();
-  if (!problem.content.isEmpty())
-    ShowMessageBox(IntroF, problem.content, problem.title, platform::ButtonsOk, platform::KindWarning,
-                   platform::ModalOk);
+  if (!problem.content.isEmpty()) Warn(IntroF, problem.title, problem.content);
 }
 
 StartResult StartOrvane(const StartRequest& request) {
@@ -96,13 +87,13 @@ StartResult StartOrvane(const StartRequest& request) {
   listenForLaterStarts();
   IntroF = new OpeningScreen;
   IntroF->installEventFilter(new AfterFirstPaint(IntroF));
-  // Should the window not be painted soon (a desktop that starts it minimised), they are made anyway.
-  QTimer::singleShot(LatestCreationMs, IntroF, createRunScreen);
+  // Should the window not be painted soon (a desktop that starts it minimised), it is set anyway.
+  QTimer::singleShot(LatestIconMs, IntroF, setOrvaneIcon);
   IntroF->show();
   QTimer::singleShot(0, IntroF, [request] {
     ReportUserFolders();
     if (request.kind == StartRequest::None) return;
-    createRunScreen();
+    setOrvaneIcon();
     CarryOutStartRequest(request);
   });
   return {true, 0};

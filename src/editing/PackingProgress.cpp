@@ -13,7 +13,8 @@ constexpr int ShowAfterMs = 500;
 constexpr int RefreshMs = 50;
 }  // namespace
 
-PackResult PackLessonShowingProgress(QWidget* owner, const LessonRecord& lesson, const QString& archivePath) {
+PackResult PackLessonShowingProgress(QWidget* owner, PackingModule& packing, const LessonRecord& lesson,
+                                     const QString& archivePath) {
   // The worker packs its own copy, so nothing the screen does meanwhile reaches it.
   auto packed = std::make_shared<const LessonRecord>(lesson);
   auto percent = std::make_shared<std::atomic<int>>(0);
@@ -38,8 +39,8 @@ PackResult PackLessonShowingProgress(QWidget* owner, const LessonRecord& lesson,
   QTimer refresh;
   QObject::connect(&refresh, &QTimer::timeout, &progress,
                    [&progress, percent] { progress.setValue(*percent); });
-  watcher.setFuture(QtConcurrent::run([packed, archivePath, percent, stop] {
-    return PackLesson(*packed, archivePath, [percent, stop](double done) {
+  watcher.setFuture(QtConcurrent::run([&packing, packed, archivePath, percent, stop] {
+    return packing.pack(*packed, archivePath, [percent, stop](double done) {
       *percent = int(done * 100);
       return !*stop;
     });

@@ -3,8 +3,9 @@
 // than half a second, with a button that stops it.
 #pragma once
 
-#include "LessonPackage.h"
+#include "PackingModule.h"
 
 class QWidget;
 
-PackResult PackLessonShowingProgress(QWidget* owner, const LessonRecord& lesson, const QString& archivePath);
+PackResult PackLessonShowingProgress(QWidget* owner, PackingModule& packing, const LessonRecord& lesson,
+                                     const QString& archivePath);

@@ -9,11 +9,11 @@
 #include "InputBox.h"
 #include "Keyboard.h"
 #include "LessonOverview.h"
-#include "LessonPackage.h"
 #include "LessonSaving.h"
 #include "LessonStore.h"
 #include "LessonText.h"
 #include "MessageBox.h"
+#include "PackingModule.h"
 #include "PackingProgress.h"
 #include "PlayListDrops.h"
 #include "platform.h"
@@ -186,8 +186,7 @@ void refuse(EntryRefusal why, const QString& path, bool isAddress) {
       break;
     }
   }
-  ShowMessageBox(MessageOwner(), content, title, platform::ButtonsOk, platform::KindWarning,
-                 platform::ModalOk);
+  Warn(MessageOwner(), title, content);
 }
 
 QString webAddressPrompt() {
@@ -440,12 +439,10 @@ void SetupScreen::appendEntry(const QString& title, const QString& path, bool is
 
 bool SetupScreen::refuseWithoutLesson() {
   if (isLessonNumber(CurrentLessonNumber)) return false;
-  ShowMessageBox(
-      MessageOwner(),
-      QStringLiteral("Please create or select a lesson first: nothing has been added, because there is "
-                     "no lesson to add it to.\n\nClick 'New lesson' to create a lesson, or 'Select' to "
-                     "choose one from your library, then add the file or website again."),
-      QStringLiteral("No lesson to add to"), platform::ButtonsOk, platform::KindWarning, platform::ModalOk);
+  Warn(MessageOwner(), QStringLiteral("No lesson to add to"),
+       QStringLiteral("Please create or select a lesson first: nothing has been added, because there is "
+                      "no lesson to add it to.\n\nClick 'New lesson' to create a lesson, or 'Select' to "
+                      "choose one from your library, then add the file or website again."));
   return true;
 }
 
@@ -472,8 +469,9 @@ int SetupScreen::addOffers(const QList<OfferedEntry>& offers, int at, bool alway
   }
   if (alwaysSumUp || !refused.isEmpty()) {
     const AddingSummary summary = SumUpAdding(int(offers.size()), refused);
-    ShowMessageBox(MessageOwner(), summary.content, summary.title, platform::ButtonsOk,
-                   summary.allAdded ? platform::KindInformation : platform::KindWarning, platform::ModalOk);
+    ShowMessage(MessageOwner(),
+                summary.allAdded ? platform::MessageKind::Information : platform::MessageKind::Warning,
+                platform::Buttons::Ok, summary.title, summary.content);
   }
   return int(offers.size() - refused.size());
 }
@@ -486,11 +484,9 @@ void SetupScreen::addChosenFile() {
     addOffers(offers, int(CurrentLesson.EntryCount), true);
   } else if (const QString file = chosenFile_->text(); file.isEmpty()) {
     PlayAlert();
-    ShowMessageBox(
-        MessageOwner(),
-        QStringLiteral("You have not chosen a file yet, so nothing has been added.\n\nClick 'Browse' "
-                       "(Step 2) to find the file you want, then click 'Add'."),
-        QStringLiteral("No file chosen"), platform::ButtonsOk, platform::KindPlain, platform::ModalOk);
+    Tell(MessageOwner(), QStringLiteral("No file chosen"),
+         QStringLiteral("You have not chosen a file yet, so nothing has been added.\n\nClick 'Browse' "
+                        "(Step 2) to find the file you want, then click 'Add'."));
   } else if (CheckFileExists(file, true)) {
     appendEntry(TitleForFile(file), file, false);
   }
@@ -529,8 +525,7 @@ void SetupScreen::addWebsite() {
     const TypedAddress read = ReadTypedAddress(typed);
     if (read.problem != AddressProblem::None) {
       const AddressProblemMessage why = ExplainAddressProblem(read.problem, typed);
-      ShowMessageBox(MessageOwner(), why.content, why.title, platform::ButtonsOk, platform::KindWarning,
-                     platform::ModalOk);
+      Warn(MessageOwner(), why.title, why.content);
       return false;
     }
     const EntryRefusal why = CheckNewEntry(read.address, CurrentLesson.EntryCount);
@@ -553,35 +548,28 @@ void SetupScreen::newLesson() {
 
 void SetupScreen::deleteLesson() {
   if (!isLessonNumber(CurrentLessonNumber)) {
-    ShowMessageBox(MessageOwner(),
-                   QStringLiteral("There is no lesson to delete yet.\n\nClick 'New lesson' to create one."),
-                   QStringLiteral("No lesson to delete"), platform::ButtonsOk, platform::KindInformation,
-                   platform::ModalOk);
+    Inform(MessageOwner(), QStringLiteral("No lesson to delete"),
+           QStringLiteral("There is no lesson to delete yet.\n\nClick 'New lesson' to create one."));
     return;
   }
   PlayAlert();
   const QString name = FieldText(CurrentLesson.header.Name);
-  if (ShowMessageBox(MessageOwner(),
-                     QStringLiteral("Are you sure you wish to delete lesson '%1' ?").arg(name),
-                     QStringLiteral("About to Delete this Lesson ..."), platform::ButtonsYesNo,
-                     platform::KindQuestion, platform::ModalNo) == platform::ModalNo)
+  if (!AskYesNo(MessageOwner(), QStringLiteral("About to Delete this Lesson ..."),
+                QStringLiteral("Are you sure you wish to delete lesson '%1' ?").arg(name),
+                platform::Answer::No))
     return;
   // Gone already counts as deleted; a lesson another computer changed or put in its place is left alone.
   if (const StoreOutcome removed = RemoveLesson(CurrentLessonNumber); !removed.ok()) {
     if (removed.problem == StoreProblem::Cancelled) return;
-    ShowMessageBox(
-        MessageOwner(),
-        QStringLiteral("Sorry, but the lesson '%1' could not be deleted.\n\n%2\n\nWhere: %3\n\nThe "
-                       "lesson is still here, as it was.")
-            .arg(name, removed.why, removed.where),
-        QStringLiteral("Lesson not deleted"), platform::ButtonsOk, platform::KindError, platform::ModalOk);
+    ShowError(MessageOwner(), QStringLiteral("Lesson not deleted"),
+              QStringLiteral("Sorry, but the lesson '%1' could not be deleted.\n\n%2\n\nWhere: %3\n\nThe "
+                             "lesson is still here, as it was.")
+                  .arg(name, removed.why, removed.where));
     return;
   }
   PlayAlert();
-  ShowMessageBox(
-      MessageOwner(),
-      QStringLiteral("This lesson has now been deleted.  Click OK to return to the opening screen."),
-      QStringLiteral("Lesson Deleted"), platform::ButtonsOk, platform::KindPlain, platform::ModalOk);
+  Tell(MessageOwner(), QStringLiteral("Lesson Deleted"),
+       QStringLiteral("This lesson has now been deleted.  Click OK to return to the opening screen."));
   CurrentLessonNumber = 0;
   done(platform::ModalNo);
 }
@@ -595,26 +583,29 @@ void SetupScreen::saveAndRun() {
 
 void SetupScreen::packLesson() {
   if (!isLessonNumber(CurrentLessonNumber)) {
-    ShowMessageBox(MessageOwner(),
-                   QStringLiteral("There is no lesson to pack yet.\n\nClick 'New lesson' to create one."),
-                   QStringLiteral("No lesson to pack"), platform::ButtonsOk, platform::KindInformation,
-                   platform::ModalOk);
+    Inform(MessageOwner(), QStringLiteral("No lesson to pack"),
+           QStringLiteral("There is no lesson to pack yet.\n\nClick 'New lesson' to create one."));
+    return;
+  }
+  QString problem;
+  PackingModule* packing = Packing(&problem);
+  if (!packing) {
+    ShowError(MessageOwner(), QStringLiteral("Lesson not packed"), problem);
     return;
   }
   // A lesson that cannot be saved here can still be packed from memory, and so taken elsewhere.
   saveLesson();
   emit lessonsMayHaveChanged();
-  const QString suggested = QDir(QDir::homePath()).filePath(PackageFileName(CurrentLesson.header));
+  const QString suggested = QDir(QDir::homePath()).filePath(packing->packageFileName(CurrentLesson.header));
   QString target =
       platform::chooseSaveFile(MessageOwner(), QStringLiteral("Pack for another computer"), suggested,
                                QStringLiteral("Packed Orvane lessons (*%1)").arg(PackageSuffix));
   if (target.isEmpty()) return;
   if (!target.endsWith(QLatin1String(PackageSuffix))) target += QLatin1String(PackageSuffix);
-  const PackResult packed = PackLessonShowingProgress(MessageOwner(), CurrentLesson, target);
+  const PackResult packed = PackLessonShowingProgress(MessageOwner(), *packing, CurrentLesson, target);
   if (packed.stopped) return;
   if (!packed.written) {
-    ShowMessageBox(MessageOwner(), packed.problem, QStringLiteral("Lesson not packed"), platform::ButtonsOk,
-                   platform::KindError, platform::ModalOk);
+    ShowError(MessageOwner(), QStringLiteral("Lesson not packed"), packed.problem);
     return;
   }
   QString content = QStringLiteral(
@@ -629,31 +620,29 @@ void SetupScreen::packLesson() {
     content += QStringLiteral("\n\nThese files could not be found, so they are not in the pack:\n%1")
                    .arg(shown.join(QLatin1Char('\n')));
   }
-  ShowMessageBox(MessageOwner(), content, QStringLiteral("Lesson packed"), platform::ButtonsOk,
-                 packed.missing.isEmpty() ? platform::KindInformation : platform::KindWarning,
-                 platform::ModalOk);
+  ShowMessage(MessageOwner(),
+              packed.missing.isEmpty() ? platform::MessageKind::Information : platform::MessageKind::Warning,
+              platform::Buttons::Ok, QStringLiteral("Lesson packed"), content);
 }
 
 bool SetupScreen::mayClose() {
   if (!CurrentLessonHasChanges()) return true;
-  constexpr int Save = platform::ModalYes, DontSave = platform::ModalNo;
+  constexpr platform::Answer Save = platform::Answer::Yes, DontSave = platform::Answer::No;
   platform::Message message =
-      ComputeMessage(QStringLiteral("The lesson \"%1\" has changes that are not saved yet.")
-                         .arg(FieldText(CurrentLesson.header.Name)),
+      ComputeMessage(platform::MessageKind::Question, platform::Buttons::YesNoCancel,
                      QStringLiteral("Save changes to %1?").arg(FieldText(CurrentLesson.header.Name)),
-                     platform::ButtonsOk, platform::KindQuestion, Save);
-  message.buttons = {Save, DontSave, platform::ModalCancel};
+                     QStringLiteral("The lesson \"%1\" has changes that are not saved yet.")
+                         .arg(FieldText(CurrentLesson.header.Name)),
+                     Save);
   message.captions = {{Save, QStringLiteral("Save")},
                       {DontSave, QStringLiteral("Don't save")},
-                      {platform::ModalCancel, QStringLiteral("Cancel")}};
-  message.closingAnswer = platform::ModalCancel;
-  const int answer = platform::runMessage(message, MessageOwner());
+                      {platform::Answer::Cancel, QStringLiteral("Cancel")}};
+  const platform::Answer answer = platform::runMessage(message, MessageOwner());
   if (answer == Save) return saveLesson();
   if (answer != DontSave) return false;
   // What is in memory is let go: whatever later saves the lesson saves it as it is in its file.
-  ReportProblems = 0;
+  const ProblemReportsOff quiet;
   ReadLesson(uint16_t(CurrentLessonNumber), true);
-  ReportProblems = 1;
   return true;
 }
 

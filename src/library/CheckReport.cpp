@@ -179,8 +179,7 @@ void CheckReport::MendButtonClick() {
                      QLatin1String(outcome.stillMissing == 1 ? "it" : "them"));
   else
     text += QStringLiteral("\n\nNo file is missing any more.");
-  ShowMessageBox(this, text, QStringLiteral("Lessons mended"), platform::ButtonsOk, platform::KindInformation,
-                 platform::ModalOk);
+  Inform(this, QStringLiteral("Lessons mended"), text);
   done(platform::ModalOk);
 }
 

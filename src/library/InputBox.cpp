@@ -131,10 +131,8 @@ bool InputBox::mayCloseWith() {
     return false;
   }
   PlayAlert();
-  ShowMessageBox(MessageOwner(),
-                 QStringLiteral("You have left the input box blank.\n\nPlease click OK, then try again..."),
-                 QStringLiteral("Missing information"), platform::ButtonsOk, platform::KindWarning,
-                 platform::ModalOk);
+  Warn(MessageOwner(), QStringLiteral("Missing information"),
+       QStringLiteral("You have left the input box blank.\n\nPlease click OK, then try again..."));
   answer_->setFocus();
   return false;
 }

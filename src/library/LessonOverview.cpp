@@ -19,8 +19,7 @@ std::optional<LessonOverview> AskLessonOverview(QWidget* parent, OverviewMode mo
   // Exactly the empty text is refused: a name of spaces is a name.
   if (answer && !answer->name.isEmpty()) return answer;
   if (mode == OverviewMode::NewLesson)
-    ShowMessageBox(MessageOwner(), QStringLiteral("A new lesson has not been added."), QStringLiteral(" "),
-                   platform::ButtonsOk, platform::KindPlain, platform::ModalOk);
+    Tell(MessageOwner(), QStringLiteral(" "), QStringLiteral("A new lesson has not been added."));
   return std::nullopt;
 }
 
@@ -35,12 +34,10 @@ void SetOverview(LessonHeader& header, const LessonOverview& overview) {
 }
 
 void ShowTooManyLessons(QWidget* owner) {
-  ShowMessageBox(
-      owner,
-      QStringLiteral("I'm sorry, but in this version of Orvane, there is a limit of %1 lessons.\n\n"
-                     "Please visit our website for more details or an upgrade.")
-          .arg(MaxLessons),
-      QStringLiteral("Too many lessons"), platform::ButtonsOk, platform::KindWarning, platform::ModalOk);
+  Warn(owner, QStringLiteral("Too many lessons"),
+       QStringLiteral("I'm sorry, but in this version of Orvane, there is a limit of %1 lessons.\n\n"
+                      "Please visit our website for more details or an upgrade.")
+           .arg(MaxLessons));
 }
 
 bool CreateNewLesson(QWidget* owner) {

@@ -186,11 +186,10 @@ bool LessonOverviewDialog::refuseUnstorable(const QString& text, QWidget* field,
                                             const QString& what) {
   const QString character = firstUnstorable(text);
   if (character.isEmpty()) return false;
-  ShowMessageBox(MessageOwner(),
-                 QStringLiteral("Orvane cannot store the character '%1' in a lesson's %2.\n\n"
-                                "Please type the %2 another way, then click OK again.")
-                     .arg(character, what),
-                 title, platform::ButtonsOk, platform::KindWarning, platform::ModalOk);
+  Warn(MessageOwner(), title,
+       QStringLiteral("Orvane cannot store the character '%1' in a lesson's %2.\n\n"
+                      "Please type the %2 another way, then click OK again.")
+           .arg(character, what));
   field->setFocus();
   return true;
 }

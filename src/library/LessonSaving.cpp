@@ -11,22 +11,21 @@
 #include <QStandardPaths>
 
 namespace {
-constexpr int TryAgain = platform::ModalYes, SaveCopy = platform::ModalNo;
+constexpr platform::Answer TryAgain = platform::Answer::Yes, SaveCopy = platform::Answer::No;
 
 QString lessonName() { return FieldText(CurrentLesson.header.Name); }
 
-int askAfterFailure(QWidget* owner, const StoreOutcome& outcome) {
+platform::Answer askAfterFailure(QWidget* owner, const StoreOutcome& outcome) {
   platform::Message message = ComputeMessage(
+      platform::MessageKind::Error, platform::Buttons::YesNoCancel, QStringLiteral("Lesson not saved"),
       LessonNotSavedText(outcome, lessonName()) +
           QStringLiteral("\n\nYour changes are still here, on the screen. You can try again once the problem "
                          "is mended, or save a copy somewhere else (your documents, a USB stick) so that "
                          "nothing is lost."),
-      QStringLiteral("Lesson not saved"), platform::ButtonsOk, platform::KindError, TryAgain);
-  message.buttons = {TryAgain, SaveCopy, platform::ModalCancel};
+      TryAgain);
   message.captions = {{TryAgain, QStringLiteral("Try again")},
                       {SaveCopy, QStringLiteral("Save a copy…")},
-                      {platform::ModalCancel, QStringLiteral("Cancel")}};
-  message.closingAnswer = platform::ModalCancel;
+                      {platform::Answer::Cancel, QStringLiteral("Cancel")}};
   PlayAlert();
   return platform::runMessage(message, owner);
 }
@@ -48,19 +47,15 @@ void saveCopy(QWidget* owner) {
   if (path.isEmpty()) return;
   QString why;
   if (WriteLessonCopy(path, &why)) {
-    ShowMessageBox(
-        owner,
-        QStringLiteral("A copy of the lesson \"%1\" is saved in\n\n%2\n\nThe lesson in your library has "
-                       "NOT been saved. To bring the copy back, open it with Orvane.")
-            .arg(lessonName(), QDir::toNativeSeparators(path)),
-        QStringLiteral("Copy saved"), platform::ButtonsOk, platform::KindInformation, platform::ModalOk);
+    Inform(owner, QStringLiteral("Copy saved"),
+           QStringLiteral("A copy of the lesson \"%1\" is saved in\n\n%2\n\nThe lesson in your library has "
+                          "NOT been saved. To bring the copy back, open it with Orvane.")
+               .arg(lessonName(), QDir::toNativeSeparators(path)));
     return;
   }
-  ShowMessageBox(owner,
-                 QStringLiteral("The copy could not be saved in\n\n%1\n\neither. (The computer says: %2.)")
-                     .arg(QDir::toNativeSeparators(path), why),
-                 QStringLiteral("Copy not saved"), platform::ButtonsOk, platform::KindError,
-                 platform::ModalOk);
+  ShowError(owner, QStringLiteral("Copy not saved"),
+            QStringLiteral("The copy could not be saved in\n\n%1\n\neither. (The computer says: %2.)")
+                .arg(QDir::toNativeSeparators(path), why));
 }
 }  // namespace
 
@@ -70,7 +65,7 @@ bool SaveLessonShowingFailure(QWidget* owner, int number) {
     const StoreOutcome outcome = SaveLesson(uint16_t(number));
     if (outcome.ok()) return true;
     if (outcome.problem == StoreProblem::Cancelled) return false;
-    const int answer = askAfterFailure(owner, outcome);
+    const platform::Answer answer = askAfterFailure(owner, outcome);
     if (answer == SaveCopy) saveCopy(owner);
     if (answer != TryAgain) return false;
   }

@@ -28,9 +28,8 @@ TakenLesson copyIn(QWidget* owner, const QString& path, const QString& afterCopy
           .arg(FieldText(header.Name), QDir::toNativeSeparators(path))
           .arg(number)
           .arg(afterCopy);
-  if (ShowMessageBox(owner, question, QStringLiteral("Copy this lesson into your lessons?"),
-                     platform::ButtonsYesNo, platform::KindQuestion,
-                     platform::ModalYes) != platform::ModalYes)
+  if (!AskYesNo(owner, QStringLiteral("Copy this lesson into your lessons?"), question,
+                platform::Answer::Yes))
     return {};
   const int copied = CopyLessonFileInto(path, number);
   return copied ? TakenLesson{TakenLesson::Copied, copied, {}} : TakenLesson{};
@@ -52,12 +51,10 @@ TakenLesson TakeInLessonFile(QWidget* owner, const QString& path, const QString&
       if (LessonNumberOfFile(path)) return copyIn(owner, path, afterCopy);
       break;
   }
-  ShowMessageBox(owner,
-                 QStringLiteral("Orvane cannot open\n%1\n\nIt is neither an Orvane lesson nor a packed "
-                                "lesson. Please choose a lesson file (such as LES_001.VQL) or a packed "
-                                "lesson (ending in %2).")
-                     .arg(QDir::toNativeSeparators(path), QLatin1String(PackageSuffix)),
-                 QStringLiteral("Not an Orvane lesson"), platform::ButtonsOk, platform::KindError,
-                 platform::ModalOk);
+  ShowError(owner, QStringLiteral("Not an Orvane lesson"),
+            QStringLiteral("Orvane cannot open\n%1\n\nIt is neither an Orvane lesson nor a packed "
+                           "lesson. Please choose a lesson file (such as LES_001.VQL) or a packed "
+                           "lesson (ending in %2).")
+                .arg(QDir::toNativeSeparators(path), QLatin1String(PackageSuffix)));
   return {};
 }

@@ -3,6 +3,7 @@
 #include "LessonStore.h"
 #include "LessonText.h"
 #include "MessageBox.h"
+#include "PackingModule.h"
 #include "platform.h"
 
 #include <QDir>
@@ -37,10 +38,9 @@ QString AskForPackedLesson(QWidget* owner) {
 }
 
 UnpackResult UnpackLessonExplained(QWidget* owner, const QString& path) {
-  const UnpackResult unpacked = UnpackLesson(path);
-  if (unpacked.number == 0)
-    ShowMessageBox(owner, unpacked.problem, QStringLiteral("Lesson not unpacked"), platform::ButtonsOk,
-                   platform::KindError, platform::ModalOk);
+  UnpackResult unpacked;
+  if (PackingModule* packing = Packing(&unpacked.problem)) unpacked = packing->unpack(path);
+  if (unpacked.number == 0) ShowError(owner, QStringLiteral("Lesson not unpacked"), unpacked.problem);
   return unpacked;
 }
 
@@ -53,6 +53,5 @@ void ShowLessonUnpacked(QWidget* owner, const UnpackResult& unpacked, const QStr
   if (unpacked.filesUnpacked > 0)
     text += QStringLiteral(" Its files are in\n\n%1").arg(QDir::toNativeSeparators(unpacked.folder));
   if (!unpacked.leftBehind.isEmpty()) text += QStringLiteral("\n\n") + leftBehindText(unpacked);
-  ShowMessageBox(owner, text + QStringLiteral("\n\n") + next, QStringLiteral("Lesson unpacked"),
-                 platform::ButtonsOk, platform::KindInformation, platform::ModalOk);
+  Inform(owner, QStringLiteral("Lesson unpacked"), text + QStringLiteral("\n\n") + next);
 }

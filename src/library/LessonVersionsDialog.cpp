@@ -176,56 +176,43 @@ void LessonVersionsDialog::RestoreButtonClick() {
   const LessonVersion* chosen = highlighted();
   if (!chosen || !RestoreButton->isEnabled()) return;
   const LessonVersion version = *chosen;
-  if (ShowMessageBox(
-          this,
-          QStringLiteral("Restore lesson %1, \"%2\", as it was %3?\n\nThe lesson as it is now is kept "
-                         "as an earlier version first, so you can go back to it.")
-              .arg(number_)
-              .arg(name_, versionText(version)),
-          QStringLiteral("Restore this version?"), platform::ButtonsYesNo, platform::KindQuestion,
-          platform::ModalYes) != platform::ModalYes)
+  if (!AskYesNo(this, QStringLiteral("Restore this version?"),
+                QStringLiteral("Restore lesson %1, \"%2\", as it was %3?\n\nThe lesson as it is now is kept "
+                               "as an earlier version first, so you can go back to it.")
+                    .arg(number_)
+                    .arg(name_, versionText(version)),
+                platform::Answer::Yes))
     return;
   const RestoreOutcome outcome = RestoreLessonVersion(number_, version.path);
   if (outcome.slot == 0) {
-    ShowMessageBox(this,
-                   QStringLiteral("Lesson %1 was NOT restored: it is as it was.\n\n%2")
-                       .arg(number_)
-                       .arg(outcome.problem),
-                   QStringLiteral("Not restored"), platform::ButtonsOk, platform::KindWarning,
-                   platform::ModalOk);
+    Warn(this, QStringLiteral("Not restored"),
+         QStringLiteral("Lesson %1 was NOT restored: it is as it was.\n\n%2")
+             .arg(number_)
+             .arg(outcome.problem));
     fillList();
     return;
   }
   if (outcome.unchanged) {
-    ShowMessageBox(
-        this,
-        QStringLiteral("Lesson %1 is already exactly as this version: there was nothing to restore.")
-            .arg(number_),
-        QStringLiteral("Nothing to restore"), platform::ButtonsOk, platform::KindInformation,
-        platform::ModalOk);
+    Inform(this, QStringLiteral("Nothing to restore"),
+           QStringLiteral("Lesson %1 is already exactly as this version: there was nothing to restore.")
+               .arg(number_));
     return;
   }
   lessonsChanged_ = true;
   fillList();
   if (outcome.slot == number_)
-    ShowMessageBox(
-        this,
-        QStringLiteral("Lesson %1 is now as it was %2.\n\nThe lesson as it was until now is the newest "
-                       "of its earlier versions.")
-            .arg(number_)
-            .arg(versionText(version)),
-        QStringLiteral("Version restored"), platform::ButtonsOk, platform::KindInformation,
-        platform::ModalOk);
+    Inform(this, QStringLiteral("Version restored"),
+           QStringLiteral("Lesson %1 is now as it was %2.\n\nThe lesson as it was until now is the newest "
+                          "of its earlier versions.")
+               .arg(number_)
+               .arg(versionText(version)));
   else
-    ShowMessageBox(
-        this,
-        QStringLiteral("Another computer had saved lesson %1 meanwhile, and both were kept: the version "
-                       "%2 is now lesson %3, and lesson %1 stays as the other computer saved it.")
-            .arg(number_)
-            .arg(versionText(version))
-            .arg(outcome.slot),
-        QStringLiteral("Version restored as lesson %1").arg(outcome.slot), platform::ButtonsOk,
-        platform::KindInformation, platform::ModalOk);
+    Inform(this, QStringLiteral("Version restored as lesson %1").arg(outcome.slot),
+           QStringLiteral("Another computer had saved lesson %1 meanwhile, and both were kept: the version "
+                          "%2 is now lesson %3, and lesson %1 stays as the other computer saved it.")
+               .arg(number_)
+               .arg(versionText(version))
+               .arg(outcome.slot));
 }
 
 void LessonVersionsDialog::reject() { done(platform::ModalCancel); }

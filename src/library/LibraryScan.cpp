@@ -9,13 +9,10 @@
 const QString NoCategoryGroup = QStringLiteral(" - No specific category");
 
 LibraryScanner::LibraryScanner() {
-  ReportProblems = 0;
   // One listing of the folder names the slots worth reading; empty slots are never tried.
   const QList<int> listed = LessonSlots::List().Candidates();
   candidates_.assign(listed.begin(), listed.end());
 }
-
-LibraryScanner::~LibraryScanner() { ReportProblems = 1; }
 
 bool LibraryScanner::Step() {
   if (next_ == candidates_.size()) return false;

@@ -2,6 +2,8 @@
 // categories in use. No widgets here; the library window shows what these give.
 #pragma once
 
+#include "ProblemReports.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -27,7 +29,6 @@ QList<LibraryRow> ScanLessonFolder();
 class LibraryScanner {
  public:
   LibraryScanner();  // lists the lesson folder
-  ~LibraryScanner();
   LibraryScanner(const LibraryScanner&) = delete;
   LibraryScanner& operator=(const LibraryScanner&) = delete;
 
@@ -39,6 +40,7 @@ class LibraryScanner {
   QList<LibraryRow> Finish();
 
  private:
+  const ProblemReportsOff quiet_;
   std::vector<int> candidates_;
   std::size_t next_ = 0;
   QList<LibraryRow> rows_;

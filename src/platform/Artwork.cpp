@@ -1,10 +1,9 @@
 #include "Artwork.h"
 
-#include <QFile>
 #include <QGuiApplication>
-#include <QPainter>
+#include <QImageReader>
 #include <QPixmapCache>
-#include <QSvgRenderer>
+#include <QResource>
 
 QPixmap ArtPixmap(const QString& name, QSize size) {
   const QString key = QStringLiteral("art:%1:%2x%3").arg(name).arg(size.width()).arg(size.height());
@@ -12,13 +11,15 @@ QPixmap ArtPixmap(const QString& name, QSize size) {
   if (QPixmapCache::find(key, &pixmap)) return pixmap;
   // The sizes Orvane shows were drawn at build time; a screen of high density takes the 2x one.
   const int scale = qGuiApp && qGuiApp->devicePixelRatio() > 1.0 ? 2 : 1;
-  QFile drawn(QStringLiteral(":/art/%1-%2x%3%4.rgba")
-                  .arg(name)
-                  .arg(size.width())
-                  .arg(size.height())
-                  .arg(scale == 2 ? QStringLiteral("@2x") : QString()));
-  if (drawn.open(QIODevice::ReadOnly)) {
-    const QByteArray pixels = drawn.readAll();
+  const QResource drawn(QStringLiteral(":/art/%1-%2x%3%4.rgba")
+                            .arg(name)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(scale == 2 ? QStringLiteral("@2x") : QString()));
+  if (drawn.isValid()) {
+    // Unpacked once, straight into its own buffer: the opening screen's picture is drawn before
+    // its first paint, and a read through a file would hold a second copy at that moment.
+    const QByteArray pixels = drawn.uncompressedData();
     const QSize shown = size * scale;
     if (pixels.size() == qsizetype(shown.width()) * shown.height() * 4) {
       pixmap = QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(pixels.constData()), shown.width(),
@@ -28,13 +29,14 @@ QPixmap ArtPixmap(const QString& name, QSize size) {
       return pixmap;
     }
   }
-  QSvgRenderer renderer(QStringLiteral(":/art/%1.svg").arg(name));
-  if (!renderer.isValid()) return QPixmap();
-  pixmap = QPixmap(size);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  renderer.render(&painter);
-  painter.end();
+  // Any other size is drawn from the SVG now, by Qt's image plugin for drawings: Orvane itself
+  // does not link Qt's SVG module, which no screen needs at start.
+  QImageReader drawing(QStringLiteral(":/art/%1.svg").arg(name), "svg");
+  drawing.setScaledSize(size * scale);
+  const QImage image = drawing.read();
+  if (image.isNull()) return QPixmap();
+  pixmap = QPixmap::fromImage(image);
+  pixmap.setDevicePixelRatio(scale);
   QPixmapCache::insert(key, pixmap);
   return pixmap;
 }

@@ -1,7 +1,6 @@
 #include "DesktopOpen.h"
 
-#include "SharedState.h"
 #include "platform.h"
 
 // The owner is kept for the callers' sake; the desktop opens the target in a window of its own.
-void OpenWithDesktop(QWidget*, const char* target) { platform::openWithDesktop(FromAnsi(target)); }
+void OpenWithDesktop(QWidget*, const QString& target) { platform::openWithDesktop(target); }

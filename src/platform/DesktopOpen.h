@@ -2,6 +2,7 @@
 // program it associates with it. The caller never waits and is never told the outcome.
 #pragma once
 
+class QString;
 class QWidget;
 
-void OpenWithDesktop(QWidget* owner, const char* target);
+void OpenWithDesktop(QWidget* owner, const QString& target);

@@ -2,8 +2,6 @@
 
 #include "Configuration.h"
 #include "MessageBox.h"
-#include "SharedState.h"
-#include "platform.h"
 
 #include <exception>
 
@@ -22,8 +20,7 @@ void ShowApplicationError(QObject*, const QString& errorMessage) {
           "\n\nPlease make a note of the error message & what your steps were leading up to the error, "
           "and then contact the HelpLine (") +
       QString::fromLatin1(config::SupportEmail) + QStringLiteral(") as soon as possible.\n\nThank you.");
-  ShowMessageBoxAnsi(ToAnsi(content), "Message from Orvane", platform::ButtonsOk, platform::KindPlain,
-                     platform::ModalOk);
+  Tell(MessageOwner(), QStringLiteral("Message from Orvane"), content);
 }
 
 OrvaneApplication::OrvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {}

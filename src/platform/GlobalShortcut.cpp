@@ -1,5 +1,10 @@
 #include "GlobalShortcut.h"
 
+#ifdef ORVANE_PORTAL_SHORTCUT
+#include "ProgramParts.h"
+#include "ShortcutPortalModule.h"
+#endif
+
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
@@ -23,6 +28,7 @@ void GlobalShortcut::hold(const QKeySequence& keys) {
   release();
   keys_ = keys;
   const QString name = backendName();
+  Refusal unavailable = Refusal::NotOffered;  // said when no backend serves
 #ifdef ORVANE_X11_SHORTCUT
   if (name == QLatin1String("x11")) backend_ = makeX11Shortcut();
 #endif
@@ -30,7 +36,17 @@ void GlobalShortcut::hold(const QKeySequence& keys) {
   if (name == QLatin1String("windows")) backend_ = makeWindowsShortcut();
 #endif
 #ifdef ORVANE_PORTAL_SHORTCUT
-  if (name == QLatin1String("portal")) backend_ = makePortalShortcut(id_, description_);
+  if (name == QLatin1String("portal")) {
+    QString problem;
+    if (auto* portal = LoadModule<ShortcutPortalModule>(
+            QLatin1String(ShortcutPortalModule::Name),
+            QStringLiteral("hearing keys while another program is in front"), &problem))
+      backend_ = portal->makeShortcut(id_, description_);
+    else {
+      qWarning("%s", qUtf8Printable(problem));
+      unavailable = Refusal::PartMissing;
+    }
+  }
 #endif
   // Signals leave the event loop first: a press may open a message, which must not run inside
   // the desktop's event handling, and a refusal may be said by the caller that asked.
@@ -45,7 +61,7 @@ void GlobalShortcut::hold(const QKeySequence& keys) {
       if (self) emit self->refused(why);
     });
   };
-  if (!backend_) return refuse(Refusal::NotOffered);
+  if (!backend_) return refuse(unavailable);
   backend_->hold(keys, pressed, refuse);
 }
 

@@ -14,9 +14,10 @@ class GlobalShortcut : public QObject {
   Q_OBJECT
  public:
   enum class Refusal {
-    Taken,       // another program holds the key combination
-    NotOffered,  // this desktop offers no way to hear keys meant for other programs
-    NotAKey,     // the combination names no key this desktop knows
+    Taken,        // another program holds the key combination
+    NotOffered,   // this desktop offers no way to hear keys meant for other programs
+    NotAKey,      // the combination names no key this desktop knows
+    PartMissing,  // Orvane's module for this desktop's way is missing or damaged
   };
   Q_ENUM(Refusal)
 
@@ -62,6 +63,7 @@ std::unique_ptr<GlobalShortcut::Backend> makeX11Shortcut();
 std::unique_ptr<GlobalShortcut::Backend> makeWindowsShortcut();
 #endif
 #ifdef ORVANE_PORTAL_SHORTCUT
+// In the module of ShortcutPortalModule.h, loaded when first needed.
 std::unique_ptr<GlobalShortcut::Backend> makePortalShortcut(const QString& id, const QString& description);
 #endif
 

@@ -6,9 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
-
-class QLocalServer;
-class QLocalSocket;
+#include <memory>
 
 class InstanceChannel : public QObject {
   Q_OBJECT
@@ -23,6 +21,7 @@ class InstanceChannel : public QObject {
   static constexpr int CallerTimeoutMs = 5000;       // a caller silent for this long is cut off
 
   explicit InstanceChannel(Taker taker, QObject* parent = nullptr);
+  ~InstanceChannel() override;
 
   // Listens for later starts. Only the copy holding the single-instance guard listens, so
   // whatever lies at the address already (the socket of a copy that crashed, or anything else)
@@ -37,10 +36,12 @@ class InstanceChannel : public QObject {
   static bool handOver(const QString& request, int timeoutMs = 5000);
 
  private:
-  void welcome();
-  void readFrom(QLocalSocket* caller);
+  // What a caller is answered for its line (without the line end): OK when the request is taken.
+  QByteArray answer(const QByteArray& line) const;
 
+  // Each system's own way of listening: a Unix-domain socket where there is one (so that starting
+  // Orvane needs no network library), Qt's local server elsewhere.
+  struct Listener;
   Taker taker_;
-  QLocalServer* server_;
-  int callers_ = 0;
+  std::unique_ptr<Listener> listener_;
 };

@@ -1,12 +1,10 @@
 #include "MessageBox.h"
 
-#include "LessonStore.h"
-#include "SharedState.h"
+#include "ProblemReports.h"
 #include "platform.h"
 
 #include <QPointer>
 #include <QWidget>
-#include <cstring>
 
 namespace {
 QPointer<QWidget> messageOwner;
@@ -28,41 +26,56 @@ QString trimBlanksAndControls(const QString& text) {
 }
 }  // namespace
 
-platform::Message ComputeMessage(const QString& content, const QString& title, const char* buttons, char kind,
-                                 int8_t defaultButton) {
+using platform::Answer;
+using platform::Buttons;
+using platform::MessageKind;
+
+platform::Message ComputeMessage(MessageKind kind, Buttons buttons, const QString& title, const QString& text,
+                                 Answer defaultAnswer) {
   platform::Message message;
-  const char* letters = buttons ? buttons : "";
-  if (std::strchr(letters, 'O')) message.buttons << platform::ModalOk;
-  if (std::strchr(letters, 'C')) message.buttons << platform::ModalCancel;
-  if (std::strchr(letters, 'Y')) message.buttons << platform::ModalYes;
-  if (std::strchr(letters, 'N')) message.buttons << platform::ModalNo;
-  message.icon = platform::HasIcon(kind) ? kind : 0;
-  message.defaultButton = defaultButton;
-  message.minWidth = widthForLength(content.size());
+  message.kind = kind;
+  message.buttons = buttons;
+  message.defaultButton = defaultAnswer;
+  message.minWidth = widthForLength(text.size());
   message.caption = QStringLiteral(" ");
   message.instruction = trimBlanksAndControls(title);
-  message.content = content;
+  message.content = text;
   return message;
 }
 
-int ShowMessageBox(QWidget* owner, const QString& content, const QString& title, const char* buttons,
-                   char kind, int8_t defaultButton) {
-  const platform::Message message = ComputeMessage(content, title, buttons, kind, defaultButton);
-  if (kind == platform::KindWarning || kind == platform::KindError) PlayAlert();
+Answer ShowMessage(QWidget* owner, MessageKind kind, Buttons buttons, const QString& title,
+                   const QString& text, Answer defaultAnswer) {
+  const platform::Message message = ComputeMessage(kind, buttons, title, text, defaultAnswer);
+  if (kind == MessageKind::Warning || kind == MessageKind::Error) PlayAlert();
   return platform::runMessage(message, owner);
 }
 
-int ShowQuestion(QWidget* owner, const QString& content, const QString& title, const QString& yes,
-                 const QString& no, int8_t defaultButton) {
+void Tell(QWidget* owner, const QString& title, const QString& text) {
+  ShowMessage(owner, MessageKind::Plain, Buttons::Ok, title, text);
+}
+
+void Inform(QWidget* owner, const QString& title, const QString& text) {
+  ShowMessage(owner, MessageKind::Information, Buttons::Ok, title, text);
+}
+
+void Warn(QWidget* owner, const QString& title, const QString& text) {
+  ShowMessage(owner, MessageKind::Warning, Buttons::Ok, title, text);
+}
+
+void ShowError(QWidget* owner, const QString& title, const QString& text) {
+  ShowMessage(owner, MessageKind::Error, Buttons::Ok, title, text);
+}
+
+bool AskYesNo(QWidget* owner, const QString& title, const QString& text, Answer defaultAnswer) {
+  return ShowMessage(owner, MessageKind::Question, Buttons::YesNo, title, text, defaultAnswer) == Answer::Yes;
+}
+
+bool AskYesNo(QWidget* owner, const QString& title, const QString& text, const QString& yes,
+              const QString& no, Answer defaultAnswer) {
   platform::Message message =
-      ComputeMessage(content, title, platform::ButtonsYesNo, platform::KindQuestion, defaultButton);
-  message.captions = {{platform::ModalYes, yes}, {platform::ModalNo, no}};
-  return platform::runMessage(message, owner);
-}
-
-int ShowMessageBoxAnsi(const char* content, const char* title, const char* buttons, char kind,
-                       int8_t defaultButton) {
-  return ShowMessageBox(MessageOwner(), FromAnsi(content), FromAnsi(title), buttons, kind, defaultButton);
+      ComputeMessage(MessageKind::Question, Buttons::YesNo, title, text, defaultAnswer);
+  message.captions = {{Answer::Yes, yes}, {Answer::No, no}};
+  return platform::runMessage(message, owner) == Answer::Yes;
 }
 
 void PlayAlert() { platform::playAlert(); }
@@ -72,8 +85,6 @@ void SetMessageOwner(QWidget* owner) { messageOwner = owner; }
 QWidget* MessageOwner() { return messageOwner.data(); }
 
 void InstallProblemReporter() {
-  SetProblemReporter([](const QString& content, const QString& title) {
-    ShowMessageBox(MessageOwner(), content, title, platform::ButtonsOk, platform::KindPlain,
-                   platform::ModalOk);
-  });
+  SetProblemReporter(
+      [](const QString& content, const QString& title) { Tell(MessageOwner(), title, content); });
 }

@@ -43,21 +43,20 @@ QString question(const SaveConflict& conflict) {
 
 SaveConflictAnswer ask(const SaveConflict& conflict) {
   if (conflict.deleted) {
-    ShowMessageBox(MessageOwner(),
-                   QStringLiteral("Lesson %1, \"%2\", was deleted on another computer after Orvane opened "
-                                  "it here.\n\nYour lesson is saved again as lesson %1, so that nothing of "
-                                  "yours is lost. If it is no longer needed, you can delete it again.")
-                       .arg(QString::number(conflict.number), conflict.ourName),
-                   QStringLiteral("This lesson was deleted on another computer"), platform::ButtonsOk,
-                   platform::KindInformation, platform::ModalOk);
+    Inform(MessageOwner(), QStringLiteral("This lesson was deleted on another computer"),
+           QStringLiteral("Lesson %1, \"%2\", was deleted on another computer after Orvane opened "
+                          "it here.\n\nYour lesson is saved again as lesson %1, so that nothing of "
+                          "yours is lost. If it is no longer needed, you can delete it again.")
+               .arg(QString::number(conflict.number), conflict.ourName));
     return SaveConflictAnswer::KeepBoth;
   }
   const QString title = conflict.appeared ? QStringLiteral("Another computer saved a lesson in this place")
                                           : QStringLiteral("This lesson was changed on another computer");
   // Replace it must be chosen: closing the message, like the default, keeps both.
-  const int answer = ShowQuestion(MessageOwner(), question(conflict), title, QStringLiteral("Replace it"),
-                                  QStringLiteral("Keep both"), platform::ModalNo);
-  return answer == platform::ModalYes ? SaveConflictAnswer::Replace : SaveConflictAnswer::KeepBoth;
+  return AskYesNo(MessageOwner(), title, question(conflict), QStringLiteral("Replace it"),
+                  QStringLiteral("Keep both"), platform::Answer::No)
+             ? SaveConflictAnswer::Replace
+             : SaveConflictAnswer::KeepBoth;
 }
 }  // namespace
 

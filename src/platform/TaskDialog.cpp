@@ -9,37 +9,45 @@
 #include <QVBoxLayout>
 
 namespace {
-QString buttonText(int id) {
-  switch (id) {
-    case platform::ModalOk: return QStringLiteral("OK");
-    case platform::ModalCancel: return QStringLiteral("Cancel");
-    case platform::ModalYes: return QStringLiteral("Yes");
-    case platform::ModalNo: return QStringLiteral("No");
+using platform::Answer;
+using platform::MessageKind;
+
+QString buttonText(Answer answer) {
+  switch (answer) {
+    case Answer::Ok: return QStringLiteral("OK");
+    case Answer::Cancel: return QStringLiteral("Cancel");
+    case Answer::Yes: return QStringLiteral("Yes");
+    case Answer::No: return QStringLiteral("No");
   }
   return QString();
 }
 
-QString iconName(char kind) {
+QString iconName(MessageKind kind) {
   switch (kind) {
-    case platform::KindWarning: return QStringLiteral("Warning");
-    case platform::KindInformation: return QStringLiteral("Information");
-    case platform::KindQuestion: return QStringLiteral("Question");
+    case MessageKind::Warning: return QStringLiteral("Warning");
+    case MessageKind::Information: return QStringLiteral("Information");
+    case MessageKind::Question: return QStringLiteral("Question");
     default: return QStringLiteral("Error");
   }
 }
 
-QStyle::StandardPixmap iconFor(char kind) {
+QStyle::StandardPixmap iconFor(MessageKind kind) {
   switch (kind) {
-    case platform::KindWarning: return QStyle::SP_MessageBoxWarning;
-    case platform::KindInformation: return QStyle::SP_MessageBoxInformation;
-    case platform::KindQuestion: return QStyle::SP_MessageBoxQuestion;
+    case MessageKind::Warning: return QStyle::SP_MessageBoxWarning;
+    case MessageKind::Information: return QStyle::SP_MessageBoxInformation;
+    case MessageKind::Question: return QStyle::SP_MessageBoxQuestion;
     default: return QStyle::SP_MessageBoxCritical;
   }
 }
+
+// A button's name in the dialog carries its answer's number: MessageButton6 is Yes.
+QString buttonName(Answer answer) { return QStringLiteral("MessageButton%1").arg(int(answer)); }
 }  // namespace
 
 TaskDialog::TaskDialog(const platform::Message& message, QWidget* parent)
-    : QDialog(parent), answer_(closingAnswer(message)), closing_(closingAnswer(message)) {
+    : QDialog(parent),
+      answer_(platform::closingAnswer(message.buttons)),
+      closing_(platform::closingAnswer(message.buttons)) {
   setObjectName(QStringLiteral("AdvTaskDialogMsg"));
   setWindowTitle(message.caption);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -51,13 +59,12 @@ TaskDialog::TaskDialog(const platform::Message& message, QWidget* parent)
 
   auto* body = new QHBoxLayout;
   body->setSpacing(14);
-  if (platform::HasIcon(message.icon)) {
+  if (message.kind != MessageKind::Plain) {
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("MessageIcon"));
-    icon->setAccessibleName(iconName(message.icon));
-    icon->setPixmap(style()->standardIcon(iconFor(message.icon)).pixmap(32, 32));
+    icon->setAccessibleName(iconName(message.kind));
+    icon->setPixmap(style()->standardIcon(iconFor(message.kind)).pixmap(32, 32));
     icon->setAlignment(Qt::AlignTop);
-    icon->setProperty("kind", QString(QChar::fromLatin1(message.icon)));
     body->addWidget(icon, 0, Qt::AlignTop);
   }
   auto* texts = new QVBoxLayout;
@@ -86,20 +93,21 @@ TaskDialog::TaskDialog(const platform::Message& message, QWidget* parent)
   auto* buttonRow = new QHBoxLayout;
   buttonRow->addStretch(1);
   QPushButton* focused = nullptr;
-  for (int id : message.buttons) {
-    auto* button = new QPushButton(message.captions.value(id, buttonText(id)), this);
-    button->setObjectName(QStringLiteral("MessageButton%1").arg(id));
+  const QList<Answer> answers = platform::answersOf(message.buttons);
+  for (const Answer answer : answers) {
+    auto* button = new QPushButton(message.captions.value(answer, buttonText(answer)), this);
+    button->setObjectName(buttonName(answer));
     button->setMinimumWidth(80);
-    connect(button, &QPushButton::clicked, this, [this, id] {
-      answer_ = id;
+    connect(button, &QPushButton::clicked, this, [this, answer] {
+      answer_ = answer;
       accept();
     });
     buttonRow->addWidget(button);
-    if (id == message.defaultButton) focused = button;
+    if (answer == message.defaultButton) focused = button;
   }
-  // Where the default is not offered (the Yes/No questions) the first button takes the focus.
-  if (focused == nullptr)
-    focused = findChild<QPushButton*>(QStringLiteral("MessageButton%1").arg(message.buttons.value(0)));
+  // Where the default is not offered the first button takes the focus.
+  if (focused == nullptr && !answers.isEmpty())
+    focused = findChild<QPushButton*>(buttonName(answers.first()));
   if (focused != nullptr) focused->setDefault(true);
 
   auto* band = new QWidget(this);
@@ -125,20 +133,12 @@ TaskDialog::TaskDialog(const platform::Message& message, QWidget* parent)
   if (focused != nullptr) focused->setFocus();
 }
 
-int TaskDialog::closingAnswer(const platform::Message& message) {
-  if (message.closingAnswer != 0) return message.closingAnswer;
-  const QList<int>& buttons = message.buttons;
-  if (buttons.contains(platform::ModalNo)) return platform::ModalNo;
-  if (buttons.contains(platform::ModalCancel)) return platform::ModalCancel;
-  return platform::ModalOk;
-}
-
 void TaskDialog::reject() {
   answer_ = closing_;
   QDialog::reject();
 }
 
-int TaskDialog::run() {
+platform::Answer TaskDialog::run() {
   exec();
   return answer_;
 }

@@ -9,17 +9,13 @@ class TaskDialog : public QDialog {
   Q_OBJECT
  public:
   TaskDialog(const platform::Message& message, QWidget* parent);
-  // Shows the dialog modally and returns the pressed button's identifier.
-  int run();
-
-  // What closing without a button (Escape, the close box) answers: the message's own choice, or No
-  // where offered, else Cancel where offered, else OK, so that a closed question never counts as
-  // agreement.
-  static int closingAnswer(const platform::Message& message);
+  // Shows the dialog modally and returns the pressed button's answer; closing it without a button
+  // answers platform::closingAnswer.
+  platform::Answer run();
 
   void reject() override;
 
  private:
-  int answer_;
-  int closing_;
+  platform::Answer answer_;
+  const platform::Answer closing_;
 };

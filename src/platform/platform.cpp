@@ -29,7 +29,24 @@ Hooks& hooks() {
 
 void resetHooks() { hooks() = Hooks{}; }
 
-int runMessage(const Message& message, QWidget* owner) {
+QList<Answer> answersOf(Buttons buttons) {
+  switch (buttons) {
+    case Buttons::Ok: return {Answer::Ok};
+    case Buttons::OkCancel: return {Answer::Ok, Answer::Cancel};
+    case Buttons::YesNo: return {Answer::Yes, Answer::No};
+    case Buttons::YesNoCancel: return {Answer::Yes, Answer::No, Answer::Cancel};
+  }
+  return {};
+}
+
+Answer closingAnswer(Buttons buttons) {
+  const QList<Answer> offered = answersOf(buttons);
+  if (offered.contains(Answer::Cancel)) return Answer::Cancel;
+  if (offered.contains(Answer::No)) return Answer::No;
+  return Answer::Ok;
+}
+
+Answer runMessage(const Message& message, QWidget* owner) {
   if (hooks().runMessage) return hooks().runMessage(message);
   // A message shown while a screen is modal belongs above that screen.
   QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : owner;

@@ -11,30 +11,33 @@
 class QWidget;
 
 namespace platform {
-// The identifiers of a message's buttons, which are also the results that modal screens end with.
-inline constexpr int ModalOk = 1, ModalCancel = 2, ModalYes = 6, ModalNo = 7;
-// The buttons a message offers, as ShowMessageBox takes them: the letters O, C, Y and N.
-inline constexpr const char* ButtonsOk = "O";
-inline constexpr const char* ButtonsOkCancel = "OC";
-inline constexpr const char* ButtonsYesNo = "YN";
-// The kind of a message, which gives its icon; a warning or an error sounds an alert first.
-inline constexpr char KindWarning = 'E', KindInformation = 'I', KindQuestion = 'Q', KindError = 'S';
-inline constexpr char KindPlain = 'X';  // no icon
-constexpr bool HasIcon(char kind) {
-  return kind == KindWarning || kind == KindInformation || kind == KindQuestion || kind == KindError;
-}
+// What kind of message it is, which gives its icon (a plain message has none); a warning or an
+// error sounds an alert first.
+enum class MessageKind { Plain, Information, Warning, Question, Error };
+// The buttons a message offers, in the order they stand.
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+// The button the teacher pressed. The numbers are those the modal screens end with (Modal*).
+enum class Answer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+// The results that modal screens end with (QDialog::done), the numbers of the matching answers.
+inline constexpr int ModalOk = int(Answer::Ok), ModalCancel = int(Answer::Cancel),
+                     ModalYes = int(Answer::Yes), ModalNo = int(Answer::No);
 
-struct Message {  // what ShowMessageBox asks the task dialog to show
+// The answers a message's buttons give, in the order the buttons stand.
+QList<Answer> answersOf(Buttons buttons);
+// What closing a message without a button (Escape, the close box) answers: Cancel where offered,
+// else No where offered, else OK, so that a closed question never counts as agreement.
+Answer closingAnswer(Buttons buttons);
+
+struct Message {  // what ShowMessage asks the task dialog to show
   QString caption, instruction, content;
-  QList<int> buttons;  // identifiers in the order ModalOk, ModalCancel, ModalYes, ModalNo
-  char icon;           // a kind with an icon (warning, information, question, error), or 0
-  int defaultButton;
-  int minWidth;
-  QMap<int, QString> captions;  // a button's own text in place of OK, Cancel, Yes or No
-  int closingAnswer = 0;        // what closing the message answers; 0: No, else Cancel, else OK
+  MessageKind kind = MessageKind::Plain;
+  Buttons buttons = Buttons::Ok;
+  Answer defaultButton = Answer::Ok;  // the first button when the buttons do not offer it
+  int minWidth = 0;
+  QMap<Answer, QString> captions;  // a button's own text in place of OK, Cancel, Yes or No
 };
 struct Hooks {
-  std::function<int(const Message&)> runMessage;          // the pressed button's identifier
+  std::function<Answer(const Message&)> runMessage;       // the pressed button
   std::function<void(const QString&)> openWithDesktop;    // help file, web and mail addresses
   std::function<void(const QString&)> startFile;          // the Run screen's file launcher
   std::function<void()> playAlert;                        // called once per PlayAlert
@@ -49,7 +52,7 @@ Hooks& hooks();
 void resetHooks();
 
 // The real operations, each going through its hook when one is set.
-int runMessage(const Message& message, QWidget* owner);
+Answer runMessage(const Message& message, QWidget* owner);
 void openWithDesktop(const QString& target);
 void startFile(const QString& path);
 void playAlert();

@@ -4,16 +4,13 @@
 #include "Artwork.h"
 #include "Colours.h"
 #include "MessageBox.h"
+#include "PreviewProcess.h"
 #include "platform.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QMimeDatabase>
-#include <QPromise>
-#include <QThreadPool>
 #include <QTimer>
-#include <QtConcurrent>
 
 namespace {
 constexpr const char* IconNames[KindIconCount] = {"ImageGeneral", "ImageAcrobat", "ImageExcel", "ImageWord",
@@ -23,21 +20,10 @@ constexpr const char* IconShows[KindIconCount] = {
     "Presentation",     "Web page",     "Video",       "Sound recording"};
 constexpr int IconSize = 128;
 constexpr int FrameBorder = 2;
-// A preview not ready by then is given up: some damaged PDF documents never finish inside Qt's PDF
-// module, whose worker is then left to itself.
+// A preview not ready by then is given up, and the helper reading it ended: some damaged PDF
+// documents never finish inside Qt's PDF module.
 constexpr int PreviewTimeLimit = 4000;
 }  // namespace
-
-QThreadPool* PreviewWorkers() {
-  // Two at most at a time, so that a preview being read never holds up the next one for long.
-  // Orvane never waits for it on leaving: a preview that was given up may still be running.
-  static QThreadPool* pool = [] {
-    auto* made = new QThreadPool;
-    made->setMaxThreadCount(2);
-    return made;
-  }();
-  return pool;
-}
 
 FilePreview::FilePreview(QWidget* screen, const PreviewSetting& setting) : setting_(setting) {
   PanelFILE = new QFrame(screen);
@@ -143,30 +129,24 @@ void FilePreview::loadPreview(const QString& path, bool pdf) {
   pageShown_ = false;
   AdvOfficeImage1->clear();
   const QSize box = setting_.pictureSize;
-  if (!pdf && IsQuickPicture(path)) return showLoaded(ReadPreviewOfFile(path, false, box), false);
+  if (!pdf && IsQuickPicture(path)) return showLoaded(ReadPictureFile(path, box), false);
 
   const int request = ++request_;
   loading_ = true;
-  pending_ = QtConcurrent::run(PreviewWorkers(), [path, pdf, box](QPromise<PreviewImage>& promise) {
-    promise.addResult(ReadPreviewOfFile(path, pdf, box, [&promise] { return promise.isCanceled(); }));
-  });
-  // Shown on the screen's thread, and only if no other file has been chosen since. A watcher hands
-  // the result over through the event loop, never inside this call, and it goes with the screen:
-  // a read that outlives the screen reaches nothing.
-  auto* watcher = new QFutureWatcher<PreviewImage>(PanelFILE);
-  QObject::connect(watcher, &QFutureWatcherBase::finished, PanelFILE, [this, watcher, request, pdf] {
-    watcher->deleteLater();
-    if (request != request_ || watcher->future().resultCount() == 0) return;
-    loading_ = false;
-    showLoaded(watcher->result(), pdf);
-  });
-  watcher->setFuture(pending_);
+  // Shown only if no other file has been chosen since. The answer goes with the screen: a read
+  // that outlives the screen reaches nothing.
+  ticket_ = PreviewProcess::shared().ask({path, pdf, box}, PanelFILE,
+                                         [this, request, pdf](const PreviewImage& read) {
+                                           if (request != request_) return;
+                                           loading_ = false;
+                                           showLoaded(read, pdf);
+                                         });
   QTimer::singleShot(PreviewTimeLimit, PanelFILE, [this, request, pdf] {
     if (request != request_ || !loading_) return;
-    if (!pending_.isFinished()) pending_.cancel();  // a finished read has nothing to stop
-    ++request_;
-    loading_ = false;
+    const QString stuck = PreviewedPath;
+    cancelPending();  // ends the helper, stuck in it
     // It stays the previewed file, so that choosing it again does not start another endless read.
+    PreviewedPath = stuck;
     showLoaded(
         {QImage(), QStringLiteral("This file takes too long to read, so it cannot be shown here. It may "
                                   "be damaged.")},
@@ -176,7 +156,7 @@ void FilePreview::loadPreview(const QString& path, bool pdf) {
 
 void FilePreview::cancelPending() {
   if (!loading_) return;
-  if (!pending_.isFinished()) pending_.cancel();  // a finished read has nothing to stop
+  PreviewProcess::shared().cancel(ticket_);
   ++request_;
   loading_ = false;
   // Never loaded: choosing it again starts afresh.
@@ -189,8 +169,7 @@ void FilePreview::showLoaded(const PreviewImage& loaded, bool pdf) {
     // a PDF has no page to show, and keeps its icon as it always has, without a word.
     AdvOfficeImage1->clear();
     if (loaded.notAPdf) return;
-    ShowMessageBox(MessageOwner(), loaded.error, QStringLiteral("Picture not shown"), platform::ButtonsOk,
-                   platform::KindPlain, platform::ModalOk);
+    Tell(MessageOwner(), QStringLiteral("Picture not shown"), loaded.error);
     return;
   }
   AdvOfficeImage1->setPixmap(QPixmap::fromImage(loaded.image));
@@ -233,12 +212,10 @@ bool CheckFileExists(const QString& path, bool report) {
   if (QFileInfo(path).isFile()) return true;
   if (report) {
     PlayAlert();
-    ShowMessageBox(
-        MessageOwner(),
-        QStringLiteral("Sorry, but the file '") + path +
-            QStringLiteral("' cannot be found.\n\nIt may have been moved or deleted or renamed, since you "
-                           "pre-loaded this lesson .. or you may now be on a different computer ?"),
-        QStringLiteral("File not found"), platform::ButtonsOk, platform::KindPlain, platform::ModalOk);
+    Tell(MessageOwner(), QStringLiteral("File not found"),
+         QStringLiteral("Sorry, but the file '") + path +
+             QStringLiteral("' cannot be found.\n\nIt may have been moved or deleted or renamed, since you "
+                            "pre-loaded this lesson .. or you may now be on a different computer ?"));
   }
   return false;
 }

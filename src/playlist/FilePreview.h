@@ -6,7 +6,6 @@
 #include "PreviewImage.h"
 
 #include <QFrame>
-#include <QFuture>
 #include <QLabel>
 #include <QSize>
 #include <QString>
@@ -28,11 +27,6 @@ struct FileDetailLabels {
   QLabel* LabelCOPY;
 };
 
-class QThreadPool;
-
-// Where previews are read, away from the screens.
-QThreadPool* PreviewWorkers();
-
 class FilePreview {
  public:
   // Creates PanelFILE on `screen`, the picture frame Panel3 inside it holding AdvOfficeImage1,
@@ -51,10 +45,11 @@ class FilePreview {
   // True when `path` is a picture (and, with the preview on, exists); shows its kind icon or the
   // picture area, and with the preview on loads the picture. An existing PDF shows its kind icon
   // until its first page is ready, then the page in the picture area.
-  // A small picture is loaded at once; anything larger, any drawing and any PDF page is read on a
-  // worker thread and shown when ready, unless another file has been chosen meanwhile.
+  // A small picture is loaded at once; anything larger, any drawing and any PDF page is read by
+  // the helper program (PreviewProcess.h) and shown when ready, unless another file has been
+  // chosen meanwhile.
   bool ClassifyAndPreview(const QString& path, bool preview);
-  // True while a preview is being read on a worker thread.
+  // True while a preview is being read by the helper program.
   bool PreviewPending() const;
   // Hides the panel and the icons and forgets the loaded picture: nothing is shown for a lesson
   // that has just been shown.
@@ -71,9 +66,9 @@ class FilePreview {
   void showPage();
 
   PreviewSetting setting_;
-  QFuture<PreviewImage> pending_;
+  quint64 ticket_ = 0;      // the helper's request being read
   int request_ = 0;         // numbers the loads; only the latest one's result is shown
-  bool loading_ = false;    // a load is on its way from the worker
+  bool loading_ = false;    // a load is on its way from the helper
   bool pageShown_ = false;  // AdvOfficeImage1 holds the first page of PreviewedPath, a PDF
 };
 

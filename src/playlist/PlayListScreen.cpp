@@ -10,6 +10,7 @@
 #include "LibraryWindow.h"
 #include "MessageBox.h"
 #include "Places.h"
+#include "PreviewProcess.h"
 #include "platform.h"
 
 #include <QCloseEvent>
@@ -166,7 +167,7 @@ void PlayListScreen::setBanner(const QString& text, const QColor& colour) {
 }
 
 void PlayListScreen::refreshLessonBanner() {
-  ReportProblems = 0;
+  const ProblemReportsOff quiet;
   bool read = readCurrentLesson();
   countLessons();
   // A lesson read whole exists; only a failed read asks whether the file is there at all. A lesson
@@ -180,15 +181,15 @@ void PlayListScreen::refreshLessonBanner() {
     setBanner(FieldText(CurrentLesson.header.Name), LessonColourOf(CurrentLesson.header.ColourIndex));
   else
     setBanner(QStringLiteral("-"), LessonColourOf(0));
-  ReportProblems = 1;
 }
 
 void PlayListScreen::showCurrentLesson() {
   const CensusHold once(*this);
   lessonBanner_->clear();
-  ReportProblems = 0;
-  countLessons();
-  ReportProblems = 1;
+  {
+    const ProblemReportsOff quiet;
+    countLessons();
+  }
   if (FoundLessonCount == 0) {
     CurrentLessonNumber = 0;
     lessonBanner_->setText(QStringLiteral(" "));
@@ -223,12 +224,9 @@ void PlayListScreen::selectRow(int row) {
 void PlayListScreen::verifyPlayList(bool report) {
   if (CurrentLesson.EntryCount == 0) {
     if (report)
-      ShowMessageBox(
-          MessageOwner(),
-          QStringLiteral("Your lesson is currently empty - click 'Browse' on the Setup screen, to find and "
-                         "add a file."),
-          QStringLiteral("Verification not needed"), platform::ButtonsOk, platform::KindPlain,
-          platform::ModalOk);
+      Tell(MessageOwner(), QStringLiteral("Verification not needed"),
+           QStringLiteral("Your lesson is currently empty - click 'Browse' on the Setup screen, to find and "
+                          "add a file."));
     return;
   }
   bool allFound = true;
@@ -248,17 +246,13 @@ void PlayListScreen::verifyPlayList(bool report) {
   if (!report) return;
   PlayAlert();
   if (allFound)
-    ShowMessageBox(
-        MessageOwner(),
-        QStringLiteral("Your lesson has been successfully verified.  All files in this lesson exist."),
-        QStringLiteral("Verification Successful"), platform::ButtonsOk, platform::KindPlain,
-        platform::ModalOk);
+    Tell(MessageOwner(), QStringLiteral("Verification Successful"),
+         QStringLiteral("Your lesson has been successfully verified.  All files in this lesson exist."));
   else
-    ShowMessageBox(
-        MessageOwner(),
+    ShowError(
+        MessageOwner(), QStringLiteral("Verification Failed"),
         QStringLiteral("WARNING !  Some files cannot be found.\nThese files are marked by an asterisk (*) "
-                       "in the 'No.' column."),
-        QStringLiteral("Verification Failed"), platform::ButtonsOk, platform::KindError, platform::ModalOk);
+                       "in the 'No.' column."));
 }
 
 void PlayListScreen::moveEntryUp() {
@@ -290,11 +284,11 @@ void PlayListScreen::deleteEntry() {
   const int selected = selectedRow_, count = int(CurrentLesson.EntryCount);
   if (count == 0 || selected < 1 || selected > count) return;
   const QString title = FieldText(CurrentLesson.entries[selected - 1].Title);
-  if (ShowMessageBox(MessageOwner(),
-                     QStringLiteral("Are you sure you wish to remove '") + title +
-                         QStringLiteral("' from your Lesson ?"),
-                     QStringLiteral("Delete Item ?"), platform::ButtonsYesNo, platform::KindWarning,
-                     platform::ModalOk) == platform::ModalNo)
+  if (ShowMessage(MessageOwner(), platform::MessageKind::Warning, platform::Buttons::YesNo,
+                  QStringLiteral("Delete Item ?"),
+                  QStringLiteral("Are you sure you wish to remove '") + title +
+                      QStringLiteral("' from your Lesson ?"),
+                  platform::Answer::Yes) == platform::Answer::No)
     return;
   for (int i = selected - 1; i <= count - 2; ++i) {
     CopyField(CurrentLesson.entries[i].Title, CurrentLesson.entries[i + 1].Title);
@@ -339,22 +333,17 @@ void PlayListScreen::chooseLesson() {
 
 void PlayListScreen::renameLesson() {
   if (!isLessonNumber(CurrentLessonNumber)) {
-    ShowMessageBox(
-        MessageOwner(),
-        QStringLiteral("There is no lesson to rename yet.\n\nClick 'New lesson' on the Setup screen "
-                       "to create one."),
-        QStringLiteral("No lesson to rename"), platform::ButtonsOk, platform::KindInformation,
-        platform::ModalOk);
+    Inform(MessageOwner(), QStringLiteral("No lesson to rename"),
+           QStringLiteral("There is no lesson to rename yet.\n\nClick 'New lesson' on the Setup screen "
+                          "to create one."));
     return;
   }
   if (setting_.writesBeforeSwitching && !saveLesson()) return;
   // Only the lesson the teacher sees is renamed, never one another computer put in its place.
   if (const QString changed = ChangedElsewhereText(CurrentLessonNumber); !changed.isEmpty()) {
-    ShowMessageBox(
-        MessageOwner(),
-        changed + QStringLiteral("\n\nNothing has been renamed. Click 'Select' to open the lesson as "
-                                 "it is now."),
-        QStringLiteral("Lesson not renamed"), platform::ButtonsOk, platform::KindWarning, platform::ModalOk);
+    Warn(MessageOwner(), QStringLiteral("Lesson not renamed"),
+         changed + QStringLiteral("\n\nNothing has been renamed. Click 'Select' to open the lesson as "
+                                  "it is now."));
     return;
   }
   // The name is changed on the lesson as its file holds it now; the list shows that lesson,
@@ -397,7 +386,9 @@ void PlayListScreen::showScreenHelp() { platform::showHelp(setting_.helpContext)
 
 void PlayListScreen::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) prepareToShow();
+  if (event->spontaneous()) return;
+  PreviewProcess::shared().warmUp();
+  prepareToShow();
 }
 
 void PlayListScreen::closeEvent(QCloseEvent* event) {

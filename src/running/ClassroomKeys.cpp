@@ -59,6 +59,13 @@ void ClassroomKeys::refused(const QKeySequence& keys, platform::GlobalShortcut::
     case platform::GlobalShortcut::Refusal::NotAKey:
       problems_ << QStringLiteral("%1 cannot be used as a shortcut on this desktop.").arg(shown(keys));
       break;
+    case platform::GlobalShortcut::Refusal::PartMissing: {
+      const QString text = QStringLiteral(
+          "Orvane's part for hearing keys while another program is in front is missing or damaged: use "
+          "the lesson strip. Installing Orvane again puts it right.");
+      if (!problems_.contains(text)) problems_ << text;
+      break;
+    }
     case platform::GlobalShortcut::Refusal::NotOffered: {
       const QString text = QStringLiteral(
           "This desktop does not let Orvane hear keys while another program is in front: use the lesson "

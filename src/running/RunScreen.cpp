@@ -5,7 +5,8 @@
 #include "IniFile.h"
 #include "LessonStore.h"
 #include "LessonStrip.h"
-#include "RemotePanel.h"
+#include "PhoneRemote.h"
+#include "ProgramParts.h"
 #include "SharedScreen.h"
 
 #include "Artwork.h"
@@ -197,11 +198,12 @@ RunScreen::RunScreen(QWidget* owner) : PlayListScreen(owner, RunSetting) {
     activateWindow();
   });
 
-  remote_ = new RemoteServer(
-      [this](RemoteCommand command, int entry) { return remoteCommand(command, entry); }, this);
-  remotePanel_ = new RemotePanel(remote_, this);
-  connect(showCodeButton_, &QPushButton::clicked, remotePanel_, &RemotePanel::ShowCode);
-  connect(strip_, &LessonStrip::showCode, remotePanel_, &RemotePanel::ShowCode);
+  connect(showCodeButton_, &QPushButton::clicked, this, [this] {
+    if (remote_) remote_->showCode();
+  });
+  connect(strip_, &LessonStrip::showCode, this, [this] {
+    if (remote_) remote_->showCode();
+  });
 
   // The list is never without a highlighted row while it has the keyboard: the play position's.
   connect(playList_, &PlayListGrid::focusedWithoutRow, this, [this] {
@@ -298,10 +300,8 @@ void RunScreen::playNextEntry() {
   const int count = shownEntries();
   if (nextRow_ < 1 || count == 0) return;
   if (nextRow_ > count) {
-    ShowMessageBox(MessageOwner(),
-                   QStringLiteral("You have reached the end of the lesson.  To restart, click 'Re-start'."),
-                   QStringLiteral("End of Lesson"), platform::ButtonsOk, platform::KindPlain,
-                   platform::ModalOk);
+    Tell(MessageOwner(), QStringLiteral("End of Lesson"),
+         QStringLiteral("You have reached the end of the lesson.  To restart, click 'Re-start'."));
     return;
   }
   const QString path = pathOfRow(nextRow_);
@@ -356,9 +356,25 @@ void RunScreen::switchRemote(bool on) {
   showCodeButton_->setVisible(on);
   strip_->ShowRemote(on);
   if (!on) {
+    if (!remote_) return;
     remote_->stop();
-    remotePanel_->HideCode();
+    remote_->hideCode();
     return;
+  }
+  if (!remote_) {
+    QString problem;
+    auto* module = LoadModule<PhoneRemoteModule>(QLatin1String(PhoneRemoteModule::Name),
+                                                 QStringLiteral("the phone remote"), &problem);
+    if (!module) {
+      const QSignalBlocker quiet(remoteButton_);
+      remoteButton_->setChecked(false);
+      showCodeButton_->hide();
+      strip_->ShowRemote(false);
+      ShowError(MessageOwner(), QStringLiteral("The phone remote cannot start"), problem);
+      return;
+    }
+    remote_ = module->make([this](RemoteCommand command, int entry) { return remoteCommand(command, entry); },
+                           this);
   }
   const auto portText = ReadIniValue(SettingsFilePath(), QStringLiteral("Remote"), QStringLiteral("Port"));
   bool valid = false;
@@ -377,8 +393,8 @@ void RunScreen::switchRemote(bool on) {
                              .arg(remote_->port()));
   updateStrip();
   // The class sees a projector's screen: there a new phone waits for the teacher's yes.
-  remotePanel_->SetAskBeforeJoining(ClassCanSee(this));
-  remotePanel_->ShowCode();
+  remote_->setAskBeforeJoining(ClassCanSee(this));
+  remote_->showCode();
 }
 
 void RunScreen::showStrip(bool on) {
@@ -387,7 +403,7 @@ void RunScreen::showStrip(bool on) {
 }
 
 void RunScreen::updateStrip() {
-  if (remote_->running()) {
+  if (remote_ && remote_->running()) {
     RemoteLesson lesson;
     if (CurrentLessonNumber != 0) {
       lesson.name = FieldText(CurrentLesson.header.Name);
@@ -429,11 +445,9 @@ void RunScreen::restart() {
 
 void RunScreen::showEntryLocation() {
   if (selectedRow() < 1 || selectedRow() > shownEntries()) return;
-  ShowMessageBox(
-      MessageOwner(),
-      QStringLiteral("This file is located here:\n\n") + pathOfRow(selectedRow()) +
-          QStringLiteral("\n\nFile Type: ") + playList_->CellText(selectedRow() - 1, PlayListGrid::Type),
-      QStringLiteral("File Location"), platform::ButtonsOk, platform::KindPlain, platform::ModalOk);
+  Tell(MessageOwner(), QStringLiteral("File Location"),
+       QStringLiteral("This file is located here:\n\n") + pathOfRow(selectedRow()) +
+           QStringLiteral("\n\nFile Type: ") + playList_->CellText(selectedRow() - 1, PlayListGrid::Type));
 }
 
 namespace {

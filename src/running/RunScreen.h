@@ -9,7 +9,7 @@
 
 class ClassroomKeys;
 class LessonStrip;
-class RemotePanel;
+class PhoneRemote;
 
 class RunScreen : public PlayListScreen {
   Q_OBJECT
@@ -74,6 +74,5 @@ class RunScreen : public PlayListScreen {
   QLabel* statusLine_;  // a quiet line: what the desktop refused of the classroom keys
   ClassroomKeys* keys_;
   LessonStrip* strip_;
-  RemoteServer* remote_;
-  RemotePanel* remotePanel_;
+  PhoneRemote* remote_ = nullptr;  // made from its module when first switched on
 };

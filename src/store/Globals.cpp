@@ -3,7 +3,6 @@
 
 LessonRecord CurrentLesson{};
 int32_t CurrentLessonNumber = 0;
-uint8_t ReportProblems = 1;
 QString LessonFolder;
 uint16_t FoundLessonCount = 0;
 int32_t FoundLessons[MaxLessons]{};

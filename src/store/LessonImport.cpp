@@ -41,7 +41,7 @@ bool CheckLessonFile(const QString& path, LessonHeader& header) {
   LessonHeader read{};
   ok = ok && file.read(reinterpret_cast<char*>(&read), HeaderSize) == HeaderSize;
   if (!ok) {
-    ReportProblem(QDir::toNativeSeparators(path), 1);
+    ReportProblem(QDir::toNativeSeparators(path), FileProblem::CannotOpen);
     return false;
   }
   NormaliseLessonHeader(read);
@@ -52,7 +52,7 @@ bool CheckLessonFile(const QString& path, LessonHeader& header) {
 int CopyLessonFileInto(const QString& path, int number) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly) || file.size() < HeaderSize || file.size() > LargestLessonFile) {
-    ReportProblem(QDir::toNativeSeparators(path), 1);
+    ReportProblem(QDir::toNativeSeparators(path), FileProblem::CannotOpen);
     return 0;
   }
   const QByteArray bytes = file.readAll();

@@ -11,19 +11,18 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QThread>
 #include <QtGlobal>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
 namespace {
-ProblemReporter problemReporter;
-
 // The one lesson file open for reading inside a store call. Saves write through a QSaveFile of
 // their own (writeLessonFile).
 std::unique_ptr<QFile> LessonFileHandle;
@@ -49,8 +48,6 @@ void NormaliseLessonHeader(LessonHeader& h) {
 }
 
 int32_t LessonFileSize = 0;
-
-void SetProblemReporter(ProblemReporter reporter) { problemReporter = std::move(reporter); }
 
 void SetLessonFolder() {
   PrepareUserFolders();
@@ -80,7 +77,7 @@ bool OpenLessonFile(const char* baseName) {
   // Only one lesson file is open at a time; a second open is refused, never allowed to drop
   // the handle of the first.
   if (LessonFileHandle) {
-    if (ReportProblems == 1) ReportProblem(path, 2);
+    if (ProblemReportsOn()) ReportProblem(path, FileProblem::AlreadyOpen);
     return false;
   }
   auto file = std::make_unique<QFile>(path);
@@ -88,7 +85,7 @@ bool OpenLessonFile(const char* baseName) {
   // path first. Unbuffered: a read takes what it asks for, the 200 bytes of a header, not a
   // buffer's 16 KB.
   if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-    if (ReportProblems == 1) ReportProblem(path, 1);
+    if (ProblemReportsOn()) ReportProblem(path, FileProblem::CannotOpen);
     return false;
   }
   LessonFileHandle = std::move(file);
@@ -118,7 +115,7 @@ qint64 openLessonForReading(uint16_t number) {
   const qint64 count = (LessonFileSize - HeaderSize) / EntrySize;
   if (count > MaxPlayEntries) {
     CloseLessonFile();
-    if (ReportProblems == 1) ReportProblem(LessonFilePath(number), 1);
+    if (ProblemReportsOn()) ReportProblem(LessonFilePath(number), FileProblem::CannotOpen);
     return -1;
   }
   return count;
@@ -395,22 +392,6 @@ bool WriteLessonCopy(const QString& path, QString* why) {
   return false;
 }
 
-void ReportProblemText(const QString& content, const QString& title) {
-  if (problemReporter)
-    problemReporter(content, title);
-  else
-    qWarning("%s: %s", qUtf8Printable(title), qUtf8Printable(content));
-}
-
-void ReportProblem(const QString& subject, uint16_t number) {
-  QString content = QStringLiteral("Orvane cannot open file '%1' - there may be a problem.").arg(subject);
-  const QString title = QStringLiteral("Problem %1: CAN'T FIND FILE").arg(number);
-  LessonFileSize = 0;
-  content += QStringLiteral("\nPlease make a note of this problem & contact the ");
-  content += QStringLiteral("HelpLine as soon as possible for guidance.\nThank you.");
-  ReportProblemText(content, title);
-}
-
 bool AnyLessonExists() { return LessonSlots::List().Any(); }
 
 int FirstFreeLessonNumber() {
@@ -463,23 +444,51 @@ StoreOutcome RemoveLesson(int number) {
   return done(number, removed);
 }
 
+namespace {
+// Names told by hand: this runs at every start, and a pattern would bring in the pattern engine.
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// The digits of a slot's file name at the start of `name` ("LES_nnn.VQL" or "LES_nnnn.VQL"), with
+// what follows it; 0 when `name` does not start so.
+qsizetype slotFileLength(QStringView name) {
+  if (!name.startsWith(u"LES_")) return 0;
+  qsizetype digits = 0;
+  while (4 + digits < name.size() && isDigit(name[4 + digits])) ++digits;
+  if ((digits != 3 && digits != 4) || name.mid(4 + digits, 4) != u".VQL") return 0;
+  return 4 + digits + 4;
+}
+
+// A save writes "LES_nnn.VQL" to "LES_nnn.VQL.XXXXXX" first; a save that was killed leaves it.
+bool isLeftoverSaveFile(QStringView name) {
+  const qsizetype slot = slotFileLength(name);
+  if (slot == 0 || name.size() != slot + 7 || name[slot] != u'.') return false;
+  return std::all_of(name.begin() + slot + 1, name.end(), [](QChar c) {
+    return isDigit(c) || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+  });
+}
+
+bool isLeftoverLock(QStringView name) {
+  const qsizetype slot = slotFileLength(name);
+  if (slot == 0) return false;
+  const QStringView rest = name.mid(slot);
+  return rest == u".lock" || rest == u".lock.break";
+}
+}  // namespace
+
 int RemoveLeftoverSaveFiles(const QDateTime& olderThan) {
-  // A save writes "LES_nnn.VQL" to "LES_nnn.VQL.XXXXXX" first; a save that was killed leaves it, and
-  // its lock, a folder ("LES_nnn.VQL.lock", or ".lock.break" while taking one over) whose owner file a
-  // live owner renews every few seconds.
-  static const QRegularExpression leftover(QStringLiteral("^LES_\\d{3,4}\\.VQL\\.[A-Za-z0-9]{6}$"));
-  static const QRegularExpression lock(QStringLiteral("^LES_\\d{3,4}\\.VQL\\.lock(\\.break)?$"));
+  // A killed save also leaves its lock, a folder ("LES_nnn.VQL.lock", or ".lock.break" while
+  // taking one over) whose owner file a live owner renews every few seconds.
   const QDir folder(LessonFolder);
   int removed = 0;
-  for (const QFileInfo& file :
-       folder.entryInfoList({QStringLiteral("LES_*.VQL.*")}, QDir::Files | QDir::Dirs | QDir::Hidden)) {
-    if (file.isDir() && lock.match(file.fileName()).hasMatch()) {
+  QDirIterator entries(LessonFolder, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+  while (entries.hasNext()) {
+    const QFileInfo file = entries.nextFileInfo();
+    if (file.isDir() && isLeftoverLock(file.fileName())) {
       const QFileInfo owner(file.absoluteFilePath() + QStringLiteral("/owner"));
       if ((owner.exists() ? owner.lastModified() : file.lastModified()) >= olderThan) continue;
       QFile::remove(owner.absoluteFilePath());
       if (folder.rmdir(file.fileName())) ++removed;
-    } else if (file.isFile() && leftover.match(file.fileName()).hasMatch() &&
-               file.lastModified() < olderThan) {
+    } else if (file.isFile() && isLeftoverSaveFile(file.fileName()) && file.lastModified() < olderThan) {
       if (QFile::remove(file.absoluteFilePath())) ++removed;
     }
   }

@@ -1,6 +1,7 @@
 // Lesson files, the lesson folder and the settings file.
 #pragma once
 
+#include "ProblemReports.h"
 #include "SaveOutcome.h"
 #include "SharedState.h"
 
@@ -9,7 +10,6 @@
 #include <QList>
 #include <QString>
 #include <bitset>
-#include <functional>
 
 void SetProgramPath(const QString& executablePath);  // default: the running executable
 QString ProgramFolder();                             // with its trailing separator
@@ -71,16 +71,15 @@ class LessonSlots {
   void note(int number, bool exists, bool isFolder);
   std::bitset<MaxLessons + 1> taken_, mayHold_;
 };
-int32_t IniInteger(const char* section, const char* key, char mode, int32_t value);
+// The lesson selected when Orvane was last left, from the settings file; 0 for none.
+int ReadSelectedLesson();
+void WriteSelectedLesson(int number);
 
 // The lower-level store operations the routines above are built from.
 extern int32_t LessonFileSize;
 bool OpenLessonFile(const char* baseName);  // for reading; one at a time
 int32_t FileLength(const QFileDevice& file);
 bool CloseLessonFile();
-void ReportProblem(const QString& subject, uint16_t number);
-// Shows a problem report through the user interface's reporter (SetProblemReporter).
-void ReportProblemText(const QString& content, const QString& title);
 
 // The full path of lesson n's file.
 QString LessonFilePath(int number);
@@ -92,7 +91,3 @@ constexpr int LeftoverSaveFileAgeSeconds = 5 * 60;  // what start-up takes as su
 // The settings file: the executable's path with its extension replaced by ".INI" for a portable
 // copy, the same name in the user's configuration folder for an installed one (Places.h).
 QString SettingsFilePath();
-
-// The store has no widgets: the user interface installs how a problem report is shown.
-using ProblemReporter = std::function<void(const QString& content, const QString& title)>;
-void SetProblemReporter(ProblemReporter reporter);

@@ -9,7 +9,6 @@
 
 extern LessonRecord CurrentLesson;  // CurrentLesson.header, .entries[i], .EntryCount
 extern int32_t CurrentLessonNumber;
-extern uint8_t ReportProblems;
 extern QString LessonFolder;  // full text: where Orvane lives is not limited to 8 bits
 extern uint16_t FoundLessonCount;
 extern int32_t FoundLessons[MaxLessons];

@@ -174,15 +174,12 @@ LessonChecker::LessonChecker() : LessonChecker(LessonSlots::List().Candidates(),
 
 LessonChecker::LessonChecker(const QList<int>& numbers, const QString& lookFirst)
     : candidates_(numbers.begin(), numbers.end()),
-      reportProblems_(ReportProblems),
       lesson_(std::make_unique<LessonRecord>()),
       sampleFolder_(DataFolder() + QStringLiteral("SampleFiles")),
       lessonFilesFolder_(LessonFilesFolder()),
-      lookFirst_(lookFirst) {
-  ReportProblems = 0;
-}
+      lookFirst_(lookFirst) {}
 
-LessonChecker::~LessonChecker() { ReportProblems = reportProblems_; }
+LessonChecker::~LessonChecker() = default;
 
 bool LessonChecker::Step() {
   if (next_ == candidates_.size()) return false;

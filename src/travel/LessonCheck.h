@@ -15,6 +15,8 @@
 // opened; web addresses are left alone. No widgets.
 #pragma once
 
+#include "ProblemReports.h"
+
 #include <QDirIterator>
 #include <QHash>
 #include <QList>
@@ -83,7 +85,7 @@ class LessonChecker {
   std::vector<int> candidates_;
   std::size_t next_ = 0;
   int checked_ = 0;
-  uint8_t reportProblems_;
+  const ProblemReportsOff quiet_;
   std::unique_ptr<LessonRecord> lesson_;
   QList<CheckedLesson> lessons_;
   FileNameIndex index_;

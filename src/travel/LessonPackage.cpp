@@ -12,8 +12,6 @@
 
 using namespace package;
 
-QString LessonFilesFolder() { return QDir(LessonFolder).filePath(QStringLiteral("Lesson files")); }
-
 QString PackageFileName(const LessonHeader& header) {
   return safeFolderName(FieldText(header.Name)) + QLatin1String(PackageSuffix);
 }

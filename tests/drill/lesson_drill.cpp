@@ -53,7 +53,7 @@ int run(const QStringList& args) {
   if (!logFile.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) return 2;
   QTextStream log(&logFile);
   SetSaveConflictQuestion([](const SaveConflict&) { return SaveConflictAnswer::KeepBoth; });
-  ReportProblems = 0;
+  const ProblemReportsOff quiet;
   for (int round = 1; round <= rounds; ++round) {
     const QString mark = QStringLiteral("%1-%2").arg(name).arg(round);
     const quint32 kind = random.bounded(10u);

@@ -46,6 +46,8 @@ else
   cp "$ORVANE_BUILT" "$APP/orvane"
   built_dir=$(dirname "$ORVANE_BUILT")
   cp -r "$built_dir/Help" "$built_dir/SampleFiles" "$APP/"
+  # Orvane's own parts: the preview helper, the library it shares with its modules, the modules.
+  cp -r "$built_dir/orvane-preview" "$built_dir"/liborvane_*.so "$built_dir/modules" "$APP/"
   PROGRAM=$APP/orvane
   DATA=$APP
   LESSONS=$APP/Lessons

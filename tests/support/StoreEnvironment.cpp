@@ -21,7 +21,6 @@ QByteArray HeaderBytes(const char* name, const char* category, int8_t colour) {
 void ResetGlobals() {
   std::memset(&CurrentLesson, 0, sizeof CurrentLesson);
   CurrentLessonNumber = 0;
-  ReportProblems = 1;
   FoundLessonCount = 0;
   std::memset(FoundLessons, 0, sizeof FoundLessons);
 }

@@ -1,11 +1,13 @@
 #include "TestEnvironment.h"
 
 #include "MessageBox.h"
+#include "ProgramParts.h"
 #include "SaveConflictQuestion.h"
 
 #include <QTest>
 
 TestEnvironment::TestEnvironment() {
+  SetProgramPartsFolder(QStringLiteral(ORVANE_BUILT_PARTS));
   InstallProblemReporter();
   InstallSaveConflictQuestion();
 
@@ -13,7 +15,7 @@ TestEnvironment::TestEnvironment() {
   auto& h = platform::hooks();
   h.runMessage = [this](const platform::Message& message) {
     messages << message;
-    return answers.isEmpty() ? platform::ModalOk : answers.takeFirst();
+    return answers.isEmpty() ? platform::Answer::Ok : answers.takeFirst();
   };
   h.playAlert = [this] { ++alerts; };
   h.openWithDesktop = [this](const QString& target) { opened << target; };

@@ -17,7 +17,7 @@ class TestEnvironment : public StoreEnvironment {
   // Messages shown (problem reports among them): each is answered with the next queued answer, or
   // OK when none is queued.
   QList<platform::Message> messages;
-  QList<int> answers;
+  QList<platform::Answer> answers;
   int alerts = 0;
   QStringList opened;   // openWithDesktop targets
   QStringList started;  // startFile paths

@@ -1,0 +1,17 @@
+// The entry of the packing module: what PackingModule.h promises, done by LessonPackage.cpp.
+#include "PackingModule.h"
+
+class PackingPlugin : public QObject, public PackingModule {
+  Q_OBJECT
+  Q_PLUGIN_METADATA(IID ORVANE_PACKING_IID)
+  Q_INTERFACES(PackingModule)
+ public:
+  PackResult pack(const LessonRecord& lesson, const QString& archivePath,
+                  const PackProgress& progress) override {
+    return PackLesson(lesson, archivePath, progress);
+  }
+  UnpackResult unpack(const QString& archivePath) override { return UnpackLesson(archivePath); }
+  QString packageFileName(const LessonHeader& header) override { return PackageFileName(header); }
+};
+
+#include "PackingPlugin.moc"
