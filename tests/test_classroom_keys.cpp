@@ -56,11 +56,12 @@ class TestClassroomKeys : public QObject {
   void keysFromTheSettings_data() {
     QTest::addColumn<QByteArray>("settings");
     QTest::addColumn<QString>("status");
-    QTest::newRow("the defaults")
-        << QByteArray() << "From any program: Ctrl+Alt+PgDown plays the next entry, Ctrl+Alt+PgUp goes back.";
+    QTest::newRow("the defaults") << QByteArray()
+                                  << "From any program: Ctrl+Alt+PgDown plays the next entry, Ctrl+Alt+PgUp "
+                                     "goes back, Ctrl+Alt+B blacks out.";
     QTest::newRow("keys of the teacher's own")
         << QByteArray("[Shortcuts]\nNext=F9\nBack=Shift+F9\n")
-        << "From any program: F9 plays the next entry, Shift+F9 goes back.";
+        << "From any program: F9 plays the next entry, Shift+F9 goes back, Ctrl+Alt+B blacks out.";
     QTest::newRow("modifiers without a key")
         << QByteArray("[Shortcuts]\nNext=Ctrl+Alt\n")
         << "The settings file's Next=Ctrl+Alt names no key, so Ctrl+Alt+PgDown is used.";
@@ -96,9 +97,8 @@ class TestClassroomKeys : public QObject {
     }
     RunScreen screen(nullptr);
     screen.show();
-    QTRY_COMPARE(
-        statusOf(screen),
-        QStringLiteral("From any program: Ctrl+Alt+PgDown plays the next entry, Ctrl+Alt+PgUp goes back."));
+    QTRY_COMPARE(statusOf(screen), QStringLiteral("From any program: Ctrl+Alt+PgDown plays the next entry, "
+                                                  "Ctrl+Alt+PgUp goes back, Ctrl+Alt+B blacks out."));
   }
 };
 

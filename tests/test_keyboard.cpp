@@ -119,11 +119,13 @@ class TestKeyboard : public QObject {
                                                      "AdvToolButton7",  "AdvToolButton5",  "AdvToolButton8",
                                                      "AdvToolButton11", "AdvToolButton10", "AdvToolButton9",
                                                      "PackButton"};
-    QTest::newRow("run") << "run" << QStringList{"Grid1",          "AdvToolButton6",  "AdvToolButton7",
-                                                 "AdvToolButton5", "AdvToolButton8",  "LabelNAME",
-                                                 "AdvToolButton4", "AdvToolButton2",  "AdvToolButton11",
-                                                 "StripButton",    "RemoteButton",    "AdvToolButton3",
-                                                 "AdvToolButton9", "AdvToolButton13", "AdvToolButton1"};
+    QTest::newRow("run") << "run"
+                         << QStringList{
+                                "Grid1",          "AdvToolButton6",  "AdvToolButton7",      "AdvToolButton5",
+                                "AdvToolButton8", "BlackOutButton",  "ClassroomKeysButton", "LabelNAME",
+                                "AdvToolButton4", "AdvToolButton2",  "AdvToolButton11",     "StripButton",
+                                "RemoteButton",   "ShowOnCombo",     "ShowAsCombo",         "AdvToolButton3",
+                                "AdvToolButton9", "AdvToolButton13", "AdvToolButton1"};
     QTest::newRow("library") << "library"
                              << QStringList{"Grid1",          "AdvToolButton1",      "AdvToolButton2",
                                             "CheckAllButton", "UnpackLibraryButton", "AdvToolButton11"};

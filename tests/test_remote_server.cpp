@@ -159,8 +159,10 @@ class TestRemoteServer : public QObject {
     QCOMPARE(lesson.value("next").toInt(), 1);
     QCOMPARE(lesson.value("entries").toArray().size(), 3);
     QCOMPARE(lesson.value("entries").toArray()[1].toObject().value("kind").toString(), QStringLiteral("PDF"));
-    // The name, the colour, titles and kinds, the play position: no path of any file is ever sent.
-    QCOMPARE(lesson.keys(), (QStringList{"colour", "entries", "name", "next", "phase"}));
+    // The name, the colour, titles and kinds, the play position, what went wrong with the last play
+    // and whether the projector is blacked out: no path of any file is ever sent.
+    QCOMPARE(lesson.keys(),
+             (QStringList{"blackedOut", "colour", "entries", "name", "next", "notice", "phase"}));
 
     QCOMPARE(Connection(served.port()).ask("GET", "/?key=" + served.key(), phone.cookie).status, 200);
     QCOMPARE(served.server.phones().size(), 1);

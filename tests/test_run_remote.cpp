@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QTimer>
 #include <QUrlQuery>
@@ -98,6 +100,24 @@ class TestRunRemote : public QObject {
     QVERIFY(!run.panel()->isVisible());
     QCOMPARE(RemoteRun::tap(phone, R"({"command":"next"})"), 0);
     QCOMPARE(run.env.started.size(), 3);
+  }
+
+  // A phone blacks the projector out and brings it back; the phones are told which it is.
+  void phoneBlacksOut() {
+    RemoteRun run(18449);
+    Click(&run.screen, "RemoteButton");
+    const Phone phone = run.scan();
+    auto* cover = run.screen.findChild<QWidget*>("BlackOut");
+    const auto blackedOut = [&] {
+      return QJsonDocument::fromJson(phone.ask("GET", "/state").body).object().value("blackedOut").toBool();
+    };
+    QVERIFY(!blackedOut());
+    QCOMPARE(RemoteRun::tap(phone, R"({"command":"blackout"})"), 204);
+    QTRY_VERIFY(cover->isVisible());
+    QVERIFY(blackedOut());
+    QCOMPARE(RemoteRun::tap(phone, R"({"command":"blackout"})"), 204);
+    QTRY_VERIFY(!cover->isVisible());
+    QVERIFY(!blackedOut());
   }
 
   // "Show code" on the Run screen and on the strip brings the code back; it closes by itself after

@@ -88,6 +88,11 @@
     if (highlighted && (!old || old.next !== state.next)) highlighted.scrollIntoView({ block: "nearest" });
     const atEnd = state.entries.length > 0 && state.next > state.entries.length;
     byId("next").textContent = atEnd ? "End \u25A0" : "Next \u25B6";
+    const blackOut = byId("blackout");
+    blackOut.textContent = state.blackedOut ? "Show again" : "Black out";
+    blackOut.setAttribute("aria-pressed", state.blackedOut ? "true" : "false");
+    // What went wrong with the last play, as the computer tells it; gone with the next play.
+    if (!old || old.notice !== state.notice) say(state.notice);
   }
 
   function show(message) {
@@ -141,7 +146,9 @@
       if (answer.status === 403) return fetchState().catch(() => {});
       if (answer.status === 409) return say("A message is waiting on the teacher's screen: answer it there first.");
       if (answer.status === 429) return say("Slow down a little, then tap again.");
-      if (!answer.ok) say("Orvane could not do that (" + answer.status + ").");
+      if (!answer.ok) return say("Orvane could not do that (" + answer.status + ").");
+      // The same fault again leaves the lesson as it was: its notice stays in sight.
+      if (state) say(state.notice);
     } catch (e) {
       say("Orvane does not answer: the lesson may have ended on the computer, or this phone has left " +
         "the classroom's network.");
@@ -172,6 +179,7 @@
   byId("next").addEventListener("click", () => send("next"));
   byId("back").addEventListener("click", () => send("back"));
   byId("replay").addEventListener("click", () => send("replay"));
+  byId("blackout").addEventListener("click", () => send("blackout"));
   const entries = byId("entries");
   const playItem = (event) => {
     const item = event.target.closest("li");

@@ -77,6 +77,12 @@ inline constexpr char Strip[] = "StripButton";
 inline constexpr char Remote[] = "RemoteButton";
 inline constexpr char ShowCode[] = "ShowCodeButton";
 inline constexpr char Status[] = "StatusLine";
+inline constexpr char OnShow[] = "OnShowLine";
+inline constexpr char ShowOnLabel[] = "LabelShowOn";
+inline constexpr char ShowOn[] = "ShowOnCombo";
+inline constexpr char ShowAs[] = "ShowAsCombo";
+inline constexpr char BlackOut[] = "BlackOutButton";
+inline constexpr char ClassroomKeys[] = "ClassroomKeysButton";
 }  // namespace run
 
 namespace opening {

@@ -14,7 +14,8 @@ namespace {
 // The X keysym of a Qt key, 0 for keys without one here.
 xcb_keysym_t keysymOf(int key) {
   if (key >= Qt::Key_A && key <= Qt::Key_Z) return xcb_keysym_t('a' + (key - Qt::Key_A));
-  if (key >= Qt::Key_0 && key <= Qt::Key_9) return xcb_keysym_t(key);
+  // The other printable keys of ASCII (full stop, comma, ...) have the same code in both.
+  if (key > Qt::Key_Space && key <= Qt::Key_AsciiTilde) return xcb_keysym_t(key);
   if (key >= Qt::Key_F1 && key <= Qt::Key_F35) return xcb_keysym_t(0xffbe + (key - Qt::Key_F1));
   switch (key) {
     case Qt::Key_PageDown: return 0xff56;  // XK_Next

@@ -37,10 +37,12 @@ struct Message {  // what ShowMessage asks the task dialog to show
   QMap<Answer, QString> captions;  // a button's own text in place of OK, Cancel, Yes or No
 };
 struct Hooks {
-  std::function<Answer(const Message&)> runMessage;       // the pressed button
-  std::function<void(const QString&)> openWithDesktop;    // help file, web and mail addresses
-  std::function<void(const QString&)> startFile;          // the Run screen's file launcher
-  std::function<void()> playAlert;                        // called once per PlayAlert
+  std::function<Answer(const Message&)> runMessage;     // the pressed button
+  std::function<void(const QString&)> openWithDesktop;  // help file, web and mail addresses
+  std::function<void(const QString&)> startFile;        // the Run screen's file launcher
+  std::function<bool(const QString&)> openFails;        // whether no program opens a played entry
+  std::function<void(const QString&, const QStringList&)> startProgram;  // a program and its arguments
+  std::function<void()> playAlert;                                       // called once per PlayAlert
   std::function<QString()> chooseFile;                    // the open-file dialog; empty = cancelled
   std::function<QStringList()> chooseFiles;               // the same, several files; before chooseFile
   std::function<QString(const QString&)> chooseSaveFile;  // the save dialog, given its suggestion

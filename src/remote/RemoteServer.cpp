@@ -73,6 +73,7 @@ std::optional<RemoteCommand> commandNamed(const QString& name) {
   if (name == QLatin1String("replay")) return RemoteCommand::Replay;
   if (name == QLatin1String("restart")) return RemoteCommand::Restart;
   if (name == QLatin1String("play")) return RemoteCommand::Play;
+  if (name == QLatin1String("blackout")) return RemoteCommand::BlackOut;
   return std::nullopt;
 }
 
@@ -298,7 +299,9 @@ QByteArray RemoteServer::lessonJson() const {
                           {QStringLiteral("name"), lesson_.name},
                           {QStringLiteral("colour"), lesson_.colour.name()},
                           {QStringLiteral("entries"), entries},
-                          {QStringLiteral("next"), lesson_.next}};
+                          {QStringLiteral("next"), lesson_.next},
+                          {QStringLiteral("notice"), lesson_.notice},
+                          {QStringLiteral("blackedOut"), lesson_.blackedOut}};
   return QJsonDocument(state).toJson(QJsonDocument::Compact);
 }
 

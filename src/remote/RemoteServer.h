@@ -2,8 +2,8 @@
 // through the lesson on show. Off until switched on; a phone joins with the session's key (in the
 // code to scan) and is then known by a token of its own. What a phone can see is the lesson's
 // name, colour and play-list titles with their kinds, and where the play position stands; what
-// it can do is next, back, re-play, re-start and play an entry. No file, path or other lesson is
-// ever served, and nothing can be changed or saved.
+// it can do is next, back, re-play, re-start, play an entry and black out the projector. No file, path or
+// other lesson is ever served, and nothing can be changed or saved.
 #pragma once
 
 #include "PhoneBook.h"
@@ -35,13 +35,15 @@ struct Caller;
 struct RemoteLesson {
   QString name;
   QColor colour;
-  QStringList titles;  // the shown names, as on the Run screen
-  QStringList kinds;   // the type column's text of each entry
-  int next = 0;        // the entry that plays next, from 1; past the last once played to its end; 0: none
+  QStringList titles;   // the shown names, as on the Run screen
+  QStringList kinds;    // the type column's text of each entry
+  int next = 0;         // the entry that plays next, from 1; past the last once played to its end; 0: none
+  QString notice = {};  // what went wrong with the last play, for the teacher holding the phone
+  bool blackedOut = false;  // the projector's screen is covered with black
   bool operator==(const RemoteLesson&) const = default;
 };
 
-enum class RemoteCommand { Next, Back, Replay, Restart, Play };
+enum class RemoteCommand { Next, Back, Replay, Restart, Play, BlackOut };  // BlackOut: on, or back off
 
 // What became of a command: done, or refused because a message waits for the teacher on screen.
 enum class RemoteAnswer { Done, Busy };

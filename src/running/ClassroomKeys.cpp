@@ -5,6 +5,7 @@
 
 const QKeySequence ClassroomKeys::DefaultNext(Qt::CTRL | Qt::ALT | Qt::Key_PageDown);
 const QKeySequence ClassroomKeys::DefaultBack(Qt::CTRL | Qt::ALT | Qt::Key_PageUp);
+const QKeySequence ClassroomKeys::DefaultBlackOut(Qt::CTRL | Qt::ALT | Qt::Key_B);
 
 namespace {
 QString shown(const QKeySequence& keys) { return keys.toString(QKeySequence::NativeText); }
@@ -21,33 +22,71 @@ bool namesOneKey(const QKeySequence& keys) {
 ClassroomKeys::ClassroomKeys(QObject* parent)
     : QObject(parent),
       next_(QStringLiteral("next"), QStringLiteral("Play the lesson's next entry"), this),
-      back_(QStringLiteral("back"), QStringLiteral("Play the lesson's entry before"), this) {
+      back_(QStringLiteral("back"), QStringLiteral("Play the lesson's entry before"), this),
+      blackOut_(QStringLiteral("blackout"), QStringLiteral("Black out the projector, and bring it back"),
+                this) {
   connect(&next_, &platform::GlobalShortcut::activated, this, &ClassroomKeys::next);
   connect(&back_, &platform::GlobalShortcut::activated, this, &ClassroomKeys::back);
+  connect(&blackOut_, &platform::GlobalShortcut::activated, this, &ClassroomKeys::blackOut);
   connect(&next_, &platform::GlobalShortcut::refused, this, [this](auto why) { refused(next_.keys(), why); });
   connect(&back_, &platform::GlobalShortcut::refused, this, [this](auto why) { refused(back_.keys(), why); });
+  connect(&blackOut_, &platform::GlobalShortcut::refused, this,
+          [this](auto why) { refused(blackOut_.keys(), why); });
 }
 
-QKeySequence ClassroomKeys::keysFromSettings(const char* key, const QKeySequence& fallback) {
+const char* ClassroomKeys::SettingName(Job job) {
+  switch (job) {
+    case Job::Next: return "Next";
+    case Job::Back: return "Back";
+    case Job::BlackOut: return "BlackOut";
+  }
+  return "";
+}
+
+QKeySequence ClassroomKeys::Default(Job job) {
+  switch (job) {
+    case Job::Next: return DefaultNext;
+    case Job::Back: return DefaultBack;
+    case Job::BlackOut: return DefaultBlackOut;
+  }
+  return {};
+}
+
+QKeySequence ClassroomKeys::Stored(Job job) {
+  const auto text = ReadIniValue(SettingsFilePath(), QLatin1String(Section), QLatin1String(SettingName(job)));
+  const QKeySequence keys =
+      text ? QKeySequence::fromString(*text, QKeySequence::PortableText) : QKeySequence();
+  return namesOneKey(keys) ? keys : Default(job);
+}
+
+bool ClassroomKeys::Store(Job job, const QKeySequence& keys) {
+  return WriteIniValue(SettingsFilePath(), QLatin1String(Section), QLatin1String(SettingName(job)),
+                       keys.isEmpty() ? QString() : keys.toString(QKeySequence::PortableText));
+}
+
+QKeySequence ClassroomKeys::keysFromSettings(Job job) {
+  const char* key = SettingName(job);
   const auto text = ReadIniValue(SettingsFilePath(), QLatin1String(Section), QLatin1String(key));
-  if (!text || text->isEmpty()) return fallback;
+  if (!text || text->isEmpty()) return Default(job);
   const QKeySequence keys = QKeySequence::fromString(*text, QKeySequence::PortableText);
   if (namesOneKey(keys)) return keys;
   problems_ << QStringLiteral("The settings file's %1=%2 names no key, so %3 is used.")
-                   .arg(QLatin1String(key), *text, shown(fallback));
-  return fallback;
+                   .arg(QLatin1String(key), *text, shown(Default(job)));
+  return Default(job);
 }
 
 void ClassroomKeys::hold() {
   problems_.clear();
-  next_.hold(keysFromSettings("Next", DefaultNext));
-  back_.hold(keysFromSettings("Back", DefaultBack));
+  next_.hold(keysFromSettings(Job::Next));
+  back_.hold(keysFromSettings(Job::Back));
+  blackOut_.hold(keysFromSettings(Job::BlackOut));
   emit statusChanged(status());
 }
 
 void ClassroomKeys::release() {
   next_.release();
   back_.release();
+  blackOut_.release();
 }
 
 void ClassroomKeys::refused(const QKeySequence& keys, platform::GlobalShortcut::Refusal why) {
@@ -80,6 +119,6 @@ void ClassroomKeys::refused(const QKeySequence& keys, platform::GlobalShortcut::
 
 QString ClassroomKeys::status() const {
   if (!problems_.isEmpty()) return problems_.join(QLatin1Char(' '));
-  return QStringLiteral("From any program: %1 plays the next entry, %2 goes back.")
-      .arg(shown(next_.keys()), shown(back_.keys()));
+  return QStringLiteral("From any program: %1 plays the next entry, %2 goes back, %3 blacks out.")
+      .arg(shown(next_.keys()), shown(back_.keys()), shown(blackOut_.keys()));
 }

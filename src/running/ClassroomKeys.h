@@ -1,5 +1,5 @@
-// The two keys that step through the lesson from any program: next and back. Their key
-// combinations come from the settings file ([Shortcuts] Next= and Back=), the defaults when a
+// The keys that step through the lesson from any program: next and back, and the black-out. Their
+// key combinations come from the settings file ([Shortcuts] Next=, Back= and BlackOut=), the defaults when a
 // value is missing or names no key. What the desktop refused, and what was ignored, is said in
 // one quiet line of text: a class must never be stopped by a message box for it.
 #pragma once
@@ -15,7 +15,16 @@ class ClassroomKeys : public QObject {
   explicit ClassroomKeys(QObject* parent = nullptr);
 
   static constexpr const char* Section = "Shortcuts";
-  static const QKeySequence DefaultNext, DefaultBack;
+  static const QKeySequence DefaultNext, DefaultBack, DefaultBlackOut;
+
+  enum class Job { Next, Back, BlackOut };
+  static constexpr Job Jobs[] = {Job::Next, Job::Back, Job::BlackOut};
+  static const char* SettingName(Job job);  // the key's name in the settings file
+  static QKeySequence Default(Job job);
+  // The keys the settings file gives a job now (its default where it gives none, or no key).
+  static QKeySequence Stored(Job job);
+  // Keeps the keys for a job in the settings file; an empty sequence goes back to the default.
+  static bool Store(Job job, const QKeySequence& keys);
 
   // Reads the settings and asks the desktop for both keys; release() gives them back.
   void hold();
@@ -26,12 +35,13 @@ class ClassroomKeys : public QObject {
  signals:
   void next();
   void back();
+  void blackOut();
   void statusChanged(const QString& text);
 
  private:
-  QKeySequence keysFromSettings(const char* key, const QKeySequence& fallback);
+  QKeySequence keysFromSettings(Job job);
   void refused(const QKeySequence& keys, platform::GlobalShortcut::Refusal why);
 
-  platform::GlobalShortcut next_, back_;
+  platform::GlobalShortcut next_, back_, blackOut_;
   QStringList problems_;
 };

@@ -3,12 +3,15 @@
 #include "ElidedName.h"
 #include "IniFile.h"
 #include "LessonStore.h"
+#include "StripPlace.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -18,6 +21,13 @@ const QColor Background(0xF4, 0xF8, 0xFC);
 const QColor Border(0x5C, 0x92, 0xDA);
 constexpr int Margin = 12;
 
+// Point sizes of the strip's text, as it is and in large text, read from the back of a room.
+struct TextSizes {
+  int lesson, lines, notice, buttons, nameWidth;  // nameWidth: pixels a name may take before it is shortened
+};
+constexpr TextSizes Usual{13, 12, 11, 12, 360};
+constexpr TextSizes Large{22, 20, 16, 17, 620};
+
 QPushButton* bigButton(QWidget* parent, const char* name, const QString& caption, const QString& hint) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(QLatin1String(name));
@@ -25,12 +35,14 @@ QPushButton* bigButton(QWidget* parent, const char* name, const QString& caption
   button->setAccessibleName(caption);
   // A click must leave the keyboard with the program in front.
   button->setFocusPolicy(Qt::NoFocus);
-  button->setMinimumSize(116, 44);
-  QFont font = button->font();
-  font.setPointSize(12);
-  font.setBold(true);
-  button->setFont(font);
   return button;
+}
+
+void setPointSize(QWidget* widget, int points, bool bold) {
+  QFont font = widget->font();
+  font.setPointSize(points);
+  font.setBold(bold);
+  widget->setFont(font);
 }
 
 std::optional<int> storedNumber(const char* key) {
@@ -44,31 +56,46 @@ std::optional<int> storedNumber(const char* key) {
 LessonStrip::LessonStrip(QWidget* runScreen) : QWidget(runScreen) {
   setObjectName(QStringLiteral("LessonStrip"));
   setWindowTitle(QStringLiteral("Orvane lesson strip"));
+  // On X11 the window manager keeps a full-screen program in front above every window it manages:
+  // the strip stays out of its hands, and so above it (raised again when a new window comes).
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                 Qt::WindowDoesNotAcceptFocus);
+                 Qt::WindowDoesNotAcceptFocus |
+                 (QGuiApplication::platformName() == QLatin1String("xcb") ? Qt::X11BypassWindowManagerHint
+                                                                          : Qt::WindowFlags()));
   setAttribute(Qt::WA_ShowWithoutActivating);
   setFocusPolicy(Qt::NoFocus);
   setToolTip(QStringLiteral("Drag the strip to move it"));
 
   LabelLesson = new QLabel(this);
   LabelLesson->setObjectName(QStringLiteral("LabelLesson"));
-  QFont bold = LabelLesson->font();
-  bold.setBold(true);
-  bold.setPointSize(11);
-  LabelLesson->setFont(bold);
+  LabelNow = new QLabel(this);
+  LabelNow->setObjectName(QStringLiteral("LabelNow"));
+  LabelNow->setTextFormat(Qt::PlainText);
   ImageKind = new QLabel(this);
   ImageKind->setObjectName(QStringLiteral("ImageKind"));
   ImageKind->setFixedSize(24, 24);
   LabelNext = new QLabel(this);
   LabelNext->setObjectName(QStringLiteral("LabelNext"));
   LabelNext->setTextFormat(Qt::PlainText);
-  LabelNext->setMinimumWidth(280);
-  for (QLabel* label : {LabelLesson, LabelNext}) label->setAttribute(Qt::WA_TransparentForMouseEvents);
+  LabelNotice = new QLabel(this);
+  LabelNotice->setObjectName(QStringLiteral("LabelNotice"));
+  LabelNotice->setTextFormat(Qt::PlainText);
+  LabelNotice->setWordWrap(true);
+  LabelNotice->hide();
+  QPalette warning = LabelNotice->palette();
+  warning.setColor(QPalette::WindowText, QColor(0xA0, 0x10, 0x10));
+  LabelNotice->setPalette(warning);
+  for (QLabel* label : {LabelLesson, LabelNow, LabelNext, LabelNotice})
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
 
   BackButton = bigButton(this, "BackButton", QStringLiteral("\u25C0 Back"),
                          QStringLiteral("Play the entry before the one on show"));
   NextButton =
       bigButton(this, "NextButton", QStringLiteral("Next \u25B6"), QStringLiteral("Play the next entry"));
+  BlackOutButton = bigButton(this, "BlackOutButton", QStringLiteral("Black out"),
+                             QStringLiteral("Cover the projector's screen with black, and bring it back"));
+  BlackOutButton->setCheckable(true);
+  connect(BlackOutButton, &QPushButton::clicked, this, &LessonStrip::blackOut);
   ShowButton = bigButton(this, "ShowButton", QStringLiteral("Show Orvane"),
                          QStringLiteral("Bring Orvane's Run screen to the front"));
   connect(BackButton, &QPushButton::clicked, this, &LessonStrip::back);
@@ -76,9 +103,21 @@ LessonStrip::LessonStrip(QWidget* runScreen) : QWidget(runScreen) {
   CodeButton = bigButton(this, "CodeButton", QStringLiteral("Show code"),
                          QStringLiteral("Show the phone remote's code, for a phone to join"));
   CodeButton->hide();
+  TextSizeButton = bigButton(this, "TextSizeButton", QStringLiteral("A+"),
+                             QStringLiteral("Larger text, to read from the back of the room"));
+  TextSizeButton->setCheckable(true);
+  connect(TextSizeButton, &QPushButton::toggled, this, [this](bool large) {
+    WriteIniValue(SettingsFilePath(), QLatin1String(Section), QStringLiteral("LargeText"),
+                  QString::number(large ? 1 : 0));
+    setTextSize(large);
+  });
   connect(ShowButton, &QPushButton::clicked, this, &LessonStrip::showOrvane);
   connect(CodeButton, &QPushButton::clicked, this, &LessonStrip::showCode);
 
+  auto* lessonLine = new QHBoxLayout;
+  lessonLine->addWidget(LabelLesson, 1);
+  lessonLine->addWidget(BlackOutButton);
+  lessonLine->addWidget(TextSizeButton);
   auto* nextLine = new QHBoxLayout;
   nextLine->addWidget(ImageKind);
   nextLine->addWidget(LabelNext, 1);
@@ -89,53 +128,125 @@ LessonStrip::LessonStrip(QWidget* runScreen) : QWidget(runScreen) {
   buttons->addWidget(CodeButton);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(Margin, Margin - 4, Margin, Margin);
-  layout->addWidget(LabelLesson);
+  layout->addLayout(lessonLine);
+  layout->addWidget(LabelNow);
   layout->addLayout(nextLine);
+  layout->addWidget(LabelNotice);
   layout->addLayout(buttons);
+
+  const QSignalBlocker quiet(TextSizeButton);
+  TextSizeButton->setChecked(storedNumber("LargeText").value_or(0) == 1);
+  setTextSize(TextSizeButton->isChecked());
+  // A screen plugged in, unplugged or resized: the strip stays whole on one.
+  const auto watch = [this](QScreen* screen) {
+    connect(screen, &QScreen::availableGeometryChanged, this, &LessonStrip::screensChanged);
+  };
+  for (QScreen* screen : QGuiApplication::screens()) watch(screen);
+  connect(qGuiApp, &QGuiApplication::screenAdded, this, [this, watch](QScreen* screen) {
+    watch(screen);
+    screensChanged();
+  });
+  connect(qGuiApp, &QGuiApplication::screenRemoved, this, &LessonStrip::screensChanged);
+}
+
+void LessonStrip::setTextSize(bool large) {
+  const TextSizes& sizes = large ? Large : Usual;
+  setPointSize(LabelLesson, sizes.lesson, true);
+  setPointSize(LabelNow, sizes.lines, true);
+  setPointSize(LabelNext, sizes.lines, false);
+  setPointSize(LabelNotice, sizes.notice, false);
+  for (QPushButton* button : {BackButton, NextButton, BlackOutButton, ShowButton, CodeButton, TextSizeButton})
+    setPointSize(button, sizes.buttons, true);
+  for (QPushButton* button : {BackButton, NextButton, BlackOutButton, ShowButton, CodeButton})
+    button->setMinimumSize(button->fontMetrics().horizontalAdvance(button->text()) + 28,
+                           button->fontMetrics().height() + 24);
+  TextSizeButton->setText(large ? QStringLiteral("A\u2212") : QStringLiteral("A+"));
+  TextSizeButton->setToolTip(large ? QStringLiteral("Smaller text")
+                                   : QStringLiteral("Larger text, to read from the back of the room"));
+  nameWidth_ = sizes.nameWidth;
+  LabelNext->setMinimumWidth(nameWidth_ * 4 / 5);
+  LabelNotice->setMaximumWidth(nameWidth_ + 160);
+  showTexts();
+  if (isVisible()) keepWhole();
+}
+
+void LessonStrip::showTexts() {
+  const auto put = [this](QLabel* label, const QString& text) {
+    label->setText(ElideName(text, label->fontMetrics(), nameWidth_));
+    label->setToolTip(label->text() == text ? QString() : text);
+  };
+  put(LabelLesson, lesson_);
+  put(LabelNow, now_);
+  put(LabelNext, next_);
 }
 
 void LessonStrip::ShowLesson(const QString& name, const QColor& colour) {
   QPalette palette = LabelLesson->palette();
   palette.setColor(QPalette::WindowText, colour);
   LabelLesson->setPalette(palette);
-  LabelLesson->setText(ElideName(name, fontMetrics(), 360));
-  LabelLesson->setToolTip(LabelLesson->text() == name ? QString() : name);
+  lesson_ = name;
+  showTexts();
+}
+
+void LessonStrip::ShowNow(const QString& text) {
+  now_ = text;
+  showTexts();
+}
+
+void LessonStrip::ShowBlackedOut(bool on) {
+  BlackOutButton->setChecked(on);
+  BlackOutButton->setText(on ? QStringLiteral("Show again") : QStringLiteral("Black out"));
+  if (isVisible()) keepWhole();
 }
 
 void LessonStrip::ShowNext(const QString& title, const QPixmap& kindIcon) {
-  const QString text =
-      title.isEmpty() ? QStringLiteral("End of the lesson") : QStringLiteral("Next: ") + title;
-  LabelNext->setText(ElideName(text, LabelNext->fontMetrics(), 320));
-  LabelNext->setToolTip(LabelNext->text() == text ? QString() : text);
+  next_ = title.isEmpty() ? QStringLiteral("End of the lesson") : QStringLiteral("Next: ") + title;
+  showTexts();
   ImageKind->setPixmap(title.isEmpty() ? QPixmap() : kindIcon);
+}
+
+void LessonStrip::ShowNotice(const QString& text) {
+  if (LabelNotice->text() == text) return;
+  LabelNotice->setText(text);
+  LabelNotice->setVisible(!text.isEmpty());
+  if (isVisible()) keepWhole();
 }
 
 void LessonStrip::ShowRemote(bool on) {
   if (CodeButton->isVisibleTo(this) == on) return;
   CodeButton->setVisible(on);
-  if (!isVisible()) return;
-  // Wider or narrower by the button: still whole on its screen.
+  if (isVisible()) keepWhole();
+}
+
+void LessonStrip::keepWhole() {
+  // Wider, narrower or taller by what it shows: still whole on its screen.
   adjustSize();
-  const QRect area = screen()->availableGeometry();
-  if (geometry().right() > area.right()) move(area.right() - width(), y());
+  placeAt(pos());
+}
+
+void LessonStrip::screensChanged() {
+  // Qt tells of a change before it has moved its windows: the strip is placed once all is settled.
+  if (isVisible()) QTimer::singleShot(0, this, [this] { placeAt(pos()); });
+}
+
+void LessonStrip::Reraise() {
+  if (isVisible()) raise();
 }
 
 void LessonStrip::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  placeAsLastTime();
+  adjustSize();
+  const auto left = storedNumber("Left"), top = storedNumber("Top");
+  placeAt(left && top ? std::optional<QPoint>(QPoint(*left, *top)) : std::nullopt);
 }
 
-void LessonStrip::placeAsLastTime() {
-  adjustSize();
-  QScreen* primary = QGuiApplication::primaryScreen();
-  const QRect home = primary ? primary->availableGeometry() : QRect(0, 0, 1024, 768);
-  const auto left = storedNumber("Left"), top = storedNumber("Top");
-  QRect place(home.right() - width() - 24, home.top() + 24, width(), height());
-  if (left && top) place.moveTopLeft(QPoint(*left, *top));
-  // A place on a screen that is gone (a projector unplugged since) brings it back home.
-  if (!QGuiApplication::screenAt(place.center()))
-    place.moveTopLeft(QPoint(home.right() - width() - 24, home.top() + 24));
-  move(place.topLeft());
+void LessonStrip::placeAt(std::optional<QPoint> asked) {
+  const QWidget* run = parentWidget();
+  QScreen* teacher = run && run->screen() ? run->screen() : QGuiApplication::primaryScreen();
+  QList<QRect> screens;
+  for (const QScreen* screen : QGuiApplication::screens()) screens << screen->availableGeometry();
+  const QRect home = teacher ? teacher->availableGeometry() : QRect(0, 0, 1024, 768);
+  move(StripPlace(asked, size(), screens, home, run && run->isVisible() ? run->frameGeometry() : QRect()));
 }
 
 void LessonStrip::keepPlace() {

@@ -1,12 +1,15 @@
 // The lesson strip: a small window that stays on top of every program, so the teacher can step
 // through the lesson while a picture viewer, a presentation or a browser is in front. It never
 // takes the keyboard from the program in front, moves where it is dragged, and keeps its place
-// in the settings file ([Strip] Left= and Top=) for next time.
+// in the settings file ([Strip] Left= and Top=) for next time, whole on a screen whatever the
+// screens have become. It says what is on show and what comes next, in text that can be made
+// large enough to read from the back of the room.
 #pragma once
 
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+#include <optional>
 
 class LessonStrip : public QWidget {
   Q_OBJECT
@@ -15,22 +18,37 @@ class LessonStrip : public QWidget {
   explicit LessonStrip(QWidget* runScreen);
 
   void ShowLesson(const QString& name, const QColor& colour);
+  // What is on show now, as "Now: <title>".
+  void ShowNow(const QString& text);
   // What the next play opens; an empty title once the lesson has been played to its end.
   void ShowNext(const QString& title, const QPixmap& kindIcon);
+  // Whether the projector is blacked out: the button then brings the picture back.
+  void ShowBlackedOut(bool on);
+  // What went wrong with the last play, told here while the class watches; empty: nothing.
+  void ShowNotice(const QString& text);
   // Whether the phone remote is on: then the strip can bring its code back.
   void ShowRemote(bool on);
 
   QLabel* LabelLesson;
+  QLabel* LabelNow;
   QLabel* LabelNext;
   QLabel* ImageKind;
+  QLabel* LabelNotice;
   QPushButton* BackButton;
   QPushButton* NextButton;
+  QPushButton* BlackOutButton;
   QPushButton* ShowButton;
   QPushButton* CodeButton;
+  QPushButton* TextSizeButton;  // large text, stored as [Strip] LargeText=
+
+ public slots:
+  // Back on top of a window that has just covered it.
+  void Reraise();
 
  signals:
   void back();
   void next();
+  void blackOut();  // on, or back off
   void showOrvane();
   void showCode();
 
@@ -42,7 +60,15 @@ class LessonStrip : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void placeAsLastTime();
+  // Moves the strip to `asked`, whole on a screen (see StripPlace.h).
+  void placeAt(std::optional<QPoint> asked);
+  void keepWhole();
+  void screensChanged();
+  void setTextSize(bool large);
+  void showTexts();
+
+  QString lesson_, now_, next_;
+  int nameWidth_ = 0;
   void keepPlace();
 
   QPoint grabbedAt_;  // where in the strip the drag began

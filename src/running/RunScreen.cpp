@@ -1,26 +1,37 @@
 #include "RunScreen.h"
 #include "ControlNames.h"
 
+#include "BlackOut.h"
 #include "ClassroomKeys.h"
+#include "ClassroomKeysWindow.h"
 #include "IniFile.h"
 #include "LessonStore.h"
 #include "LessonStrip.h"
 #include "PhoneRemote.h"
+#include "PlayListMarks.h"
 #include "ProgramParts.h"
+#include "ProjectorChoice.h"
+#include "RunStatus.h"
 #include "SharedScreen.h"
+#include "SlideShowChoice.h"
 
 #include "Artwork.h"
 
 #include "Colours.h"
 #include "DialogLook.h"
+#include "ElidedName.h"
+#include "EntryOpener.h"
 #include "Hints.h"
 #include "Keyboard.h"
 #include "LessonText.h"
 #include "MessageBox.h"
 #include "SharedState.h"
+#include "WindowPlacement.h"
 #include "platform.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -29,6 +40,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
+#include <utility>
 
 namespace {
 const PlayListSetting RunSetting{
@@ -178,6 +190,27 @@ RunScreen::RunScreen(QWidget* owner) : PlayListScreen(owner, RunSetting) {
       MakeCommandButton(this, control::run::ShowCode, QStringLiteral("Show code"),
                         QStringLiteral("Show the phone remote's code again, for another phone to join"));
   showCodeButton_->hide();
+  onShowLine_ = new ElidedNameLabel(this);
+  onShowLine_->setObjectName(QLatin1String(control::run::OnShow));
+  onShowLine_->setAccessibleName(QStringLiteral("On show"));
+  showOnLabel_ = new QLabel(QStringLiteral("Show files on:"), this);
+  showOnLabel_->setObjectName(QLatin1String(control::run::ShowOnLabel));
+  showOnCombo_ = new QComboBox(this);
+  showOnCombo_->setObjectName(QLatin1String(control::run::ShowOn));
+  showOnCombo_->setAccessibleName(QStringLiteral("Show files on"));
+  showAsCombo_ = new QComboBox(this);
+  showAsCombo_->setObjectName(QLatin1String(control::run::ShowAs));
+  showAsCombo_->setAccessibleName(QStringLiteral("Show files as"));
+  showAsCombo_->setToolTip(QStringLiteral("How each file's window is shown on that screen"));
+  showOnLabel_->setBuddy(showOnCombo_);
+  blackOutButton_ = MakeCommandButton(this, control::run::BlackOut, QStringLiteral("Black out"),
+                                      QStringLiteral("Cover the projector's screen with black, and bring it "
+                                                     "back"));
+  blackOutButton_->setCheckable(true);
+  connect(blackOutButton_, &QPushButton::clicked, this, &RunScreen::setBlackOut);
+  classroomKeysButton_ =
+      MakeCommandButton(this, control::run::ClassroomKeys, QStringLiteral("Classroom\nkeys\u2026"),
+                        QStringLiteral("Choose the keys of your clicker, and how slide shows start"));
   statusLine_ = new QLabel(this);
   statusLine_->setObjectName(QLatin1String(control::run::Status));
   statusLine_->setWordWrap(true);
@@ -189,10 +222,35 @@ RunScreen::RunScreen(QWidget* owner) : PlayListScreen(owner, RunSetting) {
   keys_ = new ClassroomKeys(this);
   connect(keys_, &ClassroomKeys::next, this, [this] { playFromAfar(true); });
   connect(keys_, &ClassroomKeys::back, this, [this] { playFromAfar(false); });
-  connect(keys_, &ClassroomKeys::statusChanged, statusLine_, &QLabel::setText);
+  status_ = new RunStatus(statusLine_);
+  connect(keys_, &ClassroomKeys::statusChanged, status_, &RunStatus::setKeys);
+  opener_ = new platform::EntryOpener(this);
+  connect(opener_, &platform::EntryOpener::failed, this, &RunScreen::noProgramFor);
+  projector_ = new ProjectorChoice(this, showOnCombo_, showAsCombo_);
+  placement_ = new platform::WindowPlacement(this);
+  connect(opener_, &platform::EntryOpener::started, this, [this](const QString&, qint64 process) {
+    placement_->setPlacement(projector_->placement());
+    placement_->expectWindows(process);
+  });
+  connect(placement_, &platform::WindowPlacement::refused, status_, &RunStatus::setNotice);
+  blackOut_ = new BlackOut(this);
+  connect(blackOut_, &BlackOut::clicked, this, [this] { setBlackOut(false); });
+  connect(keys_, &ClassroomKeys::blackOut, this, [this] {
+    if (takesCommandsFromAfar()) setBlackOut(!blackOut_->Covering());
+  });
+  keysWindow_ = new ClassroomKeysWindow(keys_, projector_, this);
+  connect(classroomKeysButton_, &QPushButton::clicked, keysWindow_, [this] {
+    keysWindow_->show();
+    keysWindow_->raise();
+    keysWindow_->activateWindow();
+  });
   strip_ = new LessonStrip(this);
-  connect(strip_, &LessonStrip::next, this, [this] { playFromAfar(true); });
-  connect(strip_, &LessonStrip::back, this, [this] { playFromAfar(false); });
+  connect(strip_, &LessonStrip::blackOut, this, [this] { setBlackOut(!blackOut_->Covering()); });
+  // A window that comes in front covers the strip and the black-out: they go back on top.
+  connect(placement_, &platform::WindowPlacement::windowsRestacked, strip_, &LessonStrip::Reraise);
+  connect(placement_, &platform::WindowPlacement::windowsRestacked, blackOut_, &BlackOut::Reraise);
+  connect(strip_, &LessonStrip::next, this, [this] { playFromAfar(true, PlaySource::Strip); });
+  connect(strip_, &LessonStrip::back, this, [this] { playFromAfar(false, PlaySource::Strip); });
   connect(strip_, &LessonStrip::showOrvane, this, [this] {
     raise();
     activateWindow();
@@ -212,9 +270,12 @@ RunScreen::RunScreen(QWidget* owner) : PlayListScreen(owner, RunSetting) {
   // The play keys reach the screen before any of its controls, wherever the keyboard is.
   qApp->installEventFilter(this);
   playList_->setFocus();
-  SetTabOrder({selectLessonButton_, renameButton_, playList_, upButton_, downButton_, deleteEntryButton_,
-               verifyButton_, locationLine_, showCodeButton_, playNextButton_, replayButton_, restartButton_,
-               stripButton_, remoteButton_, helpButton_, closeButton_});
+  // The screen's own controls keep their order; the projector's come after the strip and the remote.
+  SetTabOrder({selectLessonButton_,  renameButton_,      playList_,       upButton_,
+               downButton_,          deleteEntryButton_, verifyButton_,   blackOutButton_,
+               classroomKeysButton_, locationLine_,      showCodeButton_, playNextButton_,
+               replayButton_,        restartButton_,     stripButton_,    remoteButton_,
+               showOnCombo_,         showAsCombo_,       helpButton_,     closeButton_});
   arrange();
 }
 
@@ -230,6 +291,17 @@ void RunScreen::arrange() {
   programName_->setFont(sized(this, 26, false));
   colour(programName_, QColor(0x5C, 0x92, 0xDA));
   titlePicture_->setGeometry(590, 6, 150, 56);
+  onShowLine_->setGeometry(272, 10, 312, 22);
+  onShowLine_->setFont(sized(this, 10, true));
+  colour(onShowLine_, QColor(0x1E, 0x5A, 0x1E));
+  showOnLabel_->setGeometry(272, 36, 84, 24);
+  showOnCombo_->setGeometry(358, 36, 140, 24);
+  showAsCombo_->setGeometry(502, 36, 86, 24);
+  for (QWidget* small : {static_cast<QWidget*>(showOnLabel_), static_cast<QWidget*>(showOnCombo_),
+                         static_cast<QWidget*>(showAsCombo_)})
+    small->setFont(sized(this, 8, false));
+  blackOutButton_->setGeometry(448, 302, 74, 30);
+  classroomKeysButton_->setGeometry(448, 338, 74, 40);
 
   lessonCaption_->setGeometry(16, 70, 64, 28);
   lessonCaption_->setFont(sized(this, 10, true));
@@ -299,17 +371,30 @@ void RunScreen::playNextEntry() {
   if (CurrentLessonNumber == 0) return;
   const int count = shownEntries();
   if (nextRow_ < 1 || count == 0) return;
+  playNotice_.clear();
+  status_->clearNotice();
+  if (nextRow_ <= count) setBlackOut(false);  // as a presenter expects: the next entry is seen
   if (nextRow_ > count) {
+    if (tellsQuietly(PlayFault::End)) return tellQuietly(FaultNotice(PlayFault::End));
     Tell(MessageOwner(), QStringLiteral("End of Lesson"),
          QStringLiteral("You have reached the end of the lesson.  To restart, click 'Re-start'."));
     return;
   }
   const QString path = pathOfRow(nextRow_);
+  played_ << path;
   if (PlaysAsWebAddress(path)) {
-    platform::openWithDesktop(path);
-  } else if (CheckFileExists(path, true)) {
-    platform::startFile(path);
+    shownBefore_ = std::exchange(onShow_, nextRow_);
+    opener_->openWebAddress(path);
+  } else if (CheckFileExists(path, !tellsQuietly(PlayFault::Missing))) {
+    shownBefore_ = std::exchange(onShow_, nextRow_);
+    const auto kind = platform::slideKindOf(path);
+    if (const auto show = kind ? ChosenSlideShow(*kind) : std::nullopt)
+      opener_->openFileWith(path, show->program, show->arguments);
+    else
+      opener_->openFile(path);
     if (playList_->isVisibleTo(this)) playList_->setFocus();
+  } else if (tellsQuietly(PlayFault::Missing)) {
+    tellQuietly(FaultNotice(PlayFault::Missing, playList_->CellText(nextRow_ - 1, PlayListGrid::Name)));
   }
   ++nextRow_;
   if (nextRow_ <= count) selectRow(nextRow_);
@@ -328,8 +413,33 @@ bool RunScreen::takesCommandsFromAfar() const {
   return isVisible() && (!modal || modal == this);
 }
 
-void RunScreen::playFromAfar(bool forward) {
-  if (takesCommandsFromAfar()) forward ? playNextEntry() : playPreviousEntry();
+void RunScreen::playFromAfar(bool forward, PlaySource source) {
+  if (!takesCommandsFromAfar()) return;
+  source_ = source;
+  forward ? playNextEntry() : playPreviousEntry();
+  source_ = PlaySource::RunScreen;
+}
+
+bool RunScreen::tellsQuietly(PlayFault fault) const { return !ToldByMessage(fault, source_); }
+
+void RunScreen::tellQuietly(const QString& notice) {
+  PlayAlert();
+  playNotice_ = notice;
+  status_->setNotice(notice);
+  updateStrip();
+}
+
+void RunScreen::noProgramFor(const QString& target) {
+  // What was on show before stays on show.
+  if (onShow_ >= 1 && onShow_ <= shownEntries() && pathOfRow(onShow_) == target) onShow_ = shownBefore_;
+  QString title = QFileInfo(target).fileName();
+  for (int row = 1; row <= shownEntries(); ++row)
+    if (pathOfRow(row) == target) {
+      title = playList_->CellText(row - 1, PlayListGrid::Name);
+      break;
+    }
+  const QString kind = PlaysAsWebAddress(target) ? QStringLiteral("a web address") : FileKindText(target);
+  tellQuietly(FaultNotice(PlayFault::NoProgram, title, kind));
 }
 
 RemoteAnswer RunScreen::remoteCommand(RemoteCommand command, int entry) {
@@ -338,18 +448,25 @@ RemoteAnswer RunScreen::remoteCommand(RemoteCommand command, int entry) {
   // the server's handling of a request.
   QTimer::singleShot(0, this, [this, command, entry] {
     if (!takesCommandsFromAfar()) return;
-    switch (command) {
-      case RemoteCommand::Next: return playNextEntry();
-      case RemoteCommand::Back: return playPreviousEntry();
-      case RemoteCommand::Replay: return replay();
-      case RemoteCommand::Restart: return restart();
-      case RemoteCommand::Play:
-        if (!playable() || entry < 1 || entry > shownEntries()) return;
-        selectRow(entry);
-        return playNextEntry();
-    }
+    source_ = PlaySource::Phone;
+    carryOut(command, entry);
+    source_ = PlaySource::RunScreen;
   });
   return RemoteAnswer::Done;
+}
+
+void RunScreen::carryOut(RemoteCommand command, int entry) {
+  switch (command) {
+    case RemoteCommand::Next: return playNextEntry();
+    case RemoteCommand::Back: return playPreviousEntry();
+    case RemoteCommand::Replay: return replay();
+    case RemoteCommand::Restart: return restart();
+    case RemoteCommand::BlackOut: return setBlackOut(!blackOut_->Covering());
+    case RemoteCommand::Play:
+      if (!playable() || entry < 1 || entry > shownEntries()) return;
+      selectRow(entry);
+      return playNextEntry();
+  }
 }
 
 void RunScreen::switchRemote(bool on) {
@@ -380,7 +497,7 @@ void RunScreen::switchRemote(bool on) {
   bool valid = false;
   const int port = portText ? portText->toInt(&valid) : RemoteServer::DefaultPort;
   if (!remote_->start(valid && port >= 1024 && port <= 65535 ? quint16(port) : RemoteServer::DefaultPort)) {
-    statusLine_->setText(QStringLiteral("The phone remote cannot start: %1").arg(remote_->problem()));
+    status_->setNotice(QStringLiteral("The phone remote cannot start: %1").arg(remote_->problem()));
     const QSignalBlocker quiet(remoteButton_);
     remoteButton_->setChecked(false);
     showCodeButton_->hide();
@@ -388,13 +505,23 @@ void RunScreen::switchRemote(bool on) {
     return;
   }
   if (portText && !valid)
-    statusLine_->setText(QStringLiteral("The settings file's Port=%1 is no port number, so %2 is used.")
-                             .arg(*portText)
-                             .arg(remote_->port()));
+    status_->setNotice(QStringLiteral("The settings file's Port=%1 is no port number, so %2 is used.")
+                           .arg(*portText)
+                           .arg(remote_->port()));
   updateStrip();
   // The class sees a projector's screen: there a new phone waits for the teacher's yes.
   remote_->setAskBeforeJoining(ClassCanSee(this));
   remote_->showCode();
+}
+
+void RunScreen::setBlackOut(bool on) {
+  if (on)
+    blackOut_->Cover(projector_->screen());
+  else
+    blackOut_->Uncover();
+  blackOutButton_->setChecked(on);
+  if (on) strip_->Reraise();
+  updateStrip();
 }
 
 void RunScreen::showStrip(bool on) {
@@ -403,6 +530,17 @@ void RunScreen::showStrip(bool on) {
 }
 
 void RunScreen::updateStrip() {
+  const int count = playable() ? shownEntries() : 0;
+  if (onShow_ > count) onShow_ = 0;
+  const QString onShowTitle = onShow_ > 0 ? playList_->CellText(onShow_ - 1, PlayListGrid::Name) : QString();
+  QSet<int> played;
+  for (int row = 1; row <= count; ++row)
+    if (played_.contains(pathOfRow(row))) played << row;
+  MarkPlayList(playList_, onShow_, played);
+  onShowLine_->setText(blackOut_->Covering() ? QStringLiteral("Blacked out")
+                       : count > 0           ? OnShowText(onShow_, onShowTitle, nextRow_, count)
+                                             : QString());
+  onShowLine_->setToolTip(onShowLine_->text());
   if (remote_ && remote_->running()) {
     RemoteLesson lesson;
     if (CurrentLessonNumber != 0) {
@@ -413,16 +551,24 @@ void RunScreen::updateStrip() {
         lesson.kinds << playList_->CellText(row - 1, PlayListGrid::Type);
       }
       lesson.next = playable() ? nextRow_ : 0;
+      lesson.notice = playNotice_;
+      lesson.blackedOut = blackOut_->Covering();
     }
     remote_->setLesson(lesson);
   }
   if (!strip_->isVisible()) return;
+  strip_->ShowNotice(playNotice_);
   if (CurrentLessonNumber == 0) {
     strip_->ShowLesson(QStringLiteral("No lesson"), LessonColourOf(0));
+    strip_->ShowNow(QString());
     strip_->ShowNext(QString(), QPixmap());
     return;
   }
   strip_->ShowLesson(FieldText(CurrentLesson.header.Name), LessonColourOf(CurrentLesson.header.ColourIndex));
+  strip_->ShowBlackedOut(blackOut_->Covering());
+  strip_->ShowNow(blackOut_->Covering() ? QStringLiteral("Blacked out")
+                  : onShow_ > 0         ? QStringLiteral("Now: ") + onShowTitle
+                                        : QStringLiteral("Now: nothing yet"));
   if (nextRow_ < 1 || nextRow_ > shownEntries()) return strip_->ShowNext(QString(), QPixmap());
   const QString path = pathOfRow(nextRow_);
   strip_->ShowNext(playList_->CellText(nextRow_ - 1, PlayListGrid::Name),
@@ -473,6 +619,8 @@ void RunScreen::rowChosen(int row) {
 
 void RunScreen::lessonShown() {
   nextRow_ = 1;
+  onShow_ = shownBefore_ = 0;
+  played_.clear();
   if (playable())
     selectRow(1);
   else
@@ -502,7 +650,11 @@ bool RunScreen::eventFilter(QObject* watched, QEvent* event) {
 
 void RunScreen::showEvent(QShowEvent* event) {
   PlayListScreen::showEvent(event);
-  if (!event->spontaneous()) keys_->hold();
+  if (event->spontaneous()) return;
+  keys_->hold();
+  // The screens may have changed while the screen was closed; where it shows decides the default.
+  projector_->refresh();
+  placement_->watch();
 }
 
 void RunScreen::hideEvent(QHideEvent* event) {
@@ -510,6 +662,7 @@ void RunScreen::hideEvent(QHideEvent* event) {
   if (event->spontaneous()) return;
   // The keys go back to the desktop, and the strip closes, with the screen.
   keys_->release();
+  setBlackOut(false);
   stripButton_->setChecked(false);
   remoteButton_->setChecked(false);
 }

@@ -2,11 +2,12 @@
 # -noreset it would reset each time its last client leaves, refusing connections for a moment: a
 # program started just then fails. Another Xvfb starting at the same moment may take the number it
 # chose, so a start that fails is tried again. Sets XVFB_PID and DISPLAY; returns 1 on failure.
+# XVFB_SCREEN may give another size of screen than 1280x1024x24.
 start_xvfb() {
   local log=$1 attempt fd display
   for attempt in 1 2 3; do
     exec {fd}<> <(:)
-    Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$log" 2>&1 &
+    Xvfb -displayfd "$fd" -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset >"$log" 2>&1 &
     XVFB_PID=$!
     display=""
     for _ in $(seq 100); do

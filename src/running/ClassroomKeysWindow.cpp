@@ -1,0 +1,225 @@
+#include "ClassroomKeysWindow.h"
+
+#include "ProjectorChoice.h"
+#include "SlideShowChoice.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+using Job = ClassroomKeys::Job;
+
+QString shown(const QKeySequence& keys) { return keys.toString(QKeySequence::NativeText); }
+
+QString jobName(Job job) {
+  switch (job) {
+    case Job::Next: return QStringLiteral("Next entry");
+    case Job::Back: return QStringLiteral("Entry before");
+    case Job::BlackOut: return QStringLiteral("Black out");
+  }
+  return QString();
+}
+
+bool isModifier(int key) {
+  return key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Shift || key == Qt::Key_Meta ||
+         key == Qt::Key_AltGr || key == Qt::Key_CapsLock || key == Qt::Key_NumLock;
+}
+
+// The keys a program in front steps with: Orvane holding one of them alone takes it from that program.
+bool neededInFront(const QKeySequence& keys) {
+  if (keys.isEmpty() || keys[0].keyboardModifiers() != Qt::NoModifier) return false;
+  switch (keys[0].key()) {
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Backspace: return true;
+    default: return false;
+  }
+}
+
+void fillSlideShows(QComboBox* combo, platform::SlideKind kind) {
+  combo->addItem(QStringLiteral("As the desktop opens them"), QLatin1String(DesktopsOwn));
+  for (const platform::SlideShowProgram& program : platform::installedSlideShows(kind))
+    combo->addItem(program.name, program.id);
+  const int chosen = combo->findData(ChosenSlideShowId(kind));
+  combo->setCurrentIndex(chosen >= 0 ? chosen : 0);
+  QObject::connect(combo, &QComboBox::activated, combo,
+                   [combo, kind] { ChooseSlideShow(kind, combo->currentData().toString()); });
+}
+}  // namespace
+
+QString ClassroomKeyWarning(Job job, const QKeySequence& keys, const QMap<Job, QKeySequence>& others,
+                            bool* refused) {
+  if (refused) *refused = false;
+  for (auto other = others.begin(); other != others.end(); ++other)
+    if (other.key() != job && other.value() == keys) {
+      if (refused) *refused = true;
+      return QStringLiteral("%1 is already the key for %2: choose another for %3.")
+          .arg(shown(keys), jobName(other.key()).toLower(), jobName(job).toLower());
+    }
+  if (neededInFront(keys))
+    return QStringLiteral(
+               "%1 is the key the program in front turns its pages with: while the Run screen is open, "
+               "that program no longer gets it.")
+        .arg(shown(keys));
+  return QString();
+}
+
+ClassroomKeysWindow::ClassroomKeysWindow(ClassroomKeys* keys, ProjectorChoice* projector, QWidget* runScreen)
+    : QDialog(runScreen), keys_(keys), projector_(projector) {
+  setObjectName(QStringLiteral("ClassroomKeysWindow"));
+  setWindowTitle(QStringLiteral("Classroom keys"));
+
+  auto* intro = new QLabel(
+      QStringLiteral(
+          "Press Assign, then the button on your clicker for that job. Spare keys that clickers send, "
+          "and that a program in front seldom needs: B or full stop (black screen), F5 or Esc "
+          "(start or stop a show), Tab."),
+      this);
+  intro->setWordWrap(true);
+  auto* grid = new QGridLayout;
+  int row = 0;
+  for (Job job : ClassroomKeys::Jobs) {
+    const QString setting = QLatin1String(ClassroomKeys::SettingName(job));
+    auto* label = new QLabel(jobName(job) + QLatin1Char(':'), this);
+    auto* key = new QLabel(this);
+    key->setObjectName(QStringLiteral("Key") + setting);
+    QFont bold = key->font();
+    bold.setBold(true);
+    key->setFont(bold);
+    auto* assign = new QPushButton(QStringLiteral("Assign\u2026"), this);
+    assign->setObjectName(QStringLiteral("Assign") + setting + QStringLiteral("Button"));
+    assign->setToolTip(QStringLiteral("Then press the clicker's button for: ") + jobName(job).toLower());
+    assign->setAutoDefault(false);
+    connect(assign, &QPushButton::clicked, this, [this, job] { startAssigning(job); });
+    grid->addWidget(label, row, 0);
+    grid->addWidget(key, row, 1);
+    grid->addWidget(assign, row, 2);
+    shown_[job] = key;
+    assignButtons_[job] = assign;
+    ++row;
+  }
+  grid->setColumnStretch(1, 1);
+  LabelWarning = new QLabel(this);
+  LabelWarning->setObjectName(QStringLiteral("LabelWarning"));
+  LabelWarning->setWordWrap(true);
+  QPalette warning = LabelWarning->palette();
+  warning.setColor(QPalette::WindowText, QColor(0xA0, 0x10, 0x10));
+  LabelWarning->setPalette(warning);
+  auto* usual = new QPushButton(QStringLiteral("Usual keys"), this);
+  usual->setObjectName(QStringLiteral("UsualKeysButton"));
+  usual->setToolTip(QStringLiteral("Back to Ctrl+Alt+Page Down, Ctrl+Alt+Page Up and Ctrl+Alt+B"));
+  usual->setAutoDefault(false);
+  connect(usual, &QPushButton::clicked, this, [this] {
+    stopAssigning();
+    for (Job job : ClassroomKeys::Jobs) ClassroomKeys::Store(job, QKeySequence());
+    LabelWarning->clear();
+    keys_->hold();
+    listKeys();
+  });
+
+  auto* shows = new QGridLayout;
+  PresentationCombo = new QComboBox(this);
+  PresentationCombo->setObjectName(QStringLiteral("PresentationCombo"));
+  fillSlideShows(PresentationCombo, platform::SlideKind::Presentation);
+  PdfCombo = new QComboBox(this);
+  PdfCombo->setObjectName(QStringLiteral("PdfCombo"));
+  fillSlideShows(PdfCombo, platform::SlideKind::Pdf);
+  shows->addWidget(new QLabel(QStringLiteral("Presentations start:"), this), 0, 0);
+  shows->addWidget(PresentationCombo, 0, 1);
+  shows->addWidget(new QLabel(QStringLiteral("PDF files start:"), this), 1, 0);
+  shows->addWidget(PdfCombo, 1, 1);
+  shows->setColumnStretch(1, 1);
+  MinimiseCheck = new QCheckBox(QStringLiteral("Minimise the file before when the next one opens"), this);
+  MinimiseCheck->setObjectName(QStringLiteral("MinimiseCheck"));
+  MinimiseCheck->setChecked(projector_->placement().minimisePrevious);
+  connect(MinimiseCheck, &QCheckBox::toggled, projector_, &ProjectorChoice::setMinimisePrevious);
+
+  auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  connect(close, &QDialogButtonBox::rejected, this, &QDialog::hide);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(intro);
+  layout->addLayout(grid);
+  layout->addWidget(LabelWarning);
+  layout->addWidget(usual, 0, Qt::AlignLeft);
+  layout->addSpacing(8);
+  layout->addLayout(shows);
+  layout->addWidget(MinimiseCheck);
+  layout->addWidget(close);
+  setMinimumWidth(460);
+  listKeys();
+}
+
+void ClassroomKeysWindow::listKeys() {
+  for (Job job : ClassroomKeys::Jobs) shown_[job]->setText(shown(ClassroomKeys::Stored(job)));
+}
+
+void ClassroomKeysWindow::startAssigning(Job job) {
+  stopAssigning();
+  assigning_ = job;
+  assignButtons_[job]->setText(QStringLiteral("Press the button\u2026"));
+  LabelWarning->clear();
+  // The keys held now come here too while the clicker's button is pressed.
+  keys_->release();
+  grabKeyboard();
+}
+
+void ClassroomKeysWindow::stopAssigning() {
+  if (!assigning_) return;
+  assignButtons_[*assigning_]->setText(QStringLiteral("Assign\u2026"));
+  assigning_.reset();
+  releaseKeyboard();
+  keys_->hold();
+}
+
+void ClassroomKeysWindow::assign(const QKeySequence& keys) {
+  const Job job = *assigning_;
+  QMap<Job, QKeySequence> others;
+  for (Job other : ClassroomKeys::Jobs) others[other] = ClassroomKeys::Stored(other);
+  bool refused = false;
+  const QString warning = ClassroomKeyWarning(job, keys, others, &refused);
+  if (!refused && !ClassroomKeys::Store(job, keys)) {
+    stopAssigning();
+    LabelWarning->setText(QStringLiteral("The settings file cannot be written, so the key is not kept."));
+    return;
+  }
+  stopAssigning();
+  LabelWarning->setText(warning);
+  listKeys();
+}
+
+bool ClassroomKeysWindow::event(QEvent* event) {
+  // While a key is being assigned every key is the clicker's, Tab and Esc among them.
+  if (assigning_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+    const auto* press = static_cast<QKeyEvent*>(event);
+    if (event->type() == QEvent::KeyPress && !isModifier(press->key()) && press->key() != Qt::Key_unknown)
+      assign(QKeySequence(QKeyCombination(press->modifiers() & ~Qt::KeypadModifier, Qt::Key(press->key()))));
+    event->accept();
+    return true;
+  }
+  return QDialog::event(event);
+}
+
+void ClassroomKeysWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  listKeys();
+}
+
+void ClassroomKeysWindow::hideEvent(QHideEvent* event) {
+  stopAssigning();
+  QDialog::hideEvent(event);
+}
