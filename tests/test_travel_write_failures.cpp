@@ -1,5 +1,6 @@
 // Packing and unpacking on a disk that cannot take the lesson: the teacher reads what could not
 // be written, where, and that the disk may be full, and nothing half-written is left behind.
+#include "LessonImage.h"
 #include "LessonPackage.h"
 #include "LessonStore.h"
 #include "support/SmallDisk.h"
@@ -38,13 +39,14 @@ class TestTravelWriteFailures : public QObject {
                          0,
                          {QStringLiteral("Film")},
                          {home.makeFile(QStringLiteral("owls.mp4"), 300 * 1024)}});
-    QVERIFY(ReadLesson(1, true));
+    const std::optional<Lesson> lesson = ReadLesson(1);
+    QVERIFY(lesson);
     if (readOnly)
       QVERIFY(stick.setReadOnly(true));
     else
       stick.fill();
     const QString archive = QDir(carried.path()).filePath(QStringLiteral("Owls.orvane-lesson"));
-    const PackResult packed = PackLesson(CurrentLesson, archive);
+    const PackResult packed = PackLesson(*RecordOf(*lesson), archive);
     QVERIFY(!packed.written);
     QVERIFY(!packed.stopped);
     QCOMPARE(packed.problem,
@@ -65,8 +67,9 @@ class TestTravelWriteFailures : public QObject {
                            0,
                            {QStringLiteral("Film")},
                            {home.makeFile(QStringLiteral("owls.mp4"), 2 * 1024 * 1024)}});
-      QVERIFY(ReadLesson(1, true));
-      QVERIFY(PackLesson(CurrentLesson, archive).written);
+      const std::optional<Lesson> lesson = ReadLesson(1);
+      QVERIFY(lesson);
+      QVERIFY(PackLesson(*RecordOf(*lesson), archive).written);
     }
     StoreEnvironment school;
     SmallDisk disk(school.lessonFolder());

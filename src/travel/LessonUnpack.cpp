@@ -5,6 +5,7 @@
 #include "LessonPackage.h"
 
 #include "Colours.h"
+#include "LessonImage.h"
 #include "LessonStore.h"
 #include "LessonText.h"
 #include "PackageLayout.h"
@@ -107,8 +108,8 @@ QSet<QString> lessonNamesInLibrary() {
   QSet<QString> names;
   const LessonSlots library = LessonSlots::List();
   for (int number : library.Candidates()) {
-    LessonHeader header;
-    if (ReadLessonHeader(uint16_t(number), header)) names.insert(FieldText(header.Name).trimmed().toLower());
+    if (const std::optional<Lesson> heading = ReadLessonHeading(number))
+      names.insert(heading->name.trimmed().toLower());
   }
   return names;
 }
@@ -228,7 +229,7 @@ class Unpacker {
   bool sortMember(const QString& name, const Member& member) {
     static const QRegularExpression fileEntry(QStringLiteral("^files/(\\d{3})/([^/]+)$"));
     static const QRegularExpression folderEntry(QStringLiteral("^files/(\\d{3}/)?$"));
-    if (name == LessonEntry) {
+    if (name == PackedLessonFile) {
       lessonMember_ = member;
     } else if (name == ManifestEntry) {
       manifestMember_ = member;
@@ -419,13 +420,9 @@ class Unpacker {
     return true;
   }
 
-  // Written by SaveLesson from memory, as every save is; the lesson in memory comes back after.
   bool save() {
     SetField(lesson_->header.Name, lessonName_);
-    auto kept = std::make_unique<LessonRecord>(CurrentLesson);
-    CurrentLesson = *lesson_;
-    const StoreOutcome saved = SaveLesson(uint16_t(number_));
-    CurrentLesson = *kept;
+    const StoreOutcome saved = SaveLesson(number_, LessonFromRecord(*lesson_));
     if (!saved.ok())
       return fail(
           QStringLiteral("Orvane could not save the unpacked lesson in your lesson folder. Nothing was "
