@@ -1,9 +1,12 @@
 # The two commands of the README: `make run` and `make test`.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# The naming check (scripts/check-naming, docs/style.md) prints the names that break a rule without
+# failing while the renames of the names-and-state issue land; once they have, this becomes fatal.
+NAMING ?= report
 
-.PHONY: deps test-deps package-deps configure program build run test check-format bench fuzz-build fuzz desktop \
-  package install clean
+.PHONY: deps test-deps package-deps configure program build run test check-format check-naming sanitize bench \
+  fuzz-build fuzz desktop package install clean
 
 # What building and running need; the tests' tools (browsers, fuzzers, linters) only for `make test`.
 deps:
@@ -30,16 +33,29 @@ run: program
 	@scripts/run-orvane $(BUILD)/bin/orvane
 
 # The fuzz targets built with clang and run once over their seeds, so that they cannot rot; then every
-# test. (The preview's fuzzer leaves leak checks off: Qt's font caches live as long as the process, and
-# Qt's PDF module keeps a few bytes of every document it has loaded.)
+# test, the names, and every test again under the sanitizers. (The preview's fuzzer leaves leak checks
+# off: Qt's font caches live as long as the process, and Qt's PDF module keeps a few bytes of every
+# document it has loaded.)
 test: test-deps check-format build fuzz-build
 	@$(BUILD)-fuzz/fuzz/fuzz_lesson_file -runs=0 $(BUILD)-fuzz/corpus
 	@$(BUILD)-fuzz/fuzz/fuzz_lesson_package -runs=0 $(BUILD)-fuzz/package-corpus
 	@ASAN_OPTIONS=detect_leaks=0 $(BUILD)-fuzz/fuzz/fuzz_preview -runs=0 $(BUILD)-fuzz/preview-corpus
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory check-naming sanitize
 
 check-format: test-deps
 	@scripts/check-format
+
+# Needs a built $(BUILD) (`make build`): clang-tidy reads how each file is compiled there.
+check-naming: test-deps
+	@ORVANE_NAMING=$(NAMING) scripts/check-naming $(BUILD)
+
+# Every test but those labelled unsanitized, built in $(BUILD)-asan with AddressSanitizer and
+# UndefinedBehaviorSanitizer (tests/sanitizers/).
+sanitize: test-deps
+	@cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DORVANE_SANITIZE=ON -DORVANE_BENCH=OFF >/dev/null
+	@cmake --build $(BUILD)-asan -j $(JOBS)
+	@tests/sanitizers/run-tests $(BUILD)-asan $(JOBS)
 
 bench: test-deps
 	@cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -66,14 +82,19 @@ fuzz: fuzz-build
 desktop: build
 	@scripts/install-desktop-entry
 
-# The Debian package, in $(BUILD)/package/; `make install` installs it with apt.
-package: package-deps build
-	@cd $(BUILD) && cpack >/dev/null
-	@ls $(BUILD)/package/*.deb
+# The Debian package, in $(BUILD)-package/package/; `make install` installs it with apt. Its build
+# folder holds only the program and what the package installs (no tests, no benchmarks), and a
+# warning is not an error there: a newer compiler's new warning must not stop a school's build.
+package: package-deps
+	@cmake -S . -B $(BUILD)-package -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_WERROR=OFF -DORVANE_TESTS=OFF \
+	  -DORVANE_BENCH=OFF >/dev/null
+	@cmake --build $(BUILD)-package -j $(JOBS)
+	@cd $(BUILD)-package && cpack >/dev/null
+	@ls $(BUILD)-package/package/*.deb
 
 install: package
 	@sudo=""; [ "$$(id -u)" -ne 0 ] && sudo="sudo"; \
-	  $$sudo apt-get install -y --reinstall "$$(ls -t $(abspath $(BUILD))/package/orvane_*.deb | head -n 1)"
+	  $$sudo apt-get install -y --reinstall "$$(ls -t $(abspath $(BUILD))-package/package/orvane_*.deb | head -n 1)"
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz $(BUILD)-asan $(BUILD)-package

@@ -23,6 +23,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -1004,6 +1005,33 @@ class TestSetupScreen : public QObject {
     QCOMPARE(setup.screen.selectedRow(), to);
     QCOMPARE(Highlighted(&setup.screen), to);
     QCOMPARE(setup.env.messages.size(), 0);
+  }
+
+  // The drops watch the grid's viewport, which still gets events while the grid is being destroyed
+  // (as the Setup screen closes, or a grid that is a window of its own is deactivated on its way
+  // out): by then the grid is only half an object, and asking it anything is undefined. The
+  // sanitizer build (make sanitize) fails here on such a call.
+  void gridDestroyedAfterADrag_data() {
+    QTest::addColumn<bool>("ownWindow");
+    QTest::newRow("grid inside a screen") << false;
+    QTest::newRow("grid that is its own window") << true;
+  }
+  void gridDestroyedAfterADrag() {
+    QFETCH(bool, ownWindow);
+    auto* screen = new QWidget;
+    auto* grid = new QTableWidget(3, 5, ownWindow ? nullptr : screen);
+    auto* drops = new PlayListDrops(grid);
+    QList<QPair<int, int>> dragged;
+    connect(drops, &PlayListDrops::rowDragged, [&dragged](int from, int to) { dragged.append({from, to}); });
+    grid->show();
+    screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(grid));
+    dropOn(grid, PlayListDrops::RowData(1), onRow(grid, 3, true));
+    QCOMPARE(dragged, (QList<QPair<int, int>>{{1, 3}}));
+    QPointer<PlayListDrops> watching = drops;
+    if (ownWindow) delete grid;
+    delete screen;
+    QVERIFY(watching.isNull());
   }
 
   // An address the lesson cannot store is refused while the input box stays open with the text,

@@ -25,10 +25,10 @@ int draggedRow(const QMimeData* data) {
 }
 }  // namespace
 
-PlayListDrops::PlayListDrops(QTableView* grid) : QObject(grid), grid_(grid) {
-  grid->viewport()->setAcceptDrops(true);
-  grid->viewport()->installEventFilter(this);
-  line_ = new QFrame(grid->viewport());
+PlayListDrops::PlayListDrops(QTableView* grid) : QObject(grid), grid_(grid), viewport_(grid->viewport()) {
+  viewport_->setAcceptDrops(true);
+  viewport_->installEventFilter(this);
+  line_ = new QFrame(viewport_);
   line_->setObjectName(QStringLiteral("DropLine"));
   line_->setStyleSheet(QStringLiteral("background: #265CA6;"));
   line_->hide();
@@ -57,7 +57,7 @@ void PlayListDrops::showLineAt(int gap) {
     y = grid_->rowViewportPosition(gap);
   else if (rows > 0)
     y = grid_->rowViewportPosition(rows - 1) + grid_->rowHeight(rows - 1);
-  line_->setGeometry(0, std::max(0, y - 1), grid_->viewport()->width(), 2);
+  line_->setGeometry(0, std::max(0, y - 1), viewport_->width(), 2);
   line_->show();
   line_->raise();
 }
@@ -75,17 +75,20 @@ void PlayListDrops::scrollStep() {
 }
 
 void PlayListDrops::startRowDrag(int tableRow) {
-  QWidget* viewport = grid_->viewport();
-  const QRect rowArea(0, grid_->rowViewportPosition(tableRow), viewport->width(), grid_->rowHeight(tableRow));
-  auto* drag = new QDrag(viewport);
+  const QRect rowArea(0, grid_->rowViewportPosition(tableRow), viewport_->width(),
+                      grid_->rowHeight(tableRow));
+  auto* drag = new QDrag(viewport_);
   drag->setMimeData(RowData(tableRow + 1));
-  drag->setPixmap(viewport->grab(rowArea));
+  drag->setPixmap(viewport_->grab(rowArea));
   drag->setHotSpot(pressedAt_ - rowArea.topLeft());
   drag->exec(Qt::MoveAction);
 }
 
 bool PlayListDrops::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != grid_->viewport()) return QObject::eventFilter(watched, event);
+  // Compared, not asked of the grid: the viewport still gets events while the grid is being
+  // destroyed, when the grid is no longer a table view. Only a mouse or drag event, which never
+  // comes then, goes on to ask the grid anything.
+  if (watched != viewport_) return QObject::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::MouseButtonPress: {
       auto* press = static_cast<QMouseEvent*>(event);
@@ -119,7 +122,7 @@ bool PlayListDrops::eventFilter(QObject* watched, QEvent* event) {
       drag->accept();
       draggedAt_ = drag->position().toPoint();
       showLineAt(gapAt(draggedAt_));
-      const int height = grid_->viewport()->height();
+      const int height = viewport_->height();
       scrollBy_ = draggedAt_.y() < EdgeHeight ? -1 : draggedAt_.y() > height - EdgeHeight ? 1 : 0;
       if (scrollBy_ == 0)
         scroller_.stop();

@@ -40,6 +40,7 @@ class PlayListDrops : public QObject {
   void scrollStep();
 
   QTableView* grid_;
+  QWidget* viewport_;  // the grid's, watched; it outlives the grid's table-view part
   QFrame* line_;
   QPoint pressedAt_;
   int pressedRow_ = -1;  // the table row pressed, while a row drag may start from it

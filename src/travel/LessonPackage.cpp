@@ -3,10 +3,9 @@
 #include "Colours.h"
 #include "LessonText.h"
 #include "PackageLayout.h"
+#include "PackageMessages.h"
 
 #include <zip.h>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -29,28 +28,30 @@ struct PackPlan {
   qint64 totalBytes = 0;
 };
 
+// Adds entry `index`, whose path is `path`, to the plan, and returns its line of the manifest: the
+// file copied when it can be read, a web address (or no path) kept as it is, anything else missing.
+QString planEntry(PackPlan& plan, int index, const QString& path) {
+  const QString number = entryFolder(index);
+  if (path.isEmpty() || PlaysAsWebAddress(path)) return number + QStringLiteral(" web\n");
+  const QFileInfo file(path);
+  if (!file.isFile() || !file.isReadable()) {
+    plan.missing.append(path);
+    return number + QStringLiteral(" missing\n");
+  }
+  const QString archiveName = QStringLiteral("files/%1/%2").arg(number, packedFileName(file.fileName()));
+  plan.copies.append({archiveName, file.absoluteFilePath()});
+  plan.totalBytes += file.size();
+  return QStringLiteral("%1 file %2\n").arg(number, archiveName);
+}
+
 PackPlan planPack(const LessonRecord& lesson) {
   PackPlan plan;
   const uint32_t count = std::min<uint32_t>(lesson.EntryCount, MaxPlayEntries);
   plan.lessonBytes =
       QByteArray(reinterpret_cast<const char*>(&lesson), HeaderSize + qint64(count) * EntrySize);
   QString manifest = ManifestFirstLine + QLatin1Char('\n');
-  for (uint32_t i = 0; i < count; ++i) {
-    const QString path = FieldText(lesson.entries[i].Path).trimmed();
-    const QString number = entryFolder(int(i));
-    const QFileInfo file(path);
-    if (path.isEmpty() || PlaysAsWebAddress(path)) {
-      manifest += number + QStringLiteral(" web\n");
-    } else if (file.isFile() && file.isReadable()) {
-      const QString archiveName = QStringLiteral("files/%1/%2").arg(number, packedFileName(file.fileName()));
-      plan.copies.append({archiveName, file.absoluteFilePath()});
-      plan.totalBytes += file.size();
-      manifest += QStringLiteral("%1 file %2\n").arg(number, archiveName);
-    } else {
-      manifest += number + QStringLiteral(" missing\n");
-      plan.missing.append(path);
-    }
-  }
+  for (uint32_t i = 0; i < count; ++i)
+    manifest += planEntry(plan, int(i), FieldText(lesson.entries[i].Path).trimmed());
   plan.manifestBytes = manifest.toUtf8();
   return plan;
 }
@@ -114,6 +115,18 @@ bool writeArchive(const PackPlan& plan, const QString& partial, Follower& follow
   archive.zip = nullptr;
   return true;
 }
+
+// Writes the archive under a temporary name beside `archivePath` and gives it that name once it is
+// whole; false, with the temporary file gone, when it could not be written or was stopped.
+bool writeIntoPlace(const PackPlan& plan, const QString& archivePath, Follower& follower) {
+  const QString partial = archivePath + QStringLiteral(".partial");
+  QFile::remove(partial);
+  bool ok = writeArchive(plan, partial, follower);
+  if (ok && QFile::exists(archivePath)) ok = QFile::remove(archivePath);
+  ok = ok && QFile::rename(partial, archivePath);
+  if (!ok) QFile::remove(partial);
+  return ok;
+}
 }  // namespace
 
 PackResult PackLesson(const LessonRecord& lesson, const QString& archivePath, const PackProgress& progress) {
@@ -122,35 +135,15 @@ PackResult PackLesson(const LessonRecord& lesson, const QString& archivePath, co
   result.missing = plan.missing;
   // What unpacking would refuse is not packed: the teacher learns it now, not on the other computer.
   if (plan.totalBytes > PackageMaxBytes) {
-    result.problem =
-        QCoreApplication::translate(
-            "LessonPackage",
-            "The files of this lesson come to %1 GB together, and a packed lesson can hold at most "
-            "4 GB.\n\nNothing was packed. Please make the lesson smaller, for example by splitting "
-            "it into two lessons, and pack each of them.")
-            .arg(double(plan.totalBytes) / (1024.0 * 1024 * 1024), 0, 'f', 1);
+    result.problem = TooLargeToPack(plan.totalBytes);
     return result;
   }
-
-  const QString partial = archivePath + QStringLiteral(".partial");
-  QFile::remove(partial);
   Follower follower{&progress};
-  bool ok = writeArchive(plan, partial, follower);
-  if (ok && QFile::exists(archivePath)) ok = QFile::remove(archivePath);
-  ok = ok && QFile::rename(partial, archivePath);
-  if (!ok) {
-    QFile::remove(partial);
-    if (follower.stopped)
-      result.stopped = true;
-    else
-      result.problem =
-          QCoreApplication::translate(
-              "LessonPackage",
-              "Orvane could not write the packed lesson\n%1\n\nThe disk may be full, or the place "
-              "cannot be written. Please choose another place, such as a USB stick, and try again.")
-              .arg(QDir::toNativeSeparators(archivePath));
-    return result;
-  }
-  result.written = true;
+  result.written = writeIntoPlace(plan, archivePath, follower);
+  if (result.written) return result;
+  if (follower.stopped)
+    result.stopped = true;
+  else
+    result.problem = CouldNotWrite(Writing::PackedLesson, archivePath);
   return result;
 }

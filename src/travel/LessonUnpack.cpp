@@ -9,6 +9,7 @@
 #include "LessonStore.h"
 #include "LessonText.h"
 #include "PackageLayout.h"
+#include "PackageMessages.h"
 
 #include <sys/stat.h>
 #include <zip.h>
@@ -49,42 +50,29 @@ struct FolderGuard {
 
 QString native(const QString& path) { return QDir::toNativeSeparators(path); }
 
-QString damaged(const QString& archive) {
-  return QCoreApplication::translate(
-             "LessonUnpack",
-             "Orvane cannot read the packed lesson \"%1\": the file is damaged or is not a "
-             "packed Orvane lesson.\n\nPlease ask for the file again.")
-      .arg(QFileInfo(archive).fileName());
-}
-
-QString refused(const QString& archive, const QString& why) {
-  return QCoreApplication::translate(
-             "LessonUnpack",
-             "Orvane will not unpack \"%1\": %2\n\nNothing was unpacked. Please ask for the "
-             "lesson to be packed again with Orvane.")
-      .arg(QFileInfo(archive).fileName(), why);
-}
-
-QString couldNotWrite(const QString& folder) {
-  return QCoreApplication::translate(
-             "LessonUnpack", "Orvane could not write the lesson's files in\n%1\n\nThe disk may be full.")
-      .arg(native(folder));
-}
-
-QString pathTooLong(const QString& folder) {
-  return QCoreApplication::translate(
-             "LessonUnpack",
-             "The lesson's files would lie in\n%1\nbut a lesson cannot store so long a path, or one "
-             "with these characters. Nothing was unpacked.")
-      .arg(native(folder));
-}
-
 // A path the lesson's Path field can hold.
 bool storable(const QString& path) { return FitsAnsi(path) && path.size() < int(sizeof(PlayEntry::Path)); }
 
 template <std::size_t N>
 void terminateField(char (&field)[N]) {
   field[N - 1] = '\0';
+}
+
+// The lesson of a packed lesson file's bytes, at least its header: as many whole entries as they
+// hold, every text ended within its field.
+std::unique_ptr<LessonRecord> lessonFromBytes(const QByteArray& bytes) {
+  auto lesson = std::make_unique<LessonRecord>();
+  std::memset(static_cast<void*>(lesson.get()), 0, sizeof(LessonRecord));
+  const qint64 count = (bytes.size() - HeaderSize) / EntrySize;
+  std::memcpy(static_cast<void*>(lesson.get()), bytes.constData(),
+              std::size_t(HeaderSize + count * EntrySize));
+  lesson->EntryCount = uint32_t(count);
+  NormaliseLessonHeader(lesson->header);
+  for (qint64 i = 0; i < count; ++i) {
+    terminateField(lesson->entries[i].Title);
+    terminateField(lesson->entries[i].Path);
+  }
+  return lesson;
 }
 
 // An entry of the archive: where it is, and the sizes it declares.
@@ -162,13 +150,22 @@ struct EntryPlan {
   QString archiveName;  // File
 };
 
+// What an entry becomes when the pack holds no file for it: blank without a path, its web address
+// kept only when it is one. Anything else, marked missing or marked as a web address that is none,
+// could name anything on this computer, a program among them: it is left behind.
+EntryPlan::Kind kindWithoutFile(const QString& mark, const QString& path) {
+  if (path.trimmed().isEmpty()) return EntryPlan::Blank;
+  if (mark == QLatin1String("web") && IsWebAddress(path)) return EntryPlan::Web;
+  return EntryPlan::LeftBehind;
+}
+
 class Unpacker {
  public:
   explicit Unpacker(const QString& archivePath) : archivePath_(archivePath) {}
 
   UnpackResult run() {
-    if (open() && survey() && readLesson() && readPlan() && takeSlotAndFolder() && unpackFiles() &&
-        pointLeftBehind() && save())
+    if (open() && survey() && readLesson() && readPlan() && takeNumberAndName() && makeFolder() &&
+        unpackFiles() && pointLeftBehind() && save())
       folder_.keep = true;
     return result_;
   }
@@ -183,62 +180,73 @@ class Unpacker {
   bool open() {
     int error = 0;
     archive_.zip = zip_open(QFile::encodeName(archivePath_).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
-    return archive_.zip || fail(damaged(archivePath_));
+    return archive_.zip || fail(Damaged(archivePath_));
   }
 
   // Every entry is looked at before anything is written: its name and place, its kind, its size.
   bool survey() {
     const zip_int64_t entries = zip_get_num_entries(archive_.zip, 0);
-    if (entries < 0) return fail(damaged(archivePath_));
+    if (entries < 0) return fail(Damaged(archivePath_));
     if (entries > PackageMaxEntries)
-      return fail(refused(
+      return fail(Refused(
           archivePath_,
           QCoreApplication::translate("LessonUnpack", "it holds far more files than a lesson can have.")));
-    static const QRegularExpression fileEntry(QStringLiteral("^files/(\\d{3})/([^/]+)$"));
-    static const QRegularExpression folderEntry(QStringLiteral("^files/(\\d{3}/)?$"));
     qint64 declaredTotal = 0;
     QString foreign;  // the first name that is not one Orvane makes
-    for (zip_int64_t i = 0; i < entries; ++i) {
-      zip_stat_t stat;
-      zip_stat_init(&stat);
-      const char* rawName = zip_get_name(archive_.zip, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
-      if (!rawName || zip_stat_index(archive_.zip, zip_uint64_t(i), 0, &stat) != 0 ||
-          !(stat.valid & ZIP_STAT_SIZE) || !(stat.valid & ZIP_STAT_COMP_SIZE))
-        return fail(damaged(archivePath_));
-      const QString name = QString::fromUtf8(rawName);
-      if (isLink(zip_uint64_t(i)))
-        return fail(
-            refused(archivePath_, QCoreApplication::translate("LessonUnpack",
-                                                              "it holds a link (\"%1\"), which could point "
-                                                              "anywhere on this computer.")
-                                      .arg(name)));
-      if (stat.size > quint64(PackageMaxBytes) || (declaredTotal += qint64(stat.size)) > PackageMaxBytes)
-        return fail(refused(archivePath_, QCoreApplication::translate(
-                                              "LessonUnpack", "its files would fill more than 4 GB.")));
-      const Member member{zip_uint64_t(i), qint64(stat.size), qint64(stat.comp_size)};
-      if (name == PackedLessonFile) {
-        lessonMember_ = member;
-      } else if (name == ManifestEntry) {
-        manifestMember_ = member;
-      } else if (!folderEntry.match(name).hasMatch()) {
-        const QRegularExpressionMatch match = fileEntry.match(name);
-        if (match.hasMatch() && isSafeFileName(match.captured(2)) && !files_.contains(name))
-          files_.insert(name, member);
-        else if (foreign.isEmpty())
-          foreign = name;
-      }
-    }
+    for (zip_int64_t i = 0; i < entries; ++i)
+      if (!surveyEntry(zip_uint64_t(i), declaredTotal, foreign)) return false;
     // A zip archive of something else is told as such, rather than by the first name in it.
     if (!lessonMember_ || !manifestMember_)
-      return fail(refused(archivePath_,
+      return fail(Refused(archivePath_,
                           QCoreApplication::translate(
                               "LessonUnpack", "it is not a packed Orvane lesson, as it holds no lesson.")));
     if (!foreign.isEmpty())
       return fail(
-          refused(archivePath_,
+          Refused(archivePath_,
                   QCoreApplication::translate(
                       "LessonUnpack", "it holds a file whose name or place is not one Orvane makes:\n%1")
                       .arg(foreign)));
+    return true;
+  }
+
+  // Looks at entry `index`: readable, not a link, within the sizes allowed, its size added to
+  // `declaredTotal`. A name Orvane does not make is kept in `foreign` when it is the first.
+  bool surveyEntry(zip_uint64_t index, qint64& declaredTotal, QString& foreign) {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    const char* rawName = zip_get_name(archive_.zip, index, ZIP_FL_ENC_GUESS);
+    if (!rawName || zip_stat_index(archive_.zip, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
+        !(stat.valid & ZIP_STAT_COMP_SIZE))
+      return fail(Damaged(archivePath_));
+    const QString name = QString::fromUtf8(rawName);
+    if (isLink(index))
+      return fail(
+          Refused(archivePath_, QCoreApplication::translate("LessonUnpack",
+                                                            "it holds a link (\"%1\"), which could point "
+                                                            "anywhere on this computer.")
+                                    .arg(name)));
+    if (stat.size > quint64(PackageMaxBytes) || (declaredTotal += qint64(stat.size)) > PackageMaxBytes)
+      return fail(Refused(
+          archivePath_, QCoreApplication::translate("LessonUnpack", "its files would fill more than 4 GB.")));
+    if (!sortMember(name, Member{index, qint64(stat.size), qint64(stat.comp_size)}) && foreign.isEmpty())
+      foreign = name;
+    return true;
+  }
+
+  // Keeps the member `name` as what it is: the lesson, the manifest, or an entry's file; a folder
+  // is passed over. False when the name is none of these, or an entry's file comes twice.
+  bool sortMember(const QString& name, const Member& member) {
+    static const QRegularExpression fileEntry(QStringLiteral("^files/(\\d{3})/([^/]+)$"));
+    static const QRegularExpression folderEntry(QStringLiteral("^files/(\\d{3}/)?$"));
+    if (name == PackedLessonFile) {
+      lessonMember_ = member;
+    } else if (name == ManifestEntry) {
+      manifestMember_ = member;
+    } else if (!folderEntry.match(name).hasMatch()) {
+      const QRegularExpressionMatch match = fileEntry.match(name);
+      if (!match.hasMatch() || !isSafeFileName(match.captured(2)) || files_.contains(name)) return false;
+      files_.insert(name, member);
+    }
     return true;
   }
 
@@ -260,16 +268,16 @@ class Unpacker {
     });
     switch (streamed) {
       case Streamed::Whole: return true;
-      case Streamed::PastLimit: return fail(refused(archivePath_, tooLarge));
+      case Streamed::PastLimit: return fail(Refused(archivePath_, tooLarge));
       case Streamed::PastDeclared: return fail(grewPastDeclared());
       case Streamed::Damaged:
       case Streamed::NotWritten: break;
     }
-    return fail(damaged(archivePath_));
+    return fail(Damaged(archivePath_));
   }
 
   QString grewPastDeclared() const {
-    return refused(archivePath_,
+    return Refused(archivePath_,
                    QCoreApplication::translate("LessonUnpack",
                                                "a file in it grows past the size it declares, as in a "
                                                "damaged or doctored pack."));
@@ -281,60 +289,52 @@ class Unpacker {
                    QCoreApplication::translate("LessonUnpack", "its lesson holds more than 400 entries."),
                    bytes))
       return false;
-    if (bytes.size() < HeaderSize) return fail(damaged(archivePath_));
-    lesson_ = std::make_unique<LessonRecord>();
-    std::memset(static_cast<void*>(lesson_.get()), 0, sizeof(LessonRecord));
-    const qint64 count = (bytes.size() - HeaderSize) / EntrySize;
-    std::memcpy(static_cast<void*>(lesson_.get()), bytes.constData(),
-                std::size_t(HeaderSize + count * EntrySize));
-    lesson_->EntryCount = uint32_t(count);
-    NormaliseLessonHeader(lesson_->header);
-    for (qint64 i = 0; i < count; ++i) {
-      terminateField(lesson_->entries[i].Title);
-      terminateField(lesson_->entries[i].Path);
-    }
+    if (bytes.size() < HeaderSize) return fail(Damaged(archivePath_));
+    lesson_ = lessonFromBytes(bytes);
     return true;
   }
 
   // The manifest names each entry once, with the file the archive holds for it, and nothing else.
   bool readPlan() {
     QByteArray bytes;
-    if (!readSmall(*manifestMember_, LargestManifest, damaged(archivePath_), bytes)) return false;
-    const QString mismatch = refused(
-        archivePath_,
-        QCoreApplication::translate("LessonUnpack", "its list of files does not match what it holds."));
+    if (!readSmall(*manifestMember_, LargestManifest, Damaged(archivePath_), bytes)) return false;
     const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    if (lines.isEmpty() || lines.first() != ManifestFirstLine) return fail(mismatch);
-    static const QRegularExpression line(
-        QStringLiteral("^(\\d{3}) (file (files/\\d{3}/[^/]+)|web|missing)$"));
-    const int count = int(lesson_->EntryCount);
-    plan_ = QList<std::optional<EntryPlan>>(count);
-    QSet<QString> named;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-      const QRegularExpressionMatch match = line.match(lines[i]);
-      const int index = match.hasMatch() ? match.captured(1).toInt() - 1 : -1;
-      if (index < 0 || index >= count || plan_[index]) return fail(mismatch);
-      const QString archiveName = match.captured(3);
-      const QString path = FieldText(lesson_->entries[index].Path);
-      if (!archiveName.isEmpty()) {
-        if (!files_.contains(archiveName) ||
-            !archiveName.startsWith(QStringLiteral("files/") + entryFolder(index)))
-          return fail(mismatch);
-        named.insert(archiveName);
-        plan_[index] = EntryPlan{EntryPlan::File, archiveName};
-      } else if (path.trimmed().isEmpty()) {
-        plan_[index] = EntryPlan{EntryPlan::Blank, {}};
-      } else if (match.captured(2) == QLatin1String("web") && IsWebAddress(path)) {
-        plan_[index] = EntryPlan{EntryPlan::Web, {}};
-      } else {
-        // Marked missing, or marked as a web address that is none: it could name anything on
-        // this computer, a program among them.
-        plan_[index] = EntryPlan{EntryPlan::LeftBehind, {}};
-      }
-    }
+    if (lines.isEmpty() || lines.first() != ManifestFirstLine) return fail(manifestMismatch());
+    plan_ = QList<std::optional<EntryPlan>>(int(lesson_->EntryCount));
+    QSet<QString> named;  // the archive's files the manifest names
+    for (qsizetype i = 1; i < lines.size(); ++i)
+      if (!planEntry(lines[i], named)) return fail(manifestMismatch());
     for (const auto& entry : std::as_const(plan_))
-      if (!entry) return fail(mismatch);
-    return named.size() == files_.size() || fail(mismatch);
+      if (!entry) return fail(manifestMismatch());
+    return named.size() == files_.size() || fail(manifestMismatch());
+  }
+
+  QString manifestMismatch() const {
+    return Refused(archivePath_, QCoreApplication::translate(
+                                     "LessonUnpack", "its list of files does not match what it holds."));
+  }
+
+  // Plans the entry that the manifest's `line` is about, adding its file to `named`. False when the
+  // line is not one Orvane writes, or its entry is planned already or not in the lesson, or it
+  // names a file that the archive does not hold in that entry's folder.
+  bool planEntry(const QString& line, QSet<QString>& named) {
+    static const QRegularExpression pattern(
+        QStringLiteral("^(\\d{3}) (file (files/\\d{3}/[^/]+)|web|missing)$"));
+    const QRegularExpressionMatch match = pattern.match(line);
+    const int index = match.hasMatch() ? match.captured(1).toInt() - 1 : -1;
+    if (index < 0 || index >= plan_.size() || plan_[index]) return false;
+    const QString archiveName = match.captured(3);
+    if (archiveName.isEmpty()) {
+      plan_[index] =
+          EntryPlan{kindWithoutFile(match.captured(2), FieldText(lesson_->entries[index].Path)), {}};
+      return true;
+    }
+    if (!files_.contains(archiveName) ||
+        !archiveName.startsWith(QStringLiteral("files/") + entryFolder(index)))
+      return false;
+    named.insert(archiveName);
+    plan_[index] = EntryPlan{EntryPlan::File, archiveName};
+    return true;
   }
 
   bool needsFolder() const {
@@ -343,7 +343,8 @@ class Unpacker {
     return false;
   }
 
-  bool takeSlotAndFolder() {
+  // The lesson takes the first free number, and a name no other lesson in the library has.
+  bool takeNumberAndName() {
     number_ = FirstFreeLessonNumber();
     if (number_ == 0)
       return fail(QCoreApplication::translate(
@@ -352,6 +353,11 @@ class Unpacker {
                       "lesson you no longer need, then try again.")
                       .arg(MaxLessons));
     lessonName_ = uniqueLessonName(FieldText(lesson_->header.Name).trimmed());
+    return true;
+  }
+
+  // The lesson's own folder, made only when a file lies in it or is wanted there.
+  bool makeFolder() {
     if (!needsFolder()) return true;
     folder_.madeParent = !QFileInfo::exists(LessonFilesFolder());
     folder_.path = makeUniqueFolder(lessonName_);
@@ -369,39 +375,52 @@ class Unpacker {
     return QDir(folder_.path).filePath(entryFolder(index) + QLatin1Char('/') + fileName);
   }
 
-  // Each file goes to <folder>/NNN/<name>, both parts checked by the survey.
+  // The files, each to its entry's folder, in play-list order.
   bool unpackFiles() {
-    for (int i = 0; i < plan_.size(); ++i) {
-      if (plan_[i]->kind != EntryPlan::File) continue;
-      const Member member = files_.value(plan_[i]->archiveName);
-      const QString subFolder = entryFolder(i);
-      if (!QDir(folder_.path).exists(subFolder) && !QDir(folder_.path).mkdir(subFolder))
-        return fail(couldNotWrite(folder_.path));
-      const QString target = placeOf(i, plan_[i]->archiveName.section(QLatin1Char('/'), 2));
-      if (!storable(native(target))) return fail(pathTooLong(folder_.path));
-      QFile out(target);
-      if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return fail(couldNotWrite(folder_.path));
-      const qint64 ratioLimit = std::max<qint64>(member.packedSize * PackageMaxRatio, 1024 * 1024);
-      const Streamed streamed =
-          streamMember(archive_.zip, member, ratioLimit,
-                       [&out](const char* data, qint64 n) { return out.write(data, n) == n; });
-      switch (streamed) {
-        case Streamed::Whole: break;
-        case Streamed::Damaged: return fail(damaged(archivePath_));
-        case Streamed::PastDeclared: return fail(grewPastDeclared());
-        case Streamed::PastLimit:
-          return fail(
-              refused(archivePath_, QCoreApplication::translate(
-                                        "LessonUnpack", "a file in it unpacks far larger than it claims.")));
-        case Streamed::NotWritten: return fail(couldNotWrite(folder_.path));
-      }
-      if (!out.flush()) return fail(couldNotWrite(folder_.path));
-      out.close();
-      SetField(lesson_->entries[i].Path, native(target));
-      ++result_.filesUnpacked;
-    }
+    for (int i = 0; i < plan_.size(); ++i)
+      if (plan_[i]->kind == EntryPlan::File && !unpackFile(i)) return false;
     return true;
   }
+
+  // Entry `index`'s file goes to <folder>/NNN/<name>, both parts checked by the survey, and the
+  // entry points at it.
+  bool unpackFile(int index) {
+    const QString subFolder = entryFolder(index);
+    if (!QDir(folder_.path).exists(subFolder) && !QDir(folder_.path).mkdir(subFolder))
+      return fail(filesNotWritten());
+    const QString target = placeOf(index, plan_[index]->archiveName.section(QLatin1Char('/'), 2));
+    if (!storable(native(target))) return fail(PathTooLong(folder_.path));
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return fail(filesNotWritten());
+    if (!copyMember(files_.value(plan_[index]->archiveName), out)) return false;
+    SetField(lesson_->entries[index].Path, native(target));
+    ++result_.filesUnpacked;
+    return true;
+  }
+
+  // Copies a file of the archive to `out`, stopping where it unpacks far larger than its packed
+  // size; false, with the reason told, when it is not copied whole.
+  bool copyMember(const Member& member, QFile& out) {
+    const qint64 ratioLimit = std::max<qint64>(member.packedSize * PackageMaxRatio, 1024 * 1024);
+    const Streamed streamed =
+        streamMember(archive_.zip, member, ratioLimit,
+                     [&out](const char* data, qint64 n) { return out.write(data, n) == n; });
+    switch (streamed) {
+      case Streamed::Whole: break;
+      case Streamed::Damaged: return fail(Damaged(archivePath_));
+      case Streamed::PastDeclared: return fail(grewPastDeclared());
+      case Streamed::PastLimit:
+        return fail(Refused(
+            archivePath_,
+            QCoreApplication::translate("LessonUnpack", "a file in it unpacks far larger than it claims.")));
+      case Streamed::NotWritten: return fail(filesNotWritten());
+    }
+    if (!out.flush()) return fail(filesNotWritten());
+    out.close();
+    return true;
+  }
+
+  QString filesNotWritten() const { return CouldNotWrite(Writing::LessonFiles, folder_.path); }
 
   // An entry without its file points where the file would lie in the lesson's own folder: it shows
   // as missing, names the file it wants, and is found once the teacher puts the file there.
@@ -412,7 +431,7 @@ class Unpacker {
       if (plan_[i]->kind != EntryPlan::LeftBehind) continue;
       const QString packedPath = FieldText(entry.Path);
       const QString place = native(placeOf(i, packedFileName(fileNameOf(packedPath))));
-      if (!storable(place)) return fail(pathTooLong(folder_.path));
+      if (!storable(place)) return fail(PathTooLong(folder_.path));
       SetField(entry.Path, place);
       result_.leftBehind.append({i + 1, FieldText(entry.Title), packedPath});
     }
