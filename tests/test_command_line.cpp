@@ -414,7 +414,7 @@ class TestCommandLine : public QObject {
     const QString path = QDir(env.folder()).filePath(name);
     if (pack) {
       QVERIFY(ReadWorkingLesson(1));
-      QVERIFY(PackLesson(*RecordOf(App().work.lesson), path).written);
+      QVERIFY(PackLesson(App().work.lesson, path).written);
     } else {
       QFile file(path);
       QVERIFY(file.open(QIODevice::WriteOnly));

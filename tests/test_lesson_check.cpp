@@ -134,8 +134,8 @@ ReportSeen checkAll(LibraryWindow& window, const char* leaveWith) {
 QString packedOwls(TestEnvironment& env, const QTemporaryDir& stick) {
   const QString archive = QDir(stick.path()).filePath("Owls.orvane-lesson");
   env.writeLesson(1, {"Owls", "Science", 0, {"Notes"}, {env.makeFile("notes.txt", 40)}});
-  auto lesson = std::make_unique<LessonRecord>();
-  if (!ReadLessonInto(1, *lesson) || !PackLesson(*lesson, archive).written)
+  const std::optional<Lesson> lesson = ReadLesson(1);
+  if (!lesson || !PackLesson(*lesson, archive).written)
     QTest::qFail("the lesson could not be packed", __FILE__, __LINE__);
   return archive;
 }
@@ -620,8 +620,8 @@ class TestLessonCheck : public QObject {
                         0,
                         {"Frogs", "Newts", "Site"},
                         {env.makeFile("frogs.txt"), "/old/newts.doc", "https://ponds.example.org"}});
-    auto lesson = std::make_unique<LessonRecord>();
-    QVERIFY(ReadLessonInto(1, *lesson));
+    const std::optional<Lesson> lesson = ReadLesson(1);
+    QVERIFY(lesson);
     QVERIFY(PackLesson(*lesson, archive).written);
     LibraryWindow window;
     window.show();

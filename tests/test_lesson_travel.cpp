@@ -149,7 +149,7 @@ void TestLessonTravel::packThenUnpackOnAnotherComputer() {
       QVERIFY(file.open(QIODevice::ReadOnly));
       contents << file.readAll();
     }
-    const PackResult packed = PackLesson(*RecordOf(*lesson), archive);
+    const PackResult packed = PackLesson(*lesson, archive);
     QVERIFY2(packed.written, qPrintable(packed.problem));
     QVERIFY(packed.missing.isEmpty());
     QCOMPARE(everythingUnder(carried.path()), QStringList{QStringLiteral("Fractions.orvane-lesson")});
@@ -199,7 +199,7 @@ void TestLessonTravel::missingFileIsNamedAndPackingGoesOn() {
   const std::optional<Lesson> lesson = ReadLesson(1);
   QVERIFY(lesson);
   const QString archive = QDir(carried.path()).filePath(QStringLiteral("Gaps.orvane-lesson"));
-  const PackResult packed = PackLesson(*RecordOf(*lesson), archive);
+  const PackResult packed = PackLesson(*lesson, archive);
   QVERIFY(packed.written);
   QCOMPARE(packed.missing, QStringList{gone});
 
@@ -230,7 +230,7 @@ void TestLessonTravel::sameNameInLibraryGetsANumber() {
   const std::optional<Lesson> lesson = ReadLesson(1);
   QVERIFY(lesson);
   const QString archive = QDir(carried.path()).filePath(QStringLiteral("Birds.orvane-lesson"));
-  QVERIFY(PackLesson(*RecordOf(*lesson), archive).written);
+  QVERIFY(PackLesson(*lesson, archive).written);
   const UnpackResult first = UnpackLesson(archive);
   const UnpackResult second = UnpackLesson(archive);
   QCOMPARE(first.number, 2);
@@ -266,7 +266,7 @@ void TestLessonTravel::packingIsFollowedAndCanBeStopped() {
   QVERIFY(lesson);
   const QString archive = QDir(carried.path()).filePath(QStringLiteral("Film.orvane-lesson"));
   QList<double> told;
-  const PackResult packed = PackLesson(*RecordOf(*lesson), archive, [&](double done) {
+  const PackResult packed = PackLesson(*lesson, archive, [&](double done) {
     told.append(done);
     return told.size() != stopAtCall;
   });
@@ -302,7 +302,7 @@ void TestLessonTravel::lessonTooLargeToUnpackIsNotPacked() {
   const std::optional<Lesson> lesson = ReadLesson(1);
   QVERIFY(lesson);
   const PackResult packed =
-      PackLesson(*RecordOf(*lesson), QDir(carried.path()).filePath(QStringLiteral("Films.orvane-lesson")));
+      PackLesson(*lesson, QDir(carried.path()).filePath(QStringLiteral("Films.orvane-lesson")));
   QVERIFY(!packed.written);
   QVERIFY2(packed.problem.contains(QStringLiteral("at most 4 GB")), qPrintable(packed.problem));
   QCOMPARE(everythingUnder(carried.path()), QStringList());

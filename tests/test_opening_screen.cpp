@@ -65,7 +65,7 @@ class TestOpeningScreen : public QObject {
     const QString archive = QDir(stick.path()).filePath("Owls.orvane-lesson");
     env.writeLesson(1, {"Owls", "Science", 0, {"Notes"}, {env.makeFile("notes.txt", 40)}});
     QVERIFY(ReadWorkingLesson(1));
-    QVERIFY(PackLesson(*RecordOf(App().work.lesson), archive).written);
+    QVERIFY(PackLesson(App().work.lesson, archive).written);
     OpeningScreen intro;
     App().opening = &intro;
     intro.show();

@@ -46,7 +46,7 @@ class TestTravelWriteFailures : public QObject {
     else
       stick.fill();
     const QString archive = QDir(carried.path()).filePath(QStringLiteral("Owls.orvane-lesson"));
-    const PackResult packed = PackLesson(*RecordOf(*lesson), archive);
+    const PackResult packed = PackLesson(*lesson, archive);
     QVERIFY(!packed.written);
     QVERIFY(!packed.stopped);
     QCOMPARE(packed.problem,
@@ -69,7 +69,7 @@ class TestTravelWriteFailures : public QObject {
                            {home.makeFile(QStringLiteral("owls.mp4"), 2 * 1024 * 1024)}});
       const std::optional<Lesson> lesson = ReadLesson(1);
       QVERIFY(lesson);
-      QVERIFY(PackLesson(*RecordOf(*lesson), archive).written);
+      QVERIFY(PackLesson(*lesson, archive).written);
     }
     StoreEnvironment school;
     SmallDisk disk(school.lessonFolder());

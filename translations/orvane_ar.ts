@@ -397,10 +397,6 @@ No file is missing any more.</source>
         <translation>الدرس ممتلئ (الحد الأقصى لعدد العناصر في الدرس: %1):</translation>
     </message>
     <message>
-        <source>Names with letters or signs that a lesson cannot store (a lesson stores Western European letters only):</source>
-        <translation>أسماء فيها حروف أو رموز لا يستطيع الدرس حفظها (لا يحفظ الدرس إلا الحروف الأوروبية الغربية):</translation>
-    </message>
-    <message>
         <source>Full names, with their folders, longer than the %1 characters a lesson can store:</source>
         <translation>أسماء كاملة (مع مجلداتها) أطول من الحد الأقصى لعدد الأحرف التي يستطيع الدرس حفظها (%1):</translation>
     </message>
@@ -792,28 +788,28 @@ Please visit our website for more details or an upgrade.</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <source>Orvane cannot store the character &apos;%1&apos; in a lesson&apos;s %2.
+        <source>Name too long</source>
+        <translation>الاسم طويل جدًا</translation>
+    </message>
+    <message>
+        <source>A lesson&apos;s name has room for %1 letters of Western European alphabets; a letter of another alphabet takes two to four of these places. This name takes %2.
 
-Please type the %2 another way, then click OK again.</source>
-        <translation>لا يستطيع Orvane حفظ الحرف «%1» في خانة «%2» للدرس.
+Please shorten the name, then click OK again.</source>
+        <translation>يتسع اسم الدرس لـ%1 حرفًا من حروف الأبجديات الأوروبية الغربية، ويشغل الحرف من أي أبجدية أخرى من موضعين إلى أربعة مواضع منها. عدد المواضع التي يشغلها هذا الاسم: %2.
 
-يُرجى كتابة «%2» بطريقة أخرى، ثم النقر على «موافق» مرة أخرى.</translation>
+يُرجى تقصير الاسم، ثم النقر على «موافق» مرة أخرى.</translation>
     </message>
     <message>
-        <source>Name not possible</source>
-        <translation>اسم غير مقبول</translation>
+        <source>Category too long</source>
+        <translation>الفئة طويلة جدًا</translation>
     </message>
     <message>
-        <source>name</source>
-        <translation>الاسم</translation>
-    </message>
-    <message>
-        <source>Category not possible</source>
-        <translation>فئة غير مقبولة</translation>
-    </message>
-    <message>
-        <source>category</source>
-        <translation>الفئة</translation>
+        <source>A lesson&apos;s category has room for %1 letters of Western European alphabets; a letter of another alphabet takes two to four of these places. This category takes %2.
+
+Please shorten the category, then click OK again.</source>
+        <translation>تتسع فئة الدرس لـ%1 حرفًا من حروف الأبجديات الأوروبية الغربية، ويشغل الحرف من أي أبجدية أخرى من موضعين إلى أربعة مواضع منها. عدد المواضع التي تشغلها هذه الفئة: %2.
+
+يُرجى تقصير الفئة، ثم النقر على «موافق» مرة أخرى.</translation>
     </message>
 </context>
 <context>
@@ -2386,34 +2382,6 @@ You can delete an item that you no longer need, or click &apos;New lesson&apos; 
 يمكنك حذف عنصر لم تعد تحتاجه، أو النقر على «درس جديد» لبدء درس آخر لبقية العناصر.</translation>
     </message>
     <message>
-        <source>Website address not possible</source>
-        <translation>عنوان الموقع غير مقبول</translation>
-    </message>
-    <message>
-        <source>Sorry, but this website address cannot be added: it contains letters or signs that a lesson cannot store (a lesson stores Western European letters only).
-
-&apos;%1&apos;
-
-Please copy the address again from your web browser&apos;s address bar, which usually gives it in a form that a lesson can store.</source>
-        <translation>عذرًا، لا يمكن إضافة عنوان الموقع هذا: فيه حروف أو رموز لا يستطيع الدرس حفظها (لا يحفظ الدرس إلا الحروف الأوروبية الغربية).
-
-«%1»
-
-يُرجى نسخ العنوان مرة أخرى من شريط العناوين في متصفح الويب، فهو يعطيه عادةً بصيغة يستطيع الدرس حفظها.</translation>
-    </message>
-    <message>
-        <source>File name not possible</source>
-        <translation>اسم الملف غير مقبول</translation>
-    </message>
-    <message>
-        <source>Sorry, but the file &apos;%1&apos; cannot be added: its name, or the name of one of its folders, contains letters or signs that a lesson cannot store (a lesson stores Western European letters only).
-
-Please rename the file, or copy it to a folder with a plainer name, then click &apos;Browse&apos; again.</source>
-        <translation>عذرًا، لا يمكن إضافة الملف «%1»: اسمه، أو اسم أحد مجلداته، فيه حروف أو رموز لا يستطيع الدرس حفظها (لا يحفظ الدرس إلا الحروف الأوروبية الغربية).
-
-يُرجى إعادة تسمية الملف، أو نسخه إلى مجلد باسم أبسط، ثم النقر على «استعراض» مرة أخرى.</translation>
-    </message>
-    <message>
         <source>Website address too long</source>
         <translation>عنوان الموقع طويل جدًا</translation>
     </message>
@@ -2734,6 +2702,10 @@ to lesson:</source>
 website</source>
         <translation>أو إضافة
 موقع ويب</translation>
+    </message>
+    <message>
+        <source> (A letter of an alphabet other than the Western European ones takes two to four of these characters&apos; places.)</source>
+        <translation> (يشغل الحرف من أبجدية غير الأبجديات الأوروبية الغربية من موضعين إلى أربعة من مواضع هذه الأحرف.)</translation>
     </message>
 </context>
 <context>

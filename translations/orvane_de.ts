@@ -397,10 +397,6 @@ Es fehlt keine Datei mehr.</translation>
         <translation>Die Stunde ist voll (eine Stunde fasst höchstens %1 Einträge):</translation>
     </message>
     <message>
-        <source>Names with letters or signs that a lesson cannot store (a lesson stores Western European letters only):</source>
-        <translation>Namen mit Buchstaben oder Zeichen, die eine Stunde nicht speichern kann (eine Stunde speichert nur westeuropäische Buchstaben):</translation>
-    </message>
-    <message>
         <source>Full names, with their folders, longer than the %1 characters a lesson can store:</source>
         <translation>Vollständige Namen mit ihren Ordnern, die länger sind als die %1 Zeichen, die eine Stunde speichern kann:</translation>
     </message>
@@ -792,28 +788,28 @@ Bitte besuchen Sie unsere Website für Einzelheiten oder ein Upgrade.</translati
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Orvane cannot store the character &apos;%1&apos; in a lesson&apos;s %2.
+        <source>Name too long</source>
+        <translation>Name zu lang</translation>
+    </message>
+    <message>
+        <source>A lesson&apos;s name has room for %1 letters of Western European alphabets; a letter of another alphabet takes two to four of these places. This name takes %2.
 
-Please type the %2 another way, then click OK again.</source>
-        <translation>Orvane kann das Zeichen „%1“ nicht im Feld „%2“ einer Stunde speichern.
+Please shorten the name, then click OK again.</source>
+        <translation>Der Name einer Stunde hat Platz für %1 Buchstaben westeuropäischer Alphabete; ein Buchstabe eines anderen Alphabets belegt zwei bis vier dieser Plätze. Dieser Name belegt %2.
 
-Bitte schreiben Sie den Inhalt von „%2“ anders und klicken Sie dann noch einmal auf OK.</translation>
+Bitte kürzen Sie den Namen und klicken Sie dann erneut auf OK.</translation>
     </message>
     <message>
-        <source>Name not possible</source>
-        <translation>Name nicht möglich</translation>
+        <source>Category too long</source>
+        <translation>Kategorie zu lang</translation>
     </message>
     <message>
-        <source>name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Category not possible</source>
-        <translation>Kategorie nicht möglich</translation>
-    </message>
-    <message>
-        <source>category</source>
-        <translation>Kategorie</translation>
+        <source>A lesson&apos;s category has room for %1 letters of Western European alphabets; a letter of another alphabet takes two to four of these places. This category takes %2.
+
+Please shorten the category, then click OK again.</source>
+        <translation>Die Kategorie einer Stunde hat Platz für %1 Buchstaben westeuropäischer Alphabete; ein Buchstabe eines anderen Alphabets belegt zwei bis vier dieser Plätze. Diese Kategorie belegt %2.
+
+Bitte kürzen Sie die Kategorie und klicken Sie dann erneut auf OK.</translation>
     </message>
 </context>
 <context>
@@ -2387,34 +2383,6 @@ You can delete an item that you no longer need, or click &apos;New lesson&apos; 
 Sie können einen Eintrag löschen, den Sie nicht mehr brauchen, oder auf „Neue Stunde“ klicken, um für den Rest eine weitere Stunde anzulegen.</translation>
     </message>
     <message>
-        <source>Website address not possible</source>
-        <translation>Website-Adresse nicht möglich</translation>
-    </message>
-    <message>
-        <source>Sorry, but this website address cannot be added: it contains letters or signs that a lesson cannot store (a lesson stores Western European letters only).
-
-&apos;%1&apos;
-
-Please copy the address again from your web browser&apos;s address bar, which usually gives it in a form that a lesson can store.</source>
-        <translation>Leider kann diese Website-Adresse nicht hinzugefügt werden: Sie enthält Buchstaben oder Zeichen, die eine Stunde nicht speichern kann (eine Stunde speichert nur westeuropäische Buchstaben).
-
-„%1“
-
-Bitte kopieren Sie die Adresse noch einmal aus der Adressleiste Ihres Webbrowsers, die sie meist in einer Form angibt, die eine Stunde speichern kann.</translation>
-    </message>
-    <message>
-        <source>File name not possible</source>
-        <translation>Dateiname nicht möglich</translation>
-    </message>
-    <message>
-        <source>Sorry, but the file &apos;%1&apos; cannot be added: its name, or the name of one of its folders, contains letters or signs that a lesson cannot store (a lesson stores Western European letters only).
-
-Please rename the file, or copy it to a folder with a plainer name, then click &apos;Browse&apos; again.</source>
-        <translation>Leider kann die Datei „%1“ nicht hinzugefügt werden: Ihr Name oder der Name eines ihrer Ordner enthält Buchstaben oder Zeichen, die eine Stunde nicht speichern kann (eine Stunde speichert nur westeuropäische Buchstaben).
-
-Bitte benennen Sie die Datei um oder kopieren Sie sie in einen Ordner mit einem einfacheren Namen und klicken Sie dann noch einmal auf „Durchsuchen“.</translation>
-    </message>
-    <message>
         <source>Website address too long</source>
         <translation>Website-Adresse zu lang</translation>
     </message>
@@ -2735,6 +2703,10 @@ hinzufügen:</translation>
 website</source>
         <translation>oder eine
 Website hinzufügen</translation>
+    </message>
+    <message>
+        <source> (A letter of an alphabet other than the Western European ones takes two to four of these characters&apos; places.)</source>
+        <translation> (Ein Buchstabe eines anderen als der westeuropäischen Alphabete belegt zwei bis vier dieser Zeichenplätze.)</translation>
     </message>
 </context>
 <context>

@@ -397,10 +397,6 @@ Ya no falta ningún archivo.</translation>
         <translation>La lección está llena (una lección admite como máximo %1 elementos):</translation>
     </message>
     <message>
-        <source>Names with letters or signs that a lesson cannot store (a lesson stores Western European letters only):</source>
-        <translation>Nombres con letras o signos que una lección no puede guardar (una lección solo guarda letras de Europa occidental):</translation>
-    </message>
-    <message>
         <source>Full names, with their folders, longer than the %1 characters a lesson can store:</source>
         <translation>Nombres completos, con sus carpetas, de más de los %1 caracteres que una lección puede guardar:</translation>
     </message>
@@ -792,28 +788,28 @@ Visite nuestro sitio web para obtener más información o una versión ampliada.
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Orvane cannot store the character &apos;%1&apos; in a lesson&apos;s %2.
+        <source>Name too long</source>
+        <translation>Nombre demasiado largo</translation>
+    </message>
+    <message>
+        <source>A lesson&apos;s name has room for %1 letters of Western European alphabets; a letter of another alphabet takes two to four of these places. This name takes %2.
 
-Please type the %2 another way, then click OK again.</source>
-        <translation>Orvane no puede guardar el carácter «%1» en el campo «%2» de una lección.
+Please shorten the name, then click OK again.</source>
+        <translation>El nombre de una lección tiene espacio para %1 letras de los alfabetos de Europa occidental; una letra de otro alfabeto ocupa de dos a cuatro de estos espacios. Este nombre ocupa %2.
 
-Escriba el campo «%2» de otra forma y vuelva a hacer clic en Aceptar.</translation>
+Acorte el nombre y vuelva a hacer clic en «Aceptar».</translation>
     </message>
     <message>
-        <source>Name not possible</source>
-        <translation>Nombre no válido</translation>
+        <source>Category too long</source>
+        <translation>Categoría demasiado larga</translation>
     </message>
     <message>
-        <source>name</source>
-        <translation>nombre</translation>
-    </message>
-    <message>
-        <source>Category not possible</source>
-        <translation>Categoría no válida</translation>
-    </message>
-    <message>
-        <source>category</source>
-        <translation>categoría</translation>
+        <source>A lesson&apos;s category has room for %1 letters of Western European alphabets; a letter of another alphabet takes two to four of these places. This category takes %2.
+
+Please shorten the category, then click OK again.</source>
+        <translation>La categoría de una lección tiene espacio para %1 letras de los alfabetos de Europa occidental; una letra de otro alfabeto ocupa de dos a cuatro de estos espacios. Esta categoría ocupa %2.
+
+Acorte la categoría y vuelva a hacer clic en «Aceptar».</translation>
     </message>
 </context>
 <context>
@@ -2386,34 +2382,6 @@ You can delete an item that you no longer need, or click &apos;New lesson&apos; 
 Se puede borrar un elemento que ya no haga falta, o hacer clic en «Nueva lección» para empezar otra lección con el resto.</translation>
     </message>
     <message>
-        <source>Website address not possible</source>
-        <translation>Dirección web no válida</translation>
-    </message>
-    <message>
-        <source>Sorry, but this website address cannot be added: it contains letters or signs that a lesson cannot store (a lesson stores Western European letters only).
-
-&apos;%1&apos;
-
-Please copy the address again from your web browser&apos;s address bar, which usually gives it in a form that a lesson can store.</source>
-        <translation>Esta dirección web no se puede añadir: contiene letras o signos que una lección no puede guardar (una lección solo guarda letras de Europa occidental).
-
-«%1»
-
-Copie de nuevo la dirección de la barra de direcciones del navegador, que normalmente la da en una forma que una lección puede guardar.</translation>
-    </message>
-    <message>
-        <source>File name not possible</source>
-        <translation>Nombre de archivo no válido</translation>
-    </message>
-    <message>
-        <source>Sorry, but the file &apos;%1&apos; cannot be added: its name, or the name of one of its folders, contains letters or signs that a lesson cannot store (a lesson stores Western European letters only).
-
-Please rename the file, or copy it to a folder with a plainer name, then click &apos;Browse&apos; again.</source>
-        <translation>El archivo «%1» no se puede añadir: su nombre, o el de una de sus carpetas, contiene letras o signos que una lección no puede guardar (una lección solo guarda letras de Europa occidental).
-
-Cambie el nombre del archivo, o cópielo en una carpeta con un nombre más sencillo, y vuelva a hacer clic en «Examinar».</translation>
-    </message>
-    <message>
         <source>Website address too long</source>
         <translation>Dirección web demasiado larga</translation>
     </message>
@@ -2735,6 +2703,10 @@ la lección:</translation>
 website</source>
         <translation>o añadir un
 sitio web</translation>
+    </message>
+    <message>
+        <source> (A letter of an alphabet other than the Western European ones takes two to four of these characters&apos; places.)</source>
+        <translation> (Una letra de un alfabeto distinto de los de Europa occidental ocupa de dos a cuatro de estos espacios de carácter.)</translation>
     </message>
 </context>
 <context>

@@ -397,10 +397,6 @@ Plus aucun fichier ne manque.</translation>
         <translation>La séance est pleine (une séance contient au plus %1 éléments)&#xa0;:</translation>
     </message>
     <message>
-        <source>Names with letters or signs that a lesson cannot store (a lesson stores Western European letters only):</source>
-        <translation>Noms contenant des lettres ou des signes qu’une séance ne peut pas enregistrer (une séance n’enregistre que les lettres d’Europe de l’Ouest)&#xa0;:</translation>
-    </message>
-    <message>
         <source>Full names, with their folders, longer than the %1 characters a lesson can store:</source>
         <translation>Noms complets, avec leurs dossiers, plus longs que les %1 caractères qu’une séance peut enregistrer&#xa0;:</translation>
     </message>
@@ -792,28 +788,28 @@ Consultez notre site web pour plus de détails ou pour une mise à niveau.</tran
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Orvane cannot store the character &apos;%1&apos; in a lesson&apos;s %2.
+        <source>Name too long</source>
+        <translation>Nom trop long</translation>
+    </message>
+    <message>
+        <source>A lesson&apos;s name has room for %1 letters of Western European alphabets; a letter of another alphabet takes two to four of these places. This name takes %2.
 
-Please type the %2 another way, then click OK again.</source>
-        <translation>Orvane ne peut pas enregistrer le caractère «&#xa0;%1&#xa0;» dans le champ «&#xa0;%2&#xa0;» d’une séance.
+Please shorten the name, then click OK again.</source>
+        <translation>Le nom d’une séance a de la place pour %1 lettres des alphabets d’Europe occidentale ; une lettre d’un autre alphabet occupe deux à quatre de ces places. Ce nom en occupe %2.
 
-Modifiez le champ «&#xa0;%2&#xa0;», puis cliquez à nouveau sur OK.</translation>
+Veuillez raccourcir le nom, puis cliquer de nouveau sur OK.</translation>
     </message>
     <message>
-        <source>Name not possible</source>
-        <translation>Nom non valable</translation>
+        <source>Category too long</source>
+        <translation>Catégorie trop longue</translation>
     </message>
     <message>
-        <source>name</source>
-        <translation>nom</translation>
-    </message>
-    <message>
-        <source>Category not possible</source>
-        <translation>Catégorie non valable</translation>
-    </message>
-    <message>
-        <source>category</source>
-        <translation>catégorie</translation>
+        <source>A lesson&apos;s category has room for %1 letters of Western European alphabets; a letter of another alphabet takes two to four of these places. This category takes %2.
+
+Please shorten the category, then click OK again.</source>
+        <translation>La catégorie d’une séance a de la place pour %1 lettres des alphabets d’Europe occidentale ; une lettre d’un autre alphabet occupe deux à quatre de ces places. Cette catégorie en occupe %2.
+
+Veuillez raccourcir la catégorie, puis cliquer de nouveau sur OK.</translation>
     </message>
 </context>
 <context>
@@ -2386,34 +2382,6 @@ You can delete an item that you no longer need, or click &apos;New lesson&apos; 
 Vous pouvez retirer un élément dont vous n’avez plus besoin, ou cliquer sur «&#xa0;Nouvelle séance&#xa0;» pour commencer une autre séance avec le reste.</translation>
     </message>
     <message>
-        <source>Website address not possible</source>
-        <translation>Adresse de site web non valable</translation>
-    </message>
-    <message>
-        <source>Sorry, but this website address cannot be added: it contains letters or signs that a lesson cannot store (a lesson stores Western European letters only).
-
-&apos;%1&apos;
-
-Please copy the address again from your web browser&apos;s address bar, which usually gives it in a form that a lesson can store.</source>
-        <translation>Désolé, cette adresse de site web ne peut pas être ajoutée&#xa0;: elle contient des lettres ou des signes qu’une séance ne peut pas enregistrer (une séance n’enregistre que les lettres d’Europe de l’Ouest).
-
-«&#xa0;%1&#xa0;»
-
-Copiez à nouveau l’adresse depuis la barre d’adresse de votre navigateur, qui la donne en général sous une forme qu’une séance peut enregistrer.</translation>
-    </message>
-    <message>
-        <source>File name not possible</source>
-        <translation>Nom de fichier non valable</translation>
-    </message>
-    <message>
-        <source>Sorry, but the file &apos;%1&apos; cannot be added: its name, or the name of one of its folders, contains letters or signs that a lesson cannot store (a lesson stores Western European letters only).
-
-Please rename the file, or copy it to a folder with a plainer name, then click &apos;Browse&apos; again.</source>
-        <translation>Désolé, le fichier «&#xa0;%1&#xa0;» ne peut pas être ajouté&#xa0;: son nom, ou le nom de l’un de ses dossiers, contient des lettres ou des signes qu’une séance ne peut pas enregistrer (une séance n’enregistre que les lettres d’Europe de l’Ouest).
-
-Renommez le fichier, ou copiez-le dans un dossier au nom plus simple, puis cliquez à nouveau sur «&#xa0;Parcourir&#xa0;».</translation>
-    </message>
-    <message>
         <source>Website address too long</source>
         <translation>Adresse de site web trop longue</translation>
     </message>
@@ -2734,6 +2702,10 @@ la séance&#xa0;:</translation>
 website</source>
         <translation>ou ajouter
 un site web</translation>
+    </message>
+    <message>
+        <source> (A letter of an alphabet other than the Western European ones takes two to four of these characters&apos; places.)</source>
+        <translation> (Une lettre d’un alphabet autre que ceux d’Europe occidentale occupe deux à quatre de ces places de caractère.)</translation>
     </message>
 </context>
 <context>

@@ -397,10 +397,6 @@ Nie brakuje już żadnego pliku.</translation>
         <translation>Lekcja jest pełna (maksymalna liczba pozycji w lekcji: %1):</translation>
     </message>
     <message>
-        <source>Names with letters or signs that a lesson cannot store (a lesson stores Western European letters only):</source>
-        <translation>Nazwy z literami lub znakami, których lekcja nie może zapisać (lekcja zapisuje tylko litery zachodnioeuropejskie – bez ą, ć, ę, ł, ń, ś, ź, ż):</translation>
-    </message>
-    <message>
         <source>Full names, with their folders, longer than the %1 characters a lesson can store:</source>
         <translation>Pełne nazwy (ze ścieżką folderów) dłuższe niż dopuszczalna w lekcji liczba znaków (%1):</translation>
     </message>
@@ -792,28 +788,28 @@ Więcej informacji lub nowszą wersję można znaleźć na naszej stronie intern
         <translation>Anuluj</translation>
     </message>
     <message>
-        <source>Orvane cannot store the character &apos;%1&apos; in a lesson&apos;s %2.
+        <source>Name too long</source>
+        <translation>Za długa nazwa</translation>
+    </message>
+    <message>
+        <source>A lesson&apos;s name has room for %1 letters of Western European alphabets; a letter of another alphabet takes two to four of these places. This name takes %2.
 
-Please type the %2 another way, then click OK again.</source>
-        <translation>Orvane nie może zapisać znaku „%1” w polu „%2” lekcji.
+Please shorten the name, then click OK again.</source>
+        <translation>Nazwa lekcji mieści %1 liter alfabetów zachodnioeuropejskich; litera innego alfabetu zajmuje od dwóch do czterech takich miejsc. Ta nazwa zajmuje: %2.
 
-Zmień zawartość pola „%2”, a następnie ponownie kliknij OK.</translation>
+Skróć nazwę, a następnie ponownie kliknij OK.</translation>
     </message>
     <message>
-        <source>Name not possible</source>
-        <translation>Niedozwolona nazwa</translation>
+        <source>Category too long</source>
+        <translation>Za długa kategoria</translation>
     </message>
     <message>
-        <source>name</source>
-        <translation>nazwa</translation>
-    </message>
-    <message>
-        <source>Category not possible</source>
-        <translation>Niedozwolona kategoria</translation>
-    </message>
-    <message>
-        <source>category</source>
-        <translation>kategoria</translation>
+        <source>A lesson&apos;s category has room for %1 letters of Western European alphabets; a letter of another alphabet takes two to four of these places. This category takes %2.
+
+Please shorten the category, then click OK again.</source>
+        <translation>Kategoria lekcji mieści %1 liter alfabetów zachodnioeuropejskich; litera innego alfabetu zajmuje od dwóch do czterech takich miejsc. Ta kategoria zajmuje: %2.
+
+Skróć kategorię, a następnie ponownie kliknij OK.</translation>
     </message>
 </context>
 <context>
@@ -2386,34 +2382,6 @@ You can delete an item that you no longer need, or click &apos;New lesson&apos; 
 Można usunąć niepotrzebną pozycję albo kliknąć „Nowa lekcja”, aby resztę umieścić w kolejnej lekcji.</translation>
     </message>
     <message>
-        <source>Website address not possible</source>
-        <translation>Niedozwolony adres strony</translation>
-    </message>
-    <message>
-        <source>Sorry, but this website address cannot be added: it contains letters or signs that a lesson cannot store (a lesson stores Western European letters only).
-
-&apos;%1&apos;
-
-Please copy the address again from your web browser&apos;s address bar, which usually gives it in a form that a lesson can store.</source>
-        <translation>Niestety nie można dodać tego adresu strony: zawiera litery lub znaki, których lekcja nie może zapisać (lekcja zapisuje tylko litery zachodnioeuropejskie – bez ą, ć, ę, ł, ń, ś, ź, ż).
-
-„%1”
-
-Skopiuj adres ponownie z paska adresu przeglądarki, który zwykle podaje go w postaci możliwej do zapisania w lekcji.</translation>
-    </message>
-    <message>
-        <source>File name not possible</source>
-        <translation>Niedozwolona nazwa pliku</translation>
-    </message>
-    <message>
-        <source>Sorry, but the file &apos;%1&apos; cannot be added: its name, or the name of one of its folders, contains letters or signs that a lesson cannot store (a lesson stores Western European letters only).
-
-Please rename the file, or copy it to a folder with a plainer name, then click &apos;Browse&apos; again.</source>
-        <translation>Niestety nie można dodać pliku „%1”: jego nazwa lub nazwa jednego z jego folderów zawiera litery lub znaki, których lekcja nie może zapisać (lekcja zapisuje tylko litery zachodnioeuropejskie – bez ą, ć, ę, ł, ń, ś, ź, ż).
-
-Zmień nazwę pliku lub skopiuj go do folderu o prostszej nazwie, a następnie ponownie kliknij „Przeglądaj”.</translation>
-    </message>
-    <message>
         <source>Website address too long</source>
         <translation>Za długi adres strony</translation>
     </message>
@@ -2734,6 +2702,10 @@ do lekcji:</translation>
 website</source>
         <translation>lub dodaj
 stronę WWW</translation>
+    </message>
+    <message>
+        <source> (A letter of an alphabet other than the Western European ones takes two to four of these characters&apos; places.)</source>
+        <translation> (Litera alfabetu innego niż zachodnioeuropejskie zajmuje od dwóch do czterech takich miejsc na znaki.)</translation>
     </message>
 </context>
 <context>

@@ -397,10 +397,6 @@ Já não falta nenhum ficheiro.</translation>
         <translation>A aula está cheia (uma aula leva no máximo %1 itens):</translation>
     </message>
     <message>
-        <source>Names with letters or signs that a lesson cannot store (a lesson stores Western European letters only):</source>
-        <translation>Nomes com letras ou sinais que uma aula não consegue guardar (uma aula só guarda letras da Europa Ocidental):</translation>
-    </message>
-    <message>
         <source>Full names, with their folders, longer than the %1 characters a lesson can store:</source>
         <translation>Nomes completos, com as pastas, com mais do que os %1 caracteres que uma aula consegue guardar:</translation>
     </message>
@@ -792,28 +788,28 @@ Visite o nosso site para mais informações ou para obter uma versão mais compl
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Orvane cannot store the character &apos;%1&apos; in a lesson&apos;s %2.
+        <source>Name too long</source>
+        <translation>Nome demasiado longo</translation>
+    </message>
+    <message>
+        <source>A lesson&apos;s name has room for %1 letters of Western European alphabets; a letter of another alphabet takes two to four of these places. This name takes %2.
 
-Please type the %2 another way, then click OK again.</source>
-        <translation>O Orvane não consegue guardar a letra ou sinal “%1” no campo “%2” de uma aula.
+Please shorten the name, then click OK again.</source>
+        <translation>O nome de uma aula tem espaço para %1 letras dos alfabetos da Europa Ocidental; uma letra de outro alfabeto ocupa duas a quatro destas posições. Este nome ocupa %2.
 
-Escreva o campo “%2” de outra forma e clique novamente em OK.</translation>
+Encurte o nome e clique novamente em OK.</translation>
     </message>
     <message>
-        <source>Name not possible</source>
-        <translation>Nome não permitido</translation>
+        <source>Category too long</source>
+        <translation>Categoria demasiado longa</translation>
     </message>
     <message>
-        <source>name</source>
-        <translation>nome</translation>
-    </message>
-    <message>
-        <source>Category not possible</source>
-        <translation>Categoria não permitida</translation>
-    </message>
-    <message>
-        <source>category</source>
-        <translation>categoria</translation>
+        <source>A lesson&apos;s category has room for %1 letters of Western European alphabets; a letter of another alphabet takes two to four of these places. This category takes %2.
+
+Please shorten the category, then click OK again.</source>
+        <translation>A categoria de uma aula tem espaço para %1 letras dos alfabetos da Europa Ocidental; uma letra de outro alfabeto ocupa duas a quatro destas posições. Esta categoria ocupa %2.
+
+Encurte a categoria e clique novamente em OK.</translation>
     </message>
 </context>
 <context>
@@ -2386,34 +2382,6 @@ You can delete an item that you no longer need, or click &apos;New lesson&apos; 
 Pode apagar um item de que já não precise, ou clicar em “Nova aula” para começar outra aula com o resto.</translation>
     </message>
     <message>
-        <source>Website address not possible</source>
-        <translation>Endereço de site não permitido</translation>
-    </message>
-    <message>
-        <source>Sorry, but this website address cannot be added: it contains letters or signs that a lesson cannot store (a lesson stores Western European letters only).
-
-&apos;%1&apos;
-
-Please copy the address again from your web browser&apos;s address bar, which usually gives it in a form that a lesson can store.</source>
-        <translation>Lamentamos, mas este endereço de site não pode ser adicionado: contém letras ou sinais que uma aula não consegue guardar (uma aula só guarda letras da Europa Ocidental).
-
-“%1”
-
-Copie novamente o endereço da barra de endereço do seu navegador, que normalmente o dá numa forma que uma aula consegue guardar.</translation>
-    </message>
-    <message>
-        <source>File name not possible</source>
-        <translation>Nome de ficheiro não permitido</translation>
-    </message>
-    <message>
-        <source>Sorry, but the file &apos;%1&apos; cannot be added: its name, or the name of one of its folders, contains letters or signs that a lesson cannot store (a lesson stores Western European letters only).
-
-Please rename the file, or copy it to a folder with a plainer name, then click &apos;Browse&apos; again.</source>
-        <translation>Lamentamos, mas o ficheiro “%1” não pode ser adicionado: o seu nome, ou o nome de uma das suas pastas, contém letras ou sinais que uma aula não consegue guardar (uma aula só guarda letras da Europa Ocidental).
-
-Mude o nome do ficheiro, ou copie-o para uma pasta com um nome mais simples, e depois clique novamente em “Procurar”.</translation>
-    </message>
-    <message>
         <source>Website address too long</source>
         <translation>Endereço de site demasiado longo</translation>
     </message>
@@ -2734,6 +2702,10 @@ to lesson:</source>
 website</source>
         <translation>ou adicionar
 um site</translation>
+    </message>
+    <message>
+        <source> (A letter of an alphabet other than the Western European ones takes two to four of these characters&apos; places.)</source>
+        <translation> (Uma letra de um alfabeto que não os da Europa Ocidental ocupa duas a quatro destas posições de caracteres.)</translation>
     </message>
 </context>
 <context>

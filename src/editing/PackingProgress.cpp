@@ -1,7 +1,5 @@
 #include "PackingProgress.h"
 
-#include "LessonImage.h"
-
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFutureWatcher>
@@ -19,7 +17,7 @@ constexpr int RefreshMs = 50;
 PackResult PackLessonShowingProgress(QWidget* owner, PackingModule& packing, const Lesson& lesson,
                                      const QString& archivePath) {
   // The worker packs its own copy, so nothing the screen does meanwhile reaches it.
-  std::shared_ptr<const LessonRecord> packed = RecordOf(lesson);
+  auto packed = std::make_shared<const Lesson>(lesson);
   auto percent = std::make_shared<std::atomic<int>>(0);
   auto stop = std::make_shared<std::atomic<bool>>(false);
 

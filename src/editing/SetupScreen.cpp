@@ -554,8 +554,7 @@ void SetupScreen::packLesson() {
   // A lesson that cannot be saved here can still be packed from memory, and so taken elsewhere.
   saveLesson();
   emit lessonsMayHaveChanged();
-  const QString suggested =
-      QDir(QDir::homePath()).filePath(packing->packageFileName(RecordOf(lesson())->header));
+  const QString suggested = QDir(QDir::homePath()).filePath(packing->packageFileName(lesson()));
   QString target = platform::chooseSaveFile(MessageOwner(), tr("Pack for another computer"), suggested,
                                             tr("Packed Orvane lessons (*%1)").arg(PackageSuffix));
   if (target.isEmpty()) return;

@@ -1,10 +1,10 @@
 #include "LessonCheck.h"
 
 #include "Colours.h"
+#include "LessonFields.h"
 #include "LessonImage.h"
 #include "LessonPackage.h"
 #include "LessonStore.h"
-#include "LessonText.h"
 #include "PackageLayout.h"
 #include "Places.h"
 #include "SharedState.h"
@@ -19,9 +19,7 @@ using package::fileNameOf;
 
 namespace {
 // A path the lesson's Path field can hold; any other counts as not found.
-bool storable(const QString& path) {
-  return FitsAnsi(path) && path.size() < qsizetype(sizeof(PlayEntry::Path));
-}
+bool storable(const QString& path) { return FitsField(LessonField::Path, path); }
 
 // The folder's files by name, without a look inside each.
 FileNameIndex::Names listFolder(const QString& folder, QDirIterator::IteratorFlags flags) {
@@ -114,22 +112,27 @@ bool lookFor(const Places& places, const QString& name, MissingFile& missing) {
   return !others.isEmpty();
 }
 
-void checkLesson(LessonNumber number, const LessonRecord& lesson, FileNameIndex& index,
-                 const QString& sampleFolder, const QString& lessonFilesFolder, const QString& lookFirst,
-                 QList<CheckedLesson>& found) {
+// Lesson n as its file holds it, without noting it as seen: a check reads lessons, it opens none.
+std::optional<Lesson> peekLesson(LessonNumber number, LessonRecord& scratch) {
+  if (!ReadLessonInto(number, scratch)) return std::nullopt;
+  return LessonFromRecord(scratch);
+}
+
+void checkLesson(LessonNumber number, const Lesson& lesson, FileNameIndex& index, const QString& sampleFolder,
+                 const QString& lessonFilesFolder, const QString& lookFirst, QList<CheckedLesson>& found) {
   CheckedLesson checked;
   Places places;
   QStringList folders;  // of the lesson's files that are in place, in play-list order
   QSet<QString> seen;
-  for (uint32_t i = 0; i < lesson.EntryCount; ++i) {
-    const PlayEntry& entry = lesson.entries[i];
-    const QString path = FieldText(entry.Path);
+  for (qsizetype i = 0; i < lesson.entries.size(); ++i) {
+    const LessonEntry& entry = lesson.entries[i];
+    const QString& path = entry.path;
     if (PlaysAsWebAddress(path)) continue;
     const QString own = unpackedFolderOf(path, lessonFilesFolder);
     if (!own.isEmpty() && !places.ownFolders.contains(own)) places.ownFolders.append(own);
     const QFileInfo file(path);
     if (!file.isFile()) {
-      checked.missing.append({int(i) + 1, FieldText(entry.Title), path, QString(), {}});
+      checked.missing.append({int(i) + 1, entry.title, path, QString(), {}});
       continue;
     }
     // Files of a lesson mostly come from a few folders, one after another.
@@ -151,7 +154,7 @@ void checkLesson(LessonNumber number, const LessonRecord& lesson, FileNameIndex&
       lookFor(places, missing.title, missing);
   }
   checked.number = number;
-  checked.name = FieldText(lesson.header.Name);
+  checked.name = lesson.name;
   found.append(checked);
 }
 }  // namespace
@@ -186,9 +189,10 @@ LessonChecker::~LessonChecker() = default;
 bool LessonChecker::Step() {
   if (next_ == candidates_.size()) return false;
   const int number = candidates_[next_++];
-  if (!ReadLessonInto(number, *lesson_)) return true;
+  const std::optional<Lesson> lesson = peekLesson(number, *lesson_);
+  if (!lesson) return true;
   ++checked_;
-  checkLesson(number, *lesson_, index_, sampleFolder_, lessonFilesFolder_, lookFirst_, lessons_);
+  checkLesson(number, *lesson, index_, sampleFolder_, lessonFilesFolder_, lookFirst_, lessons_);
   return true;
 }
 
@@ -201,27 +205,26 @@ QList<CheckedLesson> CheckAllLessons() {
 
 MendOutcome MendLessons(const QList<CheckedLesson>& lessons) {
   MendOutcome outcome;
-  auto lesson = std::make_unique<LessonRecord>();
+  auto scratch = std::make_unique<LessonRecord>();
   for (const CheckedLesson& checked : lessons) {
     QList<const MissingFile*> mended;
-    if (FoundCount({checked}) > 0 && ReadLessonInto(checked.number, *lesson)) {
+    std::optional<Lesson> lesson;
+    if (FoundCount({checked}) > 0) lesson = peekLesson(checked.number, *scratch);
+    if (lesson)
       for (const MissingFile& missing : checked.missing) {
-        if (missing.found.isEmpty() || missing.row > int(lesson->EntryCount)) continue;
-        PlayEntry& entry = lesson->entries[missing.row - 1];
-        if (FieldText(entry.Path) != missing.path) continue;
-        SetField(entry.Path, missing.found);
+        if (missing.found.isEmpty() || missing.row > lesson->entries.size()) continue;
+        QString& path = lesson->entries[missing.row - 1].path;
+        if (path != missing.path) continue;
+        path = missing.found;
         mended.append(&missing);
       }
-    }
     if (!mended.isEmpty()) {
       // Saved as every lesson is, then read back to see that it was.
-      bool written = WriteLessonFile(
-          checked.number,
-          QByteArrayView(reinterpret_cast<const char*>(lesson.get()), LessonFileBytes(lesson->EntryCount)));
-      written = written && ReadLessonInto(checked.number, *lesson);
+      bool written = WriteLessonFile(checked.number, LessonBytes(*lesson));
+      lesson = written ? peekLesson(checked.number, *scratch) : std::nullopt;
       for (const MissingFile* missing : mended)
-        written = written && missing->row <= int(lesson->EntryCount) &&
-                  FieldText(lesson->entries[missing->row - 1].Path) == missing->found;
+        written = written && lesson && missing->row <= lesson->entries.size() &&
+                  lesson->entries[missing->row - 1].path == missing->found;
       if (written)
         ++outcome.lessonsMended;
       else

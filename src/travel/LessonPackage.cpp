@@ -1,7 +1,7 @@
 #include "LessonPackage.h"
 
 #include "Colours.h"
-#include "LessonText.h"
+#include "LessonImage.h"
 #include "PackageLayout.h"
 #include "PackageMessages.h"
 
@@ -12,8 +12,8 @@
 
 using namespace package;
 
-QString PackageFileName(const LessonHeader& header) {
-  return safeFolderName(FieldText(header.Name)) + QLatin1String(PackageSuffix);
+QString PackageFileName(const Lesson& lesson) {
+  return safeFolderName(lesson.name) + QLatin1String(PackageSuffix);
 }
 
 namespace {
@@ -44,14 +44,12 @@ QString planEntry(PackPlan& plan, int index, const QString& path) {
   return QStringLiteral("%1 file %2\n").arg(number, archiveName);
 }
 
-PackPlan planPack(const LessonRecord& lesson) {
+PackPlan planPack(const Lesson& lesson) {
   PackPlan plan;
-  const uint32_t count = std::min<uint32_t>(lesson.EntryCount, MaxPlayEntries);
-  plan.lessonBytes =
-      QByteArray(reinterpret_cast<const char*>(&lesson), HeaderSize + qint64(count) * EntrySize);
+  plan.lessonBytes = LessonBytes(lesson);
+  const int count = int((plan.lessonBytes.size() - HeaderSize) / EntrySize);
   QString manifest = ManifestFirstLine + QLatin1Char('\n');
-  for (uint32_t i = 0; i < count; ++i)
-    manifest += planEntry(plan, int(i), FieldText(lesson.entries[i].Path).trimmed());
+  for (int i = 0; i < count; ++i) manifest += planEntry(plan, i, lesson.entries[i].path.trimmed());
   plan.manifestBytes = manifest.toUtf8();
   return plan;
 }
@@ -129,7 +127,7 @@ bool writeIntoPlace(const PackPlan& plan, const QString& archivePath, Follower& 
 }
 }  // namespace
 
-PackResult PackLesson(const LessonRecord& lesson, const QString& archivePath, const PackProgress& progress) {
+PackResult PackLesson(const Lesson& lesson, const QString& archivePath, const PackProgress& progress) {
   PackResult result;
   const PackPlan plan = planPack(lesson);
   result.missing = plan.missing;

@@ -7,6 +7,7 @@
 //   manifest.txt          one line per entry: "NNN file files/NNN/<name>", "NNN web", "NNN missing"
 #pragma once
 
+#include "Lesson.h"
 #include "SharedState.h"
 
 #include <QList>
@@ -35,12 +36,11 @@ struct PackResult {
 using PackProgress = std::function<bool(double done)>;
 // Writes `lesson` with its files to `archivePath`, through a temporary file that takes the final
 // name only when the archive is complete. Safe to call from a worker thread.
-PackResult PackLesson(const LessonRecord& lesson, const QString& archivePath,
-                      const PackProgress& progress = {});
+PackResult PackLesson(const Lesson& lesson, const QString& archivePath, const PackProgress& progress = {});
 
 // The file name a packed lesson is offered under: the lesson's name with characters that file
 // names cannot hold replaced, and the package suffix.
-QString PackageFileName(const LessonHeader& header);
+QString PackageFileName(const Lesson& lesson);
 
 // An entry whose file did not come with the lesson: it was missing when the lesson was packed, or
 // the pack names no file for it. The unpacked lesson points it at where the file would lie in the

@@ -5,9 +5,9 @@
 #include "LessonPackage.h"
 
 #include "Colours.h"
+#include "LessonFields.h"
 #include "LessonImage.h"
 #include "LessonStore.h"
-#include "LessonText.h"
 #include "PackageLayout.h"
 #include "PackageMessages.h"
 
@@ -51,29 +51,7 @@ struct FolderGuard {
 QString native(const QString& path) { return QDir::toNativeSeparators(path); }
 
 // A path the lesson's Path field can hold.
-bool storable(const QString& path) { return FitsAnsi(path) && path.size() < int(sizeof(PlayEntry::Path)); }
-
-template <std::size_t N>
-void terminateField(char (&field)[N]) {
-  field[N - 1] = '\0';
-}
-
-// The lesson of a packed lesson file's bytes, at least its header: as many whole entries as they
-// hold, every text ended within its field.
-std::unique_ptr<LessonRecord> lessonFromBytes(const QByteArray& bytes) {
-  auto lesson = std::make_unique<LessonRecord>();
-  std::memset(static_cast<void*>(lesson.get()), 0, sizeof(LessonRecord));
-  const qint64 count = (bytes.size() - HeaderSize) / EntrySize;
-  std::memcpy(static_cast<void*>(lesson.get()), bytes.constData(),
-              std::size_t(HeaderSize + count * EntrySize));
-  lesson->EntryCount = uint32_t(count);
-  NormaliseLessonHeader(lesson->header);
-  for (qint64 i = 0; i < count; ++i) {
-    terminateField(lesson->entries[i].Title);
-    terminateField(lesson->entries[i].Path);
-  }
-  return lesson;
-}
+bool storable(const QString& path) { return FitsField(LessonField::Path, path); }
 
 // An entry of the archive: where it is, and the sizes it declares.
 struct Member {
@@ -120,7 +98,10 @@ QString uniqueLessonName(const QString& name) {
   if (!taken.contains(name.trimmed().toLower())) return name;
   for (int n = 2;; ++n) {
     const QString suffix = QStringLiteral(" (%1)").arg(n);
-    const QString candidate = name.left(int(sizeof(LessonHeader::Name)) - 1 - suffix.size()) + suffix;
+    QString start = name;
+    while (!start.isEmpty() && !FitsField(LessonField::Name, start + suffix))
+      start.chop(start.size() > 1 && start.back().isLowSurrogate() ? 2 : 1);
+    const QString candidate = start + suffix;
     if (!taken.contains(candidate.trimmed().toLower())) return candidate;
   }
 }
@@ -290,7 +271,7 @@ class Unpacker {
                    bytes))
       return false;
     if (bytes.size() < HeaderSize) return fail(Damaged(archivePath_));
-    lesson_ = lessonFromBytes(bytes);
+    lesson_ = LessonFromBytes(bytes);
     return true;
   }
 
@@ -300,7 +281,7 @@ class Unpacker {
     if (!readSmall(*manifestMember_, LargestManifest, Damaged(archivePath_), bytes)) return false;
     const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     if (lines.isEmpty() || lines.first() != ManifestFirstLine) return fail(manifestMismatch());
-    plan_ = QList<std::optional<EntryPlan>>(int(lesson_->EntryCount));
+    plan_ = QList<std::optional<EntryPlan>>(lesson_.entries.size());
     QSet<QString> named;  // the archive's files the manifest names
     for (qsizetype i = 1; i < lines.size(); ++i)
       if (!planEntry(lines[i], named)) return fail(manifestMismatch());
@@ -325,8 +306,7 @@ class Unpacker {
     if (index < 0 || index >= plan_.size() || plan_[index]) return false;
     const QString archiveName = match.captured(3);
     if (archiveName.isEmpty()) {
-      plan_[index] =
-          EntryPlan{kindWithoutFile(match.captured(2), FieldText(lesson_->entries[index].Path)), {}};
+      plan_[index] = EntryPlan{kindWithoutFile(match.captured(2), lesson_.entries[index].path), {}};
       return true;
     }
     if (!files_.contains(archiveName) ||
@@ -352,7 +332,7 @@ class Unpacker {
                       "All %1 lessons are in use, so Orvane cannot unpack another. Please delete a "
                       "lesson you no longer need, then try again.")
                       .arg(MaxLessons));
-    lessonName_ = uniqueLessonName(FieldText(lesson_->header.Name).trimmed());
+    lessonName_ = uniqueLessonName(lesson_.name.trimmed());
     return true;
   }
 
@@ -393,7 +373,7 @@ class Unpacker {
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return fail(filesNotWritten());
     if (!copyMember(files_.value(plan_[index]->archiveName), out)) return false;
-    SetField(lesson_->entries[index].Path, native(target));
+    lesson_.entries[index].path = native(target);
     ++result_.filesUnpacked;
     return true;
   }
@@ -426,21 +406,21 @@ class Unpacker {
   // as missing, names the file it wants, and is found once the teacher puts the file there.
   bool pointLeftBehind() {
     for (int i = 0; i < plan_.size(); ++i) {
-      PlayEntry& entry = lesson_->entries[i];
-      if (plan_[i]->kind == EntryPlan::Blank) SetField(entry.Path, QString());
+      LessonEntry& entry = lesson_.entries[i];
+      if (plan_[i]->kind == EntryPlan::Blank) entry.path.clear();
       if (plan_[i]->kind != EntryPlan::LeftBehind) continue;
-      const QString packedPath = FieldText(entry.Path);
+      const QString packedPath = entry.path;
       const QString place = native(placeOf(i, packedFileName(fileNameOf(packedPath))));
       if (!storable(place)) return fail(PathTooLong(folder_.path));
-      SetField(entry.Path, place);
-      result_.leftBehind.append({i + 1, FieldText(entry.Title), packedPath});
+      entry.path = place;
+      result_.leftBehind.append({i + 1, entry.title, packedPath});
     }
     return true;
   }
 
   bool save() {
-    SetField(lesson_->header.Name, lessonName_);
-    const StoreOutcome saved = SaveLesson(number_, LessonFromRecord(*lesson_));
+    lesson_.name = lessonName_;
+    const StoreOutcome saved = SaveLesson(number_, lesson_);
     if (!saved.ok())
       return fail(QCoreApplication::translate(
                       "LessonUnpack",
@@ -456,7 +436,7 @@ class Unpacker {
   ZipArchive archive_;
   std::optional<Member> lessonMember_, manifestMember_;
   QHash<QString, Member> files_;  // by archive name
-  std::unique_ptr<LessonRecord> lesson_;
+  Lesson lesson_;
   QList<std::optional<EntryPlan>> plan_;  // one a lesson entry, once the manifest has named it
   int number_ = 0;
   QString lessonName_;

@@ -13,10 +13,9 @@ class PackingModule {
   static constexpr const char* Name = "orvane_packing";
   virtual ~PackingModule() = default;
   // PackLesson, UnpackLesson and PackageFileName, as LessonPackage.h says.
-  virtual PackResult pack(const LessonRecord& lesson, const QString& archivePath,
-                          const PackProgress& progress) = 0;
+  virtual PackResult pack(const Lesson& lesson, const QString& archivePath, const PackProgress& progress) = 0;
   virtual UnpackResult unpack(const QString& archivePath) = 0;
-  virtual QString packageFileName(const LessonHeader& header) = 0;
+  virtual QString packageFileName(const Lesson& lesson) = 0;
 };
 
 Q_DECLARE_INTERFACE(PackingModule, ORVANE_PACKING_IID)

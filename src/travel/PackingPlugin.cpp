@@ -6,12 +6,11 @@ class PackingPlugin : public QObject, public PackingModule {
   Q_PLUGIN_METADATA(IID ORVANE_PACKING_IID)
   Q_INTERFACES(PackingModule)
  public:
-  PackResult pack(const LessonRecord& lesson, const QString& archivePath,
-                  const PackProgress& progress) override {
+  PackResult pack(const Lesson& lesson, const QString& archivePath, const PackProgress& progress) override {
     return PackLesson(lesson, archivePath, progress);
   }
   UnpackResult unpack(const QString& archivePath) override { return UnpackLesson(archivePath); }
-  QString packageFileName(const LessonHeader& header) override { return PackageFileName(header); }
+  QString packageFileName(const Lesson& lesson) override { return PackageFileName(lesson); }
 };
 
 #include "PackingPlugin.moc"
