@@ -214,9 +214,11 @@ class TestLessonCheck : public QObject {
     QTest::newRow("in a folder below the sample folder")
         << "Moved"
         << "" << QStringList{"SampleFiles/Old/moved.pdf"} << "" << QStringList();
-    QTest::newRow("a path the lesson cannot store")
+    // Over the 524 bytes a path holds: Cyrillic letters take two each.
+    const QString longFolder(120, QChar(0x0416));
+    QTest::newRow("a path too long for the lesson")
         << "Moved"
-        << "" << QStringList{QString::fromUtf8("Lessons/Lesson files/\u03a9mega/moved.pdf")} << ""
+        << "" << QStringList{"Lessons/Lesson files/" + longFolder + "/" + longFolder + "/moved.pdf"} << ""
         << QStringList();
     QTest::newRow("the folder named, before all others")
         << "Moved"

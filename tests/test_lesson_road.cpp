@@ -1,10 +1,12 @@
 // A teacher's whole road through Orvane, offscreen through the platform hooks: from no lessons at
 // all to a lesson built, played and remembered for the next start; and what leaving the Setup
-// screen by its close box or by "Save & Close" does to the lesson file.
+// screen by its close box or by "Save & Close" does to the lesson file; and a lesson in many scripts
+// from one computer to another.
 #include "EndScreen.h"
 #include "ErrorHandler.h"
 #include "InputBox.h"
 #include "LessonOverviewDialog.h"
+#include "LessonPackage.h"
 #include "LessonStore.h"
 #include "OpeningScreen.h"
 #include "RunScreen.h"
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -151,6 +154,75 @@ class TestLessonRoad : public QObject {
     Click(App().opening, "AdvToolButton1");
     QVERIFY(reopened);
     QCOMPARE(env.messageTitles(), (QStringList{"Delete Item ?", "End of Lesson"}));
+  }
+
+  // Files named in five scripts, in a folder named in a sixth, in a lesson named in Polish: built on
+  // the Setup screen, saved, packed, unpacked by another copy of Orvane, and played there with the
+  // exact paths.
+  void aLessonInManyScripts() {
+    const QStringList names = {QStringLiteral("\u0141\u00f3d\u017a \u0107wiczenia.png"),          // Polish
+                               QStringLiteral("\u0395\u03bb\u03bb\u03ac\u03b4\u03b1.pdf"),        // Greek
+                               QStringLiteral("\u0627\u0644\u0639\u0631\u0628\u064a\u0629.txt"),  // Arabic
+                               QStringLiteral("\u4e2d\u6587\u8bfe.docx"),                         // Chinese
+                               QStringLiteral("\u65e5\u672c\u8a9e\u306e\u6388\u696d.pptx")};      // Japanese
+    const QString folder = QStringLiteral("\u0423\u0447\u0438\u0442\u0435\u043b\u044c");          // Cyrillic
+    const QString lessonName = QStringLiteral("\u0141\u00f3d\u017a");
+    QTemporaryDir stick;
+    const QString archive = QDir(stick.path()).filePath(QStringLiteral("lesson.orvane-lesson"));
+    {
+      TestEnvironment env;
+      QStringList paths;
+      for (const QString& name : names)
+        paths << (name.endsWith(".png") ? MakePicture(env, folder + "/" + name)
+                                        : env.makeFile(folder + "/" + name, 100));
+      LongLivedScreens screens;
+      App().opening->show();
+      bool named = false, built = false;
+      WhenShown<LessonOverviewDialog>(App().opening, named, [&](LessonOverviewDialog* overview) {
+        overview->nameEdit()->setText(lessonName);
+        QTest::mouseClick(overview->okButton(), Qt::LeftButton);
+      });
+      WhenShown<SetupScreen>(App().opening, built, [&](SetupScreen* setup) {
+        for (const QString& path : paths) {
+          env.chosenFiles << path;
+          Click(setup, "AdvToolButton2");
+          Click(setup, "AdvToolButton4");
+        }
+        QCOMPARE(namesOf(setup), names);
+        Click(setup, "AdvToolButton9");  // Save & Close
+      });
+      Click(App().opening, "AdvToolButton1");
+      QVERIFY(named && built);
+      QCOMPARE(env.messageTitles(), QStringList());
+      QStringList entries;
+      for (int i = 0; i < names.size(); ++i) entries << names[i] + "|" + paths[i];
+      QCOMPARE(EntriesInFile(env.readBytes(1)), entries);
+      const std::optional<Lesson> saved = ReadLesson(1);
+      QVERIFY(saved);
+      QCOMPARE(saved->name, lessonName);
+      QVERIFY(PackLesson(*saved, archive).written);
+    }
+
+    // Another copy of Orvane, with a lesson folder of its own, on a computer without these files.
+    TestEnvironment env;
+    const UnpackResult unpacked = UnpackLesson(archive);
+    QVERIFY2(unpacked.number != 0, qPrintable(unpacked.problem));
+    QCOMPARE(unpacked.filesUnpacked, int(names.size()));
+    const std::optional<Lesson> lesson = ReadLesson(unpacked.number);
+    QVERIFY(lesson);
+    QCOMPARE(lesson->name, lessonName);
+    QStringList played;
+    for (int i = 0; i < names.size(); ++i) {
+      QCOMPARE(lesson->entries[i].title, names[i]);
+      QCOMPARE(QFileInfo(lesson->entries[i].path).fileName(), names[i]);
+      QVERIFY(QFileInfo(lesson->entries[i].path).isFile());
+      played << lesson->entries[i].path;
+    }
+    App().work.number = unpacked.number;
+    RunScreen run(nullptr, App().work);
+    run.show();
+    for (int press = 0; press < names.size(); ++press) QTest::keyClick(GridOf(&run), Qt::Key_Space);
+    QCOMPARE(env.started, played);
   }
 
   // Up and Delete, then leaving: the close box loses them, "Save & Close" writes them.

@@ -1,7 +1,5 @@
 #include "PackageLayout.h"
 
-#include "LessonText.h"
-
 #include <QRegularExpression>
 
 namespace {
@@ -13,17 +11,24 @@ const QRegularExpression& unsafeCharacters() {
 }  // namespace
 
 namespace package {
+namespace {
+constexpr qsizetype MaxNameBytes = 255;
+}  // namespace
+
 QString entryFolder(int index) { return QStringLiteral("%1").arg(index + 1, 3, 10, QLatin1Char('0')); }
 
 bool isSafeFileName(const QString& name) {
-  return !name.isEmpty() && name.size() <= 200 && name != QLatin1String(".") && name != QLatin1String("..") &&
-         !unsafeCharacters().match(name).hasMatch() && FitsAnsi(name);
+  return !name.isEmpty() && name.size() <= 200 && name.toUtf8().size() <= MaxNameBytes &&
+         name != QLatin1String(".") && name != QLatin1String("..") &&
+         !unsafeCharacters().match(name).hasMatch();
 }
 
 QString packedFileName(const QString& name) {
   QString packed = name;
   packed.replace(unsafeCharacters(), QStringLiteral("_"));
   if (packed.size() > 200) packed = packed.right(200);
+  // A name in another script takes up to four bytes a letter; a file system holds 255 bytes a name.
+  while (packed.toUtf8().size() > MaxNameBytes) packed.remove(0, packed.front().isHighSurrogate() ? 2 : 1);
   return packed == QLatin1String(".") || packed == QLatin1String("..") || packed.isEmpty()
              ? QStringLiteral("file")
              : packed;
