@@ -330,10 +330,12 @@ void TestLessonTravel::hostileArchiveIsRefused_data() {
                                        manifestPart,
                                        {"files/001/notes.txt", "/etc/passwd", S_IFLNK}}
                         << QByteArray() << QStringLiteral("a link");
-  QTest::newRow("name a lesson cannot store")
+  // Any script is welcome, but no file system holds a name of more than 255 bytes.
+  const QByteArray tooLong = "files/001/" + QByteArray("\xe6\x97\xa5").repeated(86) + ".txt";
+  QTest::newRow("name longer than a file system holds")
       << QList<Part>{lessonPart,
-                     {"manifest.txt", "Orvane lesson package 1\n001 file files/001/\xe6\x97\xa5.txt\n"},
-                     {"files/001/\xe6\x97\xa5.txt", "x"}}
+                     {"manifest.txt", "Orvane lesson package 1\n001 file " + tooLong + "\n"},
+                     {tooLong, "x"}}
       << QByteArray() << QStringLiteral("name or place");
   QTest::newRow("backslash") << QList<Part>{lessonPart,
                                             {"manifest.txt",
