@@ -66,8 +66,8 @@ void exchangeEntries(int a, int b) {
 
 PlayListScreen::PlayListScreen(QWidget* parent, const PlayListSetting& setting)
     : QDialog(parent), Preview(this, setting.preview), setting_(setting) {
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                 Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
+                 Qt::WindowCloseButtonHint);
 
   playList_ = new PlayListGrid(setting.grid, this);
   connect(playList_, &PlayListGrid::rowEntered, this, [this](int tableRow) { chooseRow(tableRow + 1); });
@@ -105,6 +105,10 @@ PlayListScreen::PlayListScreen(QWidget* parent, const PlayListSetting& setting)
   connect(verifyButton_, &QPushButton::clicked, this, &PlayListScreen::verifyEntries);
   connect(selectLessonButton_, &QPushButton::clicked, this, &PlayListScreen::chooseLesson);
   connect(lessonBanner_, &ClickLabel::clicked, this, &PlayListScreen::chooseLesson);
+  // A window made wider or narrower shortens the lesson's name anew.
+  connect(lessonBanner_, &ClickLabel::resized, this, [this] {
+    if (!bannerName_.isNull()) setBanner(bannerName_, bannerColour_);
+  });
   connect(renameButton_, &QPushButton::clicked, this, &PlayListScreen::renameLesson);
   connect(closeButton_, &QPushButton::clicked, this, &PlayListScreen::closeScreen);
 }
@@ -158,6 +162,8 @@ void PlayListScreen::fillPlayListRows(int first, int last) {
 }
 
 void PlayListScreen::setBanner(const QString& text, const QColor& colour) {
+  bannerName_ = text;
+  bannerColour_ = colour;
   // A name too long for the banner is shortened in the middle and shown whole as its hint.
   const QString shown = ElideName(text, lessonBanner_->fontMetrics(), lessonBanner_->contentsRect().width());
   lessonBanner_->setToolTip(shown == text ? QString() : text);
@@ -192,6 +198,7 @@ void PlayListScreen::showCurrentLesson() {
   }
   if (FoundLessonCount == 0) {
     CurrentLessonNumber = 0;
+    bannerName_ = QString();
     lessonBanner_->setText(QStringLiteral(" "));
   } else {
     if (FoundLessonCount == 1) CurrentLessonNumber = FoundLessons[0];

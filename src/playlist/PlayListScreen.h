@@ -111,6 +111,8 @@ class PlayListScreen : public QDialog {
   bool gridShowsLesson() const;
 
   int selectedRow_ = -1;
+  QString bannerName_;  // the lesson's name on the banner, whole; null while no lesson is shown
+  QColor bannerColour_;
   std::vector<int> staleRows_;  // table rows Verify left differing from the lesson in memory
   int censusHolds_ = 0;
   bool censusTaken_ = false;
