@@ -9,6 +9,7 @@
 #include "LessonText.h"
 #include "LibraryReading.h"
 #include "MessageBox.h"
+#include "WindowFit.h"
 #include "platform.h"
 
 #include <QComboBox>
@@ -42,8 +43,7 @@ LessonOverviewDialog::LessonOverviewDialog(QWidget* parent, const LessonOverview
     : QDialog(parent), answer_(initial) {
   setObjectName(QLatin1String(control::overview::Dialog));
   setWindowTitle(QStringLiteral("Lesson Overview"));
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   SetBackground(this, QColor(0xF0, 0xF0, 0xF0));
 
   instruction_ =
@@ -126,8 +126,7 @@ LessonOverviewDialog::LessonOverviewDialog(QWidget* parent, const LessonOverview
   connect(okButton_, &QPushButton::clicked, this, &LessonOverviewDialog::confirm);
   connect(cancelButton_, &QPushButton::clicked, this, &LessonOverviewDialog::cancel);
 
-  setFixedSize(500, 245);
-  CentreOnScreen(this);
+  FitOnScreen(this, QString(), QSize(500, 245));
 }
 
 void LessonOverviewDialog::showEvent(QShowEvent* event) {

@@ -4,6 +4,7 @@
 #include "Keyboard.h"
 #include "LessonText.h"
 #include "MessageBox.h"
+#include "WindowFit.h"
 #include "platform.h"
 
 #include <QHBoxLayout>
@@ -110,7 +111,7 @@ LessonVersionsDialog::LessonVersionsDialog(int number, const QString& name, QWid
   connect(VersionsList, &QTreeWidget::currentItemChanged, this, &LessonVersionsDialog::showPreview);
   connect(RestoreButton, &QPushButton::clicked, this, &LessonVersionsDialog::RestoreButtonClick);
   connect(CloseButton, &QPushButton::clicked, this, &LessonVersionsDialog::reject);
-  resize(560, 480);
+  FitOnScreen(this, QStringLiteral("LessonVersions"), QSize(560, 480));
   fillList();
 }
 

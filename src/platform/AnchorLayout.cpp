@@ -20,14 +20,17 @@ struct Line {
   int drawnStart = 0, drawnLength = 0;
   Follow follow;
   bool grows = false;
-  int need = 0;             // what its text needs; for a control that grows, its least length
+  int need = 0;             // what its text needs: it is never shorter, however it was drawn
+  int floor = 0;            // the least it may be squeezed to in a window short of room
   std::vector<int> before;  // the controls that must end before this one starts
   std::vector<int> after;
   int start = 0, length = 0;
 
   int drawnEnd() const { return drawnStart + drawnLength; }
-  // A control with text may give up the room its text does not need; one without keeps its size.
-  int least() const { return grows || need > 0 ? need : std::max(drawnLength, need); }
+};
+
+struct Lines {
+  std::vector<Line> across, down;
 };
 
 int gapBetween(const Line& first, const Line& second) {
@@ -36,6 +39,10 @@ int gapBetween(const Line& first, const Line& second) {
 int leadingMargin(const Line& line) { return std::clamp(line.drawnStart, 0, LeastGap); }
 int trailingMargin(const Line& line, int drawnTotal) {
   return std::clamp(drawnTotal - line.drawnEnd(), 0, LeastGap);
+}
+
+bool overlap(int start1, int length1, int start2, int length2) {
+  return start1 < start2 + length2 && start2 < start1 + length1;
 }
 
 // Controls side by side across the axis (`besides`) keep their order along it.
@@ -48,31 +55,28 @@ void relate(std::vector<Line>& lines, const std::function<bool(int, int)>& besid
       }
 }
 
+std::vector<int> ordered(const std::vector<Line>& lines, const std::function<bool(const Line&, const Line&)>& less) {
+  std::vector<int> order(lines.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return less(lines[a], lines[b]); });
+  return order;
+}
 std::vector<int> byStart(const std::vector<Line>& lines) {
-  std::vector<int> order(lines.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](int a, int b) { return lines[a].drawnStart < lines[b].drawnStart; });
-  return order;
+  return ordered(lines, [](const Line& a, const Line& b) { return a.drawnStart < b.drawnStart; });
 }
-
 std::vector<int> byEndDescending(const std::vector<Line>& lines) {
-  std::vector<int> order(lines.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](int a, int b) { return lines[a].drawnEnd() > lines[b].drawnEnd(); });
-  return order;
+  return ordered(lines, [](const Line& a, const Line& b) { return a.drawnEnd() > b.drawnEnd(); });
 }
 
-// The least length of the axis that holds every control at its least length in its order.
+// The least length of the axis that holds every control squeezed as far as it goes, in its order.
 int leastTotal(std::vector<Line> lines, int drawnTotal) {
   int total = 0;
   for (int i : byStart(lines)) {
     Line& line = lines[i];
     line.start = leadingMargin(line);
     for (int b : line.before)
-      line.start = std::max(line.start, lines[b].start + lines[b].least() + gapBetween(lines[b], line));
-    total = std::max(total, line.start + line.least() + trailingMargin(line, drawnTotal));
+      line.start = std::max(line.start, lines[b].start + lines[b].floor + gapBetween(lines[b], line));
+    total = std::max(total, line.start + line.floor + trailingMargin(line, drawnTotal));
   }
   return total;
 }
@@ -85,7 +89,7 @@ void solve(std::vector<Line>& lines, int drawnTotal, int total) {
     const int farEdge = line.drawnEnd() + int(std::lround(line.follow.far * change));
     if (line.grows) {
       line.start = nearEdge;
-      line.length = std::max(farEdge - nearEdge, line.need);
+      line.length = std::max(farEdge - nearEdge, line.floor);
     } else {
       // Longer text grows away from the edge the control keeps to.
       line.length = std::max(line.drawnLength, line.need);
@@ -101,7 +105,7 @@ void solve(std::vector<Line>& lines, int drawnTotal, int total) {
     if (line.start >= earliest) continue;
     const int end = line.start + line.length;
     line.start = earliest;
-    if (line.grows) line.length = std::max(line.need, end - earliest);
+    if (line.grows) line.length = std::max(line.floor, end - earliest);
   }
   // Whatever lies after it, and the window's far edge, pull it back: it gives up its spare room
   // first, then moves.
@@ -110,31 +114,64 @@ void solve(std::vector<Line>& lines, int drawnTotal, int total) {
     int latest = total - trailingMargin(line, drawnTotal);
     for (int a : line.after) latest = std::min(latest, lines[a].start - gapBetween(line, lines[a]));
     if (line.start + line.length <= latest) continue;
-    line.length = std::max(line.least(), latest - line.start);
+    line.length = std::max(line.floor, latest - line.start);
     line.start = std::min(line.start, latest - line.length);
   }
 }
 
-bool overlap(int start1, int length1, int start2, int length2) {
-  return start1 < start2 + length2 && start2 < start1 + length1;
-}
-
-// What a control that does not grow needs along an axis. A drop-down list shows its choice shortened
-// where it must (its list shows every choice whole): it may become narrower, never wider.
-int needOf(const QWidget* widget, Qt::Orientation orientation, int width, int drawn) {
-  const int need = TextNeed(widget, orientation, width);
-  return qobject_cast<const QComboBox*>(widget) ? std::min(need, drawn) : need;
-}
-
-int leastOf(const QWidget* widget, QSize least, Qt::Orientation orientation, int drawn) {
+// What a control needs, and may be squeezed to, along one axis. A control that grows goes down to
+// its least size; a control with text to what its text needs (a drop-down list shows its choice
+// shortened where it must, its list shows every choice whole: it may become narrower, never wider);
+// any other control to its least size when it has one, else it keeps its drawn size.
+void measure(Line& line, const AnchorLayout::Placement& item, Qt::Orientation orientation, int width) {
   const bool across = orientation == Qt::Horizontal;
-  const int given = across ? least.width() : least.height();
-  if (given >= 0) return given;
-  if (widget && widget->layout()) {
-    const QSize own = widget->minimumSizeHint();
-    return across ? own.width() : own.height();
+  const QWidget* widget = item.item->widget();
+  const int given = across ? item.least.width() : item.least.height();
+  if (line.grows) {
+    const QSize own = widget && widget->layout() ? widget->minimumSizeHint() : QSize();
+    const int usual = std::min(line.drawnLength, across ? UsualLeast.width() : UsualLeast.height());
+    line.floor = given >= 0 ? given : own.isValid() ? (across ? own.width() : own.height()) : usual;
+    return;
   }
-  return std::min(drawn, across ? UsualLeast.width() : UsualLeast.height());
+  int need = TextNeed(widget, orientation, width);
+  if (qobject_cast<const QComboBox*>(widget)) need = std::min(need, line.drawnLength);
+  line.need = need;
+  line.floor = need > 0 ? need : given >= 0 ? given : line.drawnLength;
+}
+
+// The controls across, placed for `width` (0: the least width, which `width` then holds), and the
+// controls down, with the heights their widths give them, not yet placed.
+Lines linesFor(const std::vector<AnchorLayout::Placement>& items, QSize drawn, int& width) {
+  const size_t n = items.size();
+  Lines made{std::vector<Line>(n), std::vector<Line>(n)};
+  auto begin = [](Line& line, int drawnStart, int drawnLength, Follow follow) {
+    line.drawnStart = drawnStart;
+    line.drawnLength = drawnLength;
+    line.follow = follow;
+    line.grows = follow.near != follow.far;
+  };
+  for (size_t i = 0; i < n; ++i) {
+    begin(made.across[i], items[i].drawn.x(), items[i].drawn.width(), items[i].x);
+    measure(made.across[i], items[i], Qt::Horizontal, items[i].drawn.width());
+  }
+  relate(made.across, [&items](int a, int b) {
+    const QRect &first = items[size_t(a)].drawn, &second = items[size_t(b)].drawn;
+    return overlap(first.y(), first.height(), second.y(), second.height());
+  });
+  if (width <= 0) width = leastTotal(made.across, drawn.width());
+  solve(made.across, drawn.width(), width);
+
+  // Down, the controls keep their order in the columns they share now; a word-wrapped text takes
+  // the height its width leaves it.
+  for (size_t i = 0; i < n; ++i) {
+    begin(made.down[i], items[i].drawn.y(), items[i].drawn.height(), items[i].y);
+    measure(made.down[i], items[i], Qt::Vertical, made.across[i].length);
+  }
+  relate(made.down, [&made](int a, int b) {
+    const Line &first = made.across[size_t(a)], &second = made.across[size_t(b)];
+    return overlap(first.start, first.length, second.start, second.length);
+  });
+  return made;
 }
 }  // namespace
 
@@ -185,12 +222,18 @@ AnchorLayout::~AnchorLayout() {
 
 void AnchorLayout::place(QWidget* widget, const QRect& drawn, Follow x, Follow y, QSize least) {
   addChildWidget(widget);
-  items_.push_back({new QWidgetItem(widget), drawn, x, y, least});
+  items_.push_back({new QWidgetItem(widget), drawn, x, y, least, false});
+  invalidate();
+}
+
+void AnchorLayout::placePicture(QWidget* picture, const QRect& drawn, Follow x, int leastWidth) {
+  addChildWidget(picture);
+  items_.push_back({new QWidgetItem(picture), drawn, x, follow::Start, QSize(leastWidth, -1), true});
   invalidate();
 }
 
 void AnchorLayout::addItem(QLayoutItem* item) {
-  items_.push_back({item, item->geometry(), follow::Start, follow::Start, QSize()});
+  items_.push_back({item, item->geometry(), follow::Start, follow::Start, QSize(), false});
   invalidate();
 }
 
@@ -215,55 +258,6 @@ void AnchorLayout::invalidate() {
   leastHeight_ = {-1, 0};
   QLayout::invalidate();
 }
-
-namespace {
-struct Lines {
-  std::vector<Line> across, down;
-};
-
-// The controls across, placed for `width` (0: the least width, which `width` then holds), and the
-// controls down, with the heights their widths give them, not yet placed.
-Lines linesFor(const std::vector<AnchorLayout::Placement>& items, QSize drawn, int& width) {
-  const size_t n = items.size();
-  Lines made{std::vector<Line>(n), std::vector<Line>(n)};
-  auto start = [](Line& line, int drawnStart, int drawnLength, Follow follow) {
-    line.drawnStart = drawnStart;
-    line.drawnLength = drawnLength;
-    line.follow = follow;
-    line.grows = follow.near != follow.far;
-  };
-  for (size_t i = 0; i < n; ++i) {
-    const AnchorLayout::Placement& item = items[i];
-    Line& line = made.across[i];
-    start(line, item.drawn.x(), item.drawn.width(), item.x);
-    line.need = line.grows
-                    ? leastOf(item.item->widget(), item.least, Qt::Horizontal, item.drawn.width())
-                    : needOf(item.item->widget(), Qt::Horizontal, item.drawn.width(), item.drawn.width());
-  }
-  relate(made.across, [&items](int a, int b) {
-    const QRect &first = items[size_t(a)].drawn, &second = items[size_t(b)].drawn;
-    return overlap(first.y(), first.height(), second.y(), second.height());
-  });
-  if (width <= 0) width = leastTotal(made.across, drawn.width());
-  solve(made.across, drawn.width(), width);
-
-  // Down, the controls keep their order in the columns they share now; a word-wrapped text takes
-  // the height its width leaves it.
-  for (size_t i = 0; i < n; ++i) {
-    const AnchorLayout::Placement& item = items[i];
-    Line& line = made.down[i];
-    start(line, item.drawn.y(), item.drawn.height(), item.y);
-    line.need = line.grows
-                    ? leastOf(item.item->widget(), item.least, Qt::Vertical, item.drawn.height())
-                    : needOf(item.item->widget(), Qt::Vertical, made.across[i].length, item.drawn.height());
-  }
-  relate(made.down, [&made](int a, int b) {
-    const Line &first = made.across[size_t(a)], &second = made.across[size_t(b)];
-    return overlap(first.start, first.length, second.start, second.length);
-  });
-  return made;
-}
-}  // namespace
 
 int AnchorLayout::leastWidth() const {
   if (leastWidth_ < 0) {
@@ -305,16 +299,22 @@ void AnchorLayout::setGeometry(const QRect& rect) {
   solve(placed.down, drawn_.height(), rect.height());
   const bool mirrored = parentWidget() && parentWidget()->layoutDirection() == Qt::RightToLeft;
   for (size_t i = 0; i < items_.size(); ++i) {
+    const Placement& item = items_[i];
     QRect at(placed.across[i].start, placed.down[i].start, placed.across[i].length, placed.down[i].length);
+    // A narrower picture is lower too, in the middle of its place.
+    if (item.keepsShape && at.width() < item.drawn.width()) {
+      const int height = item.drawn.height() * at.width() / item.drawn.width();
+      at = QRect(at.x(), at.y() + (at.height() - height) / 2, at.width(), height);
+    }
     if (mirrored) at.moveLeft(rect.width() - at.x() - at.width());
     at.translate(rect.topLeft());
     // Hidden controls are placed too, and what they hold, so that one shown later is already as it
     // will be.
-    if (QWidget* widget = items_[i].item->widget()) {
+    if (QWidget* widget = item.item->widget()) {
       widget->setGeometry(at);
       if (widget->isHidden() && widget->layout()) widget->layout()->activate();
     } else {
-      items_[i].item->setGeometry(at);
+      item.item->setGeometry(at);
     }
   }
 }

@@ -34,9 +34,13 @@ class AnchorLayout : public QLayout {
 
   // Lays `widget` out at `drawn` in the drawing. A control that grows (its edges follow the window
   // by different shares) never becomes smaller than `least`; without one, it keeps what its own
-  // layout needs, or at most 60 by 20.
+  // layout needs, or at most 60 by 20. A control with text may be squeezed to what its text needs;
+  // any other keeps its drawn size, or may be squeezed to `least` where one is given.
   void place(QWidget* widget, const QRect& drawn, Follow x = follow::Start, Follow y = follow::Start,
              QSize least = QSize());
+  // A picture that may be narrower in a window short of room, down to `leastWidth`, keeping its
+  // shape: it is lower too then, in the middle of its place.
+  void placePicture(QWidget* picture, const QRect& drawn, Follow x, int leastWidth);
 
   QSize sizeHint() const override;
   QSize minimumSize() const override;
@@ -55,6 +59,7 @@ class AnchorLayout : public QLayout {
     QRect drawn;
     Follow x, y;
     QSize least;
+    bool keepsShape;
   };
 
  private:

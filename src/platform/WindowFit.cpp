@@ -35,9 +35,11 @@ QMargins frameOf(const QWidget* window) {
 
 class WindowFitter : public QObject {
  public:
-  WindowFitter(QWidget* window, const QString& name) : QObject(window), window_(window), name_(name) {
+  WindowFitter(QWidget* window, const QString& name, QSize usual)
+      : QObject(window), window_(window), name_(name) {
     const std::optional<KeptWindow> kept = name.isEmpty() ? std::nullopt : ReadKeptWindow(name);
-    window->resize((kept ? kept->size : window->sizeHint()).expandedTo(window->minimumSizeHint()));
+    const QSize size = kept ? kept->size : usual.isValid() ? usual : window->sizeHint();
+    window->resize(size.expandedTo(window->minimumSizeHint()));
     maximise_ = kept && kept->maximised;
     // The controls are where they belong before the window is first shown.
     if (window->layout()) window->layout()->activate();
@@ -112,7 +114,7 @@ class WindowFitter : public QObject {
 };
 }  // namespace
 
-void FitOnScreen(QWidget* window, const QString& name) { new WindowFitter(window, name); }
+void FitOnScreen(QWidget* window, const QString& name, QSize usual) { new WindowFitter(window, name, usual); }
 
 std::optional<KeptWindow> ReadKeptWindow(const QString& name) {
   static const QRegularExpression form(QStringLiteral("^(\\d{1,6})x(\\d{1,6})(?: +(\\w+))?$"));

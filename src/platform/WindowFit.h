@@ -7,11 +7,12 @@
 
 class QWidget;
 
-// Gives `window` its usual size (what its layout asks for) or, under `name`, the size it had when
-// the teacher last closed it, and makes it open whole on its screen (its owner's screen): no larger
-// than the screen's free area, and centred there when first shown, kept inside it afterwards. The
-// size is kept in the settings file when the teacher has changed it; an empty name keeps nothing.
-void FitOnScreen(QWidget* window, const QString& name = QString());
+// Gives `window` its usual size (`usual`, or what its layout asks for) or, under `name`, the size it
+// had when the teacher last closed it, and makes it open whole on its screen (its owner's screen):
+// no larger than the screen's free area, and centred there when first shown, kept inside it
+// afterwards. The size is kept in the settings file when the teacher has changed it; an empty name
+// keeps nothing.
+void FitOnScreen(QWidget* window, const QString& name = QString(), QSize usual = QSize());
 
 // What the settings file keeps for a window: its size, and whether it was maximised (the size is
 // then the one it returns to).

@@ -297,7 +297,8 @@ void RunScreen::arrange() {
   layout->place(programName_, {96, 8, 170, 48});
   programName_->setFont(sized(this, 26, false));
   colour(programName_, QColor(0x5C, 0x92, 0xDA));
-  layout->place(titlePicture_, {590, 6, 150, 56}, follow::End);
+  // On a small screen the picture gives way to the projector's choices beside it.
+  layout->placePicture(titlePicture_, {590, 6, 150, 56}, follow::End, 100);
   layout->place(onShowLine_, {272, 10, 312, 22}, follow::Grow);
   onShowLine_->setFont(sized(this, 10, true));
   colour(onShowLine_, QColor(0x1E, 0x5A, 0x1E));
