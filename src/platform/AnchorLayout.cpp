@@ -55,7 +55,8 @@ void relate(std::vector<Line>& lines, const std::function<bool(int, int)>& besid
       }
 }
 
-std::vector<int> ordered(const std::vector<Line>& lines, const std::function<bool(const Line&, const Line&)>& less) {
+std::vector<int> ordered(const std::vector<Line>& lines,
+                         const std::function<bool(const Line&, const Line&)>& less) {
   std::vector<int> order(lines.size());
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return less(lines[a], lines[b]); });
