@@ -121,9 +121,11 @@ void solve(std::vector<Line>& lines, int drawnTotal, int total) {
 }
 
 // What a control needs, and may be squeezed to, along one axis. A control that grows goes down to
-// its least size; a control with text to what its text needs (a drop-down list shows its choice
-// shortened where it must, its list shows every choice whole: it may become narrower, never wider);
-// any other control to its least size when it has one, else it keeps its drawn size.
+// its least size, but a button or a word-wrapped text no further than its text needs (a one-line
+// label that grows shortens its text to fit); a control with text to what its text needs (a
+// drop-down list shows its choice shortened where it must, its list shows every choice whole: it
+// may become narrower, never wider); any other control to its least size when it has one, else it
+// keeps its drawn size.
 void measure(Line& line, const AnchorLayout::Placement& item, Qt::Orientation orientation, int width) {
   const bool across = orientation == Qt::Horizontal;
   const QWidget* widget = item.item->widget();
@@ -132,6 +134,8 @@ void measure(Line& line, const AnchorLayout::Placement& item, Qt::Orientation or
     const QSize own = widget && widget->layout() ? widget->minimumSizeHint() : QSize();
     const int usual = std::min(line.drawnLength, across ? UsualLeast.width() : UsualLeast.height());
     line.floor = given >= 0 ? given : own.isValid() ? (across ? own.width() : own.height()) : usual;
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    if (!label || label->wordWrap()) line.floor = std::max(line.floor, TextNeed(widget, orientation, width));
     return;
   }
   int need = TextNeed(widget, orientation, width);
@@ -313,7 +317,9 @@ void AnchorLayout::setGeometry(const QRect& rect) {
     // will be.
     if (QWidget* widget = item.item->widget()) {
       widget->setGeometry(at);
-      if (widget->isHidden() && widget->layout()) widget->layout()->activate();
+      if (QLayout* inside = widget->layout(); inside && widget->isHidden())
+        inside->setGeometry(widget->testAttribute(Qt::WA_LayoutOnEntireRect) ? widget->rect()
+                                                                             : widget->contentsRect());
     } else {
       item.item->setGeometry(at);
     }

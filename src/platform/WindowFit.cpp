@@ -21,10 +21,11 @@ QScreen* screenOf(const QWidget* window) {
   return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
 }
 
-// The frame the window manager puts around a window: this window's once it is shown, else that of
-// another window already shown (they are drawn alike), else none.
+// The frame the window manager puts around a window: this window's where it is known (once the
+// window is shown, on X11), else that of another window already shown (they are drawn alike), else
+// none.
 QMargins frameOf(const QWidget* window) {
-  if (const QWindow* own = window->windowHandle(); own && own->isVisible() && !own->frameMargins().isNull())
+  if (const QWindow* own = window->windowHandle(); own && !own->frameMargins().isNull())
     return own->frameMargins();
   for (const QWindow* shown : QGuiApplication::topLevelWindows())
     if (shown->isVisible() && shown->type() != Qt::ToolTip && shown->type() != Qt::Popup &&
