@@ -87,11 +87,13 @@ class WindowFitter : public QObject {
     const QSize size = window_->size().boundedTo(room).expandedTo(window_->minimumSize());
     if (size != window_->size()) window_->resize(size);
     const QSize framed = size.grownBy(frame);
-    QPoint corner = centre ? area.center() - QPoint(framed.width() / 2, framed.height() / 2)
-                           : window_->frameGeometry().topLeft();
+    // Where the window manager has the frame now: the widget's own copy can lag behind.
+    const QPoint now = window_->windowHandle() ? window_->windowHandle()->frameGeometry().topLeft()
+                                               : window_->frameGeometry().topLeft();
+    QPoint corner = centre ? area.center() - QPoint(framed.width() / 2, framed.height() / 2) : now;
     corner.setX(std::max(area.left(), std::min(corner.x(), area.right() + 1 - framed.width())));
     corner.setY(std::max(area.top(), std::min(corner.y(), area.bottom() + 1 - framed.height())));
-    if (corner != window_->frameGeometry().topLeft()) window_->move(corner);
+    if (corner != now) window_->move(corner);
   }
 
   KeptWindow current() const {
