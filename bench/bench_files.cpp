@@ -3,7 +3,6 @@
 // in one pick on the Setup screen.
 #include "BenchFolder.h"
 #include "FilePreview.h"
-#include "LessonText.h"
 #include "PdfPage.h"
 #include "RunScreen.h"
 #include "SetupScreen.h"
@@ -92,16 +91,13 @@ BENCHMARK(BM_RenderFirstPageOnly)->Unit(benchmark::kMillisecond);
 void BM_RunScreenFiftyArrowSteps(benchmark::State& state) {
   quietPlatform();
   BenchFolder folder;
-  std::memset(&CurrentLesson, 0, sizeof CurrentLesson);
+  WorkingLesson work{1, {}};
   for (int i = 0; i <= 50; ++i) {
     const QString path = i % 2 ? samples().photo : samples().pdf;
-    SetField(CurrentLesson.entries[i].Title, QFileInfo(path).fileName());
-    SetField(CurrentLesson.entries[i].Path, path);
+    work.lesson.entries.append({QFileInfo(path).fileName(), path});
   }
-  CurrentLesson.EntryCount = 51;
-  WriteLesson(1);
-  CurrentLessonNumber = 1;
-  RunScreen screen(nullptr);
+  if (!SaveLesson(1, work.lesson).ok()) state.SkipWithError("the lesson could not be saved");
+  RunScreen screen(nullptr, work);
   screen.show();
   auto* grid = screen.findChild<QTableWidget*>(QStringLiteral("Grid1"));
   double longest = 0, total = 0;
@@ -141,20 +137,19 @@ void BM_AddFourHundredFilesInOnePick(benchmark::State& state) {
     file.write("slides");
   }
   platform::hooks().chooseFiles = [&picked] { return picked; };
-  std::memset(&CurrentLesson, 0, sizeof CurrentLesson);
-  WriteLesson(1);
-  CurrentLessonNumber = 1;
-  SetupScreen screen(nullptr);
+  WorkingLesson work{1, {}};
+  if (!SaveLesson(1, work.lesson).ok()) state.SkipWithError("the lesson could not be saved");
+  SetupScreen screen(nullptr, work);
   screen.show();
   for (auto _ : state) {
-    CurrentLesson.EntryCount = 0;
+    work.lesson.entries.clear();
     screen.fillPlayList();
     QElapsedTimer timer;
     timer.start();
     screen.browse();
     screen.addChosenFile();
     state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-    if (CurrentLesson.EntryCount != uint32_t(MaxPlayEntries)) state.SkipWithError("not all 400 were added");
+    if (work.lesson.entries.size() != MaxPlayEntries) state.SkipWithError("not all 400 were added");
   }
   screen.hide();
 }

@@ -32,9 +32,8 @@ BENCHMARK(BM_fillLibrary_FullFolder)->Unit(benchmark::kMillisecond);
 void BM_ReadLessonHeaders_FullFolder(benchmark::State& state) {
   fullFolder();
   const ProblemReportsOff quiet;
-  LessonHeader header;
   for (auto _ : state)
-    for (int n = 1; n <= MaxLessons; ++n) benchmark::DoNotOptimize(ReadLessonHeader(uint16_t(n), header));
+    for (int n = 1; n <= MaxLessons; ++n) benchmark::DoNotOptimize(ReadLessonHeading(n));
 }
 BENCHMARK(BM_ReadLessonHeaders_FullFolder)->Unit(benchmark::kMillisecond);
 
@@ -58,7 +57,7 @@ void BM_ReadEveryLessonWhole_FullFolder(benchmark::State& state) {
   fullFolder();
   const ProblemReportsOff quiet;
   for (auto _ : state)
-    for (int n = 1; n <= MaxLessons; ++n) benchmark::DoNotOptimize(ReadLesson(uint16_t(n), true));
+    for (int n = 1; n <= MaxLessons; ++n) benchmark::DoNotOptimize(ReadLesson(n));
   state.SetBytesProcessed(state.iterations() * MaxLessons * (HeaderSize + MaxPlayEntries * EntrySize));
 }
 BENCHMARK(BM_ReadEveryLessonWhole_FullFolder)->Unit(benchmark::kMillisecond);

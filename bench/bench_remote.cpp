@@ -2,7 +2,6 @@
 // call, through the real server and the Run screen, alone and with a classroom of phones beside a
 // flood of strangers; and what the server costs while it waits.
 #include "BenchFolder.h"
-#include "LessonText.h"
 #include "RemoteServer.h"
 #include "RunScreen.h"
 #include "platform.h"
@@ -36,17 +35,16 @@ double cpuSeconds() {
          (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// A lesson of web addresses: each play goes straight to the desktop's open call.
-void writeWebLesson(int entries) {
-  std::memset(&CurrentLesson, 0, sizeof CurrentLesson);
-  SetField(CurrentLesson.header.Name, QStringLiteral("Remote"));
+// A lesson of web addresses, saved as lesson 1: each play goes straight to the desktop's open call.
+Lesson writeWebLesson(int entries) {
+  Lesson lesson;
+  lesson.name = QStringLiteral("Remote");
   for (int i = 0; i < entries; ++i) {
-    SetField(CurrentLesson.entries[i].Title, QStringLiteral("www.example.org/%1").arg(i + 1));
-    SetField(CurrentLesson.entries[i].Path, QStringLiteral("www.example.org/%1").arg(i + 1));
+    const QString address = QStringLiteral("www.example.org/%1").arg(i + 1);
+    lesson.entries.append({address, address});
   }
-  CurrentLesson.EntryCount = uint32_t(entries);
-  WriteLesson(1);
-  CurrentLessonNumber = 1;
+  SaveLesson(1, lesson);
+  return lesson;
 }
 
 // The Run screen on a lesson of 400 web addresses, its phone remote on, and phones joined to it,
@@ -54,17 +52,18 @@ void writeWebLesson(int entries) {
 struct RemoteBench {
   BenchFolder folder;
   int opened = 0;
+  WorkingLesson work;
   std::unique_ptr<RunScreen> screen;
   RemoteServer* server = nullptr;
   std::vector<remoteclient::Phone> phones;
   std::vector<std::unique_ptr<remoteclient::Connection>> taps;
 
   explicit RemoteBench(int phoneCount) {
-    writeWebLesson(400);
+    work = {1, writeWebLesson(400)};
     platform::hooks().openWithDesktop = [this](const QString&) { ++opened; };
     platform::hooks().playAlert = [] {};
     platform::hooks().runMessage = [](const platform::Message&) { return platform::Answer::Ok; };
-    screen = std::make_unique<RunScreen>(nullptr);
+    screen = std::make_unique<RunScreen>(nullptr, work);
     screen->show();
     screen->findChild<QPushButton*>("RemoteButton")->setChecked(true);
     server = screen->findChild<RemoteServer*>();

@@ -197,8 +197,8 @@ void screenShown(benchmark::State& state, bool slow) {
   quietPlatform();
   BenchFolder folder(slow);
   entryFiles().writeLesson(folder, 1, MaxPlayEntries);
-  CurrentLessonNumber = 1;
-  Screen screen(nullptr);
+  WorkingLesson work{1, {}};
+  Screen screen(nullptr, work);
   for (auto _ : state) showPaintHide(screen);
   platform::resetHooks();
 }
@@ -413,12 +413,12 @@ void settleAfterMove(benchmark::State& state, PaintWatch& watch, bool repaint) {
 // is itself again once it goes.
 struct ShownRunScreen {
   BenchFolder folder;
+  WorkingLesson work{1, {}};
   std::unique_ptr<RunScreen> screen;
   ShownRunScreen() {
     quietPlatform();
     entryFiles().writeLesson(folder, 1, MaxPlayEntries);
-    CurrentLessonNumber = 1;
-    screen = std::make_unique<RunScreen>(nullptr);
+    screen = std::make_unique<RunScreen>(nullptr, work);
     screen->show();
     QCoreApplication::processEvents();
   }

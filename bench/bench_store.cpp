@@ -10,7 +10,7 @@ namespace {
 void BM_ReadLesson400(benchmark::State& state) {
   BenchFolder folder;
   folder.writeLesson(1, 400);
-  for (auto _ : state) benchmark::DoNotOptimize(ReadLesson(1, true));
+  for (auto _ : state) benchmark::DoNotOptimize(ReadLesson(1));
   state.SetBytesProcessed(state.iterations() * (HeaderSize + 400 * EntrySize));
 }
 BENCHMARK(BM_ReadLesson400);
@@ -32,8 +32,9 @@ BENCHMARK(BM_RawFread400);
 void BM_WriteLesson400(benchmark::State& state) {
   BenchFolder folder;
   folder.writeLesson(1, 400);
-  ReadLesson(1, true);
-  for (auto _ : state) WriteLesson(1);
+  const std::optional<Lesson> lesson = ReadLesson(1);
+  if (!lesson) state.SkipWithError("the lesson could not be read");
+  for (auto _ : state) SaveLesson(1, *lesson);
   state.SetBytesProcessed(state.iterations() * (HeaderSize + 400 * EntrySize));
 }
 BENCHMARK(BM_WriteLesson400);

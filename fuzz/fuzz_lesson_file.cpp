@@ -1,5 +1,6 @@
 // Any bytes on disk as a lesson file: reading never runs past a field or the record, and what is
 // read is written back and read again to the same lesson.
+#include "LessonImage.h"
 #include "LessonStore.h"
 #include "SharedState.h"
 
@@ -7,7 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdlib>
-#include <cstring>
+#include <optional>
 
 namespace {
 QTemporaryDir* folder = nullptr;
@@ -16,9 +17,10 @@ void check(bool condition) {
   if (!condition) std::abort();
 }
 
+// A text read from a field of N bytes: what fits in the field with its terminator.
 template <std::size_t N>
-void checkTerminated(const char (&field)[N]) {
-  check(std::memchr(field, 0, N) != nullptr);
+void checkFits(const QString& text, const char (&)[N]) {
+  check(text.size() < qsizetype(N) && !text.contains(QChar(0)));
 }
 }  // namespace
 
@@ -37,25 +39,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
     file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
   }
-  std::memset(&CurrentLesson, 0, sizeof CurrentLesson);
-  const bool read = ReadLesson(1, true);
-  check(read == (size >= 200 && (size - 200) / 600 <= 400));
-  check(CurrentLesson.header.ColourIndex >= 0 && CurrentLesson.header.ColourIndex <= 12);
-  checkTerminated(CurrentLesson.header.Name);
-  checkTerminated(CurrentLesson.header.Category);
-  check(CurrentLesson.EntryCount <= MaxPlayEntries);
-  for (uint32_t i = 0; i < CurrentLesson.EntryCount; ++i) {
-    checkTerminated(CurrentLesson.entries[i].Title);
-    checkTerminated(CurrentLesson.entries[i].Path);
+  const std::optional<Lesson> first = ReadLesson(1);
+  check(first.has_value() == (size >= 200 && (size - 200) / 600 <= 400));
+  if (!first) return 0;
+  check(first->colour >= 0 && first->colour <= 12);
+  checkFits(first->name, LessonHeader{}.Name);
+  checkFits(first->category, LessonHeader{}.Category);
+  check(first->entries.size() == qsizetype((size - 200) / 600));
+  for (const LessonEntry& entry : first->entries) {
+    checkFits(entry.title, PlayEntry{}.Title);
+    checkFits(entry.path, PlayEntry{}.Path);
   }
-  if (!read) return 0;
 
-  static LessonRecord first;
-  std::memcpy(&first, &CurrentLesson, sizeof first);
-  WriteLesson(2);
-  std::memset(&CurrentLesson, 0, sizeof CurrentLesson);
-  check(ReadLesson(2, true));
-  check(CurrentLesson.EntryCount == first.EntryCount);
-  check(std::memcmp(&CurrentLesson, &first, HeaderSize + size_t(first.EntryCount) * EntrySize) == 0);
+  const QByteArray written = LessonBytes(*first);
+  check(written.size() == HeaderSize + first->entries.size() * EntrySize);
+  check(SaveLesson(2, *first).ok());
+  {
+    QFile file(LessonFilePath(2));
+    check(file.open(QIODevice::ReadOnly) && file.readAll() == written);
+  }
+  const std::optional<Lesson> second = ReadLesson(2);
+  check(second.has_value());
+  check(second->name == first->name && second->category == first->category &&
+        second->colour == first->colour);
+  check(second->entries == first->entries);
+  check(LessonBytes(*second) == written);
   return 0;
 }

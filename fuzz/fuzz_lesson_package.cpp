@@ -4,7 +4,6 @@
 #include "Colours.h"
 #include "LessonPackage.h"
 #include "LessonStore.h"
-#include "LessonText.h"
 #include "LessonVersions.h"
 
 #include <QDir>
@@ -62,11 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(before.contains(path) || path == LessonFilePath(unpacked.number) ||
           path.startsWith(LessonVersionsFolder()) ||
           (hasFolder && (path.startsWith(folder) || path == LessonFilesFolder() || path == unpacked.folder)));
-  check(ReadLesson(uint16_t(unpacked.number), true));
+  const std::optional<Lesson> lesson = ReadLesson(unpacked.number);
+  check(lesson.has_value());
   // Every entry names a web address, nothing, or a place in the lesson's own folder: never anything
   // else on this computer.
-  for (uint32_t i = 0; i < CurrentLesson.EntryCount; ++i) {
-    const QString path = FieldText(CurrentLesson.entries[i].Path);
+  for (const LessonEntry& entry : lesson->entries) {
+    const QString& path = entry.path;
     check(path.isEmpty() || IsWebAddress(path) ||
           (hasFolder && path.startsWith(QDir::toNativeSeparators(folder))));
   }

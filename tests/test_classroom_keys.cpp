@@ -2,6 +2,7 @@
 // there, and a key another program holds already. Run under tests/run_under_xvfb.sh.
 #include "LessonStore.h"
 #include "RunScreen.h"
+#include "Screens.h"
 #include "support/TestEnvironment.h"
 
 #include <xcb/xcb.h>
@@ -74,7 +75,7 @@ class TestClassroomKeys : public QObject {
     QFETCH(QString, status);
     TestEnvironment env;
     if (!settings.isEmpty()) writeSettings(settings);
-    RunScreen screen(nullptr);
+    RunScreen screen(nullptr, App().work);
     screen.show();
     QTRY_COMPARE(statusOf(screen), status);
     QVERIFY(env.messages.isEmpty());  // never a message box in the middle of a class
@@ -87,7 +88,7 @@ class TestClassroomKeys : public QObject {
     {
       OtherProgram other;
       QVERIFY(other.grabCtrlAltPageDown());
-      RunScreen screen(nullptr);
+      RunScreen screen(nullptr, App().work);
       screen.show();
       QTRY_COMPARE(
           statusOf(screen),
@@ -95,7 +96,7 @@ class TestClassroomKeys : public QObject {
       QVERIFY(env.messages.isEmpty());
       screen.done(1);
     }
-    RunScreen screen(nullptr);
+    RunScreen screen(nullptr, App().work);
     screen.show();
     QTRY_COMPARE(statusOf(screen), QStringLiteral("From any program: Ctrl+Alt+PgDown plays the next entry, "
                                                   "Ctrl+Alt+PgUp goes back, Ctrl+Alt+B blacks out."));

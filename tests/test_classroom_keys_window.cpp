@@ -5,6 +5,7 @@
 #include "IniFile.h"
 #include "LessonStore.h"
 #include "RunScreen.h"
+#include "Screens.h"
 #include "SharedState.h"
 #include "support/Controls.h"
 #include "support/TestEnvironment.h"
@@ -81,7 +82,7 @@ class TestClassroomKeysWindow : public QObject {
   // The clicker's buttons, pressed in the window, become the keys; the settings file keeps them.
   void assignedByPressingTheClicker() {
     TestEnvironment env;
-    RunScreen screen(nullptr);
+    RunScreen screen(nullptr, App().work);
     screen.show();
     Click(&screen, "ClassroomKeysButton");
     auto* window = screen.findChild<ClassroomKeysWindow*>("ClassroomKeysWindow");
@@ -164,8 +165,8 @@ class TestClassroomKeysWindow : public QObject {
     ini.close();
     const QString path = env.makeFile("files/" + file);
     env.writeLesson(1, {QStringLiteral("Week 1"), QString(), 2, {file}, {path}});
-    CurrentLessonNumber = 1;
-    RunScreen screen(nullptr);
+    App().work.number = 1;
+    RunScreen screen(nullptr, App().work);
     screen.show();
     QTest::keyClick(GridOf(&screen), Qt::Key_Space);
     if (startedWith == "desktop") {

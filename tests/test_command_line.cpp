@@ -2,6 +2,7 @@
 // copy; and the hand-over from a later start over the local socket, with stale and hostile callers.
 #include "CommandLine.h"
 #include "InstanceChannel.h"
+#include "LessonImage.h"
 #include "LessonPackage.h"
 #include "LessonStore.h"
 #include "LessonText.h"
@@ -11,6 +12,7 @@
 #include "Screens.h"
 #include "SetupScreen.h"
 #include "StartRequests.h"
+#include "support/LessonScreens.h"
 #include "support/TestEnvironment.h"
 #include "support/WhenModal.h"
 
@@ -277,7 +279,7 @@ class TestCommandLine : public QObject {
     TestEnvironment env;
     env.writeLesson(1, {QStringLiteral("Week 1"), QString(), 0, {}, {}});
     OpeningScreen intro;
-    IntroF = &intro;
+    App().opening = &intro;
     intro.showMinimized();
     QVERIFY(intro.isMinimized());
     const auto show = StartRequest::fromText(QStringLiteral("show"));
@@ -297,7 +299,7 @@ class TestCommandLine : public QObject {
     } else {
       CarryOutStartRequest(*show);
     }
-    IntroF = nullptr;
+    App().opening = nullptr;
     QVERIFY(!intro.isMinimized());
     QVERIFY(intro.isVisible());
     QVERIFY(env.messages.isEmpty());
@@ -365,20 +367,20 @@ class TestCommandLine : public QObject {
     QFETCH(QList<platform::Answer>, answers);
     env.answers = answers;
     OpeningScreen intro;
-    IntroF = &intro;
-    RunF = new RunScreen(&intro);
+    App().opening = &intro;
+    App().run = new RunScreen(&intro, App().work);
     int shown = 0;
     QTimer watch;
     connect(&watch, &QTimer::timeout, this, [&shown] {
       if (auto* run = qobject_cast<RunScreen*>(QApplication::activeModalWidget())) {
-        shown = CurrentLessonNumber;
+        shown = App().work.number;
         run->reject();
       }
     });
     watch.start(10);
     CarryOutStartRequest({StartRequest::OpenLesson, path});
-    IntroF = nullptr;
-    RunF = nullptr;
+    App().opening = nullptr;
+    App().run = nullptr;
     QTEST(env.messageTitles(), "titles");
     QTEST(shown, "shown");
     // A copy is the file itself, in the first free slot; a refused or bad file is copied nowhere.
@@ -411,16 +413,16 @@ class TestCommandLine : public QObject {
     env.writeLesson(1, {QStringLiteral("Trip"), QString(), 0, {"Notes"}, {env.makeFile("notes.txt", 40)}});
     const QString path = QDir(env.folder()).filePath(name);
     if (pack) {
-      QVERIFY(ReadLesson(1, true));
-      QVERIFY(PackLesson(CurrentLesson, path).written);
+      QVERIFY(ReadWorkingLesson(1));
+      QVERIFY(PackLesson(*RecordOf(App().work.lesson), path).written);
     } else {
       QFile file(path);
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write(QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'));
     }
     OpeningScreen intro;
-    IntroF = &intro;
-    RunF = new RunScreen(&intro);
+    App().opening = &intro;
+    App().run = new RunScreen(&intro, App().work);
     int onSetup = 0;
     bool onRun = false;
     QTimer watch;
@@ -429,14 +431,14 @@ class TestCommandLine : public QObject {
         onRun = true;
         run->reject();
       } else if (auto* setup = qobject_cast<SetupScreen*>(QApplication::activeModalWidget())) {
-        onSetup = CurrentLessonNumber;
+        onSetup = App().work.number;
         setup->done(platform::ModalCancel);
       }
     });
     watch.start(10);
     CarryOutStartRequest({StartRequest::OpenLesson, path});
-    IntroF = nullptr;
-    RunF = nullptr;
+    App().opening = nullptr;
+    App().run = nullptr;
     QTEST(env.messageTitles(), "titles");
     QTEST(onSetup, "onSetup");
     QVERIFY(!onRun);
@@ -447,9 +449,9 @@ class TestCommandLine : public QObject {
       return;
     }
     QCOMPARE(lessonFolder, (QStringList{"Earlier versions", "LES_001.VQL", "LES_002.VQL", "Lesson files"}));
-    QVERIFY(ReadLesson(2, true));
-    QCOMPARE(FieldText(CurrentLesson.header.Name), QStringLiteral("Trip (2)"));
-    QCOMPARE(FieldText(CurrentLesson.entries[0].Path),
+    QVERIFY(ReadWorkingLesson(2));
+    QCOMPARE(App().work.lesson.name, QStringLiteral("Trip (2)"));
+    QCOMPARE(App().work.lesson.entries[0].path,
              QDir(LessonFilesFolder()).filePath(QStringLiteral("Trip (2)/001/notes.txt")));
   }
 };

@@ -31,7 +31,8 @@ constexpr platform::Answer TryAgain = platform::Answer::Yes, SaveCopy = platform
 
 QStringList titlesInMemory() {
   QStringList titles;
-  for (uint32_t i = 0; i < CurrentLesson.EntryCount; ++i) titles << FieldText(CurrentLesson.entries[i].Title);
+  for (uint32_t i = 0; i < App().work.lesson.entries.size(); ++i)
+    titles << App().work.lesson.entries[i].title;
   return titles;
 }
 
@@ -67,7 +68,7 @@ struct ChangedLesson {
     if (!disk.mounted()) return false;
     env.writeLesson(1, {"Owls", "Birds", 2, {"Pellets", "Nests", "Eggs"}, {}});
     saved = env.readBytes(1);
-    CurrentLessonNumber = 1;
+    App().work.number = 1;
     return true;
   }
   void changeOn(QWidget* screen) {
@@ -131,11 +132,11 @@ class TestFailedSaves : public QObject {
     if (!lesson.start()) QSKIP("mounting a small tmpfs was refused here (it needs root); CI runs as root");
     std::unique_ptr<QDialog> shown;
     if (screen == "setup") {
-      auto* setup = new SetupScreen(IntroF);
+      auto* setup = new SetupScreen(App().opening, App().work);
       ConnectSetupScreen(setup);
       shown.reset(setup);
     } else {
-      shown = std::make_unique<RunScreen>(nullptr);
+      shown = std::make_unique<RunScreen>(nullptr, App().work);
     }
     shown->show();
     lesson.changeOn(shown.get());
@@ -159,7 +160,7 @@ class TestFailedSaves : public QObject {
     QVERIFY(shown->isVisible());
     QCOMPARE(titlesInMemory(), Changed);
     QCOMPARE(GridOf(shown.get())->item(0, 4)->text(), "Nests");
-    QCOMPARE(CurrentLessonNumber, 1);
+    QCOMPARE(App().work.number, 1);
 
     // Once the disk is mended, Try again saves the change and the command goes on.
     lesson.answerFailures(disk, TryAgain, &failures);
@@ -170,7 +171,7 @@ class TestFailedSaves : public QObject {
     QCOMPARE(failures, 2);
     {
       const ProblemReportsOff quiet;
-      QVERIFY(ReadLesson(1, true));
+      QVERIFY(ReadWorkingLesson(1));
     }
     QCOMPARE(titlesInMemory(), Changed);
     if (command == "AdvToolButton9") QVERIFY(!shown->isVisible());
@@ -181,7 +182,7 @@ class TestFailedSaves : public QObject {
   void aCopyCanBeSavedElsewhere() {
     ChangedLesson lesson;
     if (!lesson.start()) QSKIP("mounting a small tmpfs was refused here (it needs root); CI runs as root");
-    SetupScreen setup(IntroF);
+    SetupScreen setup(App().opening, App().work);
     setup.show();
     lesson.changeOn(&setup);
     lesson.breakDisk("full");
@@ -209,8 +210,8 @@ class TestFailedSaves : public QObject {
     InstallLockWaitProgress();
     env.writeLesson(1, {"Owls", "", 0, {"Pellets", "Nests"}, {}});
     const QByteArray before = env.readBytes(1);
-    CurrentLessonNumber = 1;
-    SetupScreen setup(IntroF);
+    App().work.number = 1;
+    SetupScreen setup(App().opening, App().work);
     setup.show();
     ClickRow(&setup, 1);
     Click(&setup, "AdvToolButton7");
@@ -266,8 +267,8 @@ class TestFailedSaves : public QObject {
     LongLivedScreens longLived;
     env.writeLesson(1, {"Owls", "", 0, {"Pellets", "Nests"}, {}});
     const QByteArray before = env.readBytes(1);
-    CurrentLessonNumber = 1;
-    SetupScreen setup(IntroF);
+    App().work.number = 1;
+    SetupScreen setup(App().opening, App().work);
     setup.show();
     if (change) {
       ClickRow(&setup, 1);
@@ -312,12 +313,12 @@ class TestFailedSaves : public QObject {
     TestEnvironment env;
     LongLivedScreens longLived;
     env.writeLesson(1, {"Owls", "", 0, {"Pellets"}, {}});
-    CurrentLessonNumber = 1;
+    App().work.number = 1;
     std::unique_ptr<QDialog> shown;
     if (command == "AdvToolButton12")
-      shown = std::make_unique<SetupScreen>(IntroF);
+      shown = std::make_unique<SetupScreen>(App().opening, App().work);
     else
-      shown = std::make_unique<RunScreen>(nullptr);
+      shown = std::make_unique<RunScreen>(nullptr, App().work);
     QDialog& screen = *shown;
     screen.show();
     QThread::msleep(20);

@@ -47,14 +47,14 @@ struct Screen {
   explicit Screen(const QString& name) {
     env.writeLesson(1, {"Week 1", "Forces", 2, {"www.example.org/a", "www.example.org/b"}, {}});
     env.writeLesson(2, {"Week 2", "Maths", 0, {}, {}});
-    CurrentLessonNumber = 1;
-    if (name == "opening") window = IntroF;
+    App().work.number = 1;
+    if (name == "opening") window = App().opening;
     if (name == "setup") {
-      auto* setup = new SetupScreen(IntroF);
+      auto* setup = new SetupScreen(App().opening, App().work);
       ConnectSetupScreen(setup);
       made.reset(setup);
     }
-    if (name == "run") made = std::make_unique<RunScreen>(nullptr);
+    if (name == "run") made = std::make_unique<RunScreen>(nullptr, App().work);
     if (name == "library") made = std::make_unique<LibraryWindow>();
     if (name == "overview") made = std::make_unique<LessonOverviewDialog>(nullptr, LessonOverview{});
     if (name == "input box") made = std::make_unique<InputBox>(nullptr, websiteQuestion());
@@ -259,11 +259,11 @@ class TestKeyboard : public QObject {
     open.control("AdvToolButton7")->setFocus(Qt::TabFocusReason);
     open.press(Qt::Key_Return);
     QCOMPARE(open.focused(), QStringLiteral("AdvToolButton7"));
-    QCOMPARE(FieldText(CurrentLesson.entries[1].Path), QStringLiteral("www.example.org/a"));
+    QCOMPARE(App().work.lesson.entries[1].path, QStringLiteral("www.example.org/a"));
     open.press(Qt::Key_Return);  // already last: nothing moves
     open.control("AdvToolButton6")->setFocus(Qt::TabFocusReason);
     open.press(Qt::Key_Return);
-    QCOMPARE(FieldText(CurrentLesson.entries[0].Path), QStringLiteral("www.example.org/a"));
+    QCOMPARE(App().work.lesson.entries[0].path, QStringLiteral("www.example.org/a"));
     QCOMPARE(open.focused(), QStringLiteral("AdvToolButton6"));
   }
 

@@ -5,6 +5,7 @@
 #include "ControlNames.h"
 #include "LessonCheck.h"
 #include "LessonPackage.h"
+#include "LessonSaving.h"
 #include "LessonStore.h"
 #include "LessonText.h"
 #include "LibraryGrid.h"
@@ -29,6 +30,7 @@
 #include <QtTest>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
 QString sampleFolder(const TestEnvironment& env) { return env.folder() + "SampleFiles"; }
@@ -140,7 +142,7 @@ QString packedOwls(TestEnvironment& env, const QTemporaryDir& stick) {
 
 QStringList paths(int number) {
   auto lesson = std::make_unique<LessonRecord>();
-  if (!ReadLessonInto(uint16_t(number), *lesson)) return {"unreadable"};
+  if (!ReadLessonInto(number, *lesson)) return {"unreadable"};
   QStringList all;
   for (uint32_t i = 0; i < lesson->EntryCount; ++i) all << FieldText(lesson->entries[i].Path);
   return all;
@@ -272,14 +274,19 @@ class TestLessonCheck : public QObject {
     QCOMPARE(lessons[0].missing[0].candidates, candidates);
   }
 
-  // The check reads every lesson without disturbing the lesson in memory; Mend writes each lesson
-  // with a file found once; a second check finds only what is nowhere to be found.
+  // The check reads every lesson without disturbing the working lesson; Mend writes each lesson
+  // with a file found once, and the Setup screen showing one of them reads it again when the library
+  // it opened is left; a second check finds only what is nowhere to be found.
   void checkMendAndCheckAgain() {
     TestEnvironment env;
     const Library library(env);
-    CurrentLessonNumber = 1;
-    QVERIFY(ReadLesson(1, true));
-    const auto before = std::make_unique<LessonRecord>(CurrentLesson);
+    LongLivedScreens longLived;
+    App().work.number = 1;
+    SetupScreen setup(App().opening, App().work);
+    ConnectSetupScreen(&setup);
+    setup.show();
+    const WorkingLesson before = App().work;
+    QCOMPARE(before.lesson.name, QStringLiteral("Rivers"));
 
     LessonChecker checker;
     QCOMPARE(checker.Total(), 4);
@@ -292,44 +299,57 @@ class TestLessonCheck : public QObject {
                      "1 Rivers 3: " + library.unpackedBefore + " -> " + library.unpacked,
                      "1 Rivers 5: /old/lava.jpg -> " + library.sample, "2 Volcanoes 1: /old/crater.png -> ",
                      "2 Volcanoes 2: /old/l.jpg -> " + library.sample, "4 Moths 1: /old/moth.png -> "}));
-    QCOMPARE(std::memcmp(&CurrentLesson, before.get(), sizeof CurrentLesson), 0);
+    QCOMPARE(App().work.number, before.number);
+    QCOMPARE(App().work.lesson.entries, before.lesson.entries);
+    QCOMPARE(App().work.lesson.headerBytes, before.lesson.headerBytes);
 
-    SavesCounted saves(env.lessonFolder());
-    const MendOutcome outcome = MendLessons(checker.Lessons());
+    // Mended while the library that the Setup screen opened is shown (the screen saved its lesson
+    // before opening it); saves are counted from then on.
+    std::optional<SavesCounted> saves;
+    MendOutcome outcome;
+    WhenModalShows<LibraryWindow>([&](LibraryWindow* window) {
+      saves.emplace(env.lessonFolder());
+      outcome = MendLessons(checker.Lessons());
+      QTest::mouseClick(window->findChild<QPushButton*>(control::library::Close), Qt::LeftButton);
+    });
+    Click(&setup, "AdvToolButton13");
     QCOMPARE(outcome.lessonsMended, 2);
     QCOMPARE(outcome.stillMissing, 2);
-    QCOMPARE(saves.counts(), (QMap<QString, int>{{"LES_001.VQL", 1}, {"LES_002.VQL", 1}}));
+    QVERIFY(saves);
+    QCOMPARE(saves->counts(), (QMap<QString, int>{{"LES_001.VQL", 1}, {"LES_002.VQL", 1}}));
     QCOMPARE(paths(1), (QStringList{library.kept, library.beside, library.unpacked,
                                     "http://rivers.example.org", library.sample}));
     QCOMPARE(paths(2), (QStringList{"/old/crater.png", library.sample}));
-    // The current lesson was mended: the lesson in memory has the new paths, and nothing else changed.
-    QCOMPARE(CurrentLessonNumber, 1);
-    QCOMPARE(FieldText(CurrentLesson.entries[1].Path), library.beside);
-    QCOMPARE(FieldText(CurrentLesson.entries[4].Path), library.sample);
-    QCOMPARE(FieldText(CurrentLesson.header.Name), QStringLiteral("Rivers"));
-    QCOMPARE(CurrentLesson.EntryCount, before->EntryCount);
+    // The Setup screen's lesson was mended: once the library is left, the screen has it with the new
+    // paths, and nothing else changed (nor did the screen write it again, counted above).
+    QCOMPARE(App().work.number, 1);
+    QCOMPARE(App().work.lesson.entries[1].path, library.beside);
+    QCOMPARE(App().work.lesson.entries[4].path, library.sample);
+    QCOMPARE(App().work.lesson.name, QStringLiteral("Rivers"));
+    QCOMPARE(App().work.lesson.entries.size(), before.lesson.entries.size());
+    for (int row : {0, 3}) QCOMPARE(App().work.lesson.entries[row], before.lesson.entries[row]);
+    QVERIFY(!LessonHasChanges(App().work));
     QVERIFY(env.problems.isEmpty());
 
     QCOMPARE(found(CheckAllLessons()),
              (QStringList{"2 Volcanoes 1: /old/crater.png -> ", "4 Moths 1: /old/moth.png -> "}));
   }
 
-  // An entry changed since the check keeps its path; another lesson in memory is left alone.
+  // An entry changed since the check keeps its path; a lesson with nothing to mend is left alone.
   void mendLeavesChangedEntriesAlone() {
     TestEnvironment env;
     const Library library(env);
     const QList<CheckedLesson> lessons = CheckAllLessons();
     env.writeLesson(2,
                     {"Volcanoes", "Geography", 0, {"Crater", "lava.jpg"}, {"/old/crater.png", "/new/l.jpg"}});
-    CurrentLessonNumber = 3;
-    QVERIFY(ReadLesson(3, true));
-    const auto before = std::make_unique<LessonRecord>(CurrentLesson);
+    const QByteArray lesson3 = env.readBytes(3);
+    SavesCounted saves(env.lessonFolder());
     const MendOutcome outcome = MendLessons(lessons);
     QCOMPARE(outcome.lessonsMended, 1);
     QCOMPARE(outcome.stillMissing, 3);
     QCOMPARE(paths(2), (QStringList{"/old/crater.png", "/new/l.jpg"}));
-    QCOMPARE(std::memcmp(&CurrentLesson, before.get(), sizeof CurrentLesson), 0);
-    QCOMPARE(CurrentLessonNumber, 3);
+    QCOMPARE(env.readBytes(3), lesson3);
+    QVERIFY(!saves.counts().contains("LES_003.VQL"));
   }
 
   // The library's button: the report lesson by lesson, Mend, and the report of a second check.
@@ -510,19 +530,18 @@ class TestLessonCheck : public QObject {
     LongLivedScreens longLived;
     QTemporaryDir stick;
     const QString archive = packedOwls(env, stick);
-    SetupScreen setup(IntroF);
+    App().work.number = 1;
+    SetupScreen setup(App().opening, App().work);
     ConnectSetupScreen(&setup);
-    CurrentLessonNumber = 1;
     setup.show();
     env.chosenFiles << archive;
     WhenModalShows<LibraryWindow>([](LibraryWindow* library) { Click(library, "UnpackLibraryButton"); });
     Click(&setup, "AdvToolButton13");
     QCOMPARE(env.messageTitles(), QStringList{"Lesson unpacked"});
-    QCOMPARE(CurrentLessonNumber, 2);
+    QCOMPARE(App().work.number, 2);
     QVERIFY2(setup.findChild<QLabel*>("HTMLName")->text().contains("Owls (2)"),
              qPrintable(setup.findChild<QLabel*>("HTMLName")->text()));
-    QCOMPARE(FieldText(CurrentLesson.entries[0].Path),
-             QDir(lessonFiles(env)).filePath("Owls (2)/001/notes.txt"));
+    QCOMPARE(App().work.lesson.entries[0].path, QDir(lessonFiles(env)).filePath("Owls (2)/001/notes.txt"));
   }
 
   void unpackRefusedFromTheLibrary() {

@@ -32,7 +32,7 @@ QStringList namesOf(QWidget* screen) {
   return names;
 }
 
-QPushButton* runButton() { return IntroF->findChild<QPushButton*>("AdvToolButton2"); }
+QPushButton* runButton() { return App().opening->findChild<QPushButton*>("AdvToolButton2"); }
 }  // namespace
 
 class TestLessonRoad : public QObject {
@@ -50,18 +50,18 @@ class TestLessonRoad : public QObject {
 
     {
       LongLivedScreens screens;
-      IntroF->show();
+      App().opening->show();
       QVERIFY(!runButton()->isEnabled());
 
       // Pre-load with no lesson yet: the overview dialog asks for the first one, then Setup opens.
       bool named = false, builtUp = false;
-      WhenShown<LessonOverviewDialog>(IntroF, named, [](LessonOverviewDialog* overview) {
+      WhenShown<LessonOverviewDialog>(App().opening, named, [](LessonOverviewDialog* overview) {
         QTest::keyClicks(overview->nameEdit(), "Autumn leaves");
         QTest::keyClicks(overview->categoryBox(), "Science");
         QTest::mouseClick(overview->okButton(), Qt::LeftButton);
       });
-      WhenShown<SetupScreen>(IntroF, builtUp, [&](SetupScreen* setup) {
-        QCOMPARE(CurrentLessonNumber, 1);
+      WhenShown<SetupScreen>(App().opening, builtUp, [&](SetupScreen* setup) {
+        QCOMPARE(App().work.number, 1);
         QVERIFY(setup->findChild<QLabel*>("HTMLName")->text().contains("Autumn leaves"));
         QVERIFY(GridOf(setup)->isVisible());
         QCOMPARE(GridOf(setup)->rowCount(), 0);
@@ -119,36 +119,36 @@ class TestLessonRoad : public QObject {
         QCOMPARE(namesOf(setup), (QStringList{"Leaf.png", address, "Notes.pdf"}));
         Click(setup, "AdvToolButton9");  // Save & Close
       });
-      Click(IntroF, "AdvToolButton1");
+      Click(App().opening, "AdvToolButton1");
       QVERIFY(named);
       QVERIFY(builtUp);
-      QCOMPARE(SetupF, nullptr);
+      QCOMPARE(App().setup, nullptr);
       QCOMPARE(EntriesInFile(env.readBytes(1)), (QStringList{built[0], built[2], built[1]}));
       QVERIFY(runButton()->isEnabled());
 
       // Exit through the end screen: it remembers the lesson.
       bool ended = false;
-      WhenShown<EndScreen>(IntroF, ended, [](EndScreen* end) { QTest::keyClick(end, Qt::Key_Space); });
-      Click(IntroF, "AdvToolButton9");
+      WhenShown<EndScreen>(App().opening, ended, [](EndScreen* end) { QTest::keyClick(end, Qt::Key_Space); });
+      Click(App().opening, "AdvToolButton9");
       QVERIFY(ended);
       QCOMPARE(env.exitCodes, QList<int>{0});
-      QCOMPARE(RunF, nullptr);
+      QCOMPARE(App().run, nullptr);
       QCOMPARE(QSettings(SettingsFilePath(), QSettings::IniFormat).value("Lessons/Selected").toInt(), 1);
     }
 
     // The next start, as a new process: it begins on that lesson.
-    ResetGlobals();
+    App().work = {};
     LongLivedScreens screens;
-    IntroF->show();
-    QCOMPARE(CurrentLessonNumber, 1);
+    App().opening->show();
+    QCOMPARE(App().work.number, 1);
     QVERIFY(runButton()->isEnabled());
     bool reopened = false;
-    WhenShown<SetupScreen>(IntroF, reopened, [&](SetupScreen* setup) {
+    WhenShown<SetupScreen>(App().opening, reopened, [&](SetupScreen* setup) {
       QVERIFY(setup->findChild<QLabel*>("HTMLName")->text().contains("Autumn leaves"));
       QCOMPARE(namesOf(setup), (QStringList{"Leaf.png", address, "Notes.pdf"}));
       Click(setup, "AdvToolButton9");
     });
-    Click(IntroF, "AdvToolButton1");
+    Click(App().opening, "AdvToolButton1");
     QVERIFY(reopened);
     QCOMPARE(env.messageTitles(), (QStringList{"Delete Item ?", "End of Lesson"}));
   }
@@ -168,11 +168,11 @@ class TestLessonRoad : public QObject {
     for (const QString& title : lesson.titles) lesson.paths << env.makeFile("files/" + title);
     env.writeLesson(1, lesson);
     LongLivedScreens screens;
-    IntroF->show();
-    QCOMPARE(CurrentLessonNumber, 0);  // no settings file: the Setup screen falls back to lesson 1
+    App().opening->show();
+    QCOMPARE(App().work.number, 0);  // no settings file: the Setup screen falls back to lesson 1
 
     bool edited = false;
-    WhenShown<SetupScreen>(IntroF, edited, [&](SetupScreen* setup) {
+    WhenShown<SetupScreen>(App().opening, edited, [&](SetupScreen* setup) {
       ClickRow(setup, 3);
       Click(setup, "AdvToolButton6");
       env.answers << platform::Answer::Yes;
@@ -184,7 +184,7 @@ class TestLessonRoad : public QObject {
       else
         Click(setup, qPrintable(way));
     });
-    Click(IntroF, "AdvToolButton1");
+    Click(App().opening, "AdvToolButton1");
     QVERIFY(edited);
     QStringList titles;
     for (const QString& entry : EntriesInFile(env.readBytes(1))) titles << entry.section('|', 0, 0);
@@ -192,8 +192,9 @@ class TestLessonRoad : public QObject {
 
     // The next visit shows the lesson as its file holds it.
     bool looked = false;
-    WhenShown<SetupScreen>(IntroF, looked, [&](SetupScreen* setup) { QCOMPARE(namesOf(setup), inFile); });
-    Click(IntroF, "AdvToolButton1");
+    WhenShown<SetupScreen>(App().opening, looked,
+                           [&](SetupScreen* setup) { QCOMPARE(namesOf(setup), inFile); });
+    Click(App().opening, "AdvToolButton1");
     QVERIFY(looked);
   }
 };

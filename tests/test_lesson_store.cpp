@@ -1,4 +1,5 @@
 // The lesson file format and the store: sizes, normalisation, round trips, slots and reports.
+#include "LessonImage.h"
 #include "LessonStore.h"
 #include "LessonText.h"
 #include "support/StoreEnvironment.h"
@@ -32,40 +33,41 @@ class TestLessonStore : public QObject {
     QFETCH(QString, fileName);
     StoreEnvironment env;
     QCOMPARE(env.lessonPath(number), QDir::toNativeSeparators(env.lessonFolder() + "/" + fileName));
-    QVERIFY(LessonFolder.endsWith(QDir::separator() + QStringLiteral("Lessons")));
+    QVERIFY(LessonFolder().endsWith(QDir::separator() + QStringLiteral("Lessons")));
   }
 
   void entryCountFromSize_data() {
     QTest::addColumn<int>("extraBytes");
     QTest::addColumn<bool>("isLesson");
-    // The lesson in memory afterwards: the file's, or the one before it, left alone.
-    QTest::addColumn<QByteArray>("name");
+    // The lesson read, when the file holds one.
+    QTest::addColumn<QString>("name");
     QTest::addColumn<int>("entries");
-    QTest::newRow("199 bytes") << -1 << false << QByteArray("Previous") << 3;
-    QTest::newRow("empty file") << -200 << false << QByteArray("Previous") << 3;
-    QTest::newRow("header only") << 0 << true << QByteArray("Fractions") << 0;
-    QTest::newRow("200+599") << 599 << true << QByteArray("Fractions") << 0;
-    QTest::newRow("200+600") << 600 << true << QByteArray("Fractions") << 1;
-    QTest::newRow("200+1250") << 1250 << true << QByteArray("Fractions") << 2;
-    QTest::newRow("400 records") << 400 * 600 << true << QByteArray("Fractions") << 400;
+    QTest::newRow("199 bytes") << -1 << false << QString() << 0;
+    QTest::newRow("empty file") << -200 << false << QString() << 0;
+    QTest::newRow("header only") << 0 << true << QString("Fractions") << 0;
+    QTest::newRow("200+599") << 599 << true << QString("Fractions") << 0;
+    QTest::newRow("200+600") << 600 << true << QString("Fractions") << 1;
+    QTest::newRow("200+1250") << 1250 << true << QString("Fractions") << 2;
+    QTest::newRow("400 records") << 400 * 600 << true << QString("Fractions") << 400;
   }
   void entryCountFromSize() {
     QFETCH(int, extraBytes);
     QFETCH(bool, isLesson);
-    QFETCH(QByteArray, name);
+    QFETCH(QString, name);
     QFETCH(int, entries);
     StoreEnvironment env;
-    // Memory already holds another lesson: a refused file must leave it alone.
-    std::strcpy(CurrentLesson.header.Name, "Previous");
-    CurrentLesson.EntryCount = 3;
     QByteArray bytes = HeaderBytes("Fractions", "Maths", 2);
     bytes.append(QByteArray(std::max(extraBytes, 0), 'e'));
     if (extraBytes < 0) bytes.chop(-extraBytes);
     env.writeBytes(5, bytes);
 
-    QCOMPARE(ReadLesson(5, true), isLesson);
-    QCOMPARE(QByteArray(CurrentLesson.header.Name), name);
-    QCOMPARE(int(CurrentLesson.EntryCount), entries);
+    const std::optional<Lesson> lesson = ReadLesson(5);
+    QCOMPARE(lesson.has_value(), isLesson);
+    QCOMPARE(HoldsLesson(5), isLesson);
+    if (lesson) {
+      QCOMPARE(lesson->name, name);
+      QCOMPARE(int(lesson->entries.size()), entries);
+    }
     QVERIFY(env.problems.isEmpty());  // a short file is not reported
   }
 
@@ -74,9 +76,7 @@ class TestLessonStore : public QObject {
     QByteArray bytes = HeaderBytes("Huge", "", 0);
     bytes.append(QByteArray(401 * 600, 'e'));
     env.writeBytes(3, bytes);
-    std::strcpy(CurrentLesson.header.Name, "Kept");
-    QVERIFY(!ReadLesson(3, true));
-    QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Kept"));
+    QVERIFY(!ReadLesson(3));
     QCOMPARE(env.problemTitles(), QStringList{"Problem 1: CAN'T FIND FILE"});
     QCOMPARE(env.readBytes(3).size(), 200 + 401 * 600);  // the file itself is untouched
   }
@@ -85,23 +85,24 @@ class TestLessonStore : public QObject {
     QTest::addColumn<int>("stored");
     QTest::addColumn<int>("read");
     QTest::addColumn<QByteArray>("category");
-    QTest::addColumn<QByteArray>("readCategory");
-    QTest::newRow("12 stays") << 12 << 12 << QByteArray("Science   ") << QByteArray("Science");
-    QTest::newRow("13") << 13 << 0 << QByteArray("   ") << QByteArray("");
-    QTest::newRow("127") << 127 << 0 << QByteArray("Art") << QByteArray("Art");
-    QTest::newRow("0xFF") << -1 << 0 << QByteArray("\tTab ") << QByteArray("\tTab");
-    QTest::newRow("0x80") << -128 << 0 << QByteArray("") << QByteArray("");
+    QTest::addColumn<QString>("readCategory");
+    QTest::newRow("12 stays") << 12 << 12 << QByteArray("Science   ") << QString("Science");
+    QTest::newRow("13") << 13 << 0 << QByteArray("   ") << QString("");
+    QTest::newRow("127") << 127 << 0 << QByteArray("Art") << QString("Art");
+    QTest::newRow("0xFF") << -1 << 0 << QByteArray("\tTab ") << QString("\tTab");
+    QTest::newRow("0x80") << -128 << 0 << QByteArray("") << QString("");
   }
   void normalisation() {
     QFETCH(int, stored);
     QFETCH(int, read);
     QFETCH(QByteArray, category);
-    QFETCH(QByteArray, readCategory);
+    QFETCH(QString, readCategory);
     StoreEnvironment env;
     env.writeBytes(1, HeaderBytes("L", category.constData(), int8_t(stored)));
-    QVERIFY(ReadLesson(1, true));
-    QCOMPARE(int(CurrentLesson.header.ColourIndex), read);
-    QCOMPARE(QByteArray(CurrentLesson.header.Category), readCategory);
+    const std::optional<Lesson> lesson = ReadLesson(1);
+    QVERIFY(lesson);
+    QCOMPARE(lesson->colour, read);
+    QCOMPARE(lesson->category, readCategory);
   }
 
   void fieldsWithoutTerminatorAreCutToTheirWidth() {
@@ -110,11 +111,13 @@ class TestLessonStore : public QObject {
     bytes[154] = 3;
     bytes.append(QByteArray(600, 'P'));  // nor in the entry
     env.writeBytes(2, bytes);
-    QVERIFY(ReadLesson(2, true));
-    QCOMPARE(std::strlen(CurrentLesson.header.Name), std::size_t(100));
-    QCOMPARE(std::strlen(CurrentLesson.header.Category), std::size_t(40));
-    QCOMPARE(std::strlen(CurrentLesson.entries[0].Title), std::size_t(60));
-    QCOMPARE(std::strlen(CurrentLesson.entries[0].Path), std::size_t(524));
+    const std::optional<Lesson> lesson = ReadLesson(2);
+    QVERIFY(lesson);
+    QCOMPARE(lesson->name, QString(100, 'N'));
+    QCOMPARE(lesson->category, QString(40, 'N'));
+    QCOMPARE(lesson->entries.size(), 1);
+    QCOMPARE(lesson->entries[0].title, QString(60, 'P'));
+    QCOMPARE(lesson->entries[0].path, QString(524, 'P'));
   }
 
   void byteIdenticalRoundTrip() {
@@ -140,30 +143,32 @@ class TestLessonStore : public QObject {
     bytes[12 + 100] = 0;
     bytes[113 + 40] = 0;
     env.writeBytes(9, bytes + QByteArray("partial record"));
-    QVERIFY(ReadLesson(9, true));
-    WriteLesson(9);
+    const std::optional<Lesson> lesson = ReadLesson(9);
+    QVERIFY(lesson);
+    QVERIFY(SaveLesson(9, *lesson).ok());
     QCOMPARE(env.readBytes(9), bytes);
   }
 
   void latin1TextRoundTrip() {
     StoreEnvironment env;
-    SetField(CurrentLesson.header.Name, QStringLiteral("Caf\u00e9 \u00bd"));
-    CurrentLesson.EntryCount = 0;
-    WriteLesson(4);
+    Lesson lesson;
+    lesson.name = QStringLiteral("Caf\u00e9 \u00bd");
+    QVERIFY(SaveLesson(4, lesson).ok());
     const QByteArray bytes = env.readBytes(4);
     QCOMPARE(bytes.size(), 200);
     QCOMPARE(bytes.mid(12, 7), QByteArray("Caf\xe9 \xbd\0", 7));
-    std::memset(&CurrentLesson, 0, sizeof CurrentLesson);
-    QVERIFY(ReadLesson(4, true));
-    QCOMPARE(FromAnsi(CurrentLesson.header.Name), QStringLiteral("Caf\u00e9 \u00bd"));
+    const std::optional<Lesson> read = ReadLesson(4);
+    QVERIFY(read);
+    QCOMPARE(read->name, QStringLiteral("Caf\u00e9 \u00bd"));
   }
 
   void writeCountsEntries() {
     StoreEnvironment env;
     env.writeLesson(1, {"Five", "", 0, {"a", "b", "c", "d", "e"}, {}});
-    QVERIFY(ReadLesson(1, true));
-    CurrentLesson.EntryCount -= 1;
-    WriteLesson(1);
+    std::optional<Lesson> lesson = ReadLesson(1);
+    QVERIFY(lesson);
+    lesson->entries.removeLast();
+    QVERIFY(SaveLesson(1, *lesson).ok());
     QCOMPARE(env.readBytes(1).size(), 200 + 4 * 600);
   }
 
@@ -176,34 +181,36 @@ class TestLessonStore : public QObject {
   void outOfRangeNumbersTouchNothing() {
     QFETCH(int, number);
     StoreEnvironment env;
-    std::strcpy(CurrentLesson.header.Name, "Mine");
-    CurrentLesson.header.ColourIndex = 99;  // not normalised: nothing was read
-    QVERIFY(!ReadLesson(uint16_t(number), true));
-    WriteLesson(uint16_t(number));
-    QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Mine"));
-    QCOMPARE(int(CurrentLesson.header.ColourIndex), 99);
+    Lesson mine;
+    mine.name = QStringLiteral("Mine");
+    QVERIFY(!ReadLesson(number));
+    QVERIFY(!HoldsLesson(number));
+    QVERIFY(!ReadLessonHeading(number));
+    const StoreOutcome saved = SaveLesson(number, mine);
+    QVERIFY(!saved.ok());
+    QCOMPARE(saved.slot, 0);
+    QCOMPARE(WriteLessonFile(number, LessonBytes(mine)), 0);
     QVERIFY(QDir(env.lessonFolder()).isEmpty());
     QVERIFY(env.problems.isEmpty());
   }
 
-  void existenceTestLeavesMemoryAlone() {
+  void existenceTestReadsNoLesson() {
     StoreEnvironment env;
     env.writeLesson(3, {"Other", "X", 4, {"x"}, {}});
-    std::strcpy(CurrentLesson.header.Name, "Mine");
-    CurrentLesson.EntryCount = 7;
-    QVERIFY(ReadLesson(3, false));
-    QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Mine"));
-    QCOMPARE(CurrentLesson.EntryCount, 7u);
+    env.writeBytes(4, QByteArray(199, 'x'));
+    QVERIFY(HoldsLesson(3));
+    QVERIFY(!HoldsLesson(4));
+    QVERIFY(!HoldsLesson(5));
   }
 
   void missingLessonIsReportedOnlyWhenAsked() {
     StoreEnvironment env;
     {
       const ProblemReportsOff quiet;
-      QVERIFY(!ReadLesson(12, true));
+      QVERIFY(!ReadLesson(12));
       QVERIFY(env.problems.isEmpty());
     }
-    QVERIFY(!ReadLesson(12, true));
+    QVERIFY(!ReadLesson(12));
     QCOMPARE(env.problems.size(), 1);
     const ProblemReport& report = env.problems[0];
     QCOMPARE(report.title, QStringLiteral("Problem 1: CAN'T FIND FILE"));
@@ -223,34 +230,34 @@ class TestLessonStore : public QObject {
     QCOMPARE(env.problemTitles(), QStringList{"Problem 2: CAN'T FIND FILE"});
     QVERIFY(CloseLessonFile());
     QVERIFY(!CloseLessonFile());
-    QVERIFY(ReadLesson(1, true));
+    QVERIFY(ReadLesson(1));
   }
 
   void missingFolderLosesNothing() {
     StoreEnvironment env;
     QVERIFY(QDir(env.lessonFolder()).removeRecursively());
-    std::strcpy(CurrentLesson.header.Name, "Unsaved");
-    CurrentLesson.EntryCount = 0;
-    WriteLesson(1);
+    Lesson unsaved;
+    unsaved.name = QStringLiteral("Unsaved");
+    QCOMPARE(WriteLessonFile(1, LessonBytes(unsaved)), 0);
     QCOMPARE(env.problemTitles(), QStringList{"Lesson not saved"});
     QVERIFY(env.problems[0].content.contains("The lesson \"Unsaved\" has NOT been saved."));
     QVERIFY(env.problems[0].content.contains("The lesson folder cannot be found."));
-    QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Unsaved"));
     QVERIFY(!QFileInfo::exists(env.lessonFolder()));  // the store never makes the folder
   }
 
   void lessonPathThatIsAFolderIsReported() {
     StoreEnvironment env;
     env.writeLesson(1, {"Original", "", 0, {"one", "two"}, {}});
-    QVERIFY(ReadLesson(1, true));
-    std::strcpy(CurrentLesson.header.Name, "Changed");
+    std::optional<Lesson> lesson = ReadLesson(1);
+    QVERIFY(lesson);
+    lesson->name = QStringLiteral("Changed");
     QFile::remove(env.lessonPath(1));
     QVERIFY(QDir().mkpath(env.lessonPath(1)));  // root ignores permissions, not a folder in the way
-    WriteLesson(1);
+    QCOMPARE(WriteLessonFile(1, LessonBytes(*lesson)), 0);
     QCOMPARE(env.problemTitles(), QStringList{"Lesson not saved"});
+    QVERIFY(env.problems[0].content.contains("The lesson \"Changed\" has NOT been saved."));
     QVERIFY(env.problems[0].content.contains(env.lessonPath(1)));
     QVERIFY(QFileInfo(env.lessonPath(1)).isDir());
-    QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Changed"));
   }
 
   void slotScans_data() {
@@ -360,7 +367,7 @@ class TestLessonStore : public QObject {
     // Without an installed reporter the store still refuses, and reports to no one.
     StoreEnvironment env;
     SetProblemReporter(nullptr);
-    QVERIFY(!ReadLesson(5, true));
+    QVERIFY(!ReadLesson(5));
     QVERIFY(env.problems.isEmpty());
   }
 };

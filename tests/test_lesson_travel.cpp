@@ -1,9 +1,9 @@
 // Lessons packed with their files on one computer and unpacked on another; hostile and damaged
 // packs refused with nothing written outside their own folder and nothing left behind.
 #include "IncomingLesson.h"
+#include "LessonImage.h"
 #include "LessonPackage.h"
 #include "LessonStore.h"
-#include "LessonText.h"
 #include "support/StoreEnvironment.h"
 
 #include <sys/stat.h>
@@ -141,14 +141,15 @@ void TestLessonTravel::packThenUnpackOnAnotherComputer() {
                          {QStringLiteral("Sheet"), QStringLiteral("Pie"), QStringLiteral("Site"),
                           QStringLiteral("Sheet 2")},
                          {sheet, picture, QStringLiteral("https://www.example.org/fractions"), sameName}});
-    QVERIFY(ReadLesson(1, true));
+    const std::optional<Lesson> lesson = ReadLesson(1);
+    QVERIFY(lesson);
     packedLessonFile = home.readBytes(1);
     for (const QString& path : {sheet, picture, sameName}) {
       QFile file(path);
       QVERIFY(file.open(QIODevice::ReadOnly));
       contents << file.readAll();
     }
-    const PackResult packed = PackLesson(CurrentLesson, archive);
+    const PackResult packed = PackLesson(*RecordOf(*lesson), archive);
     QVERIFY2(packed.written, qPrintable(packed.problem));
     QVERIFY(packed.missing.isEmpty());
     QCOMPARE(everythingUnder(carried.path()), QStringList{QStringLiteral("Fractions.orvane-lesson")});
@@ -162,14 +163,15 @@ void TestLessonTravel::packThenUnpackOnAnotherComputer() {
   QVERIFY2(unpacked.number != 0, qPrintable(unpacked.problem));
   QCOMPARE(unpacked.number, 2);
   QCOMPARE(unpacked.folder, QDir(school.lessonFolder()).filePath(QStringLiteral("Lesson files/Fractions")));
-  QVERIFY(ReadLesson(2, true));
-  QCOMPARE(FieldText(CurrentLesson.header.Name), QStringLiteral("Fractions"));
-  QCOMPARE(FieldText(CurrentLesson.header.Category), QStringLiteral("Maths"));
-  QCOMPARE(CurrentLesson.EntryCount, 4u);
-  QCOMPARE(FieldText(CurrentLesson.entries[2].Path), QStringLiteral("https://www.example.org/fractions"));
+  const std::optional<Lesson> lesson = ReadLesson(2);
+  QVERIFY(lesson);
+  QCOMPARE(lesson->name, QStringLiteral("Fractions"));
+  QCOMPARE(lesson->category, QStringLiteral("Maths"));
+  QCOMPARE(lesson->entries.size(), 4);
+  QCOMPARE(lesson->entries[2].path, QStringLiteral("https://www.example.org/fractions"));
   const int fileEntries[] = {0, 1, 3};
   for (int k = 0; k < 3; ++k) {
-    const QString path = FieldText(CurrentLesson.entries[fileEntries[k]].Path);
+    const QString path = lesson->entries[fileEntries[k]].path;
     QVERIFY2(path.startsWith(unpacked.folder + QLatin1Char('/')), qPrintable(path));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -194,26 +196,27 @@ void TestLessonTravel::missingFileIsNamedAndPackingGoesOn() {
   const QString gone = QDir(home.folder()).filePath(QStringLiteral("gone/away.doc"));
   home.writeLesson(
       1, {QStringLiteral("Gaps"), QString(), 0, {QStringLiteral("A"), QStringLiteral("B")}, {gone, present}});
-  QVERIFY(ReadLesson(1, true));
+  const std::optional<Lesson> lesson = ReadLesson(1);
+  QVERIFY(lesson);
   const QString archive = QDir(carried.path()).filePath(QStringLiteral("Gaps.orvane-lesson"));
-  const PackResult packed = PackLesson(CurrentLesson, archive);
+  const PackResult packed = PackLesson(*RecordOf(*lesson), archive);
   QVERIFY(packed.written);
   QCOMPARE(packed.missing, QStringList{gone});
 
   const UnpackResult unpacked = UnpackLesson(archive);
   QVERIFY2(unpacked.number != 0, qPrintable(unpacked.problem));
-  QVERIFY(ReadLesson(uint16_t(unpacked.number), true));
+  const std::optional<Lesson> read = ReadLesson(unpacked.number);
+  QVERIFY(read);
   // The missing file is wanted where it would have been unpacked, and the teacher is told of it.
-  QCOMPARE(FieldText(CurrentLesson.entries[0].Path), QDir(unpacked.folder).filePath("001/away.doc"));
-  QVERIFY(!QFileInfo::exists(FieldText(CurrentLesson.entries[0].Path)));
+  QCOMPARE(read->entries[0].path, QDir(unpacked.folder).filePath("001/away.doc"));
+  QVERIFY(!QFileInfo::exists(read->entries[0].path));
   QCOMPARE(unpacked.leftBehind.size(), 1);
   QCOMPARE(unpacked.leftBehind[0].row, 1);
   QCOMPARE(unpacked.leftBehind[0].title, QStringLiteral("A"));
   QCOMPARE(unpacked.leftBehind[0].path, gone);
   QCOMPARE(unpacked.filesUnpacked, 1);
-  QCOMPARE(QFileInfo(FieldText(CurrentLesson.entries[1].Path)).fileName(),
-           QStringLiteral("week 1_ here_.txt"));
-  QCOMPARE(QFileInfo(FieldText(CurrentLesson.entries[1].Path)).size(), 50);
+  QCOMPARE(QFileInfo(read->entries[1].path).fileName(), QStringLiteral("week 1_ here_.txt"));
+  QCOMPARE(QFileInfo(read->entries[1].path).size(), 50);
 }
 
 void TestLessonTravel::sameNameInLibraryGetsANumber() {
@@ -224,21 +227,22 @@ void TestLessonTravel::sameNameInLibraryGetsANumber() {
                        0,
                        {QStringLiteral("A")},
                        {home.makeFile(QStringLiteral("a.txt"))}});
-  QVERIFY(ReadLesson(1, true));
+  const std::optional<Lesson> lesson = ReadLesson(1);
+  QVERIFY(lesson);
   const QString archive = QDir(carried.path()).filePath(QStringLiteral("Birds.orvane-lesson"));
-  QVERIFY(PackLesson(CurrentLesson, archive).written);
+  QVERIFY(PackLesson(*RecordOf(*lesson), archive).written);
   const UnpackResult first = UnpackLesson(archive);
   const UnpackResult second = UnpackLesson(archive);
   QCOMPARE(first.number, 2);
   QCOMPARE(second.number, 3);
   QVERIFY(first.folder != second.folder);
-  LessonHeader header;
-  QVERIFY(ReadLessonHeader(2, header));
-  QCOMPARE(FieldText(header.Name), QStringLiteral("Birds (2)"));
-  QVERIFY(ReadLessonHeader(3, header));
-  QCOMPARE(FieldText(header.Name), QStringLiteral("Birds (3)"));
-  QVERIFY(ReadLessonHeader(1, header));
-  QCOMPARE(FieldText(header.Name), QStringLiteral("Birds"));
+  const auto nameOf = [](int number) {
+    const std::optional<Lesson> heading = ReadLessonHeading(number);
+    return heading ? heading->name : QStringLiteral("(no lesson)");
+  };
+  QCOMPARE(nameOf(2), QStringLiteral("Birds (2)"));
+  QCOMPARE(nameOf(3), QStringLiteral("Birds (3)"));
+  QCOMPARE(nameOf(1), QStringLiteral("Birds"));
 }
 
 void TestLessonTravel::packingIsFollowedAndCanBeStopped_data() {
@@ -258,10 +262,11 @@ void TestLessonTravel::packingIsFollowedAndCanBeStopped() {
                        {QStringLiteral("A"), QStringLiteral("B")},
                        {home.makeFile(QStringLiteral("film.mp4"), 8 * 1024 * 1024),
                         home.makeFile(QStringLiteral("film2.mp4"), 8 * 1024 * 1024)}});
-  QVERIFY(ReadLesson(1, true));
+  const std::optional<Lesson> lesson = ReadLesson(1);
+  QVERIFY(lesson);
   const QString archive = QDir(carried.path()).filePath(QStringLiteral("Film.orvane-lesson"));
   QList<double> told;
-  const PackResult packed = PackLesson(CurrentLesson, archive, [&](double done) {
+  const PackResult packed = PackLesson(*RecordOf(*lesson), archive, [&](double done) {
     told.append(done);
     return told.size() != stopAtCall;
   });
@@ -294,9 +299,10 @@ void TestLessonTravel::lessonTooLargeToUnpackIsNotPacked() {
   }
   home.writeLesson(
       1, {QStringLiteral("Films"), QString(), 0, {QStringLiteral("A"), QStringLiteral("B")}, paths});
-  QVERIFY(ReadLesson(1, true));
+  const std::optional<Lesson> lesson = ReadLesson(1);
+  QVERIFY(lesson);
   const PackResult packed =
-      PackLesson(CurrentLesson, QDir(carried.path()).filePath(QStringLiteral("Films.orvane-lesson")));
+      PackLesson(*RecordOf(*lesson), QDir(carried.path()).filePath(QStringLiteral("Films.orvane-lesson")));
   QVERIFY(!packed.written);
   QVERIFY2(packed.problem.contains(QStringLiteral("at most 4 GB")), qPrintable(packed.problem));
   QCOMPARE(everythingUnder(carried.path()), QStringList());
@@ -474,12 +480,13 @@ void TestLessonTravel::entryWithoutItsFileNeverPointsAtThisComputer() {
                          {"files/002/notes.txt", "some notes"}});
   const UnpackResult unpacked = UnpackLesson(archive);
   QVERIFY2(unpacked.number != 0, qPrintable(unpacked.problem));
-  QVERIFY(ReadLesson(uint16_t(unpacked.number), true));
-  const QString unpackedPath = FieldText(CurrentLesson.entries[0].Path);
+  const std::optional<Lesson> read = ReadLesson(unpacked.number);
+  QVERIFY(read);
+  const QString unpackedPath = read->entries[0].path;
   const bool leftBehind = expected.startsWith(QLatin1String("own:"));
   if (leftBehind) expected = QDir(unpacked.folder).filePath(expected.mid(4));
   QCOMPARE(unpackedPath, expected);
-  QCOMPARE(FieldText(CurrentLesson.entries[0].Title), QStringLiteral("Entry 1"));
+  QCOMPARE(read->entries[0].title, QStringLiteral("Entry 1"));
   if (leftBehind) {
     QVERIFY(!QFileInfo::exists(unpackedPath));
     QCOMPARE(unpacked.leftBehind.size(), 1);
@@ -510,9 +517,10 @@ void TestLessonTravel::lessonWithoutFilesGetsNoFolder() {
                                            "Lessons/Earlier versions/LES_001 last save.txt"};
   after.sort();
   QCOMPARE(everythingUnder(school.folder()), after);
-  QVERIFY(ReadLesson(1, true));
-  QCOMPARE(CurrentLesson.EntryCount, 2u);
-  QCOMPARE(FieldText(CurrentLesson.entries[1].Path), QStringLiteral("https://www.example.org"));
+  const std::optional<Lesson> read = ReadLesson(1);
+  QVERIFY(read);
+  QCOMPARE(read->entries.size(), 2);
+  QCOMPARE(read->entries[1].path, QStringLiteral("https://www.example.org"));
 }
 
 // A file handed to Orvane as a lesson is told by what it holds, not by its name.

@@ -42,13 +42,16 @@ QByteArray bytesOf(const LessonContent& lesson) {
   return bytes;
 }
 
-// Saves `lesson` as lesson n the way every screen saves: from memory, through SaveLesson.
+// `content` as a lesson made in Orvane.
+Lesson lessonOf(const LessonContent& content) {
+  Lesson lesson{content.name, content.category, content.colour, {}, {}, {}};
+  for (const QString& title : content.titles) lesson.entries.append({title, title});
+  return lesson;
+}
+
+// Saves `lesson` as lesson n the way every screen saves: through SaveLesson.
 void save(int number, const LessonContent& lesson) {
-  const QByteArray bytes = bytesOf(lesson);
-  std::memset(&CurrentLesson, 0, sizeof CurrentLesson);
-  std::memcpy(&CurrentLesson, bytes.constData(), std::size_t(bytes.size()));
-  CurrentLesson.EntryCount = uint32_t((bytes.size() - HeaderSize) / EntrySize);
-  QCOMPARE(SaveLesson(uint16_t(number)).slot, number);
+  QCOMPARE(SaveLesson(number, lessonOf(lesson)).slot, number);
 }
 
 QByteArray fileBytes(const QString& path) {
@@ -165,7 +168,7 @@ class TestLessonVersions : public QObject {
       QVERIFY(file.open(QIODevice::ReadWrite));
       QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
     }
-    QVERIFY(ReadLesson(2, true));
+    QVERIFY(ReadLesson(2));
     save(2, content(1));
     const QList<LessonVersion> versions = ListLessonVersions(2);
     QCOMPARE(names(versions), QStringList{"Version 9"});
@@ -232,10 +235,9 @@ class TestLessonVersions : public QObject {
     const LessonVersion oldest = ListLessonVersions(5).last();
     const QByteArray restored = fileBytes(oldest.path);
     QCOMPARE(oldest.name, QStringLiteral("Version 0"));
-    // What the screens work on stays as it was.
+    // The other lessons stay as they were.
     save(1, content(42));
-    CurrentLessonNumber = 1;
-    const QByteArray inMemory(reinterpret_cast<const char*>(&CurrentLesson), sizeof CurrentLesson);
+    const QByteArray lesson1 = env.readBytes(1);
 
     SetLessonVersionsClock(Now.addSecs(300));
     const RestoreOutcome outcome = RestoreLessonVersion(5, oldest.path);
@@ -246,8 +248,8 @@ class TestLessonVersions : public QObject {
     const QList<LessonVersion> versions = ListLessonVersions(5);
     QCOMPARE(names(versions), (QStringList{"Version 2", "Version 1", "Version 0"}));
     QCOMPARE(fileBytes(versions[0].path), current);
-    QCOMPARE(CurrentLessonNumber, 1);
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(&CurrentLesson), sizeof CurrentLesson), inMemory);
+    QCOMPARE(env.readBytes(1), lesson1);
+    QVERIFY(ListLessonVersions(1).isEmpty());
 
     // Restoring what the lesson already holds writes nothing and keeps no version.
     const RestoreOutcome again = RestoreLessonVersion(5, versions[2].path);
@@ -308,9 +310,7 @@ class TestLessonVersions : public QObject {
   void missingLessonFolderIsNotMade() {
     TestEnvironment env;
     QVERIFY(QDir(env.lessonFolder()).removeRecursively());
-    const QByteArray bytes = bytesOf(content(1));
-    std::memcpy(&CurrentLesson, bytes.constData(), std::size_t(bytes.size()));
-    const StoreOutcome saved = SaveLesson(8);
+    const StoreOutcome saved = SaveLesson(8, lessonOf(content(1)));
     QCOMPARE(saved.slot, 0);
     QCOMPARE(saved.problem, StoreProblem::FolderMissing);
     QVERIFY(!QFileInfo::exists(env.lessonFolder()));
@@ -350,7 +350,7 @@ class TestLessonVersions : public QObject {
     SetLessonVersionsClock(Now.addSecs(120));
     save(3, content(2));
     env.writeLesson(3, content(3, 2));  // by an older copy, just now
-    QVERIFY(ReadLesson(3, true));
+    QVERIFY(ReadLesson(3));
     save(3, content(4, 0));
     LessonVersionsDialog dialog(3, QStringLiteral("Version 4"));
     dialog.show();

@@ -3,10 +3,13 @@
 #include "Colours.h"
 #include "ControlNames.h"
 #include "ElidedName.h"
+#include "LessonImage.h"
 #include "LessonStore.h"
 #include "LibraryGrid.h"
 #include "LibraryScan.h"
 #include "LibraryWindow.h"
+#include "Screens.h"
+#include "support/LessonScreens.h"
 #include "support/TestEnvironment.h"
 #include "support/WhenModal.h"
 
@@ -161,14 +164,14 @@ class TestLibrary : public QObject {
   void emptyFolder() {
     TestEnvironment env;
     // The lesson being worked on is left as it is.
-    std::strcpy(CurrentLesson.header.Category, "Art   ");
-    CurrentLesson.header.ColourIndex = 40;
+    App().work.lesson.category = QStringLiteral("Art   ");
+    App().work.lesson.colour = 40;
     LibraryWindow library;
     library.show();
     QCOMPARE(library.lessonGrid()->topLevelItemCount(), 0);
     QCOMPARE(categoryList(), QStringList());
-    QCOMPARE(QByteArray(CurrentLesson.header.Category), QByteArray("Art   "));
-    QCOMPARE(int(CurrentLesson.header.ColourIndex), 40);
+    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.Category), QByteArray("Art   "));
+    QCOMPARE(int(App().work.lesson.colour), 40);
   }
 
   void lessonColours() {
@@ -346,15 +349,15 @@ class TestLibrary : public QObject {
     env.writeBytes(6, QByteArray(199, 'x'));                        // too short to be a lesson
     env.writeBytes(8, QByteArray(200 + 401 * 600, '\0'));           // more than memory holds
     QDir(env.lessonFolder()).mkdir(QStringLiteral("LES_009.VQL"));  // not a file
-    CurrentLessonNumber = 2;
-    QVERIFY(ReadLesson(2, true));
+    App().work.number = 2;
+    QVERIFY(ReadWorkingLesson(2));
     LibraryWindow library;
     library.fillLibrary();
     QCOMPARE(listed(library.lessonGrid()),
              (QStringList{" - No specific category (2)", "  Highest good #5", "  Long lesson #2"}));
-    QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Long lesson"));
-    QCOMPARE(CurrentLesson.EntryCount, 9u);
-    QCOMPARE(CurrentLessonNumber, 2);
+    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.Name), QByteArray("Long lesson"));
+    QCOMPARE(App().work.lesson.entries.size(), 9u);
+    QCOMPARE(App().work.number, 2);
     QVERIFY(ProblemReportsOn());
     QVERIFY(env.messages.isEmpty());  // unreadable slots are skipped silently
   }

@@ -1,7 +1,8 @@
 // The header-only read that the library's scan uses: it accepts exactly the files a full read
-// accepts, normalises the header the same way, and leaves the lesson in memory alone.
+// accepts, normalises the header the same way, and reads no entries.
 #include "LessonStore.h"
 #include "LibraryScan.h"
+#include "Screens.h"
 #include "support/StoreEnvironment.h"
 #include "support/TestEnvironment.h"
 
@@ -15,28 +16,27 @@ class TestLibraryStore : public QObject {
   void acceptsWhatAFullReadAccepts_data() {
     QTest::addColumn<int>("size");
     QTest::addColumn<bool>("isLesson");
-    QTest::addColumn<QByteArray>("name");  // in the header read into, left alone when refused
-    QTest::newRow("empty") << 0 << false << QByteArray("untouched");
-    QTest::newRow("199 bytes") << 199 << false << QByteArray("untouched");
-    QTest::newRow("header only") << 200 << true << QByteArray("Circuits");
-    QTest::newRow("200+599") << 200 + 599 << true << QByteArray("Circuits");
-    QTest::newRow("400 records") << 200 + 400 * 600 << true << QByteArray("Circuits");
-    QTest::newRow("401 records") << 200 + 401 * 600 << false << QByteArray("untouched");
+    QTest::addColumn<QString>("name");  // in the heading read; none when refused
+    QTest::newRow("empty") << 0 << false << QString();
+    QTest::newRow("199 bytes") << 199 << false << QString();
+    QTest::newRow("header only") << 200 << true << QString("Circuits");
+    QTest::newRow("200+599") << 200 + 599 << true << QString("Circuits");
+    QTest::newRow("400 records") << 200 + 400 * 600 << true << QString("Circuits");
+    QTest::newRow("401 records") << 200 + 401 * 600 << false << QString();
   }
   void acceptsWhatAFullReadAccepts() {
     QFETCH(int, size);
     QFETCH(bool, isLesson);
-    QFETCH(QByteArray, name);
+    QFETCH(QString, name);
     StoreEnvironment env;
     const ProblemReportsOff quiet;
     QByteArray bytes = HeaderBytes("Circuits", "Physics", 4);
     bytes.resize(size, 'e');
     env.writeBytes(7, bytes);
-    LessonHeader header{};
-    std::strcpy(header.Name, "untouched");
-    QCOMPARE(ReadLessonHeader(7, header), isLesson);
-    QCOMPARE(ReadLesson(7, true), isLesson);
-    QCOMPARE(QByteArray(header.Name), name);
+    const std::optional<Lesson> heading = ReadLessonHeading(7);
+    QCOMPARE(heading.has_value(), isLesson);
+    QCOMPARE(ReadLesson(7).has_value(), isLesson);
+    QCOMPARE(heading ? heading->name : QString(), name);
     QVERIFY(env.problems.isEmpty());
   }
 
@@ -44,18 +44,16 @@ class TestLibraryStore : public QObject {
     StoreEnvironment env;
     const ProblemReportsOff quiet;
     QDir(env.lessonFolder()).mkdir(QStringLiteral("LES_004.VQL"));
-    LessonHeader header{};
-    QVERIFY(!ReadLessonHeader(4, header));  // a folder of that name
-    QVERIFY(!ReadLessonHeader(5, header));  // no file
-    QVERIFY(!ReadLessonHeader(0, header));
-    QVERIFY(!ReadLessonHeader(1001, header));
+    QVERIFY(!ReadLessonHeading(4));  // a folder of that name
+    QVERIFY(!ReadLessonHeading(5));  // no file
+    QVERIFY(!ReadLessonHeading(0));
+    QVERIFY(!ReadLessonHeading(1001));
     QVERIFY(env.problems.isEmpty());
   }
 
   void reportsAsAFullReadDoes() {
     StoreEnvironment env;
-    LessonHeader header{};
-    QVERIFY(!ReadLessonHeader(12, header));
+    QVERIFY(!ReadLessonHeading(12));
     QCOMPARE(env.problemTitles(), QStringList{"Problem 1: CAN'T FIND FILE"});
     QVERIFY(env.problems[0].content.contains(QStringLiteral("LES_012.VQL")));
   }
@@ -64,25 +62,29 @@ class TestLibraryStore : public QObject {
     QTest::addColumn<int>("colour");
     QTest::addColumn<QByteArray>("category");
     QTest::addColumn<int>("readColour");
-    QTest::addColumn<QByteArray>("readCategory");
-    QTest::newRow("in range") << 12 << QByteArray("Science") << 12 << QByteArray("Science");
-    QTest::newRow("13") << 13 << QByteArray("Science   ") << 0 << QByteArray("Science");
-    QTest::newRow("127") << 127 << QByteArray("   ") << 0 << QByteArray("");
-    QTest::newRow("0xFF") << -1 << QByteArray("Art\t ") << 0 << QByteArray("Art\t");
+    QTest::addColumn<QString>("readCategory");
+    QTest::newRow("in range") << 12 << QByteArray("Science") << 12 << QString("Science");
+    QTest::newRow("13") << 13 << QByteArray("Science   ") << 0 << QString("Science");
+    QTest::newRow("127") << 127 << QByteArray("   ") << 0 << QString("");
+    QTest::newRow("0xFF") << -1 << QByteArray("Art\t ") << 0 << QString("Art\t");
   }
   void normalisesLikeAFullRead() {
     QFETCH(int, colour);
     QFETCH(QByteArray, category);
     QFETCH(int, readColour);
-    QFETCH(QByteArray, readCategory);
+    QFETCH(QString, readCategory);
     StoreEnvironment env;
     env.writeBytes(3, HeaderBytes("Topic", category.constData(), static_cast<int8_t>(colour)));
-    LessonHeader header{};
-    QVERIFY(ReadLessonHeader(3, header));
-    QCOMPARE(int(header.ColourIndex), readColour);
-    QCOMPARE(QByteArray(header.Category), readCategory);
-    QVERIFY(ReadLesson(3, true));
-    QCOMPARE(std::memcmp(&header, &CurrentLesson.header, sizeof header), 0);
+    const std::optional<Lesson> heading = ReadLessonHeading(3);
+    QVERIFY(heading);
+    QCOMPARE(heading->colour, readColour);
+    QCOMPARE(heading->category, readCategory);
+    const std::optional<Lesson> full = ReadLesson(3);
+    QVERIFY(full);
+    QCOMPARE(heading->name, full->name);
+    QCOMPARE(heading->category, full->category);
+    QCOMPARE(heading->colour, full->colour);
+    QCOMPARE(heading->headerBytes, full->headerBytes);
   }
 
   void damagedFieldsAreCutToTheirWidth() {
@@ -90,30 +92,27 @@ class TestLibraryStore : public QObject {
     QByteArray bytes(200, 'N');
     bytes[154] = 2;
     env.writeBytes(1, bytes);
-    LessonHeader header{};
-    QVERIFY(ReadLessonHeader(1, header));
-    QCOMPARE(std::strlen(header.Name), std::size_t(100));
-    QCOMPARE(std::strlen(header.Category), std::size_t(40));
+    const std::optional<Lesson> heading = ReadLessonHeading(1);
+    QVERIFY(heading);
+    QCOMPARE(heading->name, QString(100, 'N'));
+    QCOMPARE(heading->category, QString(40, 'N'));
   }
 
-  void lessonInMemoryUntouched() {
+  void headingHoldsNoEntries() {
     StoreEnvironment env;
     QByteArray bytes = HeaderBytes("On disk", "Disk", 3);
     bytes.append(QByteArray(600 * 2, 'e'));
     env.writeBytes(2, bytes);
-    std::strcpy(CurrentLesson.header.Name, "In memory");
-    std::strcpy(CurrentLesson.header.Category, "Kept   ");
-    CurrentLesson.header.ColourIndex = 55;
-    CurrentLesson.EntryCount = 5;
-    static LessonRecord before;
-    std::memcpy(&before, &CurrentLesson, sizeof before);
-    LessonHeader header{};
-    QVERIFY(ReadLessonHeader(2, header));
-    QCOMPARE(std::memcmp(&before, &CurrentLesson, sizeof before), 0);
+    const std::optional<Lesson> heading = ReadLessonHeading(2);
+    QVERIFY(heading);
+    QCOMPARE(heading->name, QStringLiteral("On disk"));
+    QCOMPARE(heading->category, QStringLiteral("Disk"));
+    QCOMPARE(heading->colour, 3);
+    QVERIFY(heading->entries.isEmpty());
   }
 
   // The library's scan reads what the listing names and nothing that is no lesson; stopped part of
-  // the way (its window closed), it leaves memory as a finished scan does.
+  // the way (its window closed), it leaves the working lesson alone as a finished scan does.
   void scanInSteps_data() {
     QTest::addColumn<int>("steps");  // taken before the scan is dropped; -1: to its end
     QTest::newRow("finished") << -1;
@@ -128,7 +127,8 @@ class TestLibraryStore : public QObject {
     QVERIFY(QDir(env.lessonFolder()).mkdir("LES_005.VQL"));
     env.writeLesson(7, LessonContent{"Seven", "Art", 2, {"a", "b", "c"}, {}});
     env.writeLesson(1000, LessonContent{"Thousand", "Art", 3, {"x", "y"}, {}});
-    std::strcpy(CurrentLesson.header.Name, "Before");
+    App().work.number = 7;
+    App().work.lesson.name = QStringLiteral("Before");
     {
       LibraryScanner scanner;
       QVERIFY(!ProblemReportsOn());
@@ -144,7 +144,8 @@ class TestLibraryStore : public QObject {
       }
     }
     QVERIFY(ProblemReportsOn());
-    QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Before"));  // headers only are read
+    QCOMPARE(App().work.number, 7);
+    QCOMPARE(App().work.lesson.name, QStringLiteral("Before"));
     QVERIFY(env.messages.isEmpty());
   }
 

@@ -6,6 +6,7 @@
 #include "LessonStore.h"
 #include "MessageBox.h"
 #include "TaskDialog.h"
+#include "support/LessonScreens.h"
 #include "support/TestEnvironment.h"
 #include "support/WhenModal.h"
 
@@ -291,7 +292,7 @@ class TestMessageBox : public QObject {
   // The store's problem reports, as Orvane shows them: a plain message with OK, and no alert.
   void problemReportIsAPlainMessage() {
     TestEnvironment env;
-    QVERIFY(!ReadLesson(12, true));
+    QVERIFY(!ReadWorkingLesson(12));
     QCOMPARE(env.messages.size(), 1);
     const Message& m = env.messages[0];
     QCOMPARE(m.instruction, QStringLiteral("Problem 1: CAN'T FIND FILE"));

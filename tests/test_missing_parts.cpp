@@ -49,18 +49,18 @@ class TestMissingParts : public QObject {
     env.writeLesson(1, {"Owls", "Science", 0, {"Fractions", "Owl"}, {pdf, picture}});
 
     QVERIFY(StartOrvane());
-    QVERIFY(IntroF->isVisible());
+    QVERIFY(App().opening->isVisible());
 
     // Unpacking, from the opening screen.
     env.chosenFiles << env.makeFile("Trip.orvane-lesson", 200);
-    Click(IntroF, "UnpackButton");
+    Click(App().opening, "UnpackButton");
     expectMessage(env, "Lesson not unpacked", "packing and unpacking lessons");
     QVERIFY(!QFileInfo::exists(LessonFilePath(2)));
 
     // Packing, from the Setup screen: no file is asked for.
-    CurrentLessonNumber = 1;
+    App().work.number = 1;
     {
-      SetupScreen setup(IntroF);
+      SetupScreen setup(App().opening, App().work);
       ConnectSetupScreen(&setup);
       setup.show();
       bool asked = false;

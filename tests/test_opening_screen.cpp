@@ -1,6 +1,7 @@
 // The opening screen and the end screen, driven offscreen through the platform hooks.
 #include "EndScreen.h"
 #include "ErrorHandler.h"
+#include "LessonImage.h"
 #include "LessonPackage.h"
 #include "LessonStore.h"
 #include "LessonText.h"
@@ -8,6 +9,7 @@
 #include "Screens.h"
 #include "SetupScreen.h"
 #include "support/Controls.h"
+#include "support/LessonScreens.h"
 #include "support/TestEnvironment.h"
 #include "support/WhenModal.h"
 
@@ -62,22 +64,22 @@ class TestOpeningScreen : public QObject {
     QTemporaryDir stick;
     const QString archive = QDir(stick.path()).filePath("Owls.orvane-lesson");
     env.writeLesson(1, {"Owls", "Science", 0, {"Notes"}, {env.makeFile("notes.txt", 40)}});
-    QVERIFY(ReadLesson(1, true));
-    QVERIFY(PackLesson(CurrentLesson, archive).written);
+    QVERIFY(ReadWorkingLesson(1));
+    QVERIFY(PackLesson(*RecordOf(App().work.lesson), archive).written);
     OpeningScreen intro;
-    IntroF = &intro;
+    App().opening = &intro;
     intro.show();
     env.chosenFiles << archive;
     QString shownName;
     WhenModalShows<SetupScreen>(
         [&](SetupScreen* setup) { shownName = setup->findChild<QLabel*>("HTMLName")->text(); });
     QTest::mouseClick(ButtonOf(&intro, "UnpackButton"), Qt::LeftButton);
-    IntroF = nullptr;
+    App().opening = nullptr;
     QCOMPARE(env.messageTitles(), QStringList{"Lesson unpacked"});
     QVERIFY2(shownName.contains("Owls (2)"), qPrintable(shownName));
-    QVERIFY(ReadLesson(2, true));
-    QVERIFY(FieldText(CurrentLesson.entries[0].Path)
-                .startsWith(QDir(env.lessonFolder()).filePath("Lesson files/Owls (2)/")));
+    QVERIFY(ReadWorkingLesson(2));
+    QVERIFY(App().work.lesson.entries[0].path.startsWith(
+        QDir(env.lessonFolder()).filePath("Lesson files/Owls (2)/")));
   }
 
   void damagedPackIsExplained() {
@@ -89,11 +91,11 @@ class TestOpeningScreen : public QObject {
     file.write("PK this is not a lesson");
     file.close();
     OpeningScreen intro;
-    IntroF = &intro;
+    App().opening = &intro;
     intro.show();
     env.chosenFiles << archive;
     QTest::mouseClick(ButtonOf(&intro, "UnpackButton"), Qt::LeftButton);
-    IntroF = nullptr;
+    App().opening = nullptr;
     QCOMPARE(env.messageTitles(), QStringList{"Lesson not unpacked"});
     QVERIFY(env.messages.first().content.contains("Broken.orvane-lesson"));
     QVERIFY(!AnyLessonExists());
@@ -104,11 +106,11 @@ class TestOpeningScreen : public QObject {
   void unpackRefusesWhatIsNoLesson() {
     TestEnvironment env;
     OpeningScreen intro;
-    IntroF = &intro;
+    App().opening = &intro;
     intro.show();
     env.chosenFiles << env.makeFile("notes.txt", 3000);
     QTest::mouseClick(ButtonOf(&intro, "UnpackButton"), Qt::LeftButton);
-    IntroF = nullptr;
+    App().opening = nullptr;
     QCOMPARE(env.messageTitles(), QStringList{"Not an Orvane lesson"});
     QVERIFY(env.messages.first().content.contains("notes.txt"));
     QVERIFY(!AnyLessonExists());
@@ -150,15 +152,15 @@ class TestOpeningScreen : public QObject {
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write(settings);
     }
-    CurrentLessonNumber = 77;
+    App().work.number = 77;
     OpeningScreen intro;
     intro.show();
-    QCOMPARE(CurrentLessonNumber, current);
+    QCOMPARE(App().work.number, current);
     // Only the first showing reads it.
-    CurrentLessonNumber = 9;
+    App().work.number = 9;
     intro.hide();
     intro.show();
-    QCOMPARE(CurrentLessonNumber, 9);
+    QCOMPARE(App().work.number, 9);
   }
 
   // The help file's path reaches the desktop exactly as it is, whatever script the folders of a
@@ -290,7 +292,7 @@ class TestOpeningScreen : public QObject {
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write("[Other]\nKey=1\n");
     }
-    CurrentLessonNumber = 37;
+    App().work.number = 37;
     EndScreen screen;
     screen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen));

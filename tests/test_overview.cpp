@@ -2,11 +2,14 @@
 // blank name, texts a lesson cannot store, the colour list, the categories offered, a full library.
 #include "HtmlComboBox.h"
 #include "HtmlItemDelegate.h"
+#include "LessonImage.h"
 #include "LessonOverview.h"
 #include "LessonOverviewDialog.h"
 #include "LessonStore.h"
 #include "LibraryGrid.h"
 #include "LibraryWindow.h"
+#include "Screens.h"
+#include "support/LessonScreens.h"
 #include "support/TestEnvironment.h"
 #include "support/WhenModal.h"
 
@@ -26,14 +29,14 @@ namespace {
 // Asks as the screens do, and puts the answer into the lesson in memory as they do.
 std::optional<LessonOverview> askAndApply(OverviewMode mode, const LessonOverview& initial) {
   std::optional<LessonOverview> answer = AskLessonOverview(nullptr, mode, initial);
-  if (answer) SetOverview(CurrentLesson.header, *answer);
+  if (answer) SetOverview(App().work.lesson, *answer);
   return answer;
 }
 
 // What the change mode starts from: the current lesson as its file holds it.
 LessonOverview currentOnFile() {
-  ReadLesson(static_cast<uint16_t>(CurrentLessonNumber), true);
-  return OverviewOf(CurrentLesson.header);
+  ReadWorkingLesson(App().work.number);
+  return OverviewOf(App().work.lesson);
 }
 
 // Picks a colour the way the teacher does: open the list, click the item.
@@ -205,9 +208,9 @@ class TestOverview : public QObject {
     QCOMPARE(answer->name, QStringLiteral("Rivers and streams  "));  // as typed, no trimming
     QCOMPARE(answer->category, QStringLiteral("Water cycle"));
     QCOMPARE(answer->colour, 11);
-    QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Rivers and streams  "));
-    QCOMPARE(QByteArray(CurrentLesson.header.Category), QByteArray("Water cycle"));
-    QCOMPARE(int(CurrentLesson.header.ColourIndex), 11);
+    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.Name), QByteArray("Rivers and streams  "));
+    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.Category), QByteArray("Water cycle"));
+    QCOMPARE(int(App().work.lesson.colour), 11);
     QVERIFY(env.messages.isEmpty());
   }
 
@@ -215,7 +218,7 @@ class TestOverview : public QObject {
     TestEnvironment env;
     writeLesson(env, 2, "Volcanoes", "Geography", 8, 4);
     writeLesson(env, 5, "Highest", "Other", 1, 2);
-    CurrentLessonNumber = 2;
+    App().work.number = 2;
     WhenModalShows<LessonOverviewDialog>([](LessonOverviewDialog* dialog) {
       QCOMPARE(dialog->nameEdit()->text(), QStringLiteral("Volcanoes"));
       QCOMPARE(dialog->categoryBox()->currentText(), QStringLiteral("Geography"));
@@ -230,15 +233,15 @@ class TestOverview : public QObject {
     QCOMPARE(answer->colour, 8);
     // The scan of the categories leaves the lesson in memory alone: its own entries, not the
     // highest's.
-    QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Volcanoes"));
-    QCOMPARE(CurrentLesson.EntryCount, 4u);
-    QCOMPARE(QByteArray(CurrentLesson.entries[3].Title), QByteArray("Volcanoes 4"));
+    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.Name), QByteArray("Volcanoes"));
+    QCOMPARE(App().work.lesson.entries.size(), 4u);
+    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->entries[3].Title), QByteArray("Volcanoes 4"));
   }
 
   void emptyCategoryStoredAsOneSpace() {
     TestEnvironment env;
     writeLesson(env, 1, "Welcome", "", 0);
-    CurrentLessonNumber = 1;
+    App().work.number = 1;
     WhenModalShows<LessonOverviewDialog>([](LessonOverviewDialog* dialog) {
       QCOMPARE(dialog->categoryBox()->currentText(), QString());
       QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
@@ -246,8 +249,8 @@ class TestOverview : public QObject {
     const auto answer = askAndApply(OverviewMode::ChangeLesson, currentOnFile());
     QVERIFY(answer);
     QCOMPARE(answer->category, QStringLiteral(" "));
-    QCOMPARE(QByteArray(CurrentLesson.header.Category), QByteArray(" "));
-    WriteLesson(1);
+    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.Category), QByteArray(" "));
+    QVERIFY(SaveLesson(1, App().work.lesson).ok());
     LibraryWindow library;
     library.fillLibrary();
     QCOMPARE(library.lessonGrid()->topLevelItem(0)->text(0), QStringLiteral(" - No specific category (1)"));
@@ -260,11 +263,11 @@ class TestOverview : public QObject {
       QCOMPARE(dialog->nameEdit()->palette().color(QPalette::Text), QColor(0x80, 0x00, 0x00));
       QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
     });
-    CurrentLesson.header.ColourIndex = 9;
+    App().work.lesson.colour = 9;
     const auto answer = askAndApply(OverviewMode::NewLesson, {"Lesson", "", 20});
     QVERIFY(answer);
     QCOMPARE(answer->colour, 0);
-    QCOMPARE(int(CurrentLesson.header.ColourIndex), 0);
+    QCOMPARE(int(App().work.lesson.colour), 0);
   }
 
   void nameOfSpacesIsAName() {
@@ -272,7 +275,7 @@ class TestOverview : public QObject {
     WhenModalShows<LessonOverviewDialog>(
         [](LessonOverviewDialog* dialog) { QTest::mouseClick(dialog->okButton(), Qt::LeftButton); });
     QVERIFY(askAndApply(OverviewMode::NewLesson, {"   ", "", 0}));
-    QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("   "));
+    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.Name), QByteArray("   "));
     QVERIFY(env.messages.isEmpty());
   }
 
@@ -292,10 +295,10 @@ class TestOverview : public QObject {
     QFETCH(QStringList, said);
     TestEnvironment env;
     writeLesson(env, 1, "Volcanoes", "Geography", 8);
-    CurrentLessonNumber = 1;
+    App().work.number = 1;
     Snapshot shown{};
     WhenModalShows<LessonOverviewDialog>([&](LessonOverviewDialog* dialog) {
-      shown.header = CurrentLesson.header;
+      shown.header = RecordOf(App().work.lesson)->header;
       QTest::keyClicks(dialog->nameEdit(), " and lava");
       chooseColour(dialog->colourBox(), 6);
       if (how == "Cancel")
@@ -308,8 +311,8 @@ class TestOverview : public QObject {
     const LessonOverview onFile = currentOnFile();
     const LessonOverview initial = mode == 1 ? onFile : LessonOverview{"Volcanoes", "", 0};
     QVERIFY(!askAndApply(OverviewMode(mode), initial));
-    QVERIFY(shown == CurrentLesson.header);
-    QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Volcanoes"));
+    QVERIFY(shown == RecordOf(App().work.lesson)->header);
+    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.Name), QByteArray("Volcanoes"));
     QStringList texts;
     for (const platform::Message& m : env.messages) {
       texts << m.content;
@@ -334,10 +337,10 @@ class TestOverview : public QObject {
     TestEnvironment env;
     writeLesson(env, 1, "Volcanoes", "Geography", 8, 2);
     writeLesson(env, 3, "Highest", "Other", 4, 5);
-    CurrentLessonNumber = 1;
+    App().work.number = 1;
     Snapshot shown{};
     WhenModalShows<LessonOverviewDialog>([&](LessonOverviewDialog* dialog) {
-      shown.header = CurrentLesson.header;
+      shown.header = RecordOf(App().work.lesson)->header;
       dialog->nameEdit()->clear();
       dialog->categoryBox()->setEditText("Changed");
       chooseColour(dialog->colourBox(), 2);
@@ -346,8 +349,8 @@ class TestOverview : public QObject {
     const LessonOverview onFile = currentOnFile();
     const LessonOverview initial = mode == 1 ? onFile : LessonOverview{};
     QVERIFY(!askAndApply(OverviewMode(mode), initial));
-    QVERIFY(shown == CurrentLesson.header);
-    QCOMPARE(QByteArray(CurrentLesson.header.Name), name);
+    QVERIFY(shown == RecordOf(App().work.lesson)->header);
+    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.Name), name);
     QCOMPARE(env.messages.size(), messages);
   }
 
@@ -380,16 +383,16 @@ class TestOverview : public QObject {
     QFETCH(QString, character);
     TestEnvironment env;
     writeLesson(env, 1, "Volcanoes", "Geography", 8);
-    CurrentLessonNumber = 1;
+    App().work.number = 1;
     Snapshot shown{};
     bool stayedOpen = false;
     WhenModalShows<LessonOverviewDialog>([&](LessonOverviewDialog* dialog) {
-      shown.header = CurrentLesson.header;
+      shown.header = RecordOf(App().work.lesson)->header;
       dialog->nameEdit()->setText(name);
       dialog->categoryBox()->setEditText(category);
       QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
       QVERIFY(dialog->isVisible());
-      QVERIFY(shown == CurrentLesson.header);
+      QVERIFY(shown == RecordOf(App().work.lesson)->header);
       QWidget* field =
           title.startsWith("Name") ? static_cast<QWidget*>(dialog->nameEdit()) : dialog->categoryBox();
       QVERIFY(dialog->focusWidget() == field || field->isAncestorOf(dialog->focusWidget()));
@@ -405,15 +408,15 @@ class TestOverview : public QObject {
     QCOMPARE(env.messages[0].instruction, title);
     QVERIFY(env.messages[0].content.contains(QStringLiteral("'%1'").arg(character)));
     QCOMPARE(env.messages[0].kind, platform::MessageKind::Warning);
-    QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Ohms"));
-    QCOMPARE(QByteArray(CurrentLesson.header.Category), QByteArray("Sport"));
+    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.Name), QByteArray("Ohms"));
+    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.Category), QByteArray("Sport"));
   }
 
   // What a lesson shows of Windows-1252 it can store again: the signs at 0x80..0x9F are their bytes.
   void windows1252SignsStored() {
     TestEnvironment env;
     env.writeBytes(1, HeaderBytes("Fractions \x96 week 1", "Maths", 0));
-    CurrentLessonNumber = 1;
+    App().work.number = 1;
     WhenModalShows<LessonOverviewDialog>([&](LessonOverviewDialog* dialog) {
       QCOMPARE(dialog->nameEdit()->text(), QStringLiteral("Fractions \u2013 week 1"));
       dialog->categoryBox()->setEditText(QStringLiteral("Teacher\u2019s \u20ac"));
@@ -421,8 +424,8 @@ class TestOverview : public QObject {
     });
     QVERIFY(askAndApply(OverviewMode::ChangeLesson, currentOnFile()));
     QVERIFY(env.messages.isEmpty());
-    QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Fractions \x96 week 1"));
-    QCOMPARE(QByteArray(CurrentLesson.header.Category), QByteArray("Teacher\x92s \x80"));
+    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.Name), QByteArray("Fractions \x96 week 1"));
+    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.Category), QByteArray("Teacher\x92s \x80"));
   }
 
   void categoriesInUseOffered() {
@@ -442,7 +445,7 @@ class TestOverview : public QObject {
       QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
     });
     QVERIFY(askAndApply(OverviewMode::NewLesson, {"", "Typed", 0}));
-    QCOMPARE(QByteArray(CurrentLesson.header.Category), QByteArray("Science"));
+    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.Category), QByteArray("Science"));
   }
 
   void colourFollowsTheList() {
@@ -468,14 +471,14 @@ class TestOverview : public QObject {
     TestEnvironment env;
     writeLesson(env, 1, "First", "", 0, 7);
     writeLesson(env, 4, "Fourth", "", 0, 2);
-    CurrentLessonNumber = 1;
+    App().work.number = 1;
     WhenModalShows<LessonOverviewDialog>(
         [](LessonOverviewDialog* dialog) { QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton); });
-    ReadLesson(1, true);
+    ReadWorkingLesson(1);
     QVERIFY(!AskLessonOverview(nullptr, OverviewMode::NewLesson, {}));
-    QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("First"));
-    QCOMPARE(CurrentLesson.EntryCount, 7u);
-    QCOMPARE(CurrentLessonNumber, 1);
+    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.Name), QByteArray("First"));
+    QCOMPARE(App().work.lesson.entries.size(), 7u);
+    QCOMPARE(App().work.number, 1);
   }
 
   void tooManyLessons() {

@@ -1,6 +1,8 @@
 // Where things live: beside a portable program, in the user's own folders for an installed one,
 // and what an installed copy does when it cannot make them (a read-only home).
 #include "IniFile.h"
+#include "LessonImage.h"
+#include "LessonSaving.h"
 #include "LessonStore.h"
 #include "OpeningScreen.h"
 #include "Places.h"
@@ -12,7 +14,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <cstring>
 
 namespace {
 // An installed tree as the package lays it out: prefix/bin/orvane, prefix/share/orvane/Help.
@@ -43,10 +44,10 @@ QTemporaryDir runtime;
 void startAnswering(TestEnvironment& env, platform::Answer answer) {
   env.answers << answer;
   OpeningScreen intro;
-  IntroF = &intro;
+  App().opening = &intro;
   intro.show();
   ReportUserFolders();
-  IntroF = nullptr;
+  App().opening = nullptr;
 }
 }  // namespace
 
@@ -72,7 +73,7 @@ class TestPlaces : public QObject {
   void portable() {
     TestEnvironment env;
     QVERIFY(!IsInstalledCopy());
-    QCOMPARE(LessonFolder, env.folder() + QStringLiteral("Lessons"));
+    QCOMPARE(LessonFolder(), env.folder() + QStringLiteral("Lessons"));
     QCOMPARE(SettingsFilePath(), env.folder() + QStringLiteral("orvane.INI"));
     QCOMPARE(DataFolder(), env.folder());
     QCOMPARE(platform::helpFilePath(), env.folder() + native(QStringLiteral("Help/OrvaneHelp.html")));
@@ -89,8 +90,8 @@ class TestPlaces : public QObject {
     SetProgramPath(makeInstalledTree(tree.path()));
     SetLessonFolder();
     QVERIFY(IsInstalledCopy());
-    QCOMPARE(LessonFolder, native(home_.filePath(QStringLiteral("data/Orvane/Lessons"))));
-    QVERIFY(QFileInfo(LessonFolder).isDir());
+    QCOMPARE(LessonFolder(), native(home_.filePath(QStringLiteral("data/Orvane/Lessons"))));
+    QVERIFY(QFileInfo(LessonFolder()).isDir());
     QCOMPARE(SettingsFilePath(), native(home_.filePath(QStringLiteral("config/Orvane/orvane.INI"))));
     QCOMPARE(DataFolder(), native(tree.path() + QStringLiteral("/usr/share/orvane/")));
     QCOMPARE(platform::helpFilePath(),
@@ -98,8 +99,7 @@ class TestPlaces : public QObject {
     QVERIFY(UserFoldersProblem().content.isEmpty());
 
     // Saving and the settings land there, and nothing beside the program.
-    CurrentLesson.EntryCount = 0;
-    WriteLesson(1);
+    QCOMPARE(WriteLessonFile(1, LessonBytes(Lesson{})), 1);
     QVERIFY(QFile::exists(native(home_.filePath(QStringLiteral("data/Orvane/Lessons/LES_001.VQL")))));
     WriteSelectedLesson(1);
     QCOMPARE(ReadSelectedLesson(), 1);
@@ -141,15 +141,14 @@ class TestPlaces : public QObject {
     QVERIFY2(problem.content.contains(native(home_.filePath(folder))), qPrintable(problem.content));
     QCOMPARE(WhyLessonsCannotBeSaved().isEmpty(), lessonsSaved);
 
-    CurrentLesson.EntryCount = 0;
-    WriteLesson(1);
+    QCOMPARE(WriteLessonFile(1, LessonBytes(Lesson{})), lessonsSaved ? 1 : 0);
     QCOMPARE(QFile::exists(LessonFilePath(1)), lessonsSaved);
     if (lessonsSaved) {
       QVERIFY(env.messages.isEmpty());
     } else {
       QCOMPARE(env.messageTitles(), QStringList{"Lesson not saved"});
       QVERIFY(env.messages.first().content.contains("has NOT been saved."));
-      QVERIFY(env.messages.first().content.contains(LessonFolder));
+      QVERIFY(env.messages.first().content.contains(LessonFolder()));
     }
     QFile::remove(home_.filePath(blocked));
   }
@@ -194,8 +193,7 @@ class TestPlaces : public QObject {
     QVERIFY2(env.messages.first().content.contains(lessons), qPrintable(env.messages.first().content));
     QCOMPARE(env.messages.first().kind, platform::MessageKind::Warning);
 
-    CurrentLesson.EntryCount = 0;
-    WriteLesson(1);
+    QCOMPARE(WriteLessonFile(1, LessonBytes(Lesson{})), 0);
     QCOMPARE(env.messageTitles(), (QStringList{"Your lessons cannot be saved", "Lesson not saved"}));
     QVERIFY2(env.messages.last().content.contains(lessons), qPrintable(env.messages.last().content));
     QVERIFY(!QFileInfo(lessons).isDir() || !QFileInfo::exists(LessonFilePath(1)));
@@ -238,10 +236,9 @@ class TestPlaces : public QObject {
     QCOMPARE(message.captions.value(platform::Answer::Yes), "Use the usual folder");
     QCOMPARE(message.captions.value(platform::Answer::No), "Keep this folder");
     QCOMPARE(message.defaultButton, platform::Answer::Yes);
-    QCOMPARE(LessonFolder, PlacedLessonFolder());
+    QCOMPARE(LessonFolder(), PlacedLessonFolder());
 
-    CurrentLesson.EntryCount = 0;
-    WriteLesson(1);
+    QCOMPARE(WriteLessonFile(1, LessonBytes(Lesson{})), 1);
     QVERIFY(QFile::exists(env.folder() + QStringLiteral("Lessons/LES_001.VQL")));
     QCOMPARE(env.messages.size(), 1);
     QVERIFY(settingsFile.open(QIODevice::ReadOnly));
@@ -268,14 +265,18 @@ class TestPlaces : public QObject {
 
     startAnswering(env, platform::Answer::No);
     QCOMPARE(env.messageTitles(), QStringList{"The lesson folder cannot be used"});
-    QCOMPARE(LessonFolder, named);
-    std::strcpy(CurrentLesson.header.Name, "Owls");
-    CurrentLesson.EntryCount = 0;
-    WriteLesson(1);
+    QCOMPARE(LessonFolder(), named);
+    // Saved as a screen saves its lesson; the teacher cancels after being told.
+    App().work.number = 1;
+    App().work.lesson.name = QStringLiteral("Owls");
+    env.answers << platform::Answer::Cancel;
+    QVERIFY(!SaveLessonShowingFailure(nullptr, App().work));
     QCOMPARE(env.messageTitles(), (QStringList{"The lesson folder cannot be used", "Lesson not saved"}));
     QVERIFY2(env.messages.last().content.contains(named), qPrintable(env.messages.last().content));
+    QVERIFY(env.messages.last().content.contains("The lesson \"Owls\" has NOT been saved."));
     QVERIFY(!QFileInfo::exists(LessonFilePath(1)));
-    QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Owls"));
+    QCOMPARE(App().work.number, 1);
+    QCOMPARE(App().work.lesson.name, QStringLiteral("Owls"));
     QFile::setPermissions(named, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
 };

@@ -7,6 +7,7 @@
 #include "LessonStore.h"
 #include "PlayFaults.h"
 #include "RunScreen.h"
+#include "Screens.h"
 #include "SharedState.h"
 #include "support/Controls.h"
 #include "support/RemoteClients.h"
@@ -27,7 +28,7 @@ enum class From { RunScreen, Key, Strip, Phone };
 struct FaultyRun {
   TestEnvironment env;
   QStringList paths, titles;
-  RunScreen screen{nullptr};
+  RunScreen screen{nullptr, App().work};
   remoteclient::Phone phone;
 
   // A lesson whose first play meets the fault; a second entry after it.
@@ -47,7 +48,7 @@ struct FaultyRun {
     }
     paths = lesson.paths;
     env.writeLesson(1, lesson);
-    CurrentLessonNumber = 1;
+    App().work.number = 1;
     platform::hooks().openFails = [](const QString& path) { return path.endsWith(".xyz"); };
     QFile settings(SettingsFilePath());
     QVERIFY(settings.open(QIODevice::WriteOnly));

@@ -3,6 +3,7 @@
 // screen with the Setup screen's setting.
 #include "ControlNames.h"
 #include "ElidedName.h"
+#include "LessonImage.h"
 #include "LessonOverviewDialog.h"
 #include "LessonStore.h"
 #include "LessonText.h"
@@ -33,7 +34,7 @@ namespace {
 // The shared part alone, with the Setup screen's setting: it writes before switching lessons.
 class SetupLikeScreen : public PlayListScreen {
  public:
-  SetupLikeScreen() : PlayListScreen(nullptr, SetupSetting) {
+  SetupLikeScreen() : PlayListScreen(nullptr, SetupSetting, App().work) {
     resize(760, 520);
     findChild<QWidget*>(control::playlist::Banner)->setGeometry(100, 60, 400, 28);
     findChild<QWidget*>(control::playlist::Grid)->setGeometry(300, 150, 340, 300);
@@ -52,7 +53,7 @@ std::unique_ptr<PlayListScreen> shownScreen(bool setupScreen) {
   if (setupScreen)
     screen = std::make_unique<SetupLikeScreen>();
   else
-    screen = std::make_unique<RunScreen>(nullptr);
+    screen = std::make_unique<RunScreen>(nullptr, App().work);
   screen->show();
   return screen;
 }
@@ -67,7 +68,8 @@ QString column(QWidget* screen, int tableColumn) {
 
 QString titlesInMemory() {
   QStringList titles;
-  for (uint32_t i = 0; i < CurrentLesson.EntryCount; ++i) titles << FieldText(CurrentLesson.entries[i].Title);
+  for (uint32_t i = 0; i < App().work.lesson.entries.size(); ++i)
+    titles << App().work.lesson.entries[i].title;
   return titles.join(',');
 }
 
@@ -109,7 +111,7 @@ class TestPlayList : public QObject {
                          {env.makeFile("Week1.pptx"), env.makeFile("100% sure.txt"),
                           env.makeFile("caf\u00e9.docx"), "http://www.example.org/x"}};
     env.writeLesson(1, lesson);
-    CurrentLessonNumber = 1;
+    App().work.number = 1;
     SetupLikeScreen screen;
     screen.show();
     QTableWidget* grid = GridOf(&screen);
@@ -149,12 +151,12 @@ class TestPlayList : public QObject {
     LessonContent lesson{"Many", "", 0, {}, {}};
     for (int i = 1; i <= MaxPlayEntries; ++i) lesson.titles << QStringLiteral("www.example.org/%1").arg(i);
     env.writeLesson(1, lesson);
-    CurrentLessonNumber = 1;
+    App().work.number = 1;
     std::unique_ptr<PlayListScreen> screen;
     if (setupScreen)
-      screen = std::make_unique<SetupScreen>(IntroF);
+      screen = std::make_unique<SetupScreen>(App().opening, App().work);
     else
-      screen = std::make_unique<RunScreen>(nullptr);
+      screen = std::make_unique<RunScreen>(nullptr, App().work);
     screen->show();
     QTableWidget* grid = GridOf(screen.get());
     QCOMPARE(grid->rowCount(), MaxPlayEntries);
@@ -201,11 +203,11 @@ class TestPlayList : public QObject {
     QFETCH(int, questions);
     TestEnvironment env;
     env.writeLesson(1, lettersLesson(env, count));
-    CurrentLessonNumber = 1;
+    App().work.number = 1;
     SetupLikeScreen screen;
     screen.show();
     // Bytes beside the texts belong to their slot and do not move with them.
-    for (int i = 0; i < count; ++i) CurrentLesson.entries[i].Reserved[0] = char('A' + i);
+    for (int i = 0; i < count; ++i) App().work.lesson.entryBytes[i * 600] = char('A' + i);
     if (row > 0) ClickRow(&screen, row);
     env.answers << QList<platform::Answer>(questions, platform::Answer::Yes);
     Click(&screen, qPrintable(command));
@@ -213,12 +215,12 @@ class TestPlayList : public QObject {
     QCOMPARE(titlesInMemory(), QString(order).replace(",", ".pdf,") + (order.isEmpty() ? "" : ".pdf"));
     QCOMPARE(column(&screen, 4), titlesInMemory());
     QCOMPARE(screen.findChild<QLabel*>("LabelTot")->text(),
-             QStringLiteral("(%1)").arg(CurrentLesson.EntryCount));
+             QStringLiteral("(%1)").arg(App().work.lesson.entries.size()));
     QCOMPARE(screen.selectedRow(), selectedAfter);
-    for (uint32_t i = 0; i < CurrentLesson.EntryCount; ++i) {
-      QCOMPARE(CurrentLesson.entries[i].Reserved[0], char('A' + i));
-      const QString title = FieldText(CurrentLesson.entries[i].Title);
-      QVERIFY(FieldText(CurrentLesson.entries[i].Path).endsWith(title));
+    for (qsizetype i = 0; i < App().work.lesson.entries.size(); ++i) {
+      QCOMPARE(RecordOf(App().work.lesson)->entries[i].Reserved[0], char('A' + i));
+      const QString title = App().work.lesson.entries[i].title;
+      QVERIFY(App().work.lesson.entries[i].path.endsWith(title));
     }
     // Editing changes memory only.
     QCOMPARE(env.readBytes(1).size(), 200 + 600 * count);
@@ -243,8 +245,8 @@ class TestPlayList : public QObject {
     QFETCH(QString, order);
     TestEnvironment env;
     env.writeLesson(1, lettersLesson(env, 6));
-    CurrentLessonNumber = 1;
-    RunScreen screen(nullptr);
+    App().work.number = 1;
+    RunScreen screen(nullptr, App().work);
     screen.show();
     ClickRow(&screen, row);
     QTableWidget* grid = GridOf(&screen);
@@ -267,8 +269,8 @@ class TestPlayList : public QObject {
     TestEnvironment env;
     LessonContent lesson = lettersLesson(env, 6);
     env.writeLesson(1, lesson);
-    CurrentLessonNumber = 1;
-    RunScreen screen(nullptr);
+    App().work.number = 1;
+    RunScreen screen(nullptr, App().work);
     screen.show();
     // b has a namesake in the sample files, c has none.
     QVERIFY(QFile::remove(lesson.paths[1]));
@@ -288,8 +290,8 @@ class TestPlayList : public QObject {
   void highlightMoveRepaintsTwoRows() {
     TestEnvironment env;
     env.writeLesson(1, lettersLesson(env, 8));
-    CurrentLessonNumber = 1;
-    RunScreen screen(nullptr);
+    App().work.number = 1;
+    RunScreen screen(nullptr, App().work);
     screen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
     QTableWidget* grid = GridOf(&screen);
@@ -308,7 +310,7 @@ class TestPlayList : public QObject {
   void deleteAsksFirst() {
     TestEnvironment env;
     env.writeLesson(1, LessonContent{"L", "", 0, {"50% off.pdf", "b.pdf"}, {"/x/50% off.pdf", "/x/b.pdf"}});
-    CurrentLessonNumber = 1;
+    App().work.number = 1;
     SetupLikeScreen screen;
     screen.show();
     ClickRow(&screen, 1);
@@ -328,7 +330,7 @@ class TestPlayList : public QObject {
   void afterTheLastEntryIsGoneNothingMoves() {
     TestEnvironment env;
     env.writeLesson(1, lettersLesson(env, 1));
-    CurrentLessonNumber = 1;
+    App().work.number = 1;
     SetupLikeScreen screen;
     screen.show();
     ClickRow(&screen, 1);
@@ -339,7 +341,7 @@ class TestPlayList : public QObject {
     for (const char* command : {"AdvToolButton6", "AdvToolButton7", "AdvToolButton5"})
       Click(&screen, command);
     QCOMPARE(env.messages.size(), 1);
-    QCOMPARE(CurrentLesson.EntryCount, 0u);
+    QCOMPARE(App().work.lesson.entries.size(), 0u);
   }
 
   // Verify through the Run screen: it relocates to the sample files, marks the missing, and
@@ -353,11 +355,11 @@ class TestPlayList : public QObject {
     env.writeLesson(
         1, LessonContent{
                "V", "", 0, {"here.pdf", "graph.png", "lost.pdf", "http://unreachable.invalid/x.pdf"}, paths});
-    CurrentLessonNumber = 1;
-    RunScreen screen(nullptr);
+    App().work.number = 1;
+    RunScreen screen(nullptr, App().work);
     screen.show();
     // The silent verification when the lesson is shown relocated, and left no mark.
-    QCOMPARE(FieldText(CurrentLesson.entries[1].Path), sample);
+    QCOMPARE(App().work.lesson.entries[1].path, sample);
     QCOMPARE(column(&screen, 1), QStringLiteral("1,2,3,4"));
     QCOMPARE(env.messages.size(), 0);
     ClickRow(&screen, 3);
@@ -403,7 +405,7 @@ class TestPlayList : public QObject {
         1, empty ? LessonContent{"E", "", 0, {}, {}}
                  : LessonContent{
                        "F", "", 0, {"leaf.png", "www.example.org"}, {"/gone/leaf.png", "www.example.org"}});
-    CurrentLessonNumber = 1;
+    App().work.number = 1;
     SetupLikeScreen screen;
     screen.show();
     screen.verifyPlayList(true);
@@ -432,14 +434,14 @@ class TestPlayList : public QObject {
     TestEnvironment env;
     for (int n : lessons)
       env.writeLesson(n, LessonContent{QStringLiteral("Lesson %1").arg(n), "", n % 13, {"a.pdf"}, {}});
-    CurrentLessonNumber = current;
-    RunScreen screen(nullptr);
+    App().work.number = current;
+    RunScreen screen(nullptr, App().work);
     screen.show();
-    QCOMPARE(CurrentLessonNumber, shown);
-    QCOMPARE(int(FoundLessonCount), found);
-    QCOMPARE(FoundLessons[0], lessons[0]);
+    QCOMPARE(App().work.number, shown);
+    QCOMPARE(screen.lessonsFound(), found);
+    QCOMPARE(screen.firstLessonFound(), lessons[0]);
     QVERIFY(banner(&screen).contains(QStringLiteral(">Lesson %1<").arg(shown)));
-    QCOMPARE(FieldText(CurrentLesson.header.Name), QStringLiteral("Lesson %1").arg(shown));
+    QCOMPARE(App().work.lesson.name, QStringLiteral("Lesson %1").arg(shown));
     QVERIFY(GridOf(&screen)->isVisible());
     QCOMPARE(env.messages.size(), 0);  // empty slots are never reported
   }
@@ -453,13 +455,12 @@ class TestPlayList : public QObject {
     env.writeLesson(5, LessonContent{"Five", "", 0, {"a.pdf"}, {}});
     env.writeLesson(8, LessonContent{"Eight", "", 0, {"a.pdf"}, {}});
     env.writeLesson(9, LessonContent{"Nine", "", 0, {"a.pdf"}, {}});
-    CurrentLessonNumber = 2;
-    RunScreen screen(nullptr);
+    App().work.number = 2;
+    RunScreen screen(nullptr, App().work);
     screen.show();
-    QCOMPARE(int(FoundLessonCount), 2);
-    QCOMPARE(FoundLessons[0], 5);
-    QCOMPARE(FoundLessons[1], 8);
-    QCOMPARE(CurrentLessonNumber, 5);
+    QCOMPARE(screen.lessonsFound(), 2);  // five and eight: nine is not opened
+    QCOMPARE(screen.firstLessonFound(), 5);
+    QCOMPARE(App().work.number, 5);
     QVERIFY(banner(&screen).contains(">Five<"));
     QCOMPARE(env.messages.size(), 0);
   }
@@ -468,14 +469,14 @@ class TestPlayList : public QObject {
     TestEnvironment env;
     env.writeLesson(4, lettersLesson(env, 2, "Four"));
     env.writeLesson(9, lettersLesson(env, 3, "Nine"));
-    CurrentLessonNumber = 9;
-    RunScreen screen(nullptr);
+    App().work.number = 9;
+    RunScreen screen(nullptr, App().work);
     screen.show();
     QCOMPARE(GridOf(&screen)->rowCount(), 3);
     screen.hide();
     QVERIFY(QFile::remove(env.lessonPath(9)));
     screen.show();
-    QCOMPARE(CurrentLessonNumber, 4);
+    QCOMPARE(App().work.number, 4);
     QVERIFY(banner(&screen).contains(">Four<"));
     QCOMPARE(GridOf(&screen)->rowCount(), 2);
     QCOMPARE(env.messages.size(), 0);
@@ -528,7 +529,7 @@ class TestPlayList : public QObject {
     TestEnvironment env;
     const QString longName = QString("Rivers of the world and the seas they flow into ").left(56) + ".pptx";
     env.writeLesson(1, LessonContent{"L", "", 0, {"Short.pdf", longName}, {}});
-    CurrentLessonNumber = 1;
+    App().work.number = 1;
     auto screen = shownScreen(setupScreen);
     QTableWidget* grid = GridOf(screen.get());
     QVERIFY(qobject_cast<ElidedNameDelegate*>(grid->itemDelegateForColumn(PlayListGrid::Name)));
@@ -547,8 +548,8 @@ class TestPlayList : public QObject {
   void bannerTexts() {
     TestEnvironment env;
     env.writeLesson(2, LessonContent{"Tom & <Jerry>", "", 8, {}, {}});
-    CurrentLessonNumber = 2;
-    RunScreen screen(nullptr);
+    App().work.number = 2;
+    RunScreen screen(nullptr, App().work);
     screen.show();
     QVERIFY(banner(&screen).contains("Tom &amp; &lt;Jerry&gt;"));
     QVERIFY(banner(&screen).contains("#a65300"));
@@ -561,10 +562,10 @@ class TestPlayList : public QObject {
     QVERIFY(!banner(&screen).contains(longName));
     QCOMPARE(screen.findChild<QLabel*>("HTMLName")->toolTip(), longName);
     // The current lesson cannot be read: the first lesson found takes its place, on the banner too.
-    CurrentLessonNumber = 3;
+    App().work.number = 3;
     screen.refreshLessonBanner();
     QVERIFY(banner(&screen).contains("Autumn leaves"));
-    QCOMPARE(CurrentLessonNumber, 2);
+    QCOMPARE(App().work.number, 2);
     // None can be read: "-" in maroon.
     QVERIFY(QFile::remove(env.lessonPath(2)));
     screen.refreshLessonBanner();
@@ -573,7 +574,7 @@ class TestPlayList : public QObject {
     // No lesson at all: a blank banner and no grid.
     screen.showCurrentLesson();
     QCOMPARE(banner(&screen), QStringLiteral(" "));
-    QCOMPARE(CurrentLessonNumber, 0);
+    QCOMPARE(App().work.number, 0);
     QVERIFY(!GridOf(&screen)->isVisible());
     QCOMPARE(env.messages.size(), 0);
   }
@@ -582,8 +583,8 @@ class TestPlayList : public QObject {
     TestEnvironment env;
     env.writeLesson(1, lettersLesson(env, 3));
     const QByteArray before = env.readBytes(1);
-    CurrentLessonNumber = 1;
-    RunScreen screen(nullptr);
+    App().work.number = 1;
+    RunScreen screen(nullptr, App().work);
     screen.show();
     ClickRow(&screen, 1);
     env.answers << platform::Answer::Yes;
@@ -604,7 +605,7 @@ class TestPlayList : public QObject {
     QVERIFY(!screen.isVisible());
     QCOMPARE(screen.result(), platform::ModalOk);
     QCOMPARE(env.readBytes(1).size(), 200 + 2 * 600);
-    ReadLesson(1, true);
+    ReadWorkingLesson(1);
     QCOMPARE(titlesInMemory(), QStringLiteral("b.pdf,c.pdf"));
   }
 
@@ -622,7 +623,7 @@ class TestPlayList : public QObject {
     TestEnvironment env;
     env.writeLesson(1, lettersLesson(env, 3, "First"));
     env.writeLesson(3, lettersLesson(env, 1, "Third"));
-    CurrentLessonNumber = 1;
+    App().work.number = 1;
     const std::unique_ptr<PlayListScreen> screen = shownScreen(setupScreen);
     ClickRow(screen.get(), 1);
     env.answers << platform::Answer::Yes;
@@ -635,10 +636,10 @@ class TestPlayList : public QObject {
     });
     Click(screen.get(), "AdvToolButton13");
     QVERIFY(acted);
-    QCOMPARE(CurrentLessonNumber, 1);
-    QCOMPARE(FieldText(CurrentLesson.header.Name), QStringLiteral("First"));
+    QCOMPARE(App().work.number, 1);
+    QCOMPARE(App().work.lesson.name, QStringLiteral("First"));
     QCOMPARE(titlesInMemory(), titlesAfter);
-    ReadLesson(1, true);
+    ReadWorkingLesson(1);
     QCOMPARE(titlesInMemory(), titlesAfter);
     QVERIFY(banner(screen.get()).contains(">First<"));
   }
@@ -662,7 +663,7 @@ class TestPlayList : public QObject {
     QFETCH(QString, titlesShown);
     TestEnvironment env;
     env.writeLesson(1, lettersLesson(env, 3, "First"));
-    CurrentLessonNumber = 1;
+    App().work.number = 1;
     const std::unique_ptr<PlayListScreen> screen = shownScreen(setupScreen);
     ClickRow(screen.get(), 1);
     env.answers << platform::Answer::Yes;
@@ -696,8 +697,8 @@ class TestPlayList : public QObject {
     TestEnvironment env;
     env.writeLesson(1, lettersLesson(env, 3, "First"));
     env.writeLesson(3, lettersLesson(env, 2, "Third"));
-    CurrentLessonNumber = 1;
-    RunScreen screen(nullptr);
+    App().work.number = 1;
+    RunScreen screen(nullptr, App().work);
     screen.show();
     ClickRow(&screen, 3);
     const int alerts = env.alerts;
@@ -712,9 +713,9 @@ class TestPlayList : public QObject {
     // A click on the banner opens the library as "Select" does.
     QTest::mouseClick(screen.findChild<QLabel*>("HTMLName"), Qt::LeftButton);
     QVERIFY(acted);
-    QCOMPARE(CurrentLessonNumber, 3);
+    QCOMPARE(App().work.number, 3);
     QVERIFY(banner(&screen).contains(">Third<"));
-    QCOMPARE(FieldText(CurrentLesson.header.Name), QStringLiteral("Third"));
+    QCOMPARE(App().work.lesson.name, QStringLiteral("Third"));
     QCOMPARE(GridOf(&screen)->rowCount(), 2);
     QCOMPARE(screen.nextRow(), 1);
     QCOMPARE(screen.selectedRow(), 1);
@@ -724,8 +725,8 @@ class TestPlayList : public QObject {
   void labelLessonOpensTheLibrary() {
     TestEnvironment env;
     env.writeLesson(1, lettersLesson(env, 1));
-    CurrentLessonNumber = 1;
-    RunScreen screen(nullptr);
+    App().work.number = 1;
+    RunScreen screen(nullptr, App().work);
     screen.show();
     bool acted = false;
     WhenModalShows<LibraryWindow>([&acted](LibraryWindow* library) {
@@ -742,9 +743,9 @@ class TestPlayList : public QObject {
   void renameWithoutALesson() {
     QFETCH(bool, setupScreen);
     TestEnvironment env;
-    SetField(CurrentLesson.header.Name, QStringLiteral("Deleted lesson"));
+    App().work.lesson.name = QStringLiteral("Deleted lesson");
     auto screen = shownScreen(setupScreen);
-    QCOMPARE(CurrentLessonNumber, 0);
+    QCOMPARE(App().work.number, 0);
     Click(screen.get(), "AdvToolButton1");
     QCOMPARE(env.messageTitles(), QStringList{"No lesson to rename"});
     QCOMPARE(
@@ -768,7 +769,7 @@ class TestPlayList : public QObject {
     QFETCH(QString, nameInFile);
     TestEnvironment env;
     env.writeLesson(1, lettersLesson(env, 2, "First"));
-    CurrentLessonNumber = 1;
+    App().work.number = 1;
     const std::unique_ptr<PlayListScreen> screen = shownScreen(setupScreen);
     bool acted = false;
     WhenModalShows<LessonOverviewDialog>([&acted, confirm](LessonOverviewDialog* dialog) {
@@ -779,10 +780,10 @@ class TestPlayList : public QObject {
     });
     Click(screen.get(), "AdvToolButton1");
     QVERIFY(acted);
-    ReadLesson(1, true);
-    QCOMPARE(FieldText(CurrentLesson.header.Name), nameInFile);
+    ReadWorkingLesson(1);
+    QCOMPARE(App().work.lesson.name, nameInFile);
     QVERIFY(banner(screen.get()).contains(">" + nameInFile + "<"));
-    QCOMPARE(CurrentLesson.EntryCount, 2u);
+    QCOMPARE(App().work.lesson.entries.size(), 2u);
   }
 };
 

@@ -5,6 +5,7 @@
 #include "LessonStore.h"
 #include "ProjectorChoice.h"
 #include "RunScreen.h"
+#include "Screens.h"
 #include "StripPlace.h"
 #include "support/Controls.h"
 #include "support/TestEnvironment.h"
@@ -22,7 +23,7 @@ namespace {
 struct Shown {
   TestEnvironment env;
   QStringList paths;
-  RunScreen screen{nullptr};
+  RunScreen screen{nullptr, App().work};
 
   explicit Shown(const QStringList& names) {
     LessonContent lesson{QStringLiteral("Week 1"), QString(), 2, {}, {}};
@@ -42,7 +43,7 @@ struct Shown {
     }
     paths = lesson.paths;
     env.writeLesson(1, lesson);
-    CurrentLessonNumber = 1;
+    App().work.number = 1;
     screen.show();
     QVERIFY(QTest::qWaitForWindowActive(&screen));
   }
@@ -143,7 +144,7 @@ class TestRunOnShow : public QObject {
     QVERIFY(QFontInfo(label->font()).pixelSize() >= 26);
     QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(shown.strip()->geometry()));
     shown.screen.done(1);
-    RunScreen again(nullptr);
+    RunScreen again(nullptr, App().work);
     again.show();
     Click(&again, "StripButton");
     QVERIFY(QFontInfo(again.findChild<QWidget*>("LessonStrip")->findChild<QLabel*>("LabelNext")->font())

@@ -5,6 +5,7 @@
 #include "LessonStore.h"
 #include "RemoteServer.h"
 #include "RunScreen.h"
+#include "Screens.h"
 #include "SharedScreen.h"
 #include "support/Controls.h"
 #include "support/RemoteClients.h"
@@ -33,7 +34,7 @@ void writeSettings(const QByteArray& content) {
 struct RemoteRun {
   TestEnvironment env;
   QStringList paths;
-  RunScreen screen{nullptr};
+  RunScreen screen{nullptr, App().work};
 
   explicit RemoteRun(int port) {
     LessonContent lesson{QStringLiteral("Rivers"), QString(), 2, {}, {}};
@@ -43,7 +44,7 @@ struct RemoteRun {
     }
     paths = lesson.paths;
     env.writeLesson(1, lesson);
-    CurrentLessonNumber = 1;
+    App().work.number = 1;
     writeSettings(QStringLiteral("[Remote]\nPort=%1\n").arg(port).toLatin1());
     screen.show();
   }

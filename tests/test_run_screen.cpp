@@ -4,7 +4,9 @@
 #include "IniFile.h"
 #include "LessonStore.h"
 #include "RunScreen.h"
+#include "Screens.h"
 #include "support/Controls.h"
+#include "support/LessonScreens.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -70,13 +72,13 @@ QString shownIcon(QWidget* screen) {
 struct Running {
   TestEnvironment env;
   QStringList paths;
-  RunScreen screen{nullptr};
+  RunScreen screen{nullptr, App().work};
 
   explicit Running(const QStringList& names) {
     const LessonContent lesson = lessonOf(env, names);
     paths = lesson.paths;
     env.writeLesson(1, lesson);
-    CurrentLessonNumber = 1;
+    App().work.number = 1;
     screen.show();
   }
 };
@@ -307,12 +309,12 @@ class TestRunScreen : public QObject {
     TestEnvironment env;
     // Something still in memory from before; but no lesson file exists.
     env.writeLesson(1, lessonOf(env, {"one.pdf"}));
-    CurrentLessonNumber = 1;
-    ReadLesson(1, true);
+    App().work.number = 1;
+    ReadWorkingLesson(1);
     QVERIFY(QFile::remove(env.lessonPath(1)));
-    RunScreen screen(nullptr);
+    RunScreen screen(nullptr, App().work);
     screen.show();
-    QCOMPARE(CurrentLessonNumber, 0);
+    QCOMPARE(App().work.number, 0);
     QVERIFY(!GridOf(&screen)->isVisible());
     QCOMPARE(screen.findChild<QLabel*>("HTMLName")->text(), QStringLiteral(" "));
     space(&screen);
@@ -406,7 +408,7 @@ class TestRunScreen : public QObject {
     QCOMPARE(run.screen.nextRow(), 11);
     run.screen.hide();
     run.env.writeLesson(2, lessonOf(run.env, {"a.pdf", "b.pdf", "c.pdf", "d.pdf"}));
-    CurrentLessonNumber = 2;
+    App().work.number = 2;
     const int alerts = run.env.alerts;
     run.screen.show();
     QCOMPARE(GridOf(&run.screen)->rowCount(), 4);
@@ -442,8 +444,8 @@ class TestRunScreen : public QObject {
     QFETCH(QString, address);
     TestEnvironment env;
     env.writeLesson(1, {"Week 1", "", 0, {address}, {address}});
-    CurrentLessonNumber = 1;
-    RunScreen screen(nullptr);
+    App().work.number = 1;
+    RunScreen screen(nullptr, App().work);
     screen.show();
     QCOMPARE(GridOf(&screen)->item(0, 5)->text(), QStringLiteral("Web"));
     QCOMPARE(shownIcon(&screen), QStringLiteral("ImageHTML"));
@@ -491,8 +493,8 @@ class TestRunScreen : public QObject {
     LessonContent lesson{
         "Leaves", "", 0, {"leaf.png", "notes.docx"}, {picture, env.makeFile("files/notes.docx")}};
     env.writeLesson(1, lesson);
-    CurrentLessonNumber = 1;
-    RunScreen screen(nullptr);
+    App().work.number = 1;
+    RunScreen screen(nullptr, App().work);
     screen.show();
     auto* panel = screen.findChild<QWidget*>("PanelFILE");
     QVERIFY(panel->isVisible());
@@ -655,8 +657,8 @@ class TestRunScreen : public QObject {
     TestEnvironment env;
     const QString path = env.makeFile(folders + "/Worksheet on fractions.pdf");
     env.writeLesson(1, {"Week 1", "", 0, {"Worksheet on fractions.pdf"}, {path}});
-    CurrentLessonNumber = 1;
-    RunScreen screen(nullptr);
+    App().work.number = 1;
+    RunScreen screen(nullptr, App().work);
     screen.show();
     auto* line = screen.findChild<QLabel*>("LabelNAME");
     QCOMPARE(line->text(), "File location = " + path);

@@ -1,7 +1,7 @@
 // A lesson survives whatever happens while it is saved: a full disk, a file-size limit, a save
 // killed part-way, and a lesson folder whose path is not 8-bit text.
+#include "LessonImage.h"
 #include "LessonStore.h"
-#include "LessonText.h"
 #include "support/SmallDisk.h"
 #include "support/StoreEnvironment.h"
 
@@ -18,18 +18,15 @@
 #include <csignal>
 
 namespace {
-// Puts a lesson of `count` entries named after `name` into memory, and returns its file image.
-QByteArray makeLesson(const char* name, int count) {
-  std::memset(&CurrentLesson, 0, sizeof CurrentLesson);
-  SetField(CurrentLesson.header.Name, QString::fromLatin1(name));
-  for (int i = 0; i < count; ++i) {
-    SetField(CurrentLesson.entries[i].Title,
-             QStringLiteral("%1 entry %2.pptx").arg(QLatin1String(name)).arg(i + 1));
-    SetField(CurrentLesson.entries[i].Path,
-             QStringLiteral("/home/teacher/%1/entry %2.pptx").arg(QLatin1String(name)).arg(i + 1));
-  }
-  CurrentLesson.EntryCount = uint32_t(count);
-  return QByteArray(reinterpret_cast<const char*>(&CurrentLesson), HeaderSize + count * EntrySize);
+// A lesson of `count` entries named after `name`.
+Lesson makeLesson(const char* name, int count) {
+  Lesson lesson;
+  lesson.name = QString::fromLatin1(name);
+  for (int i = 0; i < count; ++i)
+    lesson.entries.append(
+        {QStringLiteral("%1 entry %2.pptx").arg(QLatin1String(name)).arg(i + 1),
+         QStringLiteral("/home/teacher/%1/entry %2.pptx").arg(QLatin1String(name)).arg(i + 1)});
+  return lesson;
 }
 
 // The lesson folder's files that are not lessons: what killed or failed saves left behind.
@@ -55,13 +52,12 @@ class TestSaveSafety : public QObject {
     StoreEnvironment env;
     SmallDisk disk(env.lessonFolder());
     if (!disk.mounted()) QSKIP("mounting a small tmpfs was refused here (it needs root); CI runs as root");
-    const QByteArray old = makeLesson("Old", entries);
-    WriteLesson(1);
+    const QByteArray old = LessonBytes(makeLesson("Old", entries));
+    QCOMPARE(WriteLessonFile(1, old), 1);
     QCOMPARE(env.readBytes(1), old);
     disk.fill();
 
-    makeLesson("New", entries);
-    WriteLesson(1);
+    QCOMPARE(WriteLessonFile(1, LessonBytes(makeLesson("New", entries))), 0);
     QCOMPARE(env.readBytes(1), old);
     QCOMPARE(leftovers(env.lessonFolder()), QStringList());
     QCOMPARE(env.problemTitles(), QStringList{QStringLiteral("Lesson not saved")});
@@ -81,8 +77,8 @@ class TestSaveSafety : public QObject {
   void sizeLimitKeepsTheOldLesson() {
     QFETCH(int, entries);
     StoreEnvironment env;
-    const QByteArray old = makeLesson("Old", entries);
-    WriteLesson(1);
+    const QByteArray old = LessonBytes(makeLesson("Old", entries));
+    QCOMPARE(WriteLessonFile(1, old), 1);
     QCOMPARE(env.readBytes(1), old);
 
     const pid_t child = fork();
@@ -94,9 +90,8 @@ class TestSaveSafety : public QObject {
       bool reported = false;
       SetProblemReporter(
           [&](const QString&, const QString& title) { reported = title == "Lesson not saved"; });
-      makeLesson("New", entries);
-      WriteLesson(1);
-      _exit(reported ? 0 : 3);
+      const int slot = WriteLessonFile(1, LessonBytes(makeLesson("New", entries)));
+      _exit(reported && slot == 0 ? 0 : 3);
     }
     int status = 0;
     QCOMPARE(waitpid(child, &status, 0), child);
@@ -110,9 +105,9 @@ class TestSaveSafety : public QObject {
   // start removes every temporary file that the killed saves left.
   void killedSavesNeverTearALesson() {
     StoreEnvironment env;
-    const QByteArray large = makeLesson("Large", 400);
-    const QByteArray small = makeLesson("Small", 7);
-    WriteLesson(1);
+    const Lesson largeLesson = makeLesson("Large", 400), smallLesson = makeLesson("Small", 7);
+    const QByteArray large = LessonBytes(largeLesson), small = LessonBytes(smallLesson);
+    QVERIFY(SaveLesson(1, smallLesson).ok());
     QRandomGenerator random(20261212);
     const int kills = 300;
     for (int k = 0; k < kills; ++k) {
@@ -120,10 +115,8 @@ class TestSaveSafety : public QObject {
       QVERIFY(child >= 0);
       if (child == 0) {
         SetProblemReporter([](const QString&, const QString&) { _exit(4); });
-        for (int i = 0;; ++i) {
-          makeLesson(i % 2 ? "Small" : "Large", i % 2 ? 7 : 400);
-          WriteLesson(1);
-        }
+        for (int i = 0;; ++i)
+          if (!SaveLesson(1, i % 2 ? smallLesson : largeLesson).ok()) _exit(4);
       }
       usleep(random.bounded(200, 6000));
       kill(child, SIGKILL);
@@ -194,20 +187,21 @@ class TestSaveSafety : public QObject {
     QVERIFY(QDir().mkpath(folder + QStringLiteral("/Lessons")));
     SetProgramPath(folder + QStringLiteral("/orvane"));
     SetLessonFolder();
-    QCOMPARE(LessonFolder, QDir::toNativeSeparators(folder + QStringLiteral("/Lessons")));
+    QCOMPARE(LessonFolder(), QDir::toNativeSeparators(folder + QStringLiteral("/Lessons")));
 
-    const QByteArray image = makeLesson("Poles", 2);
-    WriteLesson(3);
+    const Lesson poles = makeLesson("Poles", 2);
+    QVERIFY(SaveLesson(3, poles).ok());
     QFile written(folder + QStringLiteral("/Lessons/LES_003.VQL"));
     QVERIFY(written.open(QIODevice::ReadOnly));
-    QCOMPARE(written.readAll(), image);
-    std::memset(&CurrentLesson, 0, sizeof CurrentLesson);
-    QVERIFY(ReadLesson(3, true));
-    QCOMPARE(QByteArray(CurrentLesson.header.Name), QByteArray("Poles"));
+    QCOMPARE(written.readAll(), LessonBytes(poles));
+    const std::optional<Lesson> read = ReadLesson(3);
+    QVERIFY(read);
+    QCOMPARE(read->name, QStringLiteral("Poles"));
+    QCOMPARE(read->entries, poles.entries);
     QCOMPARE(FirstFreeLessonNumber(), 1);
     QVERIFY(AnyLessonExists());
 
-    QVERIFY(!ReadLesson(12, true));
+    QVERIFY(!ReadLesson(12));
     QCOMPARE(env.problems.size(), 1);
     QVERIFY(env.problems[0].content.contains(
         QDir::toNativeSeparators(folder + QStringLiteral("/Lessons/LES_012.VQL"))));

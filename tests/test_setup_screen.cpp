@@ -37,12 +37,12 @@ namespace {
 struct Setup {
   TestEnvironment env;
   LongLivedScreens longLived;
-  SetupScreen screen{IntroF};
+  SetupScreen screen{App().opening, App().work};
 
   Setup() { ConnectSetupScreen(&screen); }
   void showLesson(int number, const LessonContent& lesson) {
     env.writeLesson(number, lesson);
-    CurrentLessonNumber = number;
+    App().work.number = number;
     screen.show();
   }
   QString picture(const QString& relativePath) { return MakePicture(env, relativePath); }
@@ -75,11 +75,12 @@ QString shownCaption(const QPushButton* button) {
   return text.replace("&&", QChar(1)).remove('&').replace(QChar(1), '&');
 }
 
-QString entryTitle(int index) { return FieldText(CurrentLesson.entries[index].Title); }
+QString entryTitle(int index) { return App().work.lesson.entries[index].title; }
 
 QStringList titlesInMemory() {
   QStringList titles;
-  for (uint32_t i = 0; i < CurrentLesson.EntryCount; ++i) titles << FieldText(CurrentLesson.entries[i].Title);
+  for (uint32_t i = 0; i < App().work.lesson.entries.size(); ++i)
+    titles << App().work.lesson.entries[i].title;
   return titles;
 }
 
@@ -105,7 +106,7 @@ void dropOn(QTableWidget* grid, QMimeData* data, QPoint at) {
            data->hasFormat("application/x-orvane-play-list-row") ? Qt::MoveAction : Qt::CopyAction);
   delete data;
 }
-QString entryPath(int index) { return FieldText(CurrentLesson.entries[index].Path); }
+QString entryPath(int index) { return App().work.lesson.entries[index].path; }
 
 // Types an answer into the input box and presses OK.
 void answerInputBox(Setup& setup, bool& acted, const QString& answer) {
@@ -210,7 +211,6 @@ class TestSetupScreen : public QObject {
     // Its usual size; it may be made smaller or larger.
     QVERIFY(screen.minimumWidth() < 758 && screen.maximumWidth() > 758);
     QCOMPARE(screen.palette().color(QPalette::Window), QColor(0xE4, 0xE4, 0xE4));
-    QCOMPARE(SetupF, &screen);
     for (const char* strip : {"Label3", "Label5", "Label8", "Label10"}) {
       auto* label = screen.findChild<QLabel*>(strip);
       QVERIFY(QRegularExpression("^ Step [1-4] $").match(label->text()).hasMatch());
@@ -370,7 +370,7 @@ class TestSetupScreen : public QObject {
                  "You have not chosen a file yet, so nothing has been added.\n\nClick 'Browse' (Step 2) "
                  "to find the file you want, then click 'Add'."));
     QCOMPARE(setup.env.alerts, alerts + 1);
-    QCOMPARE(CurrentLesson.EntryCount, 0u);
+    QCOMPARE(App().work.lesson.entries.size(), 0u);
     QCOMPARE(setup.text("LabelTot"), QStringLiteral("(0)"));
   }
 
@@ -397,7 +397,7 @@ class TestSetupScreen : public QObject {
     setup.click("AdvToolButton4");
     QVERIFY(!setup.shown("PanelFILE"));
     setup.click("AdvToolButton4");
-    QCOMPARE(CurrentLesson.EntryCount, 3u);
+    QCOMPARE(App().work.lesson.entries.size(), 3u);
     for (int i : {1, 2}) {
       QCOMPARE(entryTitle(i), title);
       QCOMPARE(entryPath(i), path);
@@ -456,7 +456,7 @@ class TestSetupScreen : public QObject {
     });
     setup.click("AdvToolButton14");
     QVERIFY(asked);
-    QCOMPARE(CurrentLesson.EntryCount, 1u);
+    QCOMPARE(App().work.lesson.entries.size(), 1u);
     QCOMPARE(entryPath(0), address);
     QCOMPARE(entryTitle(0), title);
     QCOMPARE(setup.cell(1, 5), type);
@@ -514,7 +514,7 @@ class TestSetupScreen : public QObject {
     QCOMPARE(setup.env.messageTitles(), QStringList{title});
     QVERIFY2(setup.env.messages[0].content.startsWith(saying), qPrintable(setup.env.messages[0].content));
     QCOMPARE(setup.env.messages[0].kind, platform::MessageKind::Warning);
-    QCOMPARE(CurrentLesson.EntryCount, 0u);
+    QCOMPARE(App().work.lesson.entries.size(), 0u);
   }
 
   // Browse opens in the user's documents folder the first time, never in the folder Orvane was
@@ -606,7 +606,7 @@ class TestSetupScreen : public QObject {
     });
     setup.click("AdvToolButton14");
     QVERIFY(asked);
-    QCOMPARE(CurrentLesson.EntryCount, 0u);
+    QCOMPARE(App().work.lesson.entries.size(), 0u);
     QVERIFY(setup.shown("PanelFILE"));  // cancelling changes nothing on the screen
   }
 
@@ -648,7 +648,7 @@ class TestSetupScreen : public QObject {
     } else {
       setup.screen.show();
       QVERIFY(!setup.shown("Grid1"));
-      QCOMPARE(CurrentLessonNumber, 0);
+      QCOMPARE(App().work.number, 0);
     }
     bool asked = false;
     WhenShown<LessonOverviewDialog>(&setup.screen, asked, [confirmed](LessonOverviewDialog* dialog) {
@@ -660,7 +660,7 @@ class TestSetupScreen : public QObject {
     setup.click("AdvToolButton3");
     QVERIFY(asked);
     QCOMPARE(EntriesInFile(setup.env.readBytes(1)).size(), firstFileEntries);
-    QCOMPARE(CurrentLessonNumber, current);
+    QCOMPARE(App().work.number, current);
     QVERIFY(setup.text("HTMLName").contains(banner));
     QVERIFY(setup.shown("Grid1"));
     QStringList shown;
@@ -708,7 +708,7 @@ class TestSetupScreen : public QObject {
       QCOMPARE(setup.env.alerts, 1);
       QVERIFY(QFileInfo(file).isFile());
       QVERIFY(setup.screen.isVisible());
-      QCOMPARE(CurrentLessonNumber, 1);
+      QCOMPARE(App().work.number, 1);
     } else if (removable) {
       QCOMPARE(setup.env.messageTitles(), (QStringList{"About to Delete this Lesson ...", "Lesson Deleted"}));
       QCOMPARE(
@@ -718,7 +718,7 @@ class TestSetupScreen : public QObject {
       QCOMPARE(setup.env.alerts, 2);
       QVERIFY(!QFileInfo::exists(file));
       QVERIFY(QFileInfo::exists(setup.env.lessonPath(2)));
-      QCOMPARE(CurrentLessonNumber, 0);
+      QCOMPARE(App().work.number, 0);
       QVERIFY(!setup.screen.isVisible());
       QCOMPARE(setup.screen.result(), platform::ModalNo);
     } else {
@@ -727,7 +727,7 @@ class TestSetupScreen : public QObject {
       QVERIFY(setup.env.messages[1].content.contains("'Week 1' could not be deleted"));
       QVERIFY(setup.env.messages[1].content.contains(QDir::toNativeSeparators(file)));
       QCOMPARE(setup.env.messages[1].kind, platform::MessageKind::Error);
-      QCOMPARE(CurrentLessonNumber, 1);
+      QCOMPARE(App().work.number, 1);
       QVERIFY(setup.screen.isVisible());
       QCOMPARE(setup.cell(1, 4), QStringLiteral("a.pdf"));
     }
@@ -762,7 +762,7 @@ class TestSetupScreen : public QObject {
     QVERIFY2(question.content.startsWith("Lesson 1, \"Week 1\", was saved on another computer at "),
              qPrintable(question.content));
     QVERIFY2(question.content.contains("yours is saved as lesson 2"), qPrintable(question.content));
-    QCOMPARE(CurrentLessonNumber, ourNumber);
+    QCOMPARE(App().work.number, ourNumber);
     QCOMPARE(EntriesInFile(setup.env.readBytes(ourNumber)), QStringList{"b.pdf|/x/b.pdf"});
     if (ourNumber == 2) QCOMPARE(setup.env.readBytes(1), theirs);
     QVERIFY(!setup.screen.isVisible());
@@ -772,7 +772,7 @@ class TestSetupScreen : public QObject {
   void deleteWithoutALesson() {
     Setup setup;
     setup.screen.show();
-    QCOMPARE(CurrentLessonNumber, 0);
+    QCOMPARE(App().work.number, 0);
     setup.click("AdvToolButton12");
     QCOMPARE(setup.env.messageTitles(), QStringList{"No lesson to delete"});
     QVERIFY(setup.screen.isVisible());
@@ -789,16 +789,16 @@ class TestSetupScreen : public QObject {
     QFETCH(QByteArray, how);
     Setup setup;
     if (how == "empty file") setup.env.writeBytes(3, QByteArray());
-    CurrentLessonNumber = 3;
+    App().work.number = 3;
     setup.screen.show();
-    QCOMPARE(CurrentLessonNumber, 0);
+    QCOMPARE(App().work.number, 0);
     setup.browse(setup.env.makeFile("a.pdf"));
     setup.click("AdvToolButton4");
     setup.click("AdvToolButton14");
     QCOMPARE(setup.env.messageTitles(), (QStringList{"No lesson to add to", "No lesson to add to"}));
     QVERIFY(setup.env.messages[0].content.startsWith("Please create or select a lesson first"));
     QCOMPARE(setup.env.messages[0].kind, platform::MessageKind::Warning);
-    QCOMPARE(CurrentLesson.EntryCount, 0u);
+    QCOMPARE(App().work.lesson.entries.size(), 0u);
     QCOMPARE(setup.text("LabelTot"), QStringLiteral("(0)"));
 
     bool asked = false;
@@ -812,7 +812,7 @@ class TestSetupScreen : public QObject {
     setup.click("AdvToolButton4");
     QCOMPARE(setup.grid()->rowCount(), 1);
     setup.click("AdvToolButton9");
-    QCOMPARE(EntriesInFile(setup.env.readBytes(CurrentLessonNumber)).size(), 1);
+    QCOMPARE(EntriesInFile(setup.env.readBytes(App().work.number)).size(), 1);
   }
 
   // An empty lesson is saved as its header alone; the Run screen then opens on an empty play-list
@@ -820,13 +820,13 @@ class TestSetupScreen : public QObject {
   void saveAndRunAnEmptyLesson() {
     Setup setup;
     setup.showLesson(1, {"Week 1", "", 0, {"a.pdf", "b.pdf"}, {"/x/a.pdf", "/x/b.pdf"}});
-    QVERIFY(!IntroF->findChild<QPushButton*>("AdvToolButton2")->isEnabled());
+    QVERIFY(!App().opening->findChild<QPushButton*>("AdvToolButton2")->isEnabled());
     for (int i = 0; i < 2; ++i) {
       setup.clickRow(1);
       setup.env.answers << platform::Answer::Yes;
       setup.click("AdvToolButton5");
     }
-    QCOMPARE(CurrentLesson.EntryCount, 0u);
+    QCOMPARE(App().work.lesson.entries.size(), 0u);
     bool ran = false;
     int rowsShown = -1;
     WhenShown<RunScreen>(&setup.screen, ran, [&rowsShown](RunScreen* run) {
@@ -838,7 +838,7 @@ class TestSetupScreen : public QObject {
     QVERIFY(ran);
     QCOMPARE(rowsShown, 0);
     QCOMPARE(setup.env.readBytes(1).size(), HeaderSize);
-    QVERIFY(IntroF->findChild<QPushButton*>("AdvToolButton2")->isEnabled());
+    QVERIFY(App().opening->findChild<QPushButton*>("AdvToolButton2")->isEnabled());
     QCOMPARE(setup.env.messages.size(), 2);  // the two questions; playing an empty lesson says nothing
     QCOMPARE(setup.text("LabelTot"), QStringLiteral("(0)"));
     QVERIFY(setup.screen.isVisible());
@@ -1028,7 +1028,7 @@ class TestSetupScreen : public QObject {
     });
     setup.click("AdvToolButton14");
     QVERIFY(asked);
-    QCOMPARE(CurrentLesson.EntryCount, 1u);
+    QCOMPARE(App().work.lesson.entries.size(), 1u);
     QCOMPARE(entryPath(0), QStringLiteral("https://www.example.org/maths"));
     QCOMPARE(setup.env.messages.size(), 1);
   }
@@ -1056,7 +1056,7 @@ class TestSetupScreen : public QObject {
     if (how.startsWith("full"))
       for (int i = 0; i < MaxPlayEntries; ++i) lesson.titles << QStringLiteral("e%1.pdf").arg(i);
     setup.showLesson(1, lesson);
-    const uint32_t count = CurrentLesson.EntryCount;
+    const uint32_t count = App().work.lesson.entries.size();
     bool asked = false;
     if (how == "full file") {
       setup.browse(setup.env.makeFile("a.pdf"));
@@ -1083,7 +1083,7 @@ class TestSetupScreen : public QObject {
     QCOMPARE(setup.env.messageTitles(), QStringList{title});
     QCOMPARE(setup.env.messages[0].kind, platform::MessageKind::Warning);
     QVERIFY(!setup.env.messages[0].content.isEmpty());
-    QCOMPARE(CurrentLesson.EntryCount, count);
+    QCOMPARE(App().work.lesson.entries.size(), count);
     QCOMPARE(setup.grid()->rowCount(), int(count));
     QCOMPARE(setup.env.readBytes(1).size(), HeaderSize + EntrySize * int(count));
   }

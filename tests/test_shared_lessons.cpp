@@ -1,5 +1,6 @@
 // One lesson folder shared by several computers: a save that finds its lesson changed on disk since
 // it was read asks before it overwrites anything, and keeping both loses neither lesson.
+#include "LessonImage.h"
 #include "LessonImport.h"
 #include "LessonStore.h"
 #include "LessonText.h"
@@ -15,16 +16,12 @@
 #include <QtTest>
 
 namespace {
-// Puts a lesson of that name and those entries in memory and returns its bytes, as a save writes them.
-QByteArray setLesson(const QString& name, const QStringList& titles) {
-  CurrentLesson = LessonRecord{};
-  SetField(CurrentLesson.header.Name, name);
-  for (qsizetype i = 0; i < titles.size(); ++i) {
-    SetField(CurrentLesson.entries[i].Title, titles[i]);
-    SetField(CurrentLesson.entries[i].Path, titles[i]);
-  }
-  CurrentLesson.EntryCount = uint32_t(titles.size());
-  return QByteArray(reinterpret_cast<const char*>(&CurrentLesson), HeaderSize + titles.size() * EntrySize);
+// A lesson made here, of that name and those entries.
+Lesson lessonOf(const QString& name, const QStringList& titles) {
+  Lesson lesson;
+  lesson.name = name;
+  for (const QString& title : titles) lesson.entries.append({title, title});
+  return lesson;
 }
 
 // The conflicts asked about, each answered with `answer`.
@@ -49,7 +46,7 @@ class TestSharedLessons : public QObject {
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<QString>("lesson1");  // whose lesson file 1 is afterwards: "ours" or "theirs"
-    QTest::addColumn<int>("ourNumber");    // where ours is, and what CurrentLessonNumber says
+    QTest::addColumn<int>("ourNumber");    // where ours is, as the save's outcome says
     QTest::newRow("unchanged") << "none" << int(KeepBoth) << false << "ours" << 1;
     QTest::newRow("other size, keep both") << "size" << int(KeepBoth) << true << "theirs" << 2;
     QTest::newRow("other size, replace") << "size" << int(Replace) << true << "ours" << 1;
@@ -74,10 +71,10 @@ class TestSharedLessons : public QObject {
       QCOMPARE(FirstFreeLessonNumber(), 1);  // a free place, as a new lesson finds it
     } else {
       env.writeLesson(1, {"Owls", "", 0, {"Pellets", "Wings"}, {}});
-      QVERIFY(ReadLesson(1, true));
+      QVERIFY(ReadLesson(1));
     }
-    CurrentLessonNumber = 1;
-    const QByteArray ours = setLesson("Owls", {"Pellets", "Wings", "Nests"});
+    const Lesson ourLesson = lessonOf("Owls", {"Pellets", "Wings", "Nests"});
+    const QByteArray ours = LessonBytes(ourLesson);
 
     QByteArray theirs;
     if (change == "size" || change == "appeared") {
@@ -97,7 +94,8 @@ class TestSharedLessons : public QObject {
     }
 
     const QDateTime theirTime = QFileInfo(env.lessonPath(1)).lastModified();
-    WriteLesson(1);
+    const StoreOutcome saved = SaveLesson(1, ourLesson);
+    QVERIFY(saved.ok());
     QCOMPARE(questions.conflicts.size(), asked ? 1 : 0);
     if (asked) {
       const SaveConflict& conflict = questions.conflicts.first();
@@ -113,15 +111,15 @@ class TestSharedLessons : public QObject {
     }
     QCOMPARE(env.readBytes(1), lesson1 == "ours" ? ours : theirs);
     QCOMPARE(env.readBytes(ourNumber), ours);
-    QCOMPARE(CurrentLessonNumber, ourNumber);
+    QCOMPARE(saved.slot, ourNumber);
     if (ourNumber == 1) QVERIFY(!QFileInfo::exists(env.lessonPath(2)));
     QVERIFY(env.problems.isEmpty());
 
     // Saved: the next save from here compares with what it wrote, and asks nothing.
-    const QByteArray again = setLesson("Owls", {"Pellets"});
-    WriteLesson(uint16_t(ourNumber));
+    const Lesson again = lessonOf("Owls", {"Pellets"});
+    QCOMPARE(SaveLesson(ourNumber, again).slot, ourNumber);
     QCOMPARE(questions.conflicts.size(), asked ? 1 : 0);
-    QCOMPARE(env.readBytes(ourNumber), again);
+    QCOMPARE(env.readBytes(ourNumber), LessonBytes(again));
   }
 
   // The Run screen writes back the lesson it read: unchanged in memory, it leaves the other computer's
@@ -131,14 +129,15 @@ class TestSharedLessons : public QObject {
     Asked questions;
     questions.install(SaveConflictAnswer::Replace);
     env.writeLesson(1, {"Owls", "", 0, {"Pellets", "Wings"}, {}});
-    QVERIFY(ReadLesson(1, true));
-    CurrentLessonNumber = 1;
+    const std::optional<Lesson> read = ReadLesson(1);
+    QVERIFY(read);
     env.writeLesson(1, {"Owls", "", 0, {"Pellets", "Wings", "Nests"}, {}});
     const QByteArray theirs = env.readBytes(1);
-    WriteLesson(1);
+    const StoreOutcome saved = SaveLesson(1, *read);
+    QVERIFY(saved.ok());
     QVERIFY(questions.conflicts.isEmpty());
     QCOMPARE(env.readBytes(1), theirs);
-    QCOMPARE(CurrentLessonNumber, 1);
+    QCOMPARE(saved.slot, 1);
     QVERIFY(!QFileInfo::exists(env.lessonPath(2)));
   }
 
@@ -146,20 +145,17 @@ class TestSharedLessons : public QObject {
   void keepBothWithoutAFreePlaceSavesNothing() {
     StoreEnvironment env;
     env.writeLesson(1, {"Owls", "", 0, {"Pellets"}, {}});
-    QVERIFY(ReadLesson(1, true));
-    CurrentLessonNumber = 1;
-    setLesson("Owls", {"Pellets", "Nests"});
+    QVERIFY(ReadLesson(1));
+    const Lesson ours = lessonOf("Owls", {"Pellets", "Nests"});
     for (int n = 2; n <= MaxLessons; ++n) env.writeBytes(n, HeaderBytes("Other", "", 0));
     env.writeLesson(1, {"Owls at night", "", 0, {}, {}});
     const QByteArray theirs = env.readBytes(1);
-    WriteLesson(1);
+    QCOMPARE(WriteLessonFile(1, LessonBytes(ours)), 0);
     QCOMPARE(env.problemTitles(), QStringList{"Lesson not saved"});
     QVERIFY(env.problems.first().content.startsWith("The lesson \"Owls\" has NOT been saved."));
     QVERIFY(env.problems.first().content.contains("all 1000 lessons are in use"));
     QCOMPARE(env.readBytes(1), theirs);
-    QCOMPARE(CurrentLessonNumber, 1);
-    QCOMPARE(FieldText(CurrentLesson.header.Name), "Owls");
-    QCOMPARE(int(CurrentLesson.EntryCount), 2);
+    for (int n = 2; n <= MaxLessons; ++n) QCOMPARE(env.readBytes(n), HeaderBytes("Other", "", 0));
   }
 
   // What Orvane writes itself asks nothing: a new lesson in a place found free (where a lesson read
@@ -169,12 +165,12 @@ class TestSharedLessons : public QObject {
     Asked questions;
     questions.install(SaveConflictAnswer::Replace);
     env.writeLesson(1, {"Owls", "", 0, {"Pellets"}, {}});
-    QVERIFY(ReadLesson(1, true));
+    QVERIFY(ReadLesson(1));
     QVERIFY(QFile::remove(env.lessonPath(1)));
     const int number = FirstFreeLessonNumber();
     QCOMPARE(number, 1);
-    const QByteArray made = setLesson("Bats", {});
-    WriteLesson(uint16_t(number));
+    const QByteArray made = LessonBytes(lessonOf("Bats", {}));
+    QCOMPARE(SaveLesson(number, lessonOf("Bats", {})).slot, number);
     QCOMPARE(env.readBytes(1), made);
     const QString elsewhere = env.makeFile("elsewhere/LES_001.VQL", 0);
     QFile::remove(elsewhere);
@@ -220,39 +216,38 @@ class TestSharedLessons : public QObject {
     }
     SetProgramPath(installationA.filePath("orvane"));
     SetLessonFolder();
-    QCOMPARE(LessonFolder, QDir::toNativeSeparators(shared.path()));
-    setLesson("Owls", {"Pellets"});
-    WriteLesson(1);
+    QCOMPARE(LessonFolder(), QDir::toNativeSeparators(shared.path()));
+    QCOMPARE(SaveLesson(1, lessonOf("Owls", {"Pellets"})).slot, 1);
     QVERIFY(QFileInfo::exists(QDir(shared.path()).filePath("LES_001.VQL")));
-    QVERIFY(ReadLesson(1, true));
-    CurrentLessonNumber = 1;
+    QVERIFY(ReadLesson(1));
 
     const pid_t b = fork();
     QVERIFY(b >= 0);
     if (b == 0) {
       SetProgramPath(installationB.filePath("orvane"));
       SetLessonFolder();
-      if (LessonFolder != QDir::toNativeSeparators(shared.path()) || !ReadLesson(1, true)) _exit(2);
-      SetField(CurrentLesson.header.Name, QStringLiteral("Owls (B)"));
-      WriteLesson(1);
-      _exit(0);
+      std::optional<Lesson> lesson = ReadLesson(1);
+      if (LessonFolder() != QDir::toNativeSeparators(shared.path()) || !lesson) _exit(2);
+      lesson->name = QStringLiteral("Owls (B)");
+      _exit(SaveLesson(1, *lesson).slot == 1 ? 0 : 3);
     }
     int status = 0;
     QCOMPARE(waitpid(b, &status, 0), b);
     QVERIFY(WIFEXITED(status));
-    QCOMPARE(WEXITSTATUS(status), 0);  // 2: B did not find or read the shared lesson
+    QCOMPARE(WEXITSTATUS(status), 0);  // 2: B did not find or read the shared lesson; 3: not saved
     const QByteArray savedByB = env.readBytes(1);
     QCOMPARE(FieldText(reinterpret_cast<const LessonHeader*>(savedByB.constData())->Name), "Owls (B)");
 
     Asked questions;
     questions.install(SaveConflictAnswer::KeepBoth);
-    const QByteArray savedByA = setLesson("Owls", {"Pellets", "Nests"});
-    WriteLesson(1);
+    const Lesson lessonOfA = lessonOf("Owls", {"Pellets", "Nests"});
+    const QByteArray savedByA = LessonBytes(lessonOfA);
+    const StoreOutcome saved = SaveLesson(1, lessonOfA);
     QCOMPARE(questions.conflicts.size(), 1);
     QCOMPARE(questions.conflicts.first().otherName, "Owls (B)");
     QCOMPARE(env.readBytes(1), savedByB);
     QCOMPARE(env.readBytes(2), savedByA);
-    QCOMPARE(CurrentLessonNumber, 2);
+    QCOMPARE(saved.slot, 2);
   }
 };
 

@@ -2,8 +2,8 @@
 // across the look at the file and the write; a lock held elsewhere is waited for (or the wait
 // stopped), an abandoned one is taken over, a renewed one never; a delete touches only the lesson the
 // teacher sees; a lesson deleted elsewhere is said to be saved again only once it is.
+#include "LessonImage.h"
 #include "LessonStore.h"
-#include "LessonText.h"
 #include "SaveConflict.h"
 #include "SlotLock.h"
 #include "support/StoreEnvironment.h"
@@ -20,16 +20,11 @@
 #include <unistd.h>
 
 namespace {
-QByteArray setLesson(const QString& name, const QStringList& titles) {
-  CurrentLesson = LessonRecord{};
-  SetField(CurrentLesson.header.Name, name);
-  for (const QString& title : titles) {
-    PlayEntry& entry = CurrentLesson.entries[CurrentLesson.EntryCount++];
-    SetField(entry.Title, title);
-    SetField(entry.Path, QStringLiteral("/lessons/") + title);
-  }
-  return QByteArray(reinterpret_cast<const char*>(&CurrentLesson),
-                    HeaderSize + qint64(CurrentLesson.EntryCount) * EntrySize);
+Lesson lessonOf(const QString& name, const QStringList& titles) {
+  Lesson lesson;
+  lesson.name = name;
+  for (const QString& title : titles) lesson.entries.append({title, QStringLiteral("/lessons/") + title});
+  return lesson;
 }
 
 // Records the waits it is shown; stops the wait at once when told to.
@@ -112,13 +107,13 @@ class TestSlotLocks : public QObject {
     QVERIFY(holder > 0);
     Waits waits;
     waits.install();
-    const QByteArray ours = setLesson("Owls", {"Pellets"});
-    const StoreOutcome saved = SaveLesson(1);
+    const Lesson ours = lessonOf("Owls", {"Pellets"});
+    const StoreOutcome saved = SaveLesson(1, ours);
     QVERIFY(saved.ok());
     QVERIFY(QFileInfo::exists(released));  // saved only after the holder let go
     QVERIFY(waits.shown > 0);
     QVERIFY(childEnded(holder));
-    QCOMPARE(env.readBytes(1), ours);
+    QCOMPARE(env.readBytes(1), LessonBytes(ours));
     QVERIFY(!QFileInfo::exists(SlotLock::pathOf(1)));
   }
 
@@ -131,8 +126,7 @@ class TestSlotLocks : public QObject {
     Waits waits;
     waits.stop = true;
     waits.install();
-    setLesson("Owls", {"Pellets", "Nests"});
-    const StoreOutcome saved = SaveLesson(1);
+    const StoreOutcome saved = SaveLesson(1, lessonOf("Owls", {"Pellets", "Nests"}));
     QCOMPARE(saved.problem, StoreProblem::Cancelled);
     QCOMPARE(env.readBytes(1), before);
     QVERIFY(QFileInfo::exists(SlotLock::pathOf(1)));
@@ -154,9 +148,9 @@ class TestSlotLocks : public QObject {
     writeLock(2, lock);
     Waits waits;
     waits.install();
-    const QByteArray ours = setLesson("Bats", {"Echoes"});
-    QVERIFY(SaveLesson(2).ok());
-    QCOMPARE(env.readBytes(2), ours);
+    const Lesson ours = lessonOf("Bats", {"Echoes"});
+    QVERIFY(SaveLesson(2, ours).ok());
+    QCOMPARE(env.readBytes(2), LessonBytes(ours));
     QVERIFY(!QFileInfo::exists(SlotLock::pathOf(2)));
   }
 
@@ -169,8 +163,7 @@ class TestSlotLocks : public QObject {
     QVERIFY(holder > 0);
     Waits waits;
     waits.install();
-    setLesson("Owls", {"Pellets"});
-    QVERIFY(SaveLesson(1).ok());
+    QVERIFY(SaveLesson(1, lessonOf("Owls", {"Pellets"})).ok());
     QVERIFY(QFileInfo::exists(released));
     QVERIFY(childEnded(holder));
   }
@@ -186,15 +179,17 @@ class TestSlotLocks : public QObject {
       children << inChild([&, i] {
         waitForFile(go);
         const int number = FirstFreeLessonNumber();
-        setLesson(QStringLiteral("Lesson of %1").arg(i), {QStringLiteral("mark %1").arg(i)});
-        if (!SaveLesson(uint16_t(number)).ok()) _exit(4);
+        const Lesson lesson =
+            lessonOf(QStringLiteral("Lesson of %1").arg(i), {QStringLiteral("mark %1").arg(i)});
+        if (!SaveLesson(number, lesson).ok()) _exit(4);
       });
     QFile(go).open(QIODevice::WriteOnly);
     for (pid_t child : children) QVERIFY(childEnded(child));
     QStringList names;
     for (int number : LessonSlots::List().Candidates()) {
-      QVERIFY(ReadLesson(uint16_t(number), true));
-      names << FieldText(CurrentLesson.header.Name);
+      const std::optional<Lesson> lesson = ReadLesson(number);
+      QVERIFY(lesson);
+      names << lesson->name;
     }
     names.sort();
     QStringList expected;
@@ -217,7 +212,7 @@ class TestSlotLocks : public QObject {
     QFETCH(bool, deleted);
     StoreEnvironment env;
     env.writeLesson(1, {"Owls", "", 0, {"Pellets"}, {}});
-    QVERIFY(ReadLesson(1, true));
+    QVERIFY(ReadLesson(1));
     if (elsewhere == "-") {
       QVERIFY(QFile::remove(env.lessonPath(1)));
     } else if (!elsewhere.isEmpty()) {
@@ -242,7 +237,7 @@ class TestSlotLocks : public QObject {
   void savedAgainOnlyOnceSaved() {
     StoreEnvironment env;
     env.writeLesson(1, {"Owls", "", 0, {"Pellets"}, {}});
-    QVERIFY(ReadLesson(1, true));
+    QVERIFY(ReadLesson(1));
     QStringList told;
     SetSaveConflictQuestion([&](const SaveConflict& conflict) {
       told << QStringLiteral("%1 deleted=%2 on disk=%3")
@@ -252,15 +247,13 @@ class TestSlotLocks : public QObject {
       return SaveConflictAnswer::KeepBoth;
     });
     QVERIFY(QFile::remove(env.lessonPath(1)));
-    setLesson("Owls", {"Pellets", "Nests"});
-    QVERIFY(SaveLesson(1).ok());
+    QVERIFY(SaveLesson(1, lessonOf("Owls", {"Pellets", "Nests"})).ok());
     QCOMPARE(told, QStringList{"1 deleted=1 on disk=1"});
 
     told.clear();
-    QVERIFY(ReadLesson(1, true));
+    QVERIFY(ReadLesson(1));
     QVERIFY(QDir(env.lessonFolder()).removeRecursively());
-    setLesson("Owls", {"Pellets", "Nests", "Eggs"});
-    const StoreOutcome saved = SaveLesson(1);
+    const StoreOutcome saved = SaveLesson(1, lessonOf("Owls", {"Pellets", "Nests", "Eggs"}));
     QCOMPARE(saved.problem, StoreProblem::FolderMissing);
     QCOMPARE(saved.slot, 0);
     QVERIFY(told.isEmpty());

@@ -38,19 +38,15 @@ class TestTextAndColours : public QObject {
     QCOMPARE(QByteArray(ToAnsi(text)), bytes);
   }
 
-  void toAnsiRingReusesTheSeventh() {
-    const char* first = ToAnsi(QStringLiteral("first"));
-    const char* buffers[5];
-    for (auto& b : buffers) b = ToAnsi(QStringLiteral("other"));
-    QCOMPARE(QByteArray(first), QByteArray("first"));  // still whole after five more
-    for (const char* b : buffers) QVERIFY(b != first);
-    QCOMPARE(ToAnsi(QStringLiteral("seventh")), first);
-    QCOMPARE(QByteArray(first), QByteArray("seventh"));
+  void toAnsiKeepsEachResult() {
+    const QByteArray first = ToAnsi(QStringLiteral("first"));
+    for (int i = 0; i < 10; ++i) ToAnsi(QStringLiteral("other"));
+    QCOMPARE(first, QByteArray("first"));
   }
 
-  void toAnsiCutsAtItsBuffer() {
+  void toAnsiTakesAnyLength() {
     const QString longText(6000, QLatin1Char('a'));
-    QCOMPARE(std::strlen(ToAnsi(longText)), std::size_t(4999));
+    QCOMPARE(ToAnsi(longText), QByteArray(6000, 'a'));
   }
 
   void fromAnsiUsesWindows1252() {

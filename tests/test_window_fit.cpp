@@ -31,16 +31,16 @@ struct Screens {
   QString picture = MakePicture(env, QStringLiteral("Cat.png"));
   bool lessonWritten = [this] {
     env.writeLesson(1, {"Fractions", "Maths", 3, {"Cat.png", "Halves.pdf"}, {picture, "/gone/Halves.pdf"}});
-    CurrentLessonNumber = 1;
+    App().work.number = 1;
     return true;
   }();
   LongLivedScreens longLived;
-  std::unique_ptr<SetupScreen> setup{new SetupScreen(IntroF)};
+  std::unique_ptr<SetupScreen> setup{new SetupScreen(App().opening, App().work)};
 
   QDialog* screen(const QString& name) {
-    if (name == QLatin1String("Opening")) return IntroF;
+    if (name == QLatin1String("Opening")) return App().opening;
     if (name == QLatin1String("Setup")) return setup.get();
-    return RunF;
+    return App().run;
   }
 };
 
@@ -247,7 +247,7 @@ class TestWindowFit : public QObject {
 
   void largerLibraryGrowsItsList() {
     Screens screens;
-    LibraryWindow library(IntroF);
+    LibraryWindow library(App().opening);
     showAt(&library, library.size());
     auto* grid = library.findChild<QWidget*>("Grid1");
     const QSize was = grid->size();
@@ -351,7 +351,7 @@ class TestWindowFit : public QObject {
     showAt(screens.setup.get(), QSize(900, 600));
     screens.setup->hide();
     QCOMPARE(ReadIniValue(SettingsFilePath(), "Windows", "Setup"), QStringLiteral("900x600"));
-    SetupScreen again(IntroF);
+    SetupScreen again(App().opening, App().work);
     QCOMPARE(again.size(), QSize(900, 600));
 
     // Maximised, it is kept so, with the size it returns to.
@@ -360,7 +360,7 @@ class TestWindowFit : public QObject {
     QTRY_VERIFY(again.isMaximized());
     again.hide();
     QCOMPARE(ReadIniValue(SettingsFilePath(), "Windows", "Setup"), QStringLiteral("900x600 maximised"));
-    SetupScreen third(IntroF);
+    SetupScreen third(App().opening, App().work);
     third.show();
     QTRY_VERIFY(third.isMaximized());
   }
@@ -369,8 +369,8 @@ class TestWindowFit : public QObject {
   void usualSizeIsNotWritten() {
     Screens screens;
     QFile::remove(SettingsFilePath());
-    showAt(RunF, RunF->size());
-    RunF->hide();
+    showAt(App().run, App().run->size());
+    App().run->hide();
     QVERIFY(!QFile::exists(SettingsFilePath()));
   }
 
@@ -392,7 +392,7 @@ class TestWindowFit : public QObject {
     QFETCH(QSize, opened);
     Screens screens;
     QVERIFY(WriteIniValue(SettingsFilePath(), "Windows", "Setup", kept));
-    SetupScreen setup(IntroF);
+    SetupScreen setup(App().opening, App().work);
     setup.show();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     if (opened.isValid())

@@ -41,7 +41,7 @@ struct Desktop {
                         3,
                         {"Halves.pdf", "Quarters.pptx"},
                         {"/gone/Halves.pdf", "/gone/Quarters.pptx"}});
-    CurrentLessonNumber = 1;
+    App().work.number = 1;
     return true;
   }();
   LongLivedScreens longLived;
@@ -54,34 +54,35 @@ Opened opened(QWidget* window, bool owned) {
 }
 
 Opened open(const QString& name) {
-  if (name == "opening screen") return opened(IntroF, false);
-  if (name == "Run screen") return opened(RunF, false);
-  if (name == "classroom keys") return opened(RunF->findChild<ClassroomKeysWindow*>(), false);
-  if (name == "Setup screen") return opened(new SetupScreen(IntroF), true);
-  if (name == "library") return opened(new LibraryWindow(IntroF), true);
-  if (name == "lesson overview") return opened(new LessonOverviewDialog(IntroF), true);
+  if (name == "opening screen") return opened(App().opening, false);
+  if (name == "Run screen") return opened(App().run, false);
+  if (name == "classroom keys") return opened(App().run->findChild<ClassroomKeysWindow*>(), false);
+  if (name == "Setup screen") return opened(new SetupScreen(App().opening, App().work), true);
+  if (name == "library") return opened(new LibraryWindow(App().opening), true);
+  if (name == "lesson overview") return opened(new LessonOverviewDialog(App().opening), true);
   if (name == "input box")
-    return opened(new InputBox(IntroF, {"Add a website",
-                                        "Type or paste the full 'URL' address of the website that you wish "
-                                        "to add.\nFor example:\nwww.example.org   or   example.org",
-                                        "Website URL:",
-                                        QString(),
-                                        500,
-                                        {}}),
-                  true);
-  if (name == "end screen") return opened(new EndScreen, true);
-  if (name == "about box") return opened(new AboutBox(IntroF), true);
-  if (name == "check report")
     return opened(
-        new CheckReport(3, {{1, "Fractions", {{1, "Halves.pdf", "/gone/Halves.pdf", {}, {}}}}}, IntroF),
+        new InputBox(App().opening, {"Add a website",
+                                     "Type or paste the full 'URL' address of the website that you wish "
+                                     "to add.\nFor example:\nwww.example.org   or   example.org",
+                                     "Website URL:",
+                                     QString(),
+                                     500,
+                                     {}}),
         true);
-  if (name == "lesson versions") return opened(new LessonVersionsDialog(1, "Fractions", IntroF), true);
+  if (name == "end screen") return opened(new EndScreen, true);
+  if (name == "about box") return opened(new AboutBox(App().opening), true);
+  if (name == "check report")
+    return opened(new CheckReport(3, {{1, "Fractions", {{1, "Halves.pdf", "/gone/Halves.pdf", {}, {}}}}},
+                                  App().opening),
+                  true);
+  if (name == "lesson versions") return opened(new LessonVersionsDialog(1, "Fractions", App().opening), true);
   platform::Message message;
   message.caption = "Verification Failed";
   message.instruction = "WARNING !  Some files cannot be found.";
   message.content = "These files are marked by an asterisk (*) in the 'No.' column.";
   message.kind = platform::MessageKind::Error;
-  return opened(new TaskDialog(message, IntroF), true);
+  return opened(new TaskDialog(message, App().opening), true);
 }
 
 // Rounding at a scale of 2 may put a frame half a pixel past the screen's edge.
@@ -170,7 +171,7 @@ class TestWindowSizes : public QObject {
     });
     look.start(50);
     const PackResult packed =
-        PackLessonShowingProgress(IntroF, packing, CurrentLesson, desktop.env.folder() + "x.zip");
+        PackLessonShowingProgress(App().opening, packing, App().work.lesson, desktop.env.folder() + "x.zip");
     QVERIFY(seen);
     QVERIFY(packed.stopped);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));

@@ -33,6 +33,6 @@ int main(int argc, char** argv) {
   OrvaneApplication app(argc, argv);
   SetProgramPath(QDir(QString::fromLocal8Bit(argv[2])).filePath(QStringLiteral("orvane")));
   if (!StartOrvane()) return 1;
-  IntroF->installEventFilter(new QuitOnPaint(&app));
+  App().opening->installEventFilter(new QuitOnPaint(&app));
   return app.exec();
 }

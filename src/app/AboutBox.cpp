@@ -79,12 +79,12 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   // shortened in its middle to fit, and shown whole as the hint.
   lessonFolderLink_ = htmlText(QString(), this);
   lessonFolderLink_->setObjectName(QLatin1String(control::about::LessonFolder));
-  const QString shown = lessonFolderLink_->fontMetrics().elidedText(LessonFolder, Qt::ElideMiddle, 460);
+  const QString shown = lessonFolderLink_->fontMetrics().elidedText(LessonFolder(), Qt::ElideMiddle, 460);
   lessonFolderLink_->setText(
       QStringLiteral("<span style=\"color:#404040;\">Your lessons are kept in:</span><br>"
                      "<a href=\"folder\" style=\"color:#000080;\">%1</a>")
           .arg(shown.toHtmlEscaped()));
-  lessonFolderLink_->setToolTip(LessonFolder);
+  lessonFolderLink_->setToolTip(LessonFolder());
 
   okButton_ = new QPushButton(QStringLiteral("OK"), this);
   okButton_->setObjectName(QLatin1String(control::about::Ok));
@@ -139,6 +139,6 @@ void AboutBox::openMoreSoftware(const QString&) {
   platform::openWithDesktop(QString::fromLatin1(config::MoreSoftwareWebsite));
 }
 
-void AboutBox::openLessonFolder(const QString&) { platform::openWithDesktop(LessonFolder); }
+void AboutBox::openLessonFolder(const QString&) { platform::openWithDesktop(LessonFolder()); }
 
 void AboutBox::acknowledge() { done(platform::ModalOk); }

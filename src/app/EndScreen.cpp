@@ -94,6 +94,6 @@ void EndScreen::saveAndEnd() {
   if (closing_) return;
   closing_ = true;
   DestroySetupAndRunScreens();
-  WriteSelectedLesson(CurrentLessonNumber);
+  WriteSelectedLesson(App().work.number);
   platform::exitProcess(0);
 }

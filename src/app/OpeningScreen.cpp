@@ -207,7 +207,7 @@ void OpeningScreen::keyPressEvent(QKeyEvent* event) {
 
 void OpeningScreen::prepareToShow() {
   checkLessonsExist();
-  CurrentLessonNumber = ReadSelectedLesson();
+  App().work.number = ReadSelectedLesson();
 }
 
 void OpeningScreen::checkLessonsExist() {
@@ -217,16 +217,19 @@ void OpeningScreen::checkLessonsExist() {
 }
 
 void OpeningScreen::preloadLesson() {
-  if (!lessonsExist_) CreateNewLesson(this);
+  if (!lessonsExist_)
+    if (std::optional<WorkingLesson> made = CreateNewLesson(this)) App().work = std::move(*made);
   showSetupScreen();
 }
 
 void OpeningScreen::showSetupScreen() {
-  // DestroySetupAndRunScreens deletes whatever SetupF names: the guarded pointer never deletes twice.
-  QPointer<SetupScreen> setup = new SetupScreen(this);
+  // DestroySetupAndRunScreens deletes whatever App() names: the guarded pointer never deletes twice.
+  QPointer<SetupScreen> setup = new SetupScreen(this, App().work);
+  App().setup = setup;
   ConnectSetupScreen(setup);
   setup->exec();
   delete setup;
+  App().setup = nullptr;
   // A lesson made or deleted there decides whether Run can be used, and whether the next
   // Pre-load must first create a lesson.
   checkLessonsExist();

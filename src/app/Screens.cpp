@@ -4,25 +4,29 @@
 #include "RunScreen.h"
 #include "SetupScreen.h"
 
-OpeningScreen* IntroF = nullptr;
-RunScreen* RunF = nullptr;
+AppState& App() {
+  static AppState state;
+  return state;
+}
 
 RunScreen* TheRunScreen() {
-  if (!RunF && IntroF) RunF = new RunScreen(IntroF);
-  return RunF;
+  AppState& app = App();
+  if (!app.run && app.opening) app.run = new RunScreen(app.opening, app.work);
+  return app.run;
 }
 
 void DestroySetupAndRunScreens() {
-  delete SetupF;  // its destructor clears SetupF
-  SetupF = nullptr;
-  delete RunF;
-  RunF = nullptr;
+  AppState& app = App();
+  delete app.setup;
+  app.setup = nullptr;
+  delete app.run;
+  app.run = nullptr;
 }
 
 void ConnectSetupScreen(SetupScreen* setup) {
   // Looked up when the signal comes: the screens may have been made or destroyed since.
   QObject::connect(setup, &SetupScreen::lessonsMayHaveChanged, setup, [] {
-    if (IntroF) IntroF->checkLessonsExist();
+    if (OpeningScreen* opening = App().opening) opening->checkLessonsExist();
   });
   QObject::connect(setup, &SetupScreen::runRequested, setup, [] {
     if (RunScreen* run = TheRunScreen()) run->exec();

@@ -1,13 +1,23 @@
-// The screens that live for the whole run,
-// and the connections through which the screens below ask for what lies above them.
+// What the program holds for the whole run, and the connections through which the screens below
+// ask for what lies above them.
 #pragma once
+
+#include "Lesson.h"
 
 class OpeningScreen;
 class RunScreen;
 class SetupScreen;
 
-extern OpeningScreen* IntroF;
-extern RunScreen* RunF;
+// The one owner of the lesson the teacher is working on, handed to the screens that show it, and
+// of those screens.
+struct AppState {
+  WorkingLesson work;
+  OpeningScreen* opening = nullptr;
+  RunScreen* run = nullptr;      // made when first needed (TheRunScreen)
+  SetupScreen* setup = nullptr;  // while one is open
+};
+
+AppState& App();
 
 // The Run screen, made the first time it is needed (starting Orvane makes only what the opening
 // screen shows) and kept until the end screen; null without the opening screen.

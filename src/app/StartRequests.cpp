@@ -15,16 +15,16 @@
 #include <QDir>
 
 namespace {
-void showOnRunScreen(int number) {
-  CurrentLessonNumber = number;
-  IntroF->checkLessonsExist();
+void showOnRunScreen(LessonNumber number) {
+  App().work.number = number;
+  App().opening->checkLessonsExist();
   if (RunScreen* run = TheRunScreen()) run->exec();
 }
 
 void showLibrary() {
   int chosen, lesson;
   {
-    LibraryWindow library(IntroF);
+    LibraryWindow library(App().opening);
     chosen = library.exec();
     lesson = library.selectedLesson();
   }
@@ -45,22 +45,23 @@ QString whatWasAsked(const StartRequest& request) {
 }  // namespace
 
 void OpenLessonFile(const QString& path) {
-  const TakenLesson taken = TakeInLessonFile(IntroF, path, QStringLiteral("show it on the Run screen"));
+  const TakenLesson taken =
+      TakeInLessonFile(App().opening, path, QStringLiteral("show it on the Run screen"));
   switch (taken.how) {
     case TakenLesson::NotTaken: return;
     case TakenLesson::Own:
     case TakenLesson::Copied: return showOnRunScreen(taken.number);
     case TakenLesson::Unpacked: break;
   }
-  CurrentLessonNumber = taken.number;
-  ReadLesson(uint16_t(taken.number), true);
-  ShowLessonUnpacked(IntroF, taken.unpacked, QStringLiteral("Orvane will now show it on the Setup screen."));
-  IntroF->checkLessonsExist();
-  IntroF->showSetupScreen();
+  App().work.number = taken.number;
+  ShowLessonUnpacked(App().opening, taken.unpacked,
+                     QStringLiteral("Orvane will now show it on the Setup screen."));
+  App().opening->checkLessonsExist();
+  App().opening->showSetupScreen();
 }
 
 void BringOrvaneForward() {
-  for (QWidget* window : {static_cast<QWidget*>(IntroF), QApplication::activeModalWidget()}) {
+  for (QWidget* window : {static_cast<QWidget*>(App().opening), QApplication::activeModalWidget()}) {
     if (!window) continue;
     if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
@@ -70,11 +71,11 @@ void BringOrvaneForward() {
 }
 
 void CarryOutStartRequest(const StartRequest& request) {
-  if (!IntroF || request.kind == StartRequest::None) return;
+  if (!App().opening || request.kind == StartRequest::None) return;
   BringOrvaneForward();
   if (request.kind == StartRequest::Show) return;
   if (QApplication::activeModalWidget()) {
-    Inform(IntroF, QStringLiteral("Orvane is busy"),
+    Inform(App().opening, QStringLiteral("Orvane is busy"),
            QStringLiteral("Orvane was asked %1but another of its screens is open. Please finish there "
                           "and close it, then try again.")
                .arg(whatWasAsked(request)));
@@ -83,7 +84,10 @@ void CarryOutStartRequest(const StartRequest& request) {
   switch (request.kind) {
     case StartRequest::OpenLesson: return OpenLessonFile(request.path);
     case StartRequest::NewLesson:
-      if (CreateNewLesson(IntroF)) IntroF->showSetupScreen();
+      if (std::optional<WorkingLesson> made = CreateNewLesson(App().opening)) {
+        App().work = std::move(*made);
+        App().opening->showSetupScreen();
+      }
       return;
     case StartRequest::Library: return showLibrary();
     case StartRequest::Show:

@@ -48,7 +48,7 @@ void listenForLaterStarts() {
       [](const QString& text) {
         const auto request = StartRequest::fromText(text);
         if (!request) return false;
-        QTimer::singleShot(0, IntroF, [request = *request] { CarryOutStartRequest(request); });
+        QTimer::singleShot(0, App().opening, [request = *request] { CarryOutStartRequest(request); });
         return true;
       },
       qApp);
@@ -62,13 +62,13 @@ void listenForLaterStarts() {
 void ReportUserFolders() {
   const PlacesProblem named = NamedLessonFolderProblem();
   if (!named.content.isEmpty() &&
-      AskYesNo(IntroF, named.title, named.content, QStringLiteral("Use the usual folder"),
+      AskYesNo(App().opening, named.title, named.content, QStringLiteral("Use the usual folder"),
                QStringLiteral("Keep this folder"), platform::Answer::Yes)) {
     UseUsualLessonFolder();
-    IntroF->checkLessonsExist();
+    App().opening->checkLessonsExist();
   }
   const PlacesProblem problem = UserFoldersProblem();
-  if (!problem.content.isEmpty()) Warn(IntroF, problem.title, problem.content);
+  if (!problem.content.isEmpty()) Warn(App().opening, problem.title, problem.content);
 }
 
 StartResult StartOrvane(const StartRequest& request) {
@@ -85,12 +85,12 @@ StartResult StartOrvane(const StartRequest& request) {
     return {false, 1};
   }
   listenForLaterStarts();
-  IntroF = new OpeningScreen;
-  IntroF->installEventFilter(new AfterFirstPaint(IntroF));
+  App().opening = new OpeningScreen;
+  App().opening->installEventFilter(new AfterFirstPaint(App().opening));
   // Should the window not be painted soon (a desktop that starts it minimised), it is set anyway.
-  QTimer::singleShot(LatestIconMs, IntroF, setOrvaneIcon);
-  IntroF->show();
-  QTimer::singleShot(0, IntroF, [request] {
+  QTimer::singleShot(LatestIconMs, App().opening, setOrvaneIcon);
+  App().opening->show();
+  QTimer::singleShot(0, App().opening, [request] {
     ReportUserFolders();
     if (request.kind == StartRequest::None) return;
     setOrvaneIcon();
@@ -100,7 +100,7 @@ StartResult StartOrvane(const StartRequest& request) {
 }
 
 void StopOrvane() {
-  delete IntroF;  // its child, the Run screen, goes with it
-  IntroF = nullptr;
-  RunF = nullptr;
+  delete App().opening;  // its child, the Run screen, goes with it
+  App().opening = nullptr;
+  App().run = nullptr;
 }

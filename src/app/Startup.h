@@ -16,7 +16,7 @@ struct StartResult {
 // request, or when the running copy does not answer, it shows the already-running message and ends
 // with 1, having asked the running copy to come to the front.
 StartResult StartOrvane(const StartRequest& request = {});
-// Tells the teacher, once the opening screen (IntroF) is up, about a folder of theirs that Orvane
+// Tells the teacher, once the opening screen is up, about a folder of theirs that Orvane
 // cannot use, and asks whether a lesson folder named in the settings that cannot be used should give
 // way to the usual one for this session. StartOrvane calls it.
 void ReportUserFolders();

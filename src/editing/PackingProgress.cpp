@@ -1,5 +1,7 @@
 #include "PackingProgress.h"
 
+#include "LessonImage.h"
+
 #include <QEventLoop>
 #include <QFutureWatcher>
 #include <QProgressDialog>
@@ -13,10 +15,10 @@ constexpr int ShowAfterMs = 500;
 constexpr int RefreshMs = 50;
 }  // namespace
 
-PackResult PackLessonShowingProgress(QWidget* owner, PackingModule& packing, const LessonRecord& lesson,
+PackResult PackLessonShowingProgress(QWidget* owner, PackingModule& packing, const Lesson& lesson,
                                      const QString& archivePath) {
   // The worker packs its own copy, so nothing the screen does meanwhile reaches it.
-  auto packed = std::make_shared<const LessonRecord>(lesson);
+  std::shared_ptr<const LessonRecord> packed = RecordOf(lesson);
   auto percent = std::make_shared<std::atomic<int>>(0);
   auto stop = std::make_shared<std::atomic<bool>>(false);
 

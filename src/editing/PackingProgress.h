@@ -3,9 +3,10 @@
 // than half a second, with a button that stops it.
 #pragma once
 
+#include "Lesson.h"
 #include "PackingModule.h"
 
 class QWidget;
 
-PackResult PackLessonShowingProgress(QWidget* owner, PackingModule& packing, const LessonRecord& lesson,
+PackResult PackLessonShowingProgress(QWidget* owner, PackingModule& packing, const Lesson& lesson,
                                      const QString& archivePath);

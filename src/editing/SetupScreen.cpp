@@ -9,6 +9,7 @@
 #include "EntryRules.h"
 #include "InputBox.h"
 #include "Keyboard.h"
+#include "LessonImage.h"
 #include "LessonOverview.h"
 #include "LessonSaving.h"
 #include "LessonStore.h"
@@ -29,8 +30,6 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QToolTip>
-
-SetupScreen* SetupF = nullptr;
 
 const PlayListSetting SetupSetting{
     {QColor(0xFF, 0xEF, 0xDF), 22, 226, 44, 312},
@@ -125,8 +124,6 @@ void emphasise(QPushButton* button, qreal pointSize = 0) {
   SetTextColour(button, Ink);
 }
 
-bool isLessonNumber(int32_t number) { return number >= 1 && number <= MaxLessons; }
-
 void refuse(EntryRefusal why, const QString& path, bool isAddress) {
   QString title, content;
   switch (why) {
@@ -200,8 +197,7 @@ QString webAddressPrompt() {
 }
 }  // namespace
 
-SetupScreen::SetupScreen(QWidget* owner) : PlayListScreen(owner, SetupSetting) {
-  SetupF = this;
+SetupScreen::SetupScreen(QWidget* owner, WorkingLesson& work) : PlayListScreen(owner, SetupSetting, work) {
   setObjectName(QLatin1String(control::setup::Screen));
   setWindowTitle(QStringLiteral("Lesson Details   (Preload / Prepare / Create a lesson)"));
 
@@ -291,10 +287,6 @@ SetupScreen::SetupScreen(QWidget* owner) : PlayListScreen(owner, SetupSetting) {
   arrange();
   arrangeFileDetails();
   FitOnScreen(this, QStringLiteral("Setup"));
-}
-
-SetupScreen::~SetupScreen() {
-  if (SetupF == this) SetupF = nullptr;
 }
 
 void SetupScreen::arrange() {
@@ -454,16 +446,13 @@ void SetupScreen::showChosenFile() {
 }
 
 void SetupScreen::appendEntry(const QString& title, const QString& path, bool isAddress) {
-  const EntryRefusal why = CheckNewEntry(path, CurrentLesson.EntryCount);
+  const EntryRefusal why = CheckNewEntry(path, entryCount());
   if (why != EntryRefusal::None) return refuse(why, path, isAddress);
-  PlayEntry& entry = CurrentLesson.entries[CurrentLesson.EntryCount];
-  SetField(entry.Title, title);
-  SetField(entry.Path, path);
-  ++CurrentLesson.EntryCount;
+  lesson().entries.append({title, path});
 }
 
 bool SetupScreen::refuseWithoutLesson() {
-  if (isLessonNumber(CurrentLessonNumber)) return false;
+  if (IsLessonNumber(work_.number)) return false;
   Warn(MessageOwner(), QStringLiteral("No lesson to add to"),
        QStringLiteral("Please create or select a lesson first: nothing has been added, because there is "
                       "no lesson to add it to.\n\nClick 'New lesson' to create a lesson, or 'Select' to "
@@ -472,19 +461,13 @@ bool SetupScreen::refuseWithoutLesson() {
 }
 
 void SetupScreen::insertEntry(int at, const QString& title, const QString& path) {
-  for (int i = int(CurrentLesson.EntryCount); i > at; --i) {
-    CopyField(CurrentLesson.entries[i].Title, CurrentLesson.entries[i - 1].Title);
-    CopyField(CurrentLesson.entries[i].Path, CurrentLesson.entries[i - 1].Path);
-  }
-  SetField(CurrentLesson.entries[at].Title, title);
-  SetField(CurrentLesson.entries[at].Path, path);
-  ++CurrentLesson.EntryCount;
+  lesson().entries.insert(at, {title, path});
 }
 
 int SetupScreen::addOffers(const QList<OfferedEntry>& offers, int at, bool alwaysSumUp) {
   QList<RefusedOffer> refused;
   for (const OfferedEntry& offer : offers) {
-    const EntryRefusal why = CheckOffer(offer, CurrentLesson.EntryCount);
+    const EntryRefusal why = CheckOffer(offer, entryCount());
     if (why != EntryRefusal::None) {
       refused << RefusedOffer{offer.shownName(), why};
       continue;
@@ -506,7 +489,7 @@ void SetupScreen::addChosenFile() {
   if (chosenFiles_.size() > 1) {
     QList<OfferedEntry> offers;
     for (const QString& file : chosenFiles_) offers << OfferedEntry::OfPath(file);
-    addOffers(offers, int(CurrentLesson.EntryCount), true);
+    addOffers(offers, entryCount(), true);
   } else if (const QString file = chosenFile_->text(); file.isEmpty()) {
     PlayAlert();
     Tell(MessageOwner(), QStringLiteral("No file chosen"),
@@ -521,7 +504,7 @@ void SetupScreen::addChosenFile() {
 
 void SetupScreen::dropOffers(const QList<OfferedEntry>& offers, int at) {
   if (refuseWithoutLesson()) return;
-  at = std::clamp(at, 0, int(CurrentLesson.EntryCount));
+  at = std::clamp(at, 0, entryCount());
   // The highlighted entry stays highlighted, wherever the new ones push it.
   const int highlighted = selectedRow();
   const int added = addOffers(offers, at, false);
@@ -537,7 +520,7 @@ void SetupScreen::dragRow(int from, int to) {
 void SetupScreen::addWebsite() {
   if (refuseWithoutLesson()) return;
   // A full lesson is said so before the teacher types an address for nothing.
-  if (CheckNewEntry(QString(), CurrentLesson.EntryCount) == EntryRefusal::LessonFull)
+  if (CheckNewEntry(QString(), entryCount()) == EntryRefusal::LessonFull)
     return refuse(EntryRefusal::LessonFull, QString(), true);
   TextQuestion question;
   question.title = QStringLiteral("Add a website");
@@ -546,14 +529,14 @@ void SetupScreen::addWebsite() {
   question.maxLength = 500;
   // What is not a web address, or one the lesson cannot store, is refused while the box is still
   // open, with the text kept.
-  question.check = [](const QString& typed) {
+  question.check = [this](const QString& typed) {
     const TypedAddress read = ReadTypedAddress(typed);
     if (read.problem != AddressProblem::None) {
       const AddressProblemMessage why = ExplainAddressProblem(read.problem, typed);
       Warn(MessageOwner(), why.title, why.content);
       return false;
     }
-    const EntryRefusal why = CheckNewEntry(read.address, CurrentLesson.EntryCount);
+    const EntryRefusal why = CheckNewEntry(read.address, entryCount());
     refuse(why, read.address, true);
     return why == EntryRefusal::None;
   };
@@ -567,24 +550,24 @@ void SetupScreen::addWebsite() {
 
 void SetupScreen::newLesson() {
   if (!saveLesson()) return;
-  CreateNewLesson(MessageOwner());
+  if (std::optional<WorkingLesson> made = CreateNewLesson(MessageOwner())) work_ = std::move(*made);
   showCurrentLesson();
 }
 
 void SetupScreen::deleteLesson() {
-  if (!isLessonNumber(CurrentLessonNumber)) {
+  if (!IsLessonNumber(work_.number)) {
     Inform(MessageOwner(), QStringLiteral("No lesson to delete"),
            QStringLiteral("There is no lesson to delete yet.\n\nClick 'New lesson' to create one."));
     return;
   }
   PlayAlert();
-  const QString name = FieldText(CurrentLesson.header.Name);
+  const QString name = lesson().name;
   if (!AskYesNo(MessageOwner(), QStringLiteral("About to Delete this Lesson ..."),
                 QStringLiteral("Are you sure you wish to delete lesson '%1' ?").arg(name),
                 platform::Answer::No))
     return;
   // Gone already counts as deleted; a lesson another computer changed or put in its place is left alone.
-  if (const StoreOutcome removed = RemoveLesson(CurrentLessonNumber); !removed.ok()) {
+  if (const StoreOutcome removed = RemoveLesson(work_.number); !removed.ok()) {
     if (removed.problem == StoreProblem::Cancelled) return;
     ShowError(MessageOwner(), QStringLiteral("Lesson not deleted"),
               QStringLiteral("Sorry, but the lesson '%1' could not be deleted.\n\n%2\n\nWhere: %3\n\nThe "
@@ -595,7 +578,7 @@ void SetupScreen::deleteLesson() {
   PlayAlert();
   Tell(MessageOwner(), QStringLiteral("Lesson Deleted"),
        QStringLiteral("This lesson has now been deleted.  Click OK to return to the opening screen."));
-  CurrentLessonNumber = 0;
+  work_.number = 0;
   done(platform::ModalNo);
 }
 
@@ -607,7 +590,7 @@ void SetupScreen::saveAndRun() {
 }
 
 void SetupScreen::packLesson() {
-  if (!isLessonNumber(CurrentLessonNumber)) {
+  if (!IsLessonNumber(work_.number)) {
     Inform(MessageOwner(), QStringLiteral("No lesson to pack"),
            QStringLiteral("There is no lesson to pack yet.\n\nClick 'New lesson' to create one."));
     return;
@@ -621,13 +604,14 @@ void SetupScreen::packLesson() {
   // A lesson that cannot be saved here can still be packed from memory, and so taken elsewhere.
   saveLesson();
   emit lessonsMayHaveChanged();
-  const QString suggested = QDir(QDir::homePath()).filePath(packing->packageFileName(CurrentLesson.header));
+  const QString suggested =
+      QDir(QDir::homePath()).filePath(packing->packageFileName(RecordOf(lesson())->header));
   QString target =
       platform::chooseSaveFile(MessageOwner(), QStringLiteral("Pack for another computer"), suggested,
                                QStringLiteral("Packed Orvane lessons (*%1)").arg(PackageSuffix));
   if (target.isEmpty()) return;
   if (!target.endsWith(QLatin1String(PackageSuffix))) target += QLatin1String(PackageSuffix);
-  const PackResult packed = PackLessonShowingProgress(MessageOwner(), *packing, CurrentLesson, target);
+  const PackResult packed = PackLessonShowingProgress(MessageOwner(), *packing, lesson(), target);
   if (packed.stopped) return;
   if (!packed.written) {
     ShowError(MessageOwner(), QStringLiteral("Lesson not packed"), packed.problem);
@@ -637,7 +621,7 @@ void SetupScreen::packLesson() {
                         "The lesson '%1' and its files are packed in\n\n%2\n\nOn the other computer, "
                         "choose 'Unpack a lesson…' on Orvane's opening screen, or open this file "
                         "with Orvane.")
-                        .arg(FieldText(CurrentLesson.header.Name), QDir::toNativeSeparators(target));
+                        .arg(lesson().name, QDir::toNativeSeparators(target));
   if (!packed.missing.isEmpty()) {
     QStringList shown;
     for (const QString& path : packed.missing)
@@ -651,23 +635,21 @@ void SetupScreen::packLesson() {
 }
 
 bool SetupScreen::mayClose() {
-  if (!CurrentLessonHasChanges()) return true;
+  if (!LessonHasChanges(work_)) return true;
   constexpr platform::Answer Save = platform::Answer::Yes, DontSave = platform::Answer::No;
-  platform::Message message =
-      ComputeMessage(platform::MessageKind::Question, platform::Buttons::YesNoCancel,
-                     QStringLiteral("Save changes to %1?").arg(FieldText(CurrentLesson.header.Name)),
-                     QStringLiteral("The lesson \"%1\" has changes that are not saved yet.")
-                         .arg(FieldText(CurrentLesson.header.Name)),
-                     Save);
+  platform::Message message = ComputeMessage(
+      platform::MessageKind::Question, platform::Buttons::YesNoCancel,
+      QStringLiteral("Save changes to %1?").arg(lesson().name),
+      QStringLiteral("The lesson \"%1\" has changes that are not saved yet.").arg(lesson().name), Save);
   message.captions = {{Save, QStringLiteral("Save")},
                       {DontSave, QStringLiteral("Don't save")},
                       {platform::Answer::Cancel, QStringLiteral("Cancel")}};
   const platform::Answer answer = platform::runMessage(message, MessageOwner());
   if (answer == Save) return saveLesson();
   if (answer != DontSave) return false;
-  // What is in memory is let go: whatever later saves the lesson saves it as it is in its file.
+  // The changes are let go: whatever later saves the lesson saves it as it is in its file.
   const ProblemReportsOff quiet;
-  ReadLesson(uint16_t(CurrentLessonNumber), true);
+  readWorkingLesson();
   return true;
 }
 

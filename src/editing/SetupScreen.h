@@ -19,8 +19,7 @@ extern const PlayListSetting SetupSetting;
 class SetupScreen : public PlayListScreen {
   Q_OBJECT
  public:
-  explicit SetupScreen(QWidget* owner);
-  ~SetupScreen() override;
+  SetupScreen(QWidget* owner, WorkingLesson& work);
 
   // The full path of the file chosen with Browse, or nothing; when several files were chosen,
   // the first. The line is never seen: only its open-file dialog is used.
@@ -110,6 +109,3 @@ class SetupScreen : public PlayListScreen {
   QLabel* detailModified_;
   QLabel* detailNotes_;
 };
-
-// The Setup screen while it is open: set when it is made, cleared when it is destroyed.
-extern SetupScreen* SetupF;

@@ -3,11 +3,8 @@
 #include "LessonOverviewDialog.h"
 #include "LessonSaving.h"
 #include "LessonStore.h"
-#include "LessonText.h"
 #include "MessageBox.h"
 #include "platform.h"
-
-#include <memory>
 
 std::optional<LessonOverview> AskLessonOverview(QWidget* parent, OverviewMode mode,
                                                 const LessonOverview& initial) {
@@ -23,14 +20,12 @@ std::optional<LessonOverview> AskLessonOverview(QWidget* parent, OverviewMode mo
   return std::nullopt;
 }
 
-LessonOverview OverviewOf(const LessonHeader& header) {
-  return {FieldText(header.Name), FieldText(header.Category), header.ColourIndex};
-}
+LessonOverview OverviewOf(const Lesson& lesson) { return {lesson.name, lesson.category, lesson.colour}; }
 
-void SetOverview(LessonHeader& header, const LessonOverview& overview) {
-  SetField(header.Name, overview.name);
-  SetField(header.Category, overview.category);
-  header.ColourIndex = static_cast<int8_t>(overview.colour);
+void SetOverview(Lesson& lesson, const LessonOverview& overview) {
+  lesson.name = overview.name;
+  lesson.category = overview.category;
+  lesson.colour = overview.colour;
 }
 
 void ShowTooManyLessons(QWidget* owner) {
@@ -40,24 +35,18 @@ void ShowTooManyLessons(QWidget* owner) {
            .arg(MaxLessons));
 }
 
-bool CreateNewLesson(QWidget* owner) {
+std::optional<WorkingLesson> CreateNewLesson(QWidget* owner) {
   const int number = FirstFreeLessonNumber();
   if (number == 0) {
     ShowTooManyLessons(owner);
-    return false;
+    return std::nullopt;
   }
   const std::optional<LessonOverview> overview = AskLessonOverview(owner, OverviewMode::NewLesson, {});
-  if (!overview) return false;
-  // The new lesson takes memory's place only once it is saved: a save that fails leaves the lesson
-  // that was open as it was.
-  auto before = std::make_unique<LessonRecord>(CurrentLesson);
-  const int32_t numberBefore = CurrentLessonNumber;
-  CurrentLesson.header = LessonHeader{};
-  SetOverview(CurrentLesson.header, *overview);
-  CurrentLesson.EntryCount = 0;
-  CurrentLessonNumber = number;
-  if (SaveLessonShowingFailure(owner, number)) return true;
-  CurrentLesson = *before;
-  CurrentLessonNumber = numberBefore;
-  return false;
+  if (!overview) return std::nullopt;
+  // The new lesson becomes the working one only once it is saved: a save that fails leaves the
+  // lesson that was open as it was.
+  WorkingLesson made{number, {}};
+  SetOverview(made.lesson, *overview);
+  if (!SaveLessonShowingFailure(owner, made)) return std::nullopt;
+  return made;
 }

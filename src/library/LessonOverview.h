@@ -2,11 +2,12 @@
 // the Setup screen both do.
 #pragma once
 
+#include "Lesson.h"
+
 #include <QString>
 #include <optional>
 
 class QWidget;
-struct LessonHeader;
 
 // A lesson's name, category and colour, as the overview dialog shows and answers them. A lesson
 // without a category has the category " ".
@@ -22,14 +23,14 @@ enum class OverviewMode { NewLesson, ChangeLesson };
 std::optional<LessonOverview> AskLessonOverview(QWidget* parent, OverviewMode mode,
                                                 const LessonOverview& initial);
 
-// What a lesson's header says of its name, category and colour, and the header changed to say it.
-LessonOverview OverviewOf(const LessonHeader& header);
-void SetOverview(LessonHeader& header, const LessonOverview& overview);
+// A lesson's name, category and colour, and the lesson changed to have these.
+LessonOverview OverviewOf(const Lesson& lesson);
+void SetOverview(Lesson& lesson, const LessonOverview& overview);
 
 // Tells the teacher that every lesson slot is taken.
 void ShowTooManyLessons(QWidget* owner);
 
 // Asks for a new lesson's name, category and colour and writes it, empty, in the first free
-// slot, which becomes the current lesson. False when the library is full (the teacher is told,
-// above `owner`) or the teacher gave no name.
-bool CreateNewLesson(QWidget* owner);
+// slot. Nothing when the library is full (the teacher is told, above `owner`), the teacher gave
+// no name, or the save failed (the teacher was told).
+std::optional<WorkingLesson> CreateNewLesson(QWidget* owner);

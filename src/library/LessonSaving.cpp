@@ -1,8 +1,8 @@
 #include "LessonSaving.h"
 
+#include "LessonImage.h"
 #include "LessonStamps.h"
 #include "LessonStore.h"
-#include "LessonText.h"
 #include "MessageBox.h"
 #include "platform.h"
 
@@ -13,12 +13,10 @@
 namespace {
 constexpr platform::Answer TryAgain = platform::Answer::Yes, SaveCopy = platform::Answer::No;
 
-QString lessonName() { return FieldText(CurrentLesson.header.Name); }
-
-platform::Answer askAfterFailure(QWidget* owner, const StoreOutcome& outcome) {
+platform::Answer askAfterFailure(QWidget* owner, const StoreOutcome& outcome, const QString& lessonName) {
   platform::Message message = ComputeMessage(
       platform::MessageKind::Error, platform::Buttons::YesNoCancel, QStringLiteral("Lesson not saved"),
-      LessonNotSavedText(outcome, lessonName()) +
+      LessonNotSavedText(outcome, lessonName) +
           QStringLiteral("\n\nYour changes are still here, on the screen. You can try again once the problem "
                          "is mended, or save a copy somewhere else (your documents, a USB stick) so that "
                          "nothing is lost."),
@@ -31,26 +29,26 @@ platform::Answer askAfterFailure(QWidget* owner, const StoreOutcome& outcome) {
 }
 
 // A file name made of the lesson's name, with what no file system allows left out.
-QString copyName() {
+QString copyName(const QString& lessonName) {
   static const QRegularExpression unsafe(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
-  QString name = lessonName().remove(unsafe).trimmed();
+  QString name = QString(lessonName).remove(unsafe).trimmed();
   if (name.isEmpty()) name = QStringLiteral("Lesson");
   return name + QStringLiteral(".VQL");
 }
 
-void saveCopy(QWidget* owner) {
+void saveCopy(QWidget* owner, const Lesson& lesson) {
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  const QString path =
-      platform::chooseSaveFile(owner, QStringLiteral("Save a copy of the lesson"),
-                               QDir(documents.isEmpty() ? QDir::homePath() : documents).filePath(copyName()),
-                               QStringLiteral("Orvane lessons (*.VQL)"));
+  const QString path = platform::chooseSaveFile(
+      owner, QStringLiteral("Save a copy of the lesson"),
+      QDir(documents.isEmpty() ? QDir::homePath() : documents).filePath(copyName(lesson.name)),
+      QStringLiteral("Orvane lessons (*.VQL)"));
   if (path.isEmpty()) return;
   QString why;
-  if (WriteLessonCopy(path, &why)) {
+  if (WriteLessonCopy(path, lesson, &why)) {
     Inform(owner, QStringLiteral("Copy saved"),
            QStringLiteral("A copy of the lesson \"%1\" is saved in\n\n%2\n\nThe lesson in your library has "
                           "NOT been saved. To bring the copy back, open it with Orvane.")
-               .arg(lessonName(), QDir::toNativeSeparators(path)));
+               .arg(lesson.name, QDir::toNativeSeparators(path)));
     return;
   }
   ShowError(owner, QStringLiteral("Copy not saved"),
@@ -59,25 +57,25 @@ void saveCopy(QWidget* owner) {
 }
 }  // namespace
 
-bool SaveLessonShowingFailure(QWidget* owner, int number) {
-  if (number < 1 || number > MaxLessons) return true;
+bool SaveLessonShowingFailure(QWidget* owner, WorkingLesson& work) {
+  if (!IsLessonNumber(work.number)) return true;
   for (;;) {
-    const StoreOutcome outcome = SaveLesson(uint16_t(number));
-    if (outcome.ok()) return true;
+    const StoreOutcome outcome = SaveLesson(work.number, work.lesson);
+    if (outcome.ok()) {
+      work.number = outcome.slot;
+      return true;
+    }
     if (outcome.problem == StoreProblem::Cancelled) return false;
-    const platform::Answer answer = askAfterFailure(owner, outcome);
-    if (answer == SaveCopy) saveCopy(owner);
+    const platform::Answer answer = askAfterFailure(owner, outcome, work.lesson.name);
+    if (answer == SaveCopy) saveCopy(owner, work.lesson);
     if (answer != TryAgain) return false;
   }
 }
 
-bool SaveCurrentLesson(QWidget* owner) { return SaveLessonShowingFailure(owner, CurrentLessonNumber); }
-
-bool CurrentLessonHasChanges() {
-  if (CurrentLessonNumber < 1 || CurrentLessonNumber > MaxLessons) return false;
-  const SlotSeen* seen = SeenOfSlot(CurrentLessonNumber);
+bool LessonHasChanges(const WorkingLesson& work) {
+  if (!IsLessonNumber(work.number)) return false;
+  const SlotSeen* seen = SeenOfSlot(work.number);
   if (!seen || seen->lessonChecksum.isEmpty()) return false;
-  const uint32_t count = std::min<uint32_t>(CurrentLesson.EntryCount, MaxPlayEntries);
-  return LessonChecksum(reinterpret_cast<const char*>(&CurrentLesson),
-                        HeaderSize + qint64(count) * EntrySize) != seen->lessonChecksum;
+  const QByteArray bytes = LessonBytes(work.lesson);
+  return LessonChecksum(bytes.constData(), bytes.size()) != seen->lessonChecksum;
 }

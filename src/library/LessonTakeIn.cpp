@@ -4,7 +4,6 @@
 #include "LessonImport.h"
 #include "LessonOverview.h"
 #include "LessonStore.h"
-#include "LessonText.h"
 #include "LessonUnpacking.h"
 #include "MessageBox.h"
 #include "platform.h"
@@ -13,8 +12,8 @@
 
 namespace {
 TakenLesson copyIn(QWidget* owner, const QString& path, const QString& afterCopy) {
-  LessonHeader header;
-  if (!CheckLessonFile(path, header)) return {};
+  const std::optional<Lesson> heading = CheckLessonFile(path);
+  if (!heading) return {};
   if (const int own = LessonNumberOfFile(path)) return {TakenLesson::Own, own, {}};
   const int number = FirstFreeLessonNumber();
   if (number == 0) {
@@ -25,7 +24,7 @@ TakenLesson copyIn(QWidget* owner, const QString& path, const QString& afterCopy
       QStringLiteral(
           "The lesson \"%1\" is not in your lesson folder:\n%2\n\nOrvane will copy it there as lesson %3 "
           "and %4. The file itself stays as it is.\n\nCopy the lesson now?")
-          .arg(FieldText(header.Name), QDir::toNativeSeparators(path))
+          .arg(heading->name, QDir::toNativeSeparators(path))
           .arg(number)
           .arg(afterCopy);
   if (!AskYesNo(owner, QStringLiteral("Copy this lesson into your lessons?"), question,

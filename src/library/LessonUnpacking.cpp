@@ -1,7 +1,6 @@
 #include "LessonUnpacking.h"
 
 #include "LessonStore.h"
-#include "LessonText.h"
 #include "MessageBox.h"
 #include "PackingModule.h"
 #include "platform.h"
@@ -45,10 +44,9 @@ UnpackResult UnpackLessonExplained(QWidget* owner, const QString& path) {
 }
 
 void ShowLessonUnpacked(QWidget* owner, const UnpackResult& unpacked, const QString& next) {
-  LessonHeader header{};
-  ReadLessonHeader(uint16_t(unpacked.number), header);
+  const std::optional<Lesson> heading = ReadLessonHeading(unpacked.number);
   QString text = QStringLiteral("The lesson '%1' is unpacked as lesson %2.")
-                     .arg(FieldText(header.Name))
+                     .arg(heading ? heading->name : QString())
                      .arg(unpacked.number);
   if (unpacked.filesUnpacked > 0)
     text += QStringLiteral(" Its files are in\n\n%1").arg(QDir::toNativeSeparators(unpacked.folder));

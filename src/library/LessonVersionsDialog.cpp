@@ -2,7 +2,6 @@
 
 #include "DialogLook.h"
 #include "Keyboard.h"
-#include "LessonText.h"
 #include "MessageBox.h"
 #include "WindowFit.h"
 #include "platform.h"
@@ -44,7 +43,7 @@ QString VersionTimeText(const QDateTime& savedUtc) {
          locale.toString(local.time(), QLocale::LongFormat);
 }
 
-LessonVersionsDialog::LessonVersionsDialog(int number, const QString& name, QWidget* parent)
+LessonVersionsDialog::LessonVersionsDialog(LessonNumber number, const QString& name, QWidget* parent)
     : QDialog(parent), number_(number), name_(name) {
   setObjectName(QStringLiteral("LessonVersionsDialog"));
   setWindowTitle(QStringLiteral("Earlier versions"));
@@ -154,8 +153,8 @@ const LessonVersion* LessonVersionsDialog::highlighted() const {
 void LessonVersionsDialog::showPreview() {
   VersionPreview->clear();
   const LessonVersion* version = highlighted();
-  auto lesson = std::make_unique<LessonRecord>();
-  const bool readable = version && ReadLessonVersion(version->path, *lesson);
+  const std::optional<Lesson> lesson = version ? ReadLessonVersion(version->path) : std::nullopt;
+  const bool readable = lesson.has_value();
   RestoreButton->setEnabled(readable);
   if (!version) {
     PreviewLabel->clear();
@@ -168,9 +167,9 @@ void LessonVersionsDialog::showPreview() {
     return;
   }
   PreviewLabel->setText(QStringLiteral("Its play-list (\"%1\", %2):")
-                            .arg(FieldText(lesson->header.Name), entriesText(int(lesson->EntryCount))));
-  for (uint32_t i = 0; i < lesson->EntryCount; ++i)
-    VersionPreview->addItem(QStringLiteral("%1. %2").arg(i + 1).arg(FieldText(lesson->entries[i].Title)));
+                            .arg(lesson->name, entriesText(int(lesson->entries.size()))));
+  for (qsizetype i = 0; i < lesson->entries.size(); ++i)
+    VersionPreview->addItem(QStringLiteral("%1. %2").arg(i + 1).arg(lesson->entries[i].title));
 }
 
 void LessonVersionsDialog::RestoreButtonClick() {

@@ -17,17 +17,17 @@ LibraryScanner::LibraryScanner() {
 bool LibraryScanner::Step() {
   if (next_ == candidates_.size()) return false;
   const int n = candidates_[next_++];
-  LessonHeader header;
-  if (!ReadLessonHeader(static_cast<uint16_t>(n), header)) return true;
+  const std::optional<Lesson> heading = ReadLessonHeading(n);
+  if (!heading) return true;
   LibraryRow row;
   row.number = n;
-  row.name = FromAnsi(header.Name);
-  row.colourIndex = header.ColourIndex;
-  if (TrimmedLength(header.Category) != 0) {
-    row.category = QByteArray(header.Category);
-    row.groupText = QLatin1Char(' ') + FromAnsi(header.Category);
+  row.name = heading->name;
+  row.colourIndex = heading->colour;
+  if (!heading->category.isEmpty()) {
+    row.category = heading->category;
+    row.groupText = QLatin1Char(' ') + heading->category;
   } else {
-    row.category = QByteArrayLiteral(" ");
+    row.category = QStringLiteral(" ");
     row.groupText = NoCategoryGroup;
   }
   rows_.append(row);
@@ -54,9 +54,9 @@ QStringList CollectCategories(const QList<LibraryRow>& rows) {
   QStringList categories;
   for (qsizetype i = 0; i < rows.size(); ++i) {
     if (i > 0 && rows[i].category == rows[i - 1].category) continue;
-    const QByteArray& category = rows[i].category;
-    if (category.isEmpty() || category == " ") continue;
-    categories << FromAnsi(category.constData());
+    const QString& category = rows[i].category;
+    if (category.isEmpty() || category == u" ") continue;
+    categories << category;
   }
   return categories;
 }

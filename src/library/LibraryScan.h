@@ -14,7 +14,7 @@ struct LibraryRow {
   int number = 0;     // lesson number, 1 to 1000
   QString groupText;  // " " and the category, or " - No specific category"
   QString name;
-  QByteArray category;  // the stored bytes; " " when the lesson has none
+  QString category;  // " " when the lesson has none
   int colourIndex = 0;
 };
 

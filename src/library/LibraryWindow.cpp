@@ -24,7 +24,6 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <cstdlib>
 
 namespace {
 const QColor HeaderBlue(0x5C, 0x92, 0xDA);
@@ -44,7 +43,7 @@ QTreeWidgetItem* lessonRow(const LibraryRow& row) {
   auto* item = new QTreeWidgetItem;
   item->setText(LibraryGrid::NameColumn, row.name);
   item->setText(LibraryGrid::NumberColumn, QString::number(row.number));
-  item->setText(LibraryGrid::CategoryColumn, FromAnsi(row.category.constData()));
+  item->setText(LibraryGrid::CategoryColumn, row.category);
   item->setForeground(LibraryGrid::NameColumn, LessonColourOf(row.colourIndex));
   item->setSizeHint(LibraryGrid::NameColumn, QSize(0, LibraryGrid::LessonRowHeight));
   return item;
@@ -259,7 +258,7 @@ void LibraryWindow::chooseLessonRow(QTreeWidgetItem* row, int /*column*/) {
     row->setExpanded(!row->isExpanded());
     return;
   }
-  selectedLesson_ = static_cast<int16_t>(std::atoi(ToAnsi(row->text(LibraryGrid::NumberColumn))));
+  selectedLesson_ = row->text(LibraryGrid::NumberColumn).toInt();
   done(platform::ModalOk);
 }
 
@@ -302,7 +301,7 @@ void LibraryWindow::unpackLesson() {
   }
   if (taken.how == TakenLesson::Unpacked)
     ShowLessonUnpacked(this, taken.unpacked, QStringLiteral("Orvane will now open it."));
-  selectedLesson_ = static_cast<int16_t>(taken.number);
+  selectedLesson_ = taken.number;
   done(platform::ModalOk);
 }
 

@@ -2,6 +2,8 @@
 // one click on a lesson chooses it.
 #pragma once
 
+#include "Lesson.h"
+
 #include <QDialog>
 #include <cstdint>
 #include <memory>
@@ -21,7 +23,7 @@ class LibraryWindow : public QDialog {
   ~LibraryWindow() override;
 
   // The lesson chosen in this showing; 0 for none.
-  int selectedLesson() const { return selectedLesson_; }
+  LessonNumber selectedLesson() const { return selectedLesson_; }
   LibraryGrid* lessonGrid() const { return lessonGrid_; }
 
   // The look of a header row: white bold 9 point on blue.
@@ -59,7 +61,7 @@ class LibraryWindow : public QDialog {
   void showLessonMenu(const QPoint& at);
 
   std::unique_ptr<LibraryScanner> scanner_;
-  int selectedLesson_ = 0;
+  LessonNumber selectedLesson_ = 0;
   LibraryGrid* lessonGrid_;
   QLabel* instruction_;
   QLabel* note_;

@@ -155,4 +155,19 @@ inline constexpr char LessonFolder[] = "LessonFolderText";
 inline constexpr char Ok[] = "AdvToolButton3";
 }  // namespace about
 
+namespace strip {
+inline constexpr char Window[] = "LessonStrip";
+inline constexpr char LessonName[] = "LabelLesson";
+inline constexpr char Now[] = "LabelNow";
+inline constexpr char Next[] = "LabelNext";
+inline constexpr char NextKind[] = "ImageKind";
+inline constexpr char Notice[] = "LabelNotice";
+inline constexpr char Back[] = "BackButton";
+inline constexpr char PlayNext[] = "NextButton";
+inline constexpr char BlackOut[] = "BlackOutButton";
+inline constexpr char ShowOrvane[] = "ShowButton";
+inline constexpr char ShowCode[] = "CodeButton";
+inline constexpr char TextSize[] = "TextSizeButton";
+}  // namespace strip
+
 }  // namespace control

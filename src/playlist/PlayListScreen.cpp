@@ -16,27 +16,26 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
-#include <cstring>
 #include <utility>
 
 namespace {
-bool isLessonNumber(int32_t number) { return number >= 1 && number <= MaxLessons; }
+// How many lessons the folder holds, counted up to two: the screens only need to know none, one or
+// more, and which comes first.
+struct LessonCensus {
+  int count = 0;
+  LessonNumber first = 0;
+};
 
-bool lessonExists(int32_t number) { return isLessonNumber(number) && ReadLesson(uint16_t(number), false); }
-
-bool readCurrentLesson() {
-  return isLessonNumber(CurrentLessonNumber) && ReadLesson(uint16_t(CurrentLessonNumber), true);
-}
-
-// Counts the lesson files, stopping at the second: the screens only need to know none, one or
-// more, and which comes first. One listing of the folder names the slots worth trying; only those
-// are opened. The caller turns problem reports off around it.
-void TakeLessonCensus() {
-  FoundLessonCount = 0;
+// One listing of the folder names the slots worth trying; only those are opened, and only until
+// the second lesson is found. The caller turns problem reports off around it.
+LessonCensus takeLessonCensus() {
+  LessonCensus census;
   for (int n : LessonSlots::List().Candidates()) {
-    if (FoundLessonCount == 2) break;
-    if (ReadLesson(uint16_t(n), false)) FoundLessons[FoundLessonCount++] = n;
+    if (census.count == 2) break;
+    if (!HoldsLesson(n)) continue;
+    if (census.count++ == 0) census.first = n;
   }
+  return census;
 }
 
 // Where Verify looks for a missing file: the shown name in Orvane's SampleFiles folder.
@@ -48,24 +47,10 @@ QString sampleFileFor(const QString& title) {
   if (!FitsAnsi(candidate) || candidate.size() >= int(sizeof(PlayEntry::Path))) return QString();
   return CheckFileExists(candidate, false) ? candidate : QString();
 }
-
-// Whole fields at a time: std::swap on arrays exchanges them byte by byte.
-template <std::size_t N>
-void exchangeField(char (&a)[N], char (&b)[N]) {
-  char held[N];
-  std::memcpy(held, a, N);
-  std::memcpy(a, b, N);
-  std::memcpy(b, held, N);
-}
-
-void exchangeEntries(int a, int b) {
-  exchangeField(CurrentLesson.entries[a].Title, CurrentLesson.entries[b].Title);
-  exchangeField(CurrentLesson.entries[a].Path, CurrentLesson.entries[b].Path);
-}
 }  // namespace
 
-PlayListScreen::PlayListScreen(QWidget* parent, const PlayListSetting& setting)
-    : QDialog(parent), Preview(this, setting.preview), setting_(setting) {
+PlayListScreen::PlayListScreen(QWidget* parent, const PlayListSetting& setting, WorkingLesson& work)
+    : QDialog(parent), Preview(this, setting.preview), work_(work), setting_(setting) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
                  Qt::WindowCloseButtonHint);
 
@@ -127,8 +112,16 @@ class PlayListScreen::CensusHold {
 
 void PlayListScreen::countLessons() {
   if (censusTaken_) return;
-  TakeLessonCensus();
+  const LessonCensus census = takeLessonCensus();
+  lessonsFound_ = census.count;
+  firstLesson_ = census.first;
   censusTaken_ = censusHolds_ > 0;
+}
+
+bool PlayListScreen::readWorkingLesson() {
+  std::optional<Lesson> read = ReadLesson(work_.number);
+  if (read) work_.lesson = std::move(*read);
+  return read.has_value();
 }
 
 void PlayListScreen::prepareToShow() { showCurrentLesson(); }
@@ -136,13 +129,13 @@ void PlayListScreen::prepareToShow() { showCurrentLesson(); }
 void PlayListScreen::fillPlayList() { fillPlayListRows(0, MaxPlayEntries - 1); }
 
 void PlayListScreen::fillPlayListRows(int first, int last) {
-  const int count = int(std::min<uint32_t>(CurrentLesson.EntryCount, MaxPlayEntries));
+  const int count = int(std::min<qsizetype>(lesson().entries.size(), MaxPlayEntries));
   // Rows are written before surplus rows drop away, so that a highlight the grid moves up onto
   // the new last row already shows that row's entry.
   if (count > playList_->rowCount()) playList_->setRowCount(count);
   auto fill = [this](int i) {
-    const PlayEntry& entry = CurrentLesson.entries[i];
-    const QString title = FieldText(entry.Title), path = FieldText(entry.Path);
+    const QString& title = lesson().entries[i].title;
+    const QString& path = lesson().entries[i].path;
     playList_->SetCell(i, PlayListGrid::Number, QString::number(i + 1));
     playList_->SetCell(i, PlayListGrid::PathColumn, path);
     playList_->SetCell(i, PlayListGrid::Name, title);
@@ -174,17 +167,17 @@ void PlayListScreen::setBanner(const QString& text, const QColor& colour) {
 
 void PlayListScreen::refreshLessonBanner() {
   const ProblemReportsOff quiet;
-  bool read = readCurrentLesson();
+  bool read = readWorkingLesson();
   countLessons();
   // A lesson read whole exists; only a failed read asks whether the file is there at all. A lesson
   // gone from its slot gives way to the first one found.
-  if (!read && !lessonExists(CurrentLessonNumber) && FoundLessonCount > 0) {
-    CurrentLessonNumber = FoundLessons[0];
-    read = readCurrentLesson();
+  if (!read && !HoldsLesson(work_.number) && lessonsFound_ > 0) {
+    work_.number = firstLesson_;
+    read = readWorkingLesson();
   }
   lessonBanner_->clear();
   if (read)
-    setBanner(FieldText(CurrentLesson.header.Name), LessonColourOf(CurrentLesson.header.ColourIndex));
+    setBanner(lesson().name, LessonColourOf(lesson().colour));
   else
     setBanner(QStringLiteral("-"), LessonColourOf(0));
 }
@@ -196,15 +189,15 @@ void PlayListScreen::showCurrentLesson() {
     const ProblemReportsOff quiet;
     countLessons();
   }
-  if (FoundLessonCount == 0) {
-    CurrentLessonNumber = 0;
+  if (lessonsFound_ == 0) {
+    work_.number = 0;
     bannerName_ = QString();
     lessonBanner_->setText(QStringLiteral(" "));
   } else {
-    if (FoundLessonCount == 1) CurrentLessonNumber = FoundLessons[0];
+    if (lessonsFound_ == 1) work_.number = firstLesson_;
     refreshLessonBanner();
   }
-  playList_->setVisible(CurrentLessonNumber != 0);
+  playList_->setVisible(work_.number != 0);
   Preview.Clear();
   selectedRow_ = -1;
   // The new lesson starts with nothing highlighted: no row of the last one is carried over.
@@ -229,7 +222,7 @@ void PlayListScreen::selectRow(int row) {
 }
 
 void PlayListScreen::verifyPlayList(bool report) {
-  if (CurrentLesson.EntryCount == 0) {
+  if (lesson().entries.isEmpty()) {
     if (report)
       Tell(MessageOwner(), QStringLiteral("Verification not needed"),
            QStringLiteral("Your lesson is currently empty - click 'Browse' on the Setup screen, to find and "
@@ -237,13 +230,12 @@ void PlayListScreen::verifyPlayList(bool report) {
     return;
   }
   bool allFound = true;
-  for (uint32_t i = 0; i < CurrentLesson.EntryCount; ++i) {
-    PlayEntry& entry = CurrentLesson.entries[i];
-    const QString path = FieldText(entry.Path);
-    if (PlaysAsWebAddress(path) || CheckFileExists(path, false)) continue;
-    const QString sample = sampleFileFor(FieldText(entry.Title));
+  for (qsizetype i = 0; i < lesson().entries.size(); ++i) {
+    LessonEntry& entry = lesson().entries[i];
+    if (PlaysAsWebAddress(entry.path) || CheckFileExists(entry.path, false)) continue;
+    const QString sample = sampleFileFor(entry.title);
     if (!sample.isEmpty()) {
-      SetField(entry.Path, sample);
+      entry.path = sample;
     } else {
       playList_->SetCell(int(i), PlayListGrid::Number, QStringLiteral("*"));
       allFound = false;
@@ -263,45 +255,40 @@ void PlayListScreen::verifyPlayList(bool report) {
 }
 
 void PlayListScreen::moveEntryUp() {
-  const int selected = selectedRow_, count = int(CurrentLesson.EntryCount);
+  const int selected = selectedRow_, count = int(lesson().entries.size());
   if (count == 0 || selected < 2 || selected > count) return;
-  exchangeEntries(selected - 1, selected - 2);
+  lesson().entries.swapItemsAt(selected - 1, selected - 2);
   fillPlayListRows(selected - 2, selected - 1);
   selectRow(selected - 1);
 }
 
 void PlayListScreen::moveEntryDown() {
-  const int selected = selectedRow_, count = int(CurrentLesson.EntryCount);
+  const int selected = selectedRow_, count = int(lesson().entries.size());
   if (count == 0 || selected < 1 || selected >= count) return;
-  exchangeEntries(selected, selected - 1);
+  lesson().entries.swapItemsAt(selected, selected - 1);
   fillPlayListRows(selected - 1, selected);
   selectRow(selected + 1);
 }
 
 void PlayListScreen::moveEntry(int from, int to) {
-  const int count = int(CurrentLesson.EntryCount);
+  const int count = int(lesson().entries.size());
   if (from < 1 || from > count || to < 1 || to > count || from == to) return;
-  for (int row = from; row < to; ++row) exchangeEntries(row, row - 1);
-  for (int row = from; row > to; --row) exchangeEntries(row - 1, row - 2);
+  lesson().entries.move(from - 1, to - 1);
   fillPlayList();
   selectRow(to);
 }
 
 void PlayListScreen::deleteEntry() {
-  const int selected = selectedRow_, count = int(CurrentLesson.EntryCount);
+  const int selected = selectedRow_, count = int(lesson().entries.size());
   if (count == 0 || selected < 1 || selected > count) return;
-  const QString title = FieldText(CurrentLesson.entries[selected - 1].Title);
+  const QString title = lesson().entries[selected - 1].title;
   if (ShowMessage(MessageOwner(), platform::MessageKind::Warning, platform::Buttons::YesNo,
                   QStringLiteral("Delete Item ?"),
                   QStringLiteral("Are you sure you wish to remove '") + title +
                       QStringLiteral("' from your Lesson ?"),
                   platform::Answer::Yes) == platform::Answer::No)
     return;
-  for (int i = selected - 1; i <= count - 2; ++i) {
-    CopyField(CurrentLesson.entries[i].Title, CurrentLesson.entries[i + 1].Title);
-    CopyField(CurrentLesson.entries[i].Path, CurrentLesson.entries[i + 1].Path);
-  }
-  --CurrentLesson.EntryCount;
+  lesson().entries.removeAt(selected - 1);
   // The rows above the deleted entry stay as they are.
   refillKeepingHighlight(selected - 1);
 }
@@ -316,7 +303,7 @@ void PlayListScreen::refillKeepingHighlight(int firstChangedRow) {
 
 void PlayListScreen::verifyEntries() { verifyPlayList(true); }
 
-bool PlayListScreen::saveLesson() { return SaveCurrentLesson(MessageOwner()); }
+bool PlayListScreen::saveLesson() { return SaveLessonShowingFailure(MessageOwner(), work_); }
 
 void PlayListScreen::chooseLesson() {
   // Another lesson is shown only once this one is safe.
@@ -328,18 +315,18 @@ void PlayListScreen::chooseLesson() {
     lesson = library.selectedLesson();
   }
   if (chosen == platform::ModalOk) {
-    CurrentLessonNumber = lesson;
+    work_.number = lesson;
     showCurrentLesson();
     PlayAlert();
   }
-  // The library's scan leaves some other lesson in memory: the current one is read again, and
+  // What the library did to the working lesson (renamed, mended, restored) is read again, and
   // shown as read, so that the list on screen is what Close will save.
   // (A chosen lesson was shown just now, from its file.)
-  if (readCurrentLesson() && chosen != 1) showReadLesson();
+  if (readWorkingLesson() && chosen != 1) showReadLesson();
 }
 
 void PlayListScreen::renameLesson() {
-  if (!isLessonNumber(CurrentLessonNumber)) {
+  if (!IsLessonNumber(work_.number)) {
     Inform(MessageOwner(), QStringLiteral("No lesson to rename"),
            QStringLiteral("There is no lesson to rename yet.\n\nClick 'New lesson' on the Setup screen "
                           "to create one."));
@@ -347,7 +334,7 @@ void PlayListScreen::renameLesson() {
   }
   if (setting_.writesBeforeSwitching && !saveLesson()) return;
   // Only the lesson the teacher sees is renamed, never one another computer put in its place.
-  if (const QString changed = ChangedElsewhereText(CurrentLessonNumber); !changed.isEmpty()) {
+  if (const QString changed = ChangedElsewhereText(work_.number); !changed.isEmpty()) {
     Warn(MessageOwner(), QStringLiteral("Lesson not renamed"),
          changed + QStringLiteral("\n\nNothing has been renamed. Click 'Select' to open the lesson as "
                                   "it is now."));
@@ -355,26 +342,26 @@ void PlayListScreen::renameLesson() {
   }
   // The name is changed on the lesson as its file holds it now; the list shows that lesson,
   // whatever the answer.
-  ReadLesson(static_cast<uint16_t>(CurrentLessonNumber), true);
+  readWorkingLesson();
   const std::optional<LessonOverview> overview =
-      AskLessonOverview(this, OverviewMode::ChangeLesson, OverviewOf(CurrentLesson.header));
+      AskLessonOverview(this, OverviewMode::ChangeLesson, OverviewOf(lesson()));
   if (overview) {
-    SetOverview(CurrentLesson.header, *overview);
+    SetOverview(lesson(), *overview);
     // A lesson that could not be saved keeps its new name in memory, and on the banner.
     if (saveLesson())
       refreshLessonBanner();
     else
-      setBanner(FieldText(CurrentLesson.header.Name), LessonColourOf(CurrentLesson.header.ColourIndex));
+      setBanner(lesson().name, LessonColourOf(lesson().colour));
   }
   showReadLesson();
 }
 
 bool PlayListScreen::gridShowsLesson() const {
-  if (shownEntries() != int(CurrentLesson.EntryCount)) return false;
+  if (shownEntries() != int(lesson().entries.size())) return false;
   for (int i = 0; i < shownEntries(); ++i) {
-    const PlayEntry& entry = CurrentLesson.entries[i];
-    if (playList_->CellText(i, PlayListGrid::Name) != FieldText(entry.Title) ||
-        playList_->CellText(i, PlayListGrid::PathColumn) != FieldText(entry.Path))
+    const LessonEntry& entry = lesson().entries[i];
+    if (playList_->CellText(i, PlayListGrid::Name) != entry.title ||
+        playList_->CellText(i, PlayListGrid::PathColumn) != entry.path)
       return false;
   }
   return true;

@@ -6,6 +6,7 @@
 #include "ClickLabel.h"
 #include "CommandButton.h"
 #include "FilePreview.h"
+#include "Lesson.h"
 #include "PlayListGrid.h"
 
 #include <QDialog>
@@ -26,19 +27,23 @@ struct PlayListSetting {
 class PlayListScreen : public QDialog {
   Q_OBJECT
  public:
-  PlayListScreen(QWidget* parent, const PlayListSetting& setting);
+  // The screen shows and changes `work`, the lesson the teacher is working on, which outlives it.
+  PlayListScreen(QWidget* parent, const PlayListSetting& setting, WorkingLesson& work);
 
   // The highlighted entry row (from 1), -1 for none.
   int selectedRow() const { return selectedRow_; }
+  // What the last count of the lesson folder found: no lesson, one, or two for more; and the first.
+  int lessonsFound() const { return lessonsFound_; }
+  LessonNumber firstLessonFound() const { return firstLesson_; }
   FilePreview Preview;
 
  public slots:
   // A screen adds its own set-up before the lesson is shown.
   virtual void prepareToShow();
   void fillPlayList();
-  // Writes grid rows `first` to `last` (table rows, from 0) from the lesson in memory, and the
+  // Writes grid rows `first` to `last` (table rows, from 0) from the working lesson, and the
   // rows Verify marked or relocated; other rows stay as they are. The row count and the total
-  // follow EntryCount. Whoever changes other entries in memory refills the whole grid.
+  // follow its entries. Whoever changes other entries refills the whole grid.
   void fillPlayListRows(int first, int last);
   void refreshLessonBanner();
   void showCurrentLesson();
@@ -47,10 +52,10 @@ class PlayListScreen : public QDialog {
   // Highlights entry row `row` (from 1), as the teacher's choice would.
   void selectRow(int row);
   void verifyPlayList(bool report);
-  // Fills the grid again from the lesson in memory, from table row `firstChangedRow` on (the rows
+  // Fills the grid again from the working lesson, from table row `firstChangedRow` on (the rows
   // above it show their entries already), keeping the highlighted row where it can.
   void refillKeepingHighlight(int firstChangedRow = 0);
-  // After the lesson in memory was read again from its file: the grid shows it, if it differs.
+  // After the working lesson was read again from its file: the grid shows it, if it differs.
   void showReadLesson();
   void moveEntryUp();
   void moveEntryDown();
@@ -78,18 +83,31 @@ class PlayListScreen : public QDialog {
   virtual void highlightedEntryReplaced() {}
   // The close box or Escape may close the screen; a screen may ask the teacher first.
   virtual bool mayClose() { return true; }
-  // Saves the lesson in memory; false, after saying why, when it was not saved.
+  // Saves the working lesson; false, after saying why, when it was not saved.
   bool saveLesson();
+  // Reads the working lesson again from its slot's file; false, leaving it as it was, when the
+  // file holds no lesson.
+  bool readWorkingLesson();
+  Lesson& lesson() { return work_.lesson; }
+  const Lesson& lesson() const { return work_.lesson; }
+  int entryCount() const { return int(work_.lesson.entries.size()); }
 
   // The grid's row count: the number of entries it shows.
   int shownEntries() const { return playList_->rowCount(); }
-  // The path that grid row `row` (from 1) holds.
-  QString pathOfRow(int row) const { return playList_->CellText(row - 1, PlayListGrid::PathColumn); }
+  // The path of the working lesson's entry `row` (from 1), which the grid's row `row` shows;
+  // empty past the last entry.
+  QString pathOfRow(int row) const {
+    return row >= 1 && row <= entryCount() ? work_.lesson.entries[row - 1].path : QString();
+  }
+  QString titleOfRow(int row) const {
+    return row >= 1 && row <= entryCount() ? work_.lesson.entries[row - 1].title : QString();
+  }
 
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
+  WorkingLesson& work_;
   PlayListGrid* playList_;
   ClickLabel* lessonBanner_;
   QLabel* playListHeading_;
@@ -105,7 +123,7 @@ class PlayListScreen : public QDialog {
 
  private:
   class CensusHold;
-  // TakeLessonCensus, once for all the calls made while a CensusHold lives.
+  // Counts the lessons in the folder, once for all the calls made while a CensusHold lives.
   void countLessons();
   void setBanner(const QString& text, const QColor& colour);
   bool gridShowsLesson() const;
@@ -113,7 +131,9 @@ class PlayListScreen : public QDialog {
   int selectedRow_ = -1;
   QString bannerName_;  // the lesson's name on the banner, whole; null while no lesson is shown
   QColor bannerColour_;
-  std::vector<int> staleRows_;  // table rows Verify left differing from the lesson in memory
+  std::vector<int> staleRows_;  // table rows Verify left differing from the working lesson
+  int lessonsFound_ = 0;        // by the last count: none, one or two (for more)
+  LessonNumber firstLesson_ = 0;
   int censusHolds_ = 0;
   bool censusTaken_ = false;
 

@@ -1,4 +1,5 @@
 #include "LessonStrip.h"
+#include "ControlNames.h"
 
 #include "ElidedName.h"
 #include "IniFile.h"
@@ -54,7 +55,7 @@ std::optional<int> storedNumber(const char* key) {
 }  // namespace
 
 LessonStrip::LessonStrip(QWidget* runScreen) : QWidget(runScreen) {
-  setObjectName(QStringLiteral("LessonStrip"));
+  setObjectName(QLatin1String(control::strip::Window));
   setWindowTitle(QStringLiteral("Orvane lesson strip"));
   // On X11 the window manager keeps a full-screen program in front above every window it manages:
   // the strip stays out of its hands, and so above it (raised again when a new window comes).
@@ -66,77 +67,77 @@ LessonStrip::LessonStrip(QWidget* runScreen) : QWidget(runScreen) {
   setFocusPolicy(Qt::NoFocus);
   setToolTip(QStringLiteral("Drag the strip to move it"));
 
-  LabelLesson = new QLabel(this);
-  LabelLesson->setObjectName(QStringLiteral("LabelLesson"));
-  LabelNow = new QLabel(this);
-  LabelNow->setObjectName(QStringLiteral("LabelNow"));
-  LabelNow->setTextFormat(Qt::PlainText);
-  ImageKind = new QLabel(this);
-  ImageKind->setObjectName(QStringLiteral("ImageKind"));
-  ImageKind->setFixedSize(24, 24);
-  LabelNext = new QLabel(this);
-  LabelNext->setObjectName(QStringLiteral("LabelNext"));
-  LabelNext->setTextFormat(Qt::PlainText);
-  LabelNotice = new QLabel(this);
-  LabelNotice->setObjectName(QStringLiteral("LabelNotice"));
-  LabelNotice->setTextFormat(Qt::PlainText);
-  LabelNotice->setWordWrap(true);
-  LabelNotice->hide();
-  QPalette warning = LabelNotice->palette();
+  lessonName_ = new QLabel(this);
+  lessonName_->setObjectName(QLatin1String(control::strip::LessonName));
+  nowLine_ = new QLabel(this);
+  nowLine_->setObjectName(QLatin1String(control::strip::Now));
+  nowLine_->setTextFormat(Qt::PlainText);
+  nextKind_ = new QLabel(this);
+  nextKind_->setObjectName(QLatin1String(control::strip::NextKind));
+  nextKind_->setFixedSize(24, 24);
+  nextLine_ = new QLabel(this);
+  nextLine_->setObjectName(QLatin1String(control::strip::Next));
+  nextLine_->setTextFormat(Qt::PlainText);
+  notice_ = new QLabel(this);
+  notice_->setObjectName(QLatin1String(control::strip::Notice));
+  notice_->setTextFormat(Qt::PlainText);
+  notice_->setWordWrap(true);
+  notice_->hide();
+  QPalette warning = notice_->palette();
   warning.setColor(QPalette::WindowText, QColor(0xA0, 0x10, 0x10));
-  LabelNotice->setPalette(warning);
-  for (QLabel* label : {LabelLesson, LabelNow, LabelNext, LabelNotice})
+  notice_->setPalette(warning);
+  for (QLabel* label : {lessonName_, nowLine_, nextLine_, notice_})
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-  BackButton = bigButton(this, "BackButton", QStringLiteral("\u25C0 Back"),
-                         QStringLiteral("Play the entry before the one on show"));
-  NextButton =
-      bigButton(this, "NextButton", QStringLiteral("Next \u25B6"), QStringLiteral("Play the next entry"));
-  BlackOutButton = bigButton(this, "BlackOutButton", QStringLiteral("Black out"),
-                             QStringLiteral("Cover the projector's screen with black, and bring it back"));
-  BlackOutButton->setCheckable(true);
-  connect(BlackOutButton, &QPushButton::clicked, this, &LessonStrip::blackOut);
-  ShowButton = bigButton(this, "ShowButton", QStringLiteral("Show Orvane"),
-                         QStringLiteral("Bring Orvane's Run screen to the front"));
-  connect(BackButton, &QPushButton::clicked, this, &LessonStrip::back);
-  connect(NextButton, &QPushButton::clicked, this, &LessonStrip::next);
-  CodeButton = bigButton(this, "CodeButton", QStringLiteral("Show code"),
-                         QStringLiteral("Show the phone remote's code, for a phone to join"));
-  CodeButton->hide();
-  TextSizeButton = bigButton(this, "TextSizeButton", QStringLiteral("A+"),
-                             QStringLiteral("Larger text, to read from the back of the room"));
-  TextSizeButton->setCheckable(true);
-  connect(TextSizeButton, &QPushButton::toggled, this, [this](bool large) {
+  backButton_ = bigButton(this, control::strip::Back, QStringLiteral("\u25C0 Back"),
+                          QStringLiteral("Play the entry before the one on show"));
+  nextButton_ = bigButton(this, control::strip::PlayNext, QStringLiteral("Next \u25B6"),
+                          QStringLiteral("Play the next entry"));
+  blackOutButton_ = bigButton(this, control::strip::BlackOut, QStringLiteral("Black out"),
+                              QStringLiteral("Cover the projector's screen with black, and bring it back"));
+  blackOutButton_->setCheckable(true);
+  connect(blackOutButton_, &QPushButton::clicked, this, &LessonStrip::blackOut);
+  showButton_ = bigButton(this, control::strip::ShowOrvane, QStringLiteral("Show Orvane"),
+                          QStringLiteral("Bring Orvane's Run screen to the front"));
+  connect(backButton_, &QPushButton::clicked, this, &LessonStrip::back);
+  connect(nextButton_, &QPushButton::clicked, this, &LessonStrip::next);
+  codeButton_ = bigButton(this, control::strip::ShowCode, QStringLiteral("Show code"),
+                          QStringLiteral("Show the phone remote's code, for a phone to join"));
+  codeButton_->hide();
+  textSizeButton_ = bigButton(this, control::strip::TextSize, QStringLiteral("A+"),
+                              QStringLiteral("Larger text, to read from the back of the room"));
+  textSizeButton_->setCheckable(true);
+  connect(textSizeButton_, &QPushButton::toggled, this, [this](bool large) {
     WriteIniValue(SettingsFilePath(), QLatin1String(Section), QStringLiteral("LargeText"),
                   QString::number(large ? 1 : 0));
     setTextSize(large);
   });
-  connect(ShowButton, &QPushButton::clicked, this, &LessonStrip::showOrvane);
-  connect(CodeButton, &QPushButton::clicked, this, &LessonStrip::showCode);
+  connect(showButton_, &QPushButton::clicked, this, &LessonStrip::showOrvane);
+  connect(codeButton_, &QPushButton::clicked, this, &LessonStrip::showCode);
 
   auto* lessonLine = new QHBoxLayout;
-  lessonLine->addWidget(LabelLesson, 1);
-  lessonLine->addWidget(BlackOutButton);
-  lessonLine->addWidget(TextSizeButton);
+  lessonLine->addWidget(lessonName_, 1);
+  lessonLine->addWidget(blackOutButton_);
+  lessonLine->addWidget(textSizeButton_);
   auto* nextLine = new QHBoxLayout;
-  nextLine->addWidget(ImageKind);
-  nextLine->addWidget(LabelNext, 1);
+  nextLine->addWidget(nextKind_);
+  nextLine->addWidget(nextLine_, 1);
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(BackButton);
-  buttons->addWidget(NextButton);
-  buttons->addWidget(ShowButton);
-  buttons->addWidget(CodeButton);
+  buttons->addWidget(backButton_);
+  buttons->addWidget(nextButton_);
+  buttons->addWidget(showButton_);
+  buttons->addWidget(codeButton_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(Margin, Margin - 4, Margin, Margin);
   layout->addLayout(lessonLine);
-  layout->addWidget(LabelNow);
+  layout->addWidget(nowLine_);
   layout->addLayout(nextLine);
-  layout->addWidget(LabelNotice);
+  layout->addWidget(notice_);
   layout->addLayout(buttons);
 
-  const QSignalBlocker quiet(TextSizeButton);
-  TextSizeButton->setChecked(storedNumber("LargeText").value_or(0) == 1);
-  setTextSize(TextSizeButton->isChecked());
+  const QSignalBlocker quiet(textSizeButton_);
+  textSizeButton_->setChecked(storedNumber("LargeText").value_or(0) == 1);
+  setTextSize(textSizeButton_->isChecked());
   // A screen plugged in, unplugged or resized: the strip stays whole on one.
   const auto watch = [this](QScreen* screen) {
     connect(screen, &QScreen::availableGeometryChanged, this, &LessonStrip::screensChanged);
@@ -151,21 +152,22 @@ LessonStrip::LessonStrip(QWidget* runScreen) : QWidget(runScreen) {
 
 void LessonStrip::setTextSize(bool large) {
   const TextSizes& sizes = large ? Large : Usual;
-  setPointSize(LabelLesson, sizes.lesson, true);
-  setPointSize(LabelNow, sizes.lines, true);
-  setPointSize(LabelNext, sizes.lines, false);
-  setPointSize(LabelNotice, sizes.notice, false);
-  for (QPushButton* button : {BackButton, NextButton, BlackOutButton, ShowButton, CodeButton, TextSizeButton})
+  setPointSize(lessonName_, sizes.lesson, true);
+  setPointSize(nowLine_, sizes.lines, true);
+  setPointSize(nextLine_, sizes.lines, false);
+  setPointSize(notice_, sizes.notice, false);
+  for (QPushButton* button :
+       {backButton_, nextButton_, blackOutButton_, showButton_, codeButton_, textSizeButton_})
     setPointSize(button, sizes.buttons, true);
-  for (QPushButton* button : {BackButton, NextButton, BlackOutButton, ShowButton, CodeButton})
+  for (QPushButton* button : {backButton_, nextButton_, blackOutButton_, showButton_, codeButton_})
     button->setMinimumSize(button->fontMetrics().horizontalAdvance(button->text()) + 28,
                            button->fontMetrics().height() + 24);
-  TextSizeButton->setText(large ? QStringLiteral("A\u2212") : QStringLiteral("A+"));
-  TextSizeButton->setToolTip(large ? QStringLiteral("Smaller text")
-                                   : QStringLiteral("Larger text, to read from the back of the room"));
+  textSizeButton_->setText(large ? QStringLiteral("A\u2212") : QStringLiteral("A+"));
+  textSizeButton_->setToolTip(large ? QStringLiteral("Smaller text")
+                                    : QStringLiteral("Larger text, to read from the back of the room"));
   nameWidth_ = sizes.nameWidth;
-  LabelNext->setMinimumWidth(nameWidth_ * 4 / 5);
-  LabelNotice->setMaximumWidth(nameWidth_ + 160);
+  nextLine_->setMinimumWidth(nameWidth_ * 4 / 5);
+  notice_->setMaximumWidth(nameWidth_ + 160);
   showTexts();
   if (isVisible()) keepWhole();
 }
@@ -175,15 +177,15 @@ void LessonStrip::showTexts() {
     label->setText(ElideName(text, label->fontMetrics(), nameWidth_));
     label->setToolTip(label->text() == text ? QString() : text);
   };
-  put(LabelLesson, lesson_);
-  put(LabelNow, now_);
-  put(LabelNext, next_);
+  put(lessonName_, lesson_);
+  put(nowLine_, now_);
+  put(nextLine_, next_);
 }
 
 void LessonStrip::ShowLesson(const QString& name, const QColor& colour) {
-  QPalette palette = LabelLesson->palette();
+  QPalette palette = lessonName_->palette();
   palette.setColor(QPalette::WindowText, colour);
-  LabelLesson->setPalette(palette);
+  lessonName_->setPalette(palette);
   lesson_ = name;
   showTexts();
 }
@@ -194,27 +196,27 @@ void LessonStrip::ShowNow(const QString& text) {
 }
 
 void LessonStrip::ShowBlackedOut(bool on) {
-  BlackOutButton->setChecked(on);
-  BlackOutButton->setText(on ? QStringLiteral("Show again") : QStringLiteral("Black out"));
+  blackOutButton_->setChecked(on);
+  blackOutButton_->setText(on ? QStringLiteral("Show again") : QStringLiteral("Black out"));
   if (isVisible()) keepWhole();
 }
 
 void LessonStrip::ShowNext(const QString& title, const QPixmap& kindIcon) {
   next_ = title.isEmpty() ? QStringLiteral("End of the lesson") : QStringLiteral("Next: ") + title;
   showTexts();
-  ImageKind->setPixmap(title.isEmpty() ? QPixmap() : kindIcon);
+  nextKind_->setPixmap(title.isEmpty() ? QPixmap() : kindIcon);
 }
 
 void LessonStrip::ShowNotice(const QString& text) {
-  if (LabelNotice->text() == text) return;
-  LabelNotice->setText(text);
-  LabelNotice->setVisible(!text.isEmpty());
+  if (notice_->text() == text) return;
+  notice_->setText(text);
+  notice_->setVisible(!text.isEmpty());
   if (isVisible()) keepWhole();
 }
 
 void LessonStrip::ShowRemote(bool on) {
-  if (CodeButton->isVisibleTo(this) == on) return;
-  CodeButton->setVisible(on);
+  if (codeButton_->isVisibleTo(this) == on) return;
+  codeButton_->setVisible(on);
   if (isVisible()) keepWhole();
 }
 

@@ -29,18 +29,6 @@ class LessonStrip : public QWidget {
   // Whether the phone remote is on: then the strip can bring its code back.
   void ShowRemote(bool on);
 
-  QLabel* LabelLesson;
-  QLabel* LabelNow;
-  QLabel* LabelNext;
-  QLabel* ImageKind;
-  QLabel* LabelNotice;
-  QPushButton* BackButton;
-  QPushButton* NextButton;
-  QPushButton* BlackOutButton;
-  QPushButton* ShowButton;
-  QPushButton* CodeButton;
-  QPushButton* TextSizeButton;  // large text, stored as [Strip] LargeText=
-
  public slots:
   // Back on top of a window that has just covered it.
   void Reraise();
@@ -67,6 +55,17 @@ class LessonStrip : public QWidget {
   void setTextSize(bool large);
   void showTexts();
 
+  QLabel* lessonName_;
+  QLabel* nowLine_;
+  QLabel* nextLine_;
+  QLabel* nextKind_;
+  QLabel* notice_;
+  QPushButton* backButton_;
+  QPushButton* nextButton_;
+  QPushButton* blackOutButton_;
+  QPushButton* showButton_;
+  QPushButton* codeButton_;
+  QPushButton* textSizeButton_;  // large text, stored as [Strip] LargeText=
   QString lesson_, now_, next_;
   int nameWidth_ = 0;
   void keepPlace();

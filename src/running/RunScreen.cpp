@@ -136,7 +136,7 @@ void colour(QWidget* widget, const QColor& ink) {
 }
 }  // namespace
 
-RunScreen::RunScreen(QWidget* owner) : PlayListScreen(owner, RunSetting) {
+RunScreen::RunScreen(QWidget* owner, WorkingLesson& work) : PlayListScreen(owner, RunSetting, work) {
   setObjectName(QLatin1String(control::run::Screen));
   setWindowTitle(QStringLiteral("Run (Teach) a Lesson"));
 
@@ -363,7 +363,7 @@ void RunScreen::arrange() {
   FitOnScreen(this, QStringLiteral("Run"));
 }
 
-bool RunScreen::playable() const { return CurrentLessonNumber != 0 && shownEntries() > 0; }
+bool RunScreen::playable() const { return work_.number != 0 && shownEntries() > 0; }
 
 void RunScreen::showSelectedEntry() {
   if (selectedRow() < 1 || selectedRow() > shownEntries()) {
@@ -379,7 +379,7 @@ void RunScreen::showSelectedEntry() {
 }
 
 void RunScreen::playNextEntry() {
-  if (CurrentLessonNumber == 0) return;
+  if (work_.number == 0) return;
   const int count = shownEntries();
   if (nextRow_ < 1 || count == 0) return;
   playNotice_.clear();
@@ -405,7 +405,7 @@ void RunScreen::playNextEntry() {
       opener_->openFile(path);
     if (playList_->isVisibleTo(this)) playList_->setFocus();
   } else if (tellsQuietly(PlayFault::Missing)) {
-    tellQuietly(FaultNotice(PlayFault::Missing, playList_->CellText(nextRow_ - 1, PlayListGrid::Name)));
+    tellQuietly(FaultNotice(PlayFault::Missing, titleOfRow(nextRow_)));
   }
   ++nextRow_;
   if (nextRow_ <= count) selectRow(nextRow_);
@@ -446,7 +446,7 @@ void RunScreen::noProgramFor(const QString& target) {
   QString title = QFileInfo(target).fileName();
   for (int row = 1; row <= shownEntries(); ++row)
     if (pathOfRow(row) == target) {
-      title = playList_->CellText(row - 1, PlayListGrid::Name);
+      title = titleOfRow(row);
       break;
     }
   const QString kind = PlaysAsWebAddress(target) ? QStringLiteral("a web address") : FileKindText(target);
@@ -543,7 +543,7 @@ void RunScreen::showStrip(bool on) {
 void RunScreen::updateStrip() {
   const int count = playable() ? shownEntries() : 0;
   if (onShow_ > count) onShow_ = 0;
-  const QString onShowTitle = onShow_ > 0 ? playList_->CellText(onShow_ - 1, PlayListGrid::Name) : QString();
+  const QString onShowTitle = titleOfRow(onShow_);
   QSet<int> played;
   for (int row = 1; row <= count; ++row)
     if (played_.contains(pathOfRow(row))) played << row;
@@ -554,11 +554,11 @@ void RunScreen::updateStrip() {
   onShowLine_->setToolTip(onShowLine_->text());
   if (remote_ && remote_->running()) {
     RemoteLesson lesson;
-    if (CurrentLessonNumber != 0) {
-      lesson.name = FieldText(CurrentLesson.header.Name);
-      lesson.colour = LessonColourOf(CurrentLesson.header.ColourIndex);
+    if (work_.number != 0) {
+      lesson.name = this->lesson().name;
+      lesson.colour = LessonColourOf(this->lesson().colour);
       for (int row = 1; row <= shownEntries(); ++row) {
-        lesson.titles << playList_->CellText(row - 1, PlayListGrid::Name);
+        lesson.titles << titleOfRow(row);
         lesson.kinds << playList_->CellText(row - 1, PlayListGrid::Type);
       }
       lesson.next = playable() ? nextRow_ : 0;
@@ -569,21 +569,20 @@ void RunScreen::updateStrip() {
   }
   if (!strip_->isVisible()) return;
   strip_->ShowNotice(playNotice_);
-  if (CurrentLessonNumber == 0) {
+  if (work_.number == 0) {
     strip_->ShowLesson(QStringLiteral("No lesson"), LessonColourOf(0));
     strip_->ShowNow(QString());
     strip_->ShowNext(QString(), QPixmap());
     return;
   }
-  strip_->ShowLesson(FieldText(CurrentLesson.header.Name), LessonColourOf(CurrentLesson.header.ColourIndex));
+  strip_->ShowLesson(lesson().name, LessonColourOf(lesson().colour));
   strip_->ShowBlackedOut(blackOut_->Covering());
   strip_->ShowNow(blackOut_->Covering() ? QStringLiteral("Blacked out")
                   : onShow_ > 0         ? QStringLiteral("Now: ") + onShowTitle
                                         : QStringLiteral("Now: nothing yet"));
   if (nextRow_ < 1 || nextRow_ > shownEntries()) return strip_->ShowNext(QString(), QPixmap());
   const QString path = pathOfRow(nextRow_);
-  strip_->ShowNext(playList_->CellText(nextRow_ - 1, PlayListGrid::Name),
-                   ArtPixmap(KindArtName(EntryKindOf(path)), QSize(24, 24)));
+  strip_->ShowNext(titleOfRow(nextRow_), ArtPixmap(KindArtName(EntryKindOf(path)), QSize(24, 24)));
 }
 
 void RunScreen::replay() {

@@ -25,7 +25,7 @@ class PhoneRemote;
 class RunScreen : public PlayListScreen {
   Q_OBJECT
  public:
-  explicit RunScreen(QWidget* owner);
+  RunScreen(QWidget* owner, WorkingLesson& work);
 
   // The entry row that the next play opens: 1 after a lesson is shown, one past the last entry
   // once the lesson has been played to its end.

@@ -4,11 +4,6 @@
 #include <cstring>
 
 namespace {
-constexpr int RingSize = 6;
-constexpr int RingBufferBytes = 5000;
-char ring[RingSize][RingBufferBytes];
-int ringIndex = 0;
-
 // Windows-1252 differs from Latin-1 only in 0x80..0x9F; its five unused bytes map to themselves.
 constexpr char16_t Cp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
@@ -23,18 +18,14 @@ int AnsiByteOf(char16_t unit) {
   return -1;
 }
 
-const char* ToAnsi(const QString& text) {
-  ringIndex = (ringIndex + 1) % RingSize;
-  char* out = ring[ringIndex];
-  // A buffer holds 4999 characters; longer texts are cut there (callers refuse such texts earlier).
-  const qsizetype length = std::min<qsizetype>(text.size(), RingBufferBytes - 1);
+QByteArray ToAnsi(const QString& text) {
+  QByteArray out(text.size(), Qt::Uninitialized);
   const QChar* units = text.constData();
-  for (qsizetype i = 0; i < length; ++i) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
     // What Windows-1252 cannot hold keeps its low byte; input refuses such text before it gets here.
     const int byte = AnsiByteOf(units[i].unicode());
     out[i] = static_cast<char>(byte >= 0 ? byte : units[i].unicode() & 0xFF);
   }
-  out[length] = '\0';
   return out;
 }
 

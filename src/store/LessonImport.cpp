@@ -1,5 +1,6 @@
 #include "LessonImport.h"
 
+#include "LessonImage.h"
 #include "LessonStore.h"
 #include "LessonText.h"
 
@@ -34,7 +35,7 @@ int LessonNumberOfFile(const QString& path) {
   return !own.isEmpty() && own == canonical(path) ? number : 0;
 }
 
-bool CheckLessonFile(const QString& path, LessonHeader& header) {
+std::optional<Lesson> CheckLessonFile(const QString& path) {
   QFile file(path);
   bool ok = !QFileInfo(path).isDir() && file.open(QIODevice::ReadOnly);
   ok = ok && file.size() >= HeaderSize && file.size() <= LargestLessonFile;
@@ -42,35 +43,20 @@ bool CheckLessonFile(const QString& path, LessonHeader& header) {
   ok = ok && file.read(reinterpret_cast<char*>(&read), HeaderSize) == HeaderSize;
   if (!ok) {
     ReportProblem(QDir::toNativeSeparators(path), FileProblem::CannotOpen);
-    return false;
+    return std::nullopt;
   }
-  NormaliseLessonHeader(read);
-  header = read;
-  return true;
+  return LessonFromHeader(read);
 }
 
-int CopyLessonFileInto(const QString& path, int number) {
+int CopyLessonFileInto(const QString& path, LessonNumber number) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly) || file.size() < HeaderSize || file.size() > LargestLessonFile) {
     ReportProblem(QDir::toNativeSeparators(path), FileProblem::CannotOpen);
     return 0;
   }
-  const QByteArray bytes = file.readAll();
-  const qint64 count = (bytes.size() - HeaderSize) / EntrySize;
-  // The copy is written by SaveLesson from memory, as every save is; the lesson that was in
-  // memory comes back afterwards, whatever happened.
-  auto kept = std::make_unique<LessonRecord>(CurrentLesson);
-  std::memcpy(&CurrentLesson, bytes.constData(), std::size_t(HeaderSize + count * EntrySize));
-  CurrentLesson.EntryCount = uint32_t(count);
-  NormaliseLessonHeader(CurrentLesson.header);
-  for (qint64 i = 0; i < count; ++i) {
-    terminateField(CurrentLesson.entries[i].Title);
-    terminateField(CurrentLesson.entries[i].Path);
-  }
-  const StoreOutcome saved = SaveLesson(uint16_t(number));
+  const Lesson lesson = LessonFromBytes(file.readAll());
+  const StoreOutcome saved = SaveLesson(number, lesson);
   if (!saved.ok() && saved.problem != StoreProblem::Cancelled)
-    ReportProblemText(LessonNotSavedText(saved, FieldText(CurrentLesson.header.Name)),
-                      QStringLiteral("Lesson not saved"));
-  CurrentLesson = *kept;
+    ReportProblemText(LessonNotSavedText(saved, lesson.name), QStringLiteral("Lesson not saved"));
   return saved.slot;
 }

@@ -40,7 +40,7 @@ int slotOfName(const std::basic_string<Char>& name, bool& exactCase) {
 }
 }  // namespace
 
-void LessonSlots::note(int number, bool exists, bool isFolder) {
+void LessonSlots::note(LessonNumber number, bool exists, bool isFolder) {
   taken_[std::size_t(number)] = exists;
   mayHold_[std::size_t(number)] = exists && !isFolder;
 }
@@ -53,7 +53,7 @@ LessonSlots LessonSlots::List() {
   };
   namespace fs = std::filesystem;
   std::error_code error;
-  fs::directory_iterator entry(fs::path(LessonFolder.toStdU16String()), error);
+  fs::directory_iterator entry(fs::path(LessonFolder().toStdU16String()), error);
   for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
     bool exactCase = true;
     const int number = slotOfName(entry->path().filename().native(), exactCase);
@@ -78,11 +78,11 @@ LessonSlots LessonSlots::List() {
   return listing;
 }
 
-bool LessonSlots::Taken(int number) const {
+bool LessonSlots::Taken(LessonNumber number) const {
   return number >= 1 && number <= MaxLessons && taken_[std::size_t(number)];
 }
 
-bool LessonSlots::MayHoldLesson(int number) const {
+bool LessonSlots::MayHoldLesson(LessonNumber number) const {
   return number >= 1 && number <= MaxLessons && mayHold_[std::size_t(number)];
 }
 

@@ -26,7 +26,7 @@ QByteArray LessonChecksum(const char* bytes, qint64 size) {
   return QByteArray(reinterpret_cast<const char*>(halves), sizeof halves);
 }
 
-LessonFileStamp LessonFileOnDisk(int number, QByteArray* bytes) {
+LessonFileStamp LessonFileOnDisk(LessonNumber number, QByteArray* bytes) {
   LessonFileStamp stamp;
   QFile file(LessonFilePath(number));
   if (!file.open(QIODevice::ReadOnly)) {
@@ -43,17 +43,17 @@ LessonFileStamp LessonFileOnDisk(int number, QByteArray* bytes) {
   return stamp;
 }
 
-void NoteSlotSeen(int number, const LessonFileStamp& file, const QByteArray& lessonChecksum) {
+void NoteSlotSeen(LessonNumber number, const LessonFileStamp& file, const QByteArray& lessonChecksum) {
   seenSlots.insert(number, SlotSeen{file, lessonChecksum});
 }
 
-void NoteSlotFree(int number) { seenSlots.insert(number, SlotSeen{}); }
+void NoteSlotFree(LessonNumber number) { seenSlots.insert(number, SlotSeen{}); }
 
-void ForgetSlot(int number) { seenSlots.remove(number); }
+void ForgetSlot(LessonNumber number) { seenSlots.remove(number); }
 
 void ForgetAllSlots() { seenSlots.clear(); }
 
-const SlotSeen* SeenOfSlot(int number) {
+const SlotSeen* SeenOfSlot(LessonNumber number) {
   const auto found = seenSlots.constFind(number);
   return found == seenSlots.cend() ? nullptr : &found.value();
 }

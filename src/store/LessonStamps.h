@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include "Lesson.h"
 
 struct LessonFileStamp {
   bool exists = false;
@@ -20,18 +21,18 @@ QByteArray LessonChecksum(const char* bytes, qint64 size);
 
 // Lesson n's file as it is on disk now, read whole; its bytes in `bytes` when asked for. Something
 // there that cannot be read (a folder of the lesson's name) has the size -1.
-LessonFileStamp LessonFileOnDisk(int number, QByteArray* bytes = nullptr);
+LessonFileStamp LessonFileOnDisk(LessonNumber number, QByteArray* bytes = nullptr);
 
 // What the store saw of a slot when it last read the lesson whole, saved it, or found it free.
 struct SlotSeen {
   LessonFileStamp file;
   QByteArray lessonChecksum;  // of the lesson as it then stood in memory; empty when none was read
 };
-void NoteSlotSeen(int number, const LessonFileStamp& file, const QByteArray& lessonChecksum);
-void NoteSlotFree(int number);
+void NoteSlotSeen(LessonNumber number, const LessonFileStamp& file, const QByteArray& lessonChecksum);
+void NoteSlotFree(LessonNumber number);
 // Nothing is known of the slot any more: its next save writes as it always did.
-void ForgetSlot(int number);
+void ForgetSlot(LessonNumber number);
 // Nothing is known of any slot: the lesson folder has changed.
 void ForgetAllSlots();
 // What was seen of slot n, or nullptr when it was never read whole, saved or found free.
-const SlotSeen* SeenOfSlot(int number);
+const SlotSeen* SeenOfSlot(LessonNumber number);

@@ -1,7 +1,9 @@
-// Moves lessons between the lesson folder and CurrentLesson.
+// Reads lessons from the lesson folder and saves them there.
 #include "LessonStore.h"
 
 #include "DiskWrite.h"
+#include "LessonFolderChoice.h"
+#include "LessonImage.h"
 #include "LessonStamps.h"
 #include "LessonText.h"
 #include "LessonVersions.h"
@@ -28,7 +30,7 @@ namespace {
 std::unique_ptr<QFile> LessonFileHandle;
 
 QString lessonFileName(const char* baseName) {
-  return LessonFolder + QDir::separator() + QString::fromLatin1(baseName) + QStringLiteral(".VQL");
+  return LessonFolder() + QDir::separator() + QString::fromLatin1(baseName) + QStringLiteral(".VQL");
 }
 
 // A damaged file may hold a text field with no terminator: it is cut to the field's width
@@ -51,17 +53,17 @@ int32_t LessonFileSize = 0;
 
 void SetLessonFolder() {
   PrepareUserFolders();
-  LessonFolder = LessonFolderInUse();
+  ChooseLessonFolder(LessonFolderInUse());
   ForgetAllSlots();
 }
 
 void UseUsualLessonFolder() {
   PrepareUserFolders(true);
-  LessonFolder = LessonFolderInUse();
+  ChooseLessonFolder(LessonFolderInUse());
   ForgetAllSlots();
 }
 
-QString LessonFilePath(int number) {
+QString LessonFilePath(LessonNumber number) {
   char baseName[16];
   std::snprintf(baseName, sizeof baseName, "LES_%03d", number);
   return lessonFileName(baseName);
@@ -123,85 +125,90 @@ qint64 openLessonForReading(uint16_t number) {
 }  // namespace
 
 namespace {
-// Reads the header and `count` entries of the open lesson file into `scratch`, then copies them
-// into `lesson` with their fields terminated; a short read leaves `lesson` as it was.
-bool readOpenLesson(qint64 count, LessonRecord& scratch, LessonRecord& lesson) {
-  const qint64 bytes = HeaderSize + count * EntrySize;
-  if (LessonFileHandle->read(reinterpret_cast<char*>(&scratch), bytes) != bytes) return false;
-  if (&scratch != &lesson) std::memcpy(&lesson, &scratch, static_cast<std::size_t>(bytes));
-  lesson.EntryCount = static_cast<uint32_t>(count);
-  for (qint64 i = 0; i < count; ++i) {
+// Reads the header and `count` entries of the open lesson file; empty on a short read.
+QByteArray readOpenLesson(qint64 count) {
+  const qint64 bytes = LessonFileBytes(count);
+  QByteArray image = LessonFileHandle->read(bytes);
+  if (image.size() != bytes) return {};
+  return image;
+}
+
+// Cuts each text field of an image at its width, as every reader sees it.
+void terminateFields(LessonRecord& lesson) {
+  NormaliseLessonHeader(lesson.header);
+  for (uint32_t i = 0; i < lesson.EntryCount; ++i) {
     terminateField(lesson.entries[i].Title);
     terminateField(lesson.entries[i].Path);
   }
-  return true;
 }
 }  // namespace
 
-bool ReadLesson(uint16_t number, bool withEntries) {
-  if (number == 0 || number > MaxLessons) return false;
-  const qint64 count = openLessonForReading(number);
-  bool result = count >= 0;
-  const qint64 bytes = HeaderSize + std::max<qint64>(count, 0) * EntrySize;
+std::optional<Lesson> ReadLesson(LessonNumber number) {
+  if (!IsLessonNumber(number)) return std::nullopt;
+  const qint64 count = openLessonForReading(uint16_t(number));
+  QByteArray image;
   LessonFileStamp stamp;
-  if (result && withEntries) {
-    // Read into a scratch copy, so that a short read leaves the lesson in memory whole.
-    static LessonRecord scratch;
-    result = readOpenLesson(count, scratch, CurrentLesson);
-    if (result) {
+  if (count >= 0) {
+    image = readOpenLesson(count);
+    if (!image.isEmpty()) {
       // The bytes past the last whole entry count for the file's checksum too.
-      char tail[EntrySize];
-      const qint64 tailSize = LessonFileHandle->read(tail, sizeof tail);
-      const char* raw = reinterpret_cast<const char*>(&scratch);
-      QByteArray checksum;
-      if (tailSize > 0)
-        checksum =
-            LessonChecksum(QByteArray(raw, bytes).append(tail, tailSize).constData(), bytes + tailSize);
-      else
-        checksum = LessonChecksum(raw, bytes);
+      const QByteArray tail = LessonFileHandle->read(EntrySize);
+      const QByteArray checksum =
+          tail.isEmpty() ? LessonChecksum(image.constData(), image.size())
+                         : LessonChecksum((image + tail).constData(), image.size() + tail.size());
       stamp = {true, LessonFileSize, LessonFileHandle->fileTime(QFileDevice::FileModificationTime), checksum};
     }
   }
   CloseLessonFile();
-  if (!withEntries) return result;
-  NormaliseLessonHeader(CurrentLesson.header);
-  // What a later save of this lesson compares the file with.
-  if (result)
-    NoteSlotSeen(number, stamp, LessonChecksum(reinterpret_cast<const char*>(&CurrentLesson), bytes));
-  else if (QFileInfo::exists(LessonFilePath(number)))
-    ForgetSlot(number);
-  else
-    NoteSlotFree(number);
-  return result;
+  if (image.isEmpty()) {
+    if (QFileInfo::exists(LessonFilePath(number)))
+      ForgetSlot(number);
+    else
+      NoteSlotFree(number);
+    return std::nullopt;
+  }
+  Lesson lesson = LessonFromBytes(image);
+  // What a later save of this lesson compares the file with: the lesson as it is read.
+  const QByteArray read = LessonBytes(lesson);
+  NoteSlotSeen(number, stamp, LessonChecksum(read.constData(), read.size()));
+  return lesson;
 }
 
-bool ReadLessonInto(uint16_t number, LessonRecord& lesson) {
-  const qint64 count = openLessonForReading(number);
-  bool result = count >= 0 && readOpenLesson(count, lesson, lesson);
+bool HoldsLesson(LessonNumber number) {
+  if (!IsLessonNumber(number)) return false;
+  const bool holds = openLessonForReading(uint16_t(number)) >= 0;
   CloseLessonFile();
-  if (result) NormaliseLessonHeader(lesson.header);
-  return result;
+  return holds;
 }
 
-bool ReadLessonHeader(uint16_t number, LessonHeader& header) {
-  bool result = openLessonForReading(number) >= 0;
-  if (result) {
-    LessonHeader scratch;
-    if (LessonFileHandle->read(reinterpret_cast<char*>(&scratch), HeaderSize) == HeaderSize) {
-      NormaliseLessonHeader(scratch);
-      header = scratch;
-    } else {
-      result = false;
-    }
+bool ReadLessonInto(LessonNumber number, LessonRecord& lesson) {
+  if (!IsLessonNumber(number)) return false;
+  const qint64 count = openLessonForReading(uint16_t(number));
+  const QByteArray image = count >= 0 ? readOpenLesson(count) : QByteArray();
+  CloseLessonFile();
+  if (image.isEmpty()) return false;
+  std::memcpy(&lesson, image.constData(), std::size_t(image.size()));
+  lesson.EntryCount = uint32_t(count);
+  terminateFields(lesson);
+  return true;
+}
+
+std::optional<Lesson> ReadLessonHeading(LessonNumber number) {
+  if (!IsLessonNumber(number)) return std::nullopt;
+  std::optional<Lesson> heading;
+  if (openLessonForReading(uint16_t(number)) >= 0) {
+    LessonHeader header;
+    if (LessonFileHandle->read(reinterpret_cast<char*>(&header), HeaderSize) == HeaderSize)
+      heading = LessonFromHeader(header);
   }
   CloseLessonFile();
-  return result;
+  return heading;
 }
 
 namespace {
-QString folderShown() { return QDir::toNativeSeparators(LessonFolder); }
+QString folderShown() { return QDir::toNativeSeparators(LessonFolder()); }
 
-StoreOutcome done(int number, bool written) {
+StoreOutcome done(LessonNumber number, bool written) {
   StoreOutcome outcome;
   outcome.slot = number;
   outcome.written = written;
@@ -216,7 +223,7 @@ StoreOutcome failure(StoreProblem problem, const QString& why, const QString& wh
   return outcome;
 }
 
-bool sameAsOnDisk(int number, const char* bytes, qint64 size) {
+bool sameAsOnDisk(LessonNumber number, const char* bytes, qint64 size) {
   QFile file(LessonFilePath(number));
   return file.open(QIODevice::ReadOnly) && file.size() == size && file.readAll() == QByteArray(bytes, size);
 }
@@ -231,7 +238,7 @@ QString folderGoneText() {
 // Plain words for a write that failed, with what the system said.
 QString whyWriteFailed(const QFileDevice& file) {
   QString why;
-  if (!QFileInfo(LessonFolder).isDir())
+  if (!QFileInfo(LessonFolder()).isDir())
     return folderGoneText();
   else if (file.error() == QFileDevice::ResourceError)
     why = QStringLiteral("The disk is full.");
@@ -247,7 +254,7 @@ QString whyWriteFailed(const QFileDevice& file) {
 
 // Writes the lesson's bytes as slot `number`'s file and notes what is now on disk. The old file stays
 // whole until the new one is complete and on disk.
-StoreOutcome writeLessonFile(int number, const char* bytes, qint64 size) {
+StoreOutcome writeLessonFile(LessonNumber number, const char* bytes, qint64 size) {
   const QString path = LessonFilePath(number);
   KeepLessonVersion(number, QByteArrayView(bytes, size));  // never stops the save (LessonVersions.h)
   QSaveFile file(path);
@@ -266,7 +273,7 @@ StoreOutcome writeLessonFile(int number, const char* bytes, qint64 size) {
   // Some network shares refuse to replace a file for the moment another computer has it open, to read
   // it: the new file is written again a few times before the save counts as failed.
   for (int retry = 0; !file.commit(); ++retry) {
-    if (file.error() != QFileDevice::RenameError || retry == 4 || !QFileInfo(LessonFolder).isDir())
+    if (file.error() != QFileDevice::RenameError || retry == 4 || !QFileInfo(LessonFolder()).isDir())
       return failure(StoreProblem::WriteFailed, whyWriteFailed(file), QDir::toNativeSeparators(path));
     QThread::msleep(50 << retry);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !WriteToDisk(file, bytes, size)) {
@@ -281,14 +288,14 @@ StoreOutcome writeLessonFile(int number, const char* bytes, qint64 size) {
   return done(number, true);
 }
 
-StoreOutcome lockFailure(const SlotLock& lock, SlotLock::Outcome taken, int number) {
+StoreOutcome lockFailure(const SlotLock& lock, SlotLock::Outcome taken, LessonNumber number) {
   const QString file = QDir::toNativeSeparators(LessonFilePath(number));
   if (taken == SlotLock::Outcome::Cancelled)
     return failure(
         StoreProblem::Cancelled,
         QStringLiteral("You stopped the wait for another computer that was working on this lesson."));
   if (lock.busy()) return failure(StoreProblem::Busy, lock.why(), file);
-  return failure(QFileInfo(LessonFolder).isDir() ? StoreProblem::WriteFailed : StoreProblem::FolderMissing,
+  return failure(QFileInfo(LessonFolder()).isDir() ? StoreProblem::WriteFailed : StoreProblem::FolderMissing,
                  lock.why(), file);
 }
 
@@ -307,7 +314,7 @@ int claimFreeSlot(std::unique_ptr<SlotLock>& lock, StoreOutcome& problem) {
     QFile claim(LessonFilePath(number));
     if (claim.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return number;
     lock.reset();
-    if (!QFileInfo(LessonFolder).isDir()) {
+    if (!QFileInfo(LessonFolder()).isDir()) {
       problem = failure(StoreProblem::FolderMissing, folderGoneText());
       return 0;
     }
@@ -316,20 +323,19 @@ int claimFreeSlot(std::unique_ptr<SlotLock>& lock, StoreOutcome& problem) {
 }
 
 // A claimed slot whose save then failed is given back, so that no empty lesson file stays behind.
-void giveBackClaim(int number) {
+void giveBackClaim(LessonNumber number) {
   if (QFileInfo(LessonFilePath(number)).size() == 0) QFile::remove(LessonFilePath(number));
   NoteSlotFree(number);
 }
 }  // namespace
 
-StoreOutcome SaveLesson(uint16_t number) {
-  if (number == 0 || number > MaxLessons)
+StoreOutcome SaveLessonFile(LessonNumber number, QByteArrayView image) {
+  if (!IsLessonNumber(number))
     return failure(StoreProblem::WriteFailed, QStringLiteral("There is no lesson number %1.").arg(number));
-  const uint32_t count = std::min<uint32_t>(CurrentLesson.EntryCount, MaxPlayEntries);
-  const qint64 size = HeaderSize + qint64(count) * EntrySize;
-  const char* bytes = reinterpret_cast<const char*>(&CurrentLesson);
+  const char* bytes = image.data();
+  const qint64 size = image.size();
   // A folder that was refused at start may have come back (a share that was down) since.
-  const QFileInfo folder(LessonFolder);
+  const QFileInfo folder(LessonFolder());
   if (const QString why = WhyLessonsCannotBeSaved();
       !why.isEmpty() && !(folder.isDir() && folder.isWritable())) {
     if (sameAsOnDisk(number, bytes, size)) return done(number, false);
@@ -362,9 +368,12 @@ StoreOutcome SaveLesson(uint16_t number) {
     return outcome;
   }
   lock.reset();
-  if (slot != number && CurrentLessonNumber == number) CurrentLessonNumber = slot;
   if (verdict.conflict.deleted) TellSavedAfterDelete(verdict.conflict);
   return outcome;
+}
+
+StoreOutcome SaveLesson(LessonNumber number, const Lesson& lesson) {
+  return SaveLessonFile(number, LessonBytes(lesson));
 }
 
 QString LessonNotSavedText(const StoreOutcome& outcome, const QString& lessonName) {
@@ -372,20 +381,20 @@ QString LessonNotSavedText(const StoreOutcome& outcome, const QString& lessonNam
       .arg(lessonName, outcome.why, outcome.where);
 }
 
-void WriteLesson(uint16_t number) {
-  if (number == 0 || number > MaxLessons) return;
-  const StoreOutcome outcome = SaveLesson(number);
+int WriteLessonFile(LessonNumber number, QByteArrayView bytes) {
+  if (!IsLessonNumber(number) || bytes.size() < HeaderSize) return 0;
+  const StoreOutcome outcome = SaveLessonFile(number, bytes);
   if (!outcome.ok() && outcome.problem != StoreProblem::Cancelled)
-    ReportProblemText(LessonNotSavedText(outcome, FieldText(CurrentLesson.header.Name)),
+    ReportProblemText(LessonNotSavedText(outcome, LessonFromBytes(bytes.first(HeaderSize)).name),
                       QStringLiteral("Lesson not saved"));
+  return outcome.ok() ? outcome.slot : 0;
 }
 
-bool WriteLessonCopy(const QString& path, QString* why) {
-  const uint32_t count = std::min<uint32_t>(CurrentLesson.EntryCount, MaxPlayEntries);
-  const qint64 size = HeaderSize + qint64(count) * EntrySize;
+bool WriteLessonCopy(const QString& path, const Lesson& lesson, QString* why) {
+  const QByteArray bytes = LessonBytes(lesson);
   QSaveFile file(path);
   if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-      WriteToDisk(file, reinterpret_cast<const char*>(&CurrentLesson), size) && file.commit())
+      WriteToDisk(file, bytes.constData(), bytes.size()) && file.commit())
     return true;
   if (why) *why = file.errorString();
   file.cancelWriting();
@@ -402,31 +411,28 @@ int FirstFreeLessonNumber() {
   return number;
 }
 
-QString ChangedElsewhereText(int number) {
+QString ChangedElsewhereText(LessonNumber number) {
   const SlotSeen* seen = SeenOfSlot(number);
   if (!seen) return QString();
   QByteArray onDisk;
   const LessonFileStamp now = LessonFileOnDisk(number, &onDisk);
   if (now == seen->file || !now.exists) return QString();
-  LessonHeader header{};
-  if (onDisk.size() >= HeaderSize) {
-    std::memcpy(&header, onDisk.constData(), HeaderSize);
-    NormaliseLessonHeader(header);
-  }
+  const QString name =
+      onDisk.size() >= HeaderSize ? LessonFromBytes(onDisk.first(HeaderSize)).name : QString();
   const QString when = QLocale().toString(now.modified.toLocalTime(), QLocale::ShortFormat);
   if (!seen->file.exists)
     return QStringLiteral(
                "Another computer saved the lesson \"%1\" as lesson %2 at %3, after Orvane looked here.")
-        .arg(FieldText(header.Name), QString::number(number), when);
+        .arg(name, QString::number(number), when);
   return QStringLiteral(
              "Lesson %1 was changed or replaced on another computer at %2, after Orvane opened it "
              "here: it is now called \"%3\".")
-      .arg(QString::number(number), when, FieldText(header.Name));
+      .arg(QString::number(number), when, name);
 }
 
-StoreOutcome RemoveLesson(int number) {
+StoreOutcome RemoveLesson(LessonNumber number) {
   const QString file = LessonFilePath(number);
-  if (!QFileInfo(LessonFolder).isDir()) return failure(StoreProblem::FolderMissing, folderGoneText());
+  if (!QFileInfo(LessonFolder()).isDir()) return failure(StoreProblem::FolderMissing, folderGoneText());
   SlotLock lock(number);
   if (const SlotLock::Outcome taken = lock.take(); taken != SlotLock::Outcome::Taken)
     return lockFailure(lock, taken, number);
@@ -478,9 +484,9 @@ bool isLeftoverLock(QStringView name) {
 int RemoveLeftoverSaveFiles(const QDateTime& olderThan) {
   // A killed save also leaves its lock, a folder ("LES_nnn.VQL.lock", or ".lock.break" while
   // taking one over) whose owner file a live owner renews every few seconds.
-  const QDir folder(LessonFolder);
+  const QDir folder(LessonFolder());
   int removed = 0;
-  QDirIterator entries(LessonFolder, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+  QDirIterator entries(LessonFolder(), QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
   while (entries.hasNext()) {
     const QFileInfo file = entries.nextFileInfo();
     if (file.isDir() && isLeftoverLock(file.fileName())) {

@@ -15,8 +15,9 @@ qsizetype FirstUnstorable(const QString& text);
 // The caller has made sure the text fits (at most N - 1 characters).
 template <std::size_t N>
 void SetField(char (&field)[N], const QString& text) {
-  const char* bytes = ToAnsi(text.left(static_cast<qsizetype>(N - 1)));
-  std::memcpy(field, bytes, std::strlen(bytes) + 1);
+  const QByteArray bytes = ToAnsi(text.left(static_cast<qsizetype>(N - 1)));
+  // A text holding a NUL ends there, as a reader sees it.
+  std::memcpy(field, bytes.constData(), std::strlen(bytes.constData()) + 1);
 }
 
 template <std::size_t N>

@@ -1,6 +1,7 @@
 #include "LessonVersions.h"
 
 #include "DiskWrite.h"
+#include "LessonImage.h"
 #include "LessonStamps.h"
 #include "LessonStore.h"
 
@@ -45,9 +46,11 @@ QString computerName() {
   return name;
 }
 
-QString lessonPrefix(int number) { return QStringLiteral("LES_%1").arg(number, 3, 10, QLatin1Char('0')); }
+QString lessonPrefix(LessonNumber number) {
+  return QStringLiteral("LES_%1").arg(number, 3, 10, QLatin1Char('0'));
+}
 
-QString notePath(int number) {
+QString notePath(LessonNumber number) {
   return QDir(LessonVersionsFolder()).filePath(lessonPrefix(number) + QStringLiteral(" last save.txt"));
 }
 
@@ -65,7 +68,7 @@ struct Saver {
 
 // Who saved the lesson file holding `bytes`: the note of the last save, when it was written for these
 // very bytes; otherwise the file's own time, with the computer unknown.
-Saver saverOf(int number, const QByteArray& bytes, const QDateTime& modified) {
+Saver saverOf(LessonNumber number, const QByteArray& bytes, const QDateTime& modified) {
   QFile note(notePath(number));
   if (note.open(QIODevice::ReadOnly)) {
     const QStringList lines = QString::fromUtf8(note.read(4096)).split(QLatin1Char('\n'));
@@ -89,7 +92,7 @@ bool writeWhole(const QString& path, QByteArrayView bytes) {
   return file.commit();
 }
 
-bool noteSaver(int number, QByteArrayView bytes) {
+bool noteSaver(LessonNumber number, QByteArrayView bytes) {
   const QString note = computerName() + QLatin1Char('\n') + now().toString(Qt::ISODate) + QLatin1Char('\n') +
                        QString::fromLatin1(LessonChecksum(bytes.data(), bytes.size()).toHex()) +
                        QLatin1Char('\n');
@@ -97,7 +100,7 @@ bool noteSaver(int number, QByteArrayView bytes) {
 }
 
 // A name no version of the lesson has yet.
-QString newVersionPath(int number, const Saver& saver) {
+QString newVersionPath(LessonNumber number, const Saver& saver) {
   const QDir folder(LessonVersionsFolder());
   const QString base = QStringLiteral("%1 saved %2 UTC on %3")
                            .arg(lessonPrefix(number), saver.saved.toString(SavedFormat),
@@ -109,7 +112,7 @@ QString newVersionPath(int number, const Saver& saver) {
 }
 
 // Lesson n's versions, newest first; with `readHeaders`, each with its entries and name.
-QList<LessonVersion> listVersions(int number, bool readHeaders) {
+QList<LessonVersion> listVersions(LessonNumber number, bool readHeaders) {
   QList<LessonVersion> versions;
   if (number < 1 || number > MaxLessons) return versions;
   const QDir folder(LessonVersionsFolder());
@@ -156,7 +159,7 @@ QList<LessonVersion> listVersions(int number, bool readHeaders) {
 
 // Keeps the newest MostVersionsKept versions; past the newest VersionsKeptWhateverTheirAge, none
 // saved more than VersionDaysKept days ago. Also removes what a killed copy left half written.
-void prune(int number) {
+void prune(LessonNumber number) {
   const QList<LessonVersion> versions = listVersions(number, false);
   const QDateTime oldest = now().addDays(-VersionDaysKept);
   for (qsizetype i = VersionsKeptWhateverTheirAge; i < versions.size(); ++i) {
@@ -200,16 +203,16 @@ QByteArray readLessonBytes(const QString& path, QString& problem) {
 }
 }  // namespace
 
-QString LessonVersionsFolder() { return QDir(LessonFolder).filePath(VersionsFolderName); }
+QString LessonVersionsFolder() { return QDir(LessonFolder()).filePath(VersionsFolderName); }
 
-bool KeepLessonVersion(int number, QByteArrayView replacement) {
+bool KeepLessonVersion(LessonNumber number, QByteArrayView replacement) {
   if (number < 1 || number > MaxLessons) return false;
   const QString lessonPath = LessonFilePath(number);
   const QFileInfo lesson(lessonPath);
   bool kept = true;
   bool replaced = true;  // the file about to be written differs from the one there
   // The store never makes the lesson folder itself: without it the save fails, and says so.
-  const QDir lessons(LessonFolder);
+  const QDir lessons(LessonFolder());
   if (!lessons.exists()) return false;
   if (!QFileInfo(LessonVersionsFolder()).isDir() && !lessons.mkdir(VersionsFolderName)) {
     qWarning("Orvane could not make the folder of earlier versions %s",
@@ -243,23 +246,16 @@ bool KeepLessonVersion(int number, QByteArrayView replacement) {
   return kept;
 }
 
-QList<LessonVersion> ListLessonVersions(int number) { return listVersions(number, true); }
+QList<LessonVersion> ListLessonVersions(LessonNumber number) { return listVersions(number, true); }
 
-bool ReadLessonVersion(const QString& path, LessonRecord& lesson) {
+std::optional<Lesson> ReadLessonVersion(const QString& path) {
   QString problem;
   const QByteArray bytes = readLessonBytes(path, problem);
-  if (bytes.isEmpty()) return false;
-  std::memcpy(&lesson, bytes.constData(), std::size_t(bytes.size()));
-  lesson.EntryCount = uint32_t((bytes.size() - HeaderSize) / EntrySize);
-  NormaliseLessonHeader(lesson.header);
-  for (uint32_t i = 0; i < lesson.EntryCount; ++i) {
-    terminateField(lesson.entries[i].Title);
-    terminateField(lesson.entries[i].Path);
-  }
-  return true;
+  if (bytes.isEmpty()) return std::nullopt;
+  return LessonFromBytes(bytes);
 }
 
-RestoreOutcome RestoreLessonVersion(int number, const QString& path) {
+RestoreOutcome RestoreLessonVersion(LessonNumber number, const QString& path) {
   RestoreOutcome outcome;
   if (number < 1 || number > MaxLessons) {
     outcome.problem = QStringLiteral("There is no lesson %1.").arg(number);
@@ -274,15 +270,8 @@ RestoreOutcome RestoreLessonVersion(int number, const QString& path) {
     return outcome;
   }
   current.close();
-  // Written by SaveLesson from memory, as every save is, byte for byte as the version holds it; the
-  // lesson that was in memory, and the lesson the screens are on, come back afterwards.
-  auto kept = std::make_unique<LessonRecord>(CurrentLesson);
-  const int keptNumber = CurrentLessonNumber;
-  std::memcpy(&CurrentLesson, bytes.constData(), std::size_t(bytes.size()));
-  CurrentLesson.EntryCount = uint32_t((bytes.size() - HeaderSize) / EntrySize);
-  const StoreOutcome saved = SaveLesson(uint16_t(number));
-  CurrentLesson = *kept;
-  CurrentLessonNumber = keptNumber;
+  // Written back byte for byte as the version holds it.
+  const StoreOutcome saved = SaveLessonFile(number, bytes);
   outcome.slot = saved.slot;
   if (!saved.ok())
     outcome.problem = QStringLiteral("Orvane could not save it as lesson %1. %2").arg(number).arg(saved.why);

@@ -11,12 +11,14 @@
 // version says that the computer is not known.
 #pragma once
 
+#include "Lesson.h"
 #include "SharedState.h"
 
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <optional>
 
 // Lessons keep at most this many versions; once a lesson has more than the second number, those
 // saved more than the third number of days ago go.
@@ -38,17 +40,17 @@ struct LessonVersion {
 // (MostVersionsKept, then by age). This computer is then noted as the saver of `replacement`.
 // Returns false when the version could not be kept; the reason goes to qWarning. A save goes on
 // whatever this returns: a version is a safety net, never a reason to lose the save itself.
-bool KeepLessonVersion(int number, QByteArrayView replacement);
+bool KeepLessonVersion(LessonNumber number, QByteArrayView replacement);
 
 // Lesson n's versions, newest first.
-QList<LessonVersion> ListLessonVersions(int number);
+QList<LessonVersion> ListLessonVersions(LessonNumber number);
 
 // The lesson that the version at `path` holds, normalised as ReadLesson leaves a lesson, for a look
-// at it; false when the file is damaged or gone. CurrentLesson is not touched.
-bool ReadLessonVersion(const QString& path, LessonRecord& lesson);
+// at it; nothing when the file is damaged or gone.
+std::optional<Lesson> ReadLessonVersion(const QString& path);
 
 struct RestoreOutcome {
-  int slot = 0;            // the lesson that now holds the version: n, or a free slot if the teacher
+  LessonNumber slot = 0;   // the lesson that now holds the version: n, or a free slot if the teacher
                            // kept both when another computer had saved n meanwhile; 0 when not restored
   bool unchanged = false;  // the lesson already held exactly this version: nothing was written
   QString problem;         // why it was not restored, in Orvane's words; empty on success
@@ -56,9 +58,8 @@ struct RestoreOutcome {
 
 // Saves the version at `path` as lesson n, through SaveLesson like every save, so that the lesson
 // as it is now is kept as a version first. The version is checked as ReadLesson checks a lesson
-// file and written back byte for byte. The lesson in memory and CurrentLessonNumber stay as they
-// were.
-RestoreOutcome RestoreLessonVersion(int number, const QString& path);
+// file and written back byte for byte.
+RestoreOutcome RestoreLessonVersion(LessonNumber number, const QString& path);
 
 // For tests: the time and the computer name that versions and notes use instead of the clock and
 // the host name; an invalid time or an empty name goes back to the real one.

@@ -20,7 +20,7 @@ QString nameInHeader(const QByteArray& bytes) {
 
 void SetSaveConflictQuestion(SaveConflictQuestion question) { conflictQuestion = std::move(question); }
 
-QString NoFreeSlotText(int number) {
+QString NoFreeSlotText(LessonNumber number) {
   return QStringLiteral(
              "It was changed on another computer, and all %1 lessons are in use, so Orvane cannot keep "
              "both lesson %2 and yours. Please delete a lesson you no longer need, then save again.")
@@ -32,7 +32,7 @@ void TellSavedAfterDelete(const SaveConflict& conflict) {
   if (conflictQuestion) conflictQuestion(conflict);
 }
 
-SaveVerdict DecideSave(int number, const char* bytes, qint64 size) {
+SaveVerdict DecideSave(LessonNumber number, const char* bytes, qint64 size) {
   SaveVerdict verdict;
   const SlotSeen* seen = SeenOfSlot(number);
   // A slot never read whole, saved or found free here is saved as it always was.

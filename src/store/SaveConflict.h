@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include "Lesson.h"
 
 struct SaveConflict {
   int number = 0;         // the lesson being saved
@@ -33,8 +34,8 @@ struct SaveVerdict {
   SaveDecision decision = SaveDecision::Write;
   SaveConflict conflict;  // number 0 when there was none
 };
-SaveVerdict DecideSave(int number, const char* bytes, qint64 size);
+SaveVerdict DecideSave(LessonNumber number, const char* bytes, qint64 size);
 // Tells the teacher, after the save, that a lesson deleted on another computer was saved again.
 void TellSavedAfterDelete(const SaveConflict& conflict);
 // The teacher's words for a save that Keep both could not place.
-QString NoFreeSlotText(int number);
+QString NoFreeSlotText(LessonNumber number);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include "Lesson.h"
 
 enum class StoreProblem {
   None,
@@ -17,8 +18,8 @@ enum class StoreProblem {
 };
 
 struct StoreOutcome {
-  int slot = 0;          // the lesson number now holding the lesson; 0 when nothing was saved
-  bool written = false;  // false also for a lesson left as it was because nothing of ours changed
+  LessonNumber slot = 0;  // the lesson number now holding the lesson; 0 when nothing was saved
+  bool written = false;   // false also for a lesson left as it was because nothing of ours changed
   StoreProblem problem = StoreProblem::None;
   QString why;    // in plain words, for the teacher
   QString where;  // the folder or file concerned, as the teacher knows it

@@ -6,7 +6,7 @@ namespace {
 const QString Section = QStringLiteral("Lessons"), SelectedKey = QStringLiteral("Selected");
 }
 
-int ReadSelectedLesson() {
+LessonNumber ReadSelectedLesson() {
   bool ok = false;
   const int read = ReadIniValue(SettingsFilePath(), Section, SelectedKey).value_or(QString()).toInt(&ok, 10);
   // The store takes lesson numbers as 16 bits; a value that does not fit selects nothing.
@@ -14,7 +14,7 @@ int ReadSelectedLesson() {
   return read;
 }
 
-void WriteSelectedLesson(int number) {
+void WriteSelectedLesson(LessonNumber number) {
   if (!WriteIniValue(SettingsFilePath(), Section, SelectedKey, QString::number(number)))
     qWarning("Orvane could not save its settings to %s", qUtf8Printable(SettingsFilePath()));
 }

@@ -172,13 +172,13 @@ class SlotLock::Renewer {
   std::thread thread_;
 };
 
-SlotLock::SlotLock(int number) : number_(number), path_(pathOf(number)) {
+SlotLock::SlotLock(LessonNumber number) : number_(number), path_(pathOf(number)) {
   token_ = QString::number(QRandomGenerator::system()->generate64(), 16);
 }
 
 SlotLock::~SlotLock() { release(); }
 
-QString SlotLock::pathOf(int number) { return LessonFilePath(number) + QStringLiteral(".lock"); }
+QString SlotLock::pathOf(LessonNumber number) { return LessonFilePath(number) + QStringLiteral(".lock"); }
 
 bool SlotLock::tryCreate() {
   if (!createExclusively(path_, lockText(token_, 0), &diskFull_, &systemSays_)) return false;
@@ -200,7 +200,7 @@ SlotLock::Outcome SlotLock::take() {
     const QByteArray text = readLock(path_);
     if (text.isNull()) {
       // Not there, yet it could not be made: the folder is gone or refuses new files.
-      if (!QFileInfo(LessonFolder).isDir()) {
+      if (!QFileInfo(LessonFolder()).isDir()) {
         why_ = QStringLiteral(
             "The lesson folder cannot be reached. If it is on a network, the network or "
             "the computer that shares it may be down.");

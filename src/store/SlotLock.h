@@ -12,6 +12,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include "Lesson.h"
 
 constexpr int StaleLockSeconds = 20;
 
@@ -38,7 +39,7 @@ class SlotLock {
  public:
   enum class Outcome { Taken, Cancelled, Failed };
 
-  explicit SlotLock(int number);
+  explicit SlotLock(LessonNumber number);
   ~SlotLock();  // releases the lock if held
   SlotLock(const SlotLock&) = delete;
   SlotLock& operator=(const SlotLock&) = delete;
@@ -52,7 +53,7 @@ class SlotLock {
   bool busy() const { return busy_; }
 
   // The lock file of slot n.
-  static QString pathOf(int number);
+  static QString pathOf(LessonNumber number);
 
  private:
   bool tryCreate();

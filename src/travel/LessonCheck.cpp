@@ -1,6 +1,7 @@
 #include "LessonCheck.h"
 
 #include "Colours.h"
+#include "LessonImage.h"
 #include "LessonPackage.h"
 #include "LessonStore.h"
 #include "LessonText.h"
@@ -113,8 +114,9 @@ bool lookFor(const Places& places, const QString& name, MissingFile& missing) {
   return !others.isEmpty();
 }
 
-void checkLesson(int number, const LessonRecord& lesson, FileNameIndex& index, const QString& sampleFolder,
-                 const QString& lessonFilesFolder, const QString& lookFirst, QList<CheckedLesson>& found) {
+void checkLesson(LessonNumber number, const LessonRecord& lesson, FileNameIndex& index,
+                 const QString& sampleFolder, const QString& lessonFilesFolder, const QString& lookFirst,
+                 QList<CheckedLesson>& found) {
   CheckedLesson checked;
   Places places;
   QStringList folders;  // of the lesson's files that are in place, in play-list order
@@ -184,7 +186,7 @@ LessonChecker::~LessonChecker() = default;
 bool LessonChecker::Step() {
   if (next_ == candidates_.size()) return false;
   const int number = candidates_[next_++];
-  if (!ReadLessonInto(uint16_t(number), *lesson_)) return true;
+  if (!ReadLessonInto(number, *lesson_)) return true;
   ++checked_;
   checkLesson(number, *lesson_, index_, sampleFolder_, lessonFilesFolder_, lookFirst_, lessons_);
   return true;
@@ -199,11 +201,10 @@ QList<CheckedLesson> CheckAllLessons() {
 
 MendOutcome MendLessons(const QList<CheckedLesson>& lessons) {
   MendOutcome outcome;
-  const auto kept = std::make_unique<LessonRecord>(CurrentLesson);
   auto lesson = std::make_unique<LessonRecord>();
   for (const CheckedLesson& checked : lessons) {
     QList<const MissingFile*> mended;
-    if (FoundCount({checked}) > 0 && ReadLessonInto(uint16_t(checked.number), *lesson)) {
+    if (FoundCount({checked}) > 0 && ReadLessonInto(checked.number, *lesson)) {
       for (const MissingFile& missing : checked.missing) {
         if (missing.found.isEmpty() || missing.row > int(lesson->EntryCount)) continue;
         PlayEntry& entry = lesson->entries[missing.row - 1];
@@ -213,28 +214,21 @@ MendOutcome MendLessons(const QList<CheckedLesson>& lessons) {
       }
     }
     if (!mended.isEmpty()) {
-      // Written by WriteLesson from memory, as every save is; read back to see that it was.
-      CurrentLesson = *lesson;
-      WriteLesson(uint16_t(checked.number));
-      bool written = ReadLessonInto(uint16_t(checked.number), *lesson);
+      // Saved as every lesson is, then read back to see that it was.
+      bool written = WriteLessonFile(
+          checked.number,
+          QByteArrayView(reinterpret_cast<const char*>(lesson.get()), LessonFileBytes(lesson->EntryCount)));
+      written = written && ReadLessonInto(checked.number, *lesson);
       for (const MissingFile* missing : mended)
         written = written && missing->row <= int(lesson->EntryCount) &&
                   FieldText(lesson->entries[missing->row - 1].Path) == missing->found;
-      if (written) {
+      if (written)
         ++outcome.lessonsMended;
-        if (checked.number == CurrentLessonNumber)
-          for (const MissingFile* missing : mended) {
-            PlayEntry& entry = kept->entries[missing->row - 1];
-            if (missing->row <= int(kept->EntryCount) && FieldText(entry.Path) == missing->path)
-              SetField(entry.Path, missing->found);
-          }
-      } else {
+      else
         mended.clear();
-      }
     }
     outcome.stillMissing += int(checked.missing.size() - mended.size());
   }
-  CurrentLesson = *kept;
   return outcome;
 }
 

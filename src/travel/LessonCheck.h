@@ -62,7 +62,7 @@ class FileNameIndex {
 };
 
 // The check in steps, one lesson a step, for a window that shows its progress meanwhile.
-// CurrentLesson is not touched; problem reports are off while it lives.
+// Problem reports are off while it lives.
 class LessonChecker {
  public:
   LessonChecker();  // lists the lesson folder
@@ -101,9 +101,8 @@ struct MendOutcome {
 };
 // Points every found file's entry at the file taken, writing each lesson once; files left for the
 // teacher to choose are not touched. A lesson whose
-// entry has changed since the check keeps that entry. CurrentLesson and CurrentLessonNumber stay as
-// they were, except that when the current lesson is mended, the lesson in memory gets the same new
-// paths, so that a later save keeps them.
+// entry has changed since the check keeps that entry. A screen showing a mended lesson reads it
+// again (the library is left only through such a reading).
 MendOutcome MendLessons(const QList<CheckedLesson>& lessons);
 
 // How many of the lessons' missing files were found elsewhere, how many have files of the same name

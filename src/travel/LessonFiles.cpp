@@ -4,4 +4,4 @@
 
 #include <QDir>
 
-QString LessonFilesFolder() { return QDir(LessonFolder).filePath(QStringLiteral("Lesson files")); }
+QString LessonFilesFolder() { return QDir(LessonFolder()).filePath(QStringLiteral("Lesson files")); }

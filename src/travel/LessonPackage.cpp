@@ -102,7 +102,7 @@ bool writeArchive(const PackPlan& plan, const QString& partial, Follower& follow
   int error = 0;
   ZipArchive archive{zip_open(QFile::encodeName(partial).constData(), ZIP_CREATE | ZIP_EXCL, &error)};
   if (!archive.zip) return false;
-  bool ok = addBuffer(archive.zip, LessonEntry, plan.lessonBytes) &&
+  bool ok = addBuffer(archive.zip, PackedLessonFile, plan.lessonBytes) &&
             addBuffer(archive.zip, ManifestEntry, plan.manifestBytes);
   for (const PackPlan::Copy& copy : plan.copies) ok = ok && addFile(archive.zip, copy);
   if (!ok) return false;

@@ -64,7 +64,6 @@ struct UnpackResult {
 // entry keeps its web address only when it is one; every other entry without its file is left
 // behind, pointing into the lesson's own folder, never at anything on this computer. A damaged,
 // refused or failed unpack leaves nothing behind, and a lesson without files gets no folder.
-// CurrentLesson is left as it was.
 UnpackResult UnpackLesson(const QString& archivePath);
 
 // The folder under the lesson folder that unpacked lessons' files go to.

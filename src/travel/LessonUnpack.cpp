@@ -5,6 +5,7 @@
 #include "LessonPackage.h"
 
 #include "Colours.h"
+#include "LessonImage.h"
 #include "LessonStore.h"
 #include "LessonText.h"
 #include "PackageLayout.h"
@@ -115,8 +116,8 @@ QSet<QString> lessonNamesInLibrary() {
   QSet<QString> names;
   const LessonSlots library = LessonSlots::List();
   for (int number : library.Candidates()) {
-    LessonHeader header;
-    if (ReadLessonHeader(uint16_t(number), header)) names.insert(FieldText(header.Name).trimmed().toLower());
+    if (const std::optional<Lesson> heading = ReadLessonHeading(number))
+      names.insert(heading->name.trimmed().toLower());
   }
   return names;
 }
@@ -205,7 +206,7 @@ class Unpacker {
       if (stat.size > quint64(PackageMaxBytes) || (declaredTotal += qint64(stat.size)) > PackageMaxBytes)
         return fail(refused(archivePath_, QStringLiteral("its files would fill more than 4 GB.")));
       const Member member{zip_uint64_t(i), qint64(stat.size), qint64(stat.comp_size)};
-      if (name == LessonEntry) {
+      if (name == PackedLessonFile) {
         lessonMember_ = member;
       } else if (name == ManifestEntry) {
         manifestMember_ = member;
@@ -397,13 +398,9 @@ class Unpacker {
     return true;
   }
 
-  // Written by SaveLesson from memory, as every save is; the lesson in memory comes back after.
   bool save() {
     SetField(lesson_->header.Name, lessonName_);
-    auto kept = std::make_unique<LessonRecord>(CurrentLesson);
-    CurrentLesson = *lesson_;
-    const StoreOutcome saved = SaveLesson(uint16_t(number_));
-    CurrentLesson = *kept;
+    const StoreOutcome saved = SaveLesson(number_, LessonFromRecord(*lesson_));
     if (!saved.ok())
       return fail(
           QStringLiteral("Orvane could not save the unpacked lesson in your lesson folder. Nothing was "

@@ -11,7 +11,7 @@
 namespace package {
 inline constexpr qint64 LargestLessonFile = HeaderSize + qint64(MaxPlayEntries) * EntrySize;
 inline constexpr qint64 LargestManifest = 64 * 1024;
-inline const QString LessonEntry = QStringLiteral("lesson.vql");
+inline const QString PackedLessonFile = QStringLiteral("lesson.vql");
 inline const QString ManifestEntry = QStringLiteral("manifest.txt");
 inline const QString ManifestFirstLine = QStringLiteral("Orvane lesson package 1");
 

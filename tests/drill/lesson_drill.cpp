@@ -10,7 +10,6 @@
 // that a teacher deleted, and that every lesson file is whole. It prints what it found and exits 1
 // on any loss.
 #include "LessonStore.h"
-#include "LessonText.h"
 #include "SaveConflict.h"
 
 #include <QCoreApplication>
@@ -23,24 +22,25 @@
 #include <cstdio>
 
 namespace {
-QStringList marksIn(const LessonRecord& lesson) {
+QStringList marksIn(const Lesson& lesson) {
   QStringList marks;
-  for (uint32_t i = 0; i < lesson.EntryCount; ++i) marks << FieldText(lesson.entries[i].Title);
+  for (const LessonEntry& entry : lesson.entries) marks << entry.title;
   return marks;
 }
 
-void addMark(const QString& mark) {
-  PlayEntry& entry = CurrentLesson.entries[CurrentLesson.EntryCount++];
-  SetField(entry.Title, mark);
-  SetField(entry.Path, QStringLiteral("/drill/") + mark);
+void addMark(Lesson& lesson, const QString& mark) {
+  lesson.entries.append({mark, QStringLiteral("/drill/") + mark});
 }
 
-// A lesson to work on: one that is there now, read whole into memory; 0 when none is.
-int readSomeLesson(QRandomGenerator& random) {
+// A lesson to work on: one that is there now, read whole into `lesson`; 0 when none is.
+int readSomeLesson(QRandomGenerator& random, Lesson& lesson) {
   const QList<int> candidates = LessonSlots::List().Candidates();
   if (candidates.isEmpty()) return 0;
   const int number = candidates.at(int(random.bounded(qsizetype(candidates.size()))));
-  return ReadLesson(uint16_t(number), true) ? number : 0;
+  std::optional<Lesson> read = ReadLesson(number);
+  if (!read) return 0;
+  lesson = std::move(*read);
+  return number;
 }
 
 int run(const QStringList& args) {
@@ -58,24 +58,24 @@ int run(const QStringList& args) {
     const QString mark = QStringLiteral("%1-%2").arg(name).arg(round);
     const quint32 kind = random.bounded(10u);
     int number = 0;
-    if (kind < 2 || (number = readSomeLesson(random)) == 0 || CurrentLesson.EntryCount >= 40) {
+    Lesson lesson;
+    if (kind < 2 || (number = readSomeLesson(random, lesson)) == 0 || lesson.entries.size() >= 40) {
       // A new lesson, in the first free slot.
       number = FirstFreeLessonNumber();
       if (number == 0) continue;
-      CurrentLesson = LessonRecord{};
-      SetField(CurrentLesson.header.Name, QStringLiteral("New ") + mark);
+      lesson = Lesson{};
+      lesson.name = QStringLiteral("New ") + mark;
     } else if (kind == 2) {
-      const QStringList held = marksIn(CurrentLesson);
+      const QStringList held = marksIn(lesson);
       const StoreOutcome removed = RemoveLesson(number);
       log << (removed.written ? "deleted " : "kept ") << number << ' ' << held.join(QLatin1Char(' ')) << '\n';
       log.flush();
       continue;
     } else if (kind == 3) {
-      SetField(CurrentLesson.header.Name, QStringLiteral("Renamed ") + mark);
+      lesson.name = QStringLiteral("Renamed ") + mark;
     }
-    CurrentLessonNumber = number;
-    addMark(mark);
-    const StoreOutcome saved = SaveLesson(uint16_t(number));
+    addMark(lesson, mark);
+    const StoreOutcome saved = SaveLesson(number, lesson);
     if (saved.ok())
       log << "saved " << mark << ' ' << saved.slot << '\n';
     else

@@ -1,22 +1,22 @@
 #include "LessonScreens.h"
 
-#include "LessonText.h"
+#include "LessonImage.h"
+#include "LessonStore.h"
 #include "OpeningScreen.h"
 #include "RunScreen.h"
 #include "Screens.h"
 
 #include <QImage>
-#include <cstring>
 
 LongLivedScreens::LongLivedScreens() {
-  IntroF = new OpeningScreen;
-  RunF = new RunScreen(IntroF);
+  App().opening = new OpeningScreen;
+  App().run = new RunScreen(App().opening, App().work);
 }
 
 LongLivedScreens::~LongLivedScreens() {
-  delete IntroF;  // the Run screen goes with it, unless the end screen has destroyed it
-  IntroF = nullptr;
-  RunF = nullptr;
+  delete App().opening;  // the Run screen goes with it, unless the end screen has destroyed it
+  App().opening = nullptr;
+  App().run = nullptr;
 }
 
 QString MakePicture(TestEnvironment& env, const QString& relativePath) {
@@ -27,12 +27,17 @@ QString MakePicture(TestEnvironment& env, const QString& relativePath) {
   return path;
 }
 
+bool ReadWorkingLesson(int number) {
+  std::optional<Lesson> read = ReadLesson(number);
+  if (!read) return false;
+  App().work = {number, std::move(*read)};
+  return true;
+}
+
 QStringList EntriesInFile(const QByteArray& bytes) {
   QStringList entries;
-  for (qsizetype at = HeaderSize; at + EntrySize <= bytes.size(); at += EntrySize) {
-    PlayEntry entry;
-    std::memcpy(&entry, bytes.constData() + at, sizeof entry);
-    entries << FieldText(entry.Title) + QLatin1Char('|') + FieldText(entry.Path);
-  }
+  if (bytes.size() < HeaderSize) return entries;
+  for (const LessonEntry& entry : LessonFromBytes(bytes).entries)
+    entries << entry.title + QLatin1Char('|') + entry.path;
   return entries;
 }

@@ -17,5 +17,8 @@ struct LongLivedScreens {
 // A small PNG picture in the test's folder; returns its full path.
 QString MakePicture(TestEnvironment& env, const QString& relativePath);
 
+// Reads lesson n into the working lesson, as a screen showing it does; false when it holds none.
+bool ReadWorkingLesson(int number);
+
 // The entries of a lesson file, each as "title|path".
 QStringList EntriesInFile(const QByteArray& bytes);

@@ -18,13 +18,6 @@ QByteArray HeaderBytes(const char* name, const char* category, int8_t colour) {
   return QByteArray(reinterpret_cast<const char*>(&header), sizeof header);
 }
 
-void ResetGlobals() {
-  std::memset(&CurrentLesson, 0, sizeof CurrentLesson);
-  CurrentLessonNumber = 0;
-  FoundLessonCount = 0;
-  std::memset(FoundLessons, 0, sizeof FoundLessons);
-}
-
 StoreEnvironment::StoreEnvironment() : dir_(std::make_unique<QTemporaryDir>()) {
   QDir root(dir_->path());
   root.mkpath(QStringLiteral("Lessons"));
@@ -32,7 +25,6 @@ StoreEnvironment::StoreEnvironment() : dir_(std::make_unique<QTemporaryDir>()) {
   root.mkpath(QStringLiteral("Help"));
   SetProgramPath(root.filePath(QStringLiteral("orvane")));
   SetLessonFolder();
-  ResetGlobals();
   SetProblemReporter([this](const QString& content, const QString& title) {
     problems << ProblemReport{title, content};
   });
@@ -42,7 +34,6 @@ StoreEnvironment::StoreEnvironment() : dir_(std::make_unique<QTemporaryDir>()) {
 StoreEnvironment::~StoreEnvironment() {
   SetProblemReporter(nullptr);
   SetSaveConflictQuestion(nullptr);
-  ResetGlobals();
 }
 
 QString StoreEnvironment::folder() const { return ProgramFolder(); }

@@ -1,5 +1,5 @@
 // A throw-away installation for a test of the store: the program, Lessons/, SampleFiles/ and Help/
-// in a temporary folder, the shared globals reset, and the store's problem reports kept in a list.
+// in a temporary folder, and the store's problem reports kept in a list.
 // Needs nothing above the store.
 #pragma once
 
@@ -50,6 +50,3 @@ class StoreEnvironment {
 
 // The 200 bytes of a lesson header holding these texts, zero elsewhere.
 QByteArray HeaderBytes(const char* name, const char* category, int8_t colour);
-
-// Resets the shared globals to their start-up values.
-void ResetGlobals();

@@ -3,10 +3,12 @@
 #include "MessageBox.h"
 #include "ProgramParts.h"
 #include "SaveConflictQuestion.h"
+#include "Screens.h"
 
 #include <QTest>
 
 TestEnvironment::TestEnvironment() {
+  App().work = {};
   SetProgramPartsFolder(QStringLiteral(ORVANE_BUILT_PARTS));
   InstallProblemReporter();
   InstallSaveConflictQuestion();
@@ -31,6 +33,7 @@ TestEnvironment::~TestEnvironment() {
   if (!answers.isEmpty()) QTest::qFail("queued message answers were never used", __FILE__, __LINE__);
   if (!chosenFolders.isEmpty()) QTest::qFail("queued folders were never chosen", __FILE__, __LINE__);
   platform::resetHooks();
+  App().work = {};
 }
 
 QStringList TestEnvironment::messageTitles() const {
