@@ -35,7 +35,7 @@ class TestAbout : public QObject {
     about.show();
     QCOMPARE(about.windowTitle(), QStringLiteral("About Orvane ..."));
     QVERIFY(about.windowFlags() & Qt::WindowCloseButtonHint);
-    QCOMPARE(about.minimumSize(), about.maximumSize());
+    QCOMPARE(about.size(), QSize(500, 285));  // its usual size; it may be made larger
     QCOMPARE(about.palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xDD));
     QCOMPARE(about.findChild<QLabel*>("Version")->text(), QStringLiteral("Version 2.0"));
     QCOMPARE(about.findChild<QLabel*>("ProductName")->text(), QStringLiteral("Orvane"));

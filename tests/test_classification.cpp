@@ -1,4 +1,5 @@
 // What Orvane works out from a file's name, the kind icons, the picture preview and the file details.
+#include "AnchorLayout.h"
 #include "Colours.h"
 #include "FileClassification.h"
 #include "FilePreview.h"
@@ -336,7 +337,9 @@ class TestClassification : public QObject {
   void iconsSitTogetherAndShowOneAtATime() {
     QWidget screen;
     FilePreview preview(&screen, RunLike);
-    preview.PlaceKindIcons(QPoint(575, 151));
+    auto* layout = new AnchorLayout(&screen, QSize(756, 513));
+    preview.PlaceKindIcons(layout, QPoint(575, 151), follow::End);
+    layout->setGeometry(QRect(0, 0, 756, 513));
     for (int kind = General; kind <= HTML; ++kind) {
       preview.ShowKindIcon(FileKind(kind));
       for (int k = 0; k < KindIconCount; ++k) {

@@ -33,7 +33,7 @@ class TestInputBox : public QObject {
     InputBox box(nullptr, ask("Prompt", "Label", "Caption", "", 10));
     box.show();
     QVERIFY(!(box.windowFlags() & Qt::WindowCloseButtonHint));
-    QCOMPARE(box.minimumSize(), box.maximumSize());
+    QCOMPARE(box.size(), QSize(520, 210));  // its usual size; it may be made wider and taller
     QCOMPARE(box.palette().color(QPalette::Window), QColor(0xF3, 0xF3, 0xF3));
     auto* edit = box.findChild<QLineEdit*>(control::input::Answer);
     QVERIFY(edit);
@@ -195,8 +195,7 @@ class TestInputBox : public QObject {
     QVERIFY(tall.height() > 210);
     InputBox shortOne(nullptr, ask("Short", "Label", "Caption", "", 10));
     shortOne.show();
-    QCOMPARE(shortOne.height(), 210);
-    QCOMPARE(shortOne.minimumSize(), shortOne.maximumSize());
+    QCOMPARE(shortOne.size(), QSize(520, 210));
   }
 
   // A caller's check keeps the box open with the answer until the check is met.

@@ -84,7 +84,9 @@ class TestLibrary : public QObject {
     LibraryWindow library;
     library.show();
     QCOMPARE(library.windowTitle(), QStringLiteral("Library of Lessons: Select a Lesson"));
-    QCOMPARE(library.minimumSize(), library.maximumSize());
+    // Its usual width; it may be made larger.
+    QCOMPARE(library.width(), 460);
+    QVERIFY(library.maximumWidth() > 460);
     QVERIFY(!(library.windowFlags() & Qt::WindowCloseButtonHint));
     QCOMPARE(library.palette().color(QPalette::Window), QColor(Qt::white));
     QCOMPARE(library.findChild<QLabel*>("Label1")->text(),

@@ -114,7 +114,7 @@ class TestOverview : public QObject {
     LessonOverviewDialog dialog(nullptr, {});
     dialog.show();
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Lesson Overview"));
-    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    QCOMPARE(dialog.size(), QSize(500, 245));  // its usual size; it may be made larger
     QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
     QCOMPARE(dialog.palette().color(QPalette::Window), QColor(0xF0, 0xF0, 0xF0));
     QCOMPARE(dialog.findChild<QLabel*>("Label1")->text(),

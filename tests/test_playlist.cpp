@@ -122,7 +122,8 @@ class TestPlayList : public QObject {
     QCOMPARE(grid->rowHeight(0), 17);
     for (int hidden : {0, 2, 3}) QCOMPARE(grid->columnWidth(hidden), 0);
     QVERIFY(grid->columnWidth(1) >= 22);
-    QCOMPARE(grid->columnWidth(1) + grid->columnWidth(4), 22 + 226);
+    // This grid is 28 wider than the Setup screen's usual one: its name column takes them.
+    QCOMPARE(grid->columnWidth(1) + grid->columnWidth(4), 22 + 226 + 28);
     QCOMPARE(grid->selectionBehavior(), QAbstractItemView::SelectRows);
     QCOMPARE(grid->palette().color(QPalette::Active, QPalette::Highlight), QColor(0xFF, 0xEF, 0xDF));
     QCOMPARE(column(&screen, 1), QStringLiteral("1,2,3,4"));

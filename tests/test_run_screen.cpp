@@ -144,7 +144,8 @@ class TestRunScreen : public QObject {
     Running run({"a.pdf", "b.png"});
     QCOMPARE(run.screen.windowTitle(), QStringLiteral("Run (Teach) a Lesson"));
     QCOMPARE(run.screen.size(), QSize(756, 513));
-    QCOMPARE(run.screen.minimumSize(), run.screen.maximumSize());
+    // Its usual size; it may be made smaller or larger.
+    QVERIFY(run.screen.minimumWidth() < 756 && run.screen.maximumWidth() > 756);
     const QStringList texts = {
         "Lesson:", "You can change the lesson by clicking 'Select' and selecting a different one.",
         "Play-List: File-names loaded for this Lesson:", "Run", "Orvane"};

@@ -209,7 +209,8 @@ class TestSetupScreen : public QObject {
     SetupScreen& screen = setup.screen;
     QCOMPARE(screen.windowTitle(), QStringLiteral("Lesson Details   (Preload / Prepare / Create a lesson)"));
     QCOMPARE(screen.size(), QSize(758, 513));
-    QCOMPARE(screen.minimumSize(), screen.maximumSize());
+    // Its usual size; it may be made smaller or larger.
+    QVERIFY(screen.minimumWidth() < 758 && screen.maximumWidth() > 758);
     QCOMPARE(screen.palette().color(QPalette::Window), QColor(0xE4, 0xE4, 0xE4));
     for (const char* strip : {"Label3", "Label5", "Label8", "Label10"}) {
       auto* label = screen.findChild<QLabel*>(strip);

@@ -8,6 +8,7 @@
 #include "LinkLabel.h"
 #include "ProgramVersion.h"
 #include "SharedState.h"
+#include "WindowFit.h"
 #include "platform.h"
 
 #include <QFrame>
@@ -34,8 +35,7 @@ QLabel* htmlText(const QString& html, QWidget* parent) {
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   setObjectName(QLatin1String(control::about::Box));
   setWindowTitle(tr("About Orvane ..."));
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   SetBackground(this, QColor(0xFF, 0xFF, 0xDD));
 
   panel_ = new QFrame(this);
@@ -118,8 +118,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   connect(lessonFolderLink_, &QLabel::linkActivated, this, &AboutBox::openLessonFolder);
   connect(okButton_, &QPushButton::clicked, this, &AboutBox::acknowledge);
 
-  setFixedSize(500, 285);
-  CentreOnScreen(this);
+  FitOnScreen(this, QString(), QSize(500, 285));
 }
 
 void AboutBox::showEvent(QShowEvent* event) {

@@ -2,6 +2,7 @@
 #include "ControlNames.h"
 
 #include "AboutBox.h"
+#include "AnchorLayout.h"
 #include "Artwork.h"
 #include "ClickLabel.h"
 #include "Configuration.h"
@@ -25,6 +26,7 @@
 #include "Screens.h"
 #include "SetupScreen.h"
 #include "StartRequests.h"
+#include "WindowFit.h"
 #include "platform.h"
 
 #include <QKeyEvent>
@@ -59,14 +61,13 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, c
 
 OpeningScreen::OpeningScreen(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QString());
-  setFixedSize(592, 384);
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
   SetBackground(this, QColor(0xF2, 0xF2, 0xF2));
   // The hint style goes in before the controls, so they are not polished twice.
   SetHintTiming();
   buildControls();
   prepareLibraryAndMessages();
+  FitOnScreen(this, QStringLiteral("Opening"));
 }
 
 OpeningScreen::~OpeningScreen() {
@@ -76,6 +77,11 @@ OpeningScreen::~OpeningScreen() {
 }
 
 void OpeningScreen::buildControls() {
+  // The texts take what the window grows by; the picture and the commands keep to its edges.
+  auto* layout = new AnchorLayout(this, QSize(592, 384));
+  auto keep = [layout](QWidget* control, Follow x, Follow y = follow::Start) {
+    layout->place(control, control->geometry(), x, y);
+  };
   auto* title = new QLabel(QStringLiteral("Orvane"), this);
   title->setObjectName(QLatin1String(control::opening::Title));
   title->setGeometry(0, 0, 592, 44);
@@ -83,9 +89,11 @@ void OpeningScreen::buildControls() {
   SetBackground(title, QColor(0x00, 0x80, 0xC0));
   SetTextColour(title, Qt::white);
   SetBold(title, 20);
+  keep(title, follow::Grow);
 
-  htmlLabel(this, "HTMLStaticText1", IntroWelcomeHtml(), QRect(16, 56, 414, 52));
+  keep(htmlLabel(this, "HTMLStaticText1", IntroWelcomeHtml(), QRect(16, 56, 414, 52)), follow::Grow);
   auto* description = htmlLabel(this, "HTMLStaticText3", IntroDescriptionHtml(), QRect(16, 112, 414, 112));
+  keep(description, follow::Grow);
   QFont small = description->font();
   small.setPointSizeF(small.pointSizeF() * 0.92);
   description->setFont(small);
@@ -97,11 +105,13 @@ void OpeningScreen::buildControls() {
   links->setGeometry(16, 300, 560, 36);
   links->setFont(small);
   connect(links, &QLabel::linkActivated, this, &OpeningScreen::openWebsite);
+  keep(links, follow::Grow, follow::End);
 
   auto* picture = new ArtLabel(QStringLiteral("intro-picture"), this);
   picture->setObjectName(QLatin1String(control::opening::Picture));
   picture->setGeometry(446, 56, 130, 190);
   picture->setAccessibleName(tr("A lesson on the projector screen"));
+  keep(picture, follow::End);
 
   QFont underlined = font();
   underlined.setUnderline(true);
@@ -113,6 +123,7 @@ void OpeningScreen::buildControls() {
   about->setCursor(Qt::PointingHandCursor);
   about->MakeKeyboardReachable();
   connect(about, &ClickLabel::clicked, this, &OpeningScreen::showAbout);
+  keep(about, follow::Start, follow::End);
   auto* feedback = new ClickLabel(tr("Send us your feedback"), this);
   feedback->setObjectName(QLatin1String(control::opening::Feedback));
   feedback->setGeometry(150, 350, 170, 20);
@@ -121,12 +132,15 @@ void OpeningScreen::buildControls() {
   feedback->setCursor(Qt::PointingHandCursor);
   feedback->MakeKeyboardReachable();
   connect(feedback, &ClickLabel::clicked, this, &OpeningScreen::inviteFeedback);
+  keep(feedback, follow::Start, follow::End);
 
   auto* preload = button(this, control::opening::Preload, tr("Pre-load / Create\na\nlesson sequence"),
                          QRect(16, 228, 200, 62));
   runButton_ = button(this, control::opening::Run, tr("Run\na\nlesson sequence"), QRect(230, 228, 200, 62));
   SetBold(preload);
   SetBold(runButton_);
+  keep(preload, follow::Start);
+  keep(runButton_, follow::Start);
   connect(preload, &QPushButton::clicked, this, &OpeningScreen::preloadLesson);
   connect(runButton_, &QPushButton::clicked, this, &OpeningScreen::runLesson);
   // A screen with previews is about to open: the preview helper starts while the button is down,
@@ -135,11 +149,16 @@ void OpeningScreen::buildControls() {
     connect(opening, &QPushButton::pressed, this, [] { PreviewProcess::shared().warmUp(); });
   runButton_->setEnabled(false);
 
-  auto* help =
-      button(this, control::opening::Help, tr("Help"), QRect(446, 346, 62, 26), tr("Open the Help-file"));
-  auto* exit = button(this, control::opening::Exit, tr("Exit"), QRect(514, 346, 62, 26), tr("Close Orvane"));
-  auto* unpack = button(this, control::opening::Unpack, tr("Unpack a lesson…"), QRect(446, 258, 130, 30),
-                        tr("Bring in a lesson packed on another computer, with its files"));
+  auto* help = button(this, control::opening::Help, tr("Help"), QRect(446, 346, 62, 26),
+                      tr("Open the Help-file"));
+  auto* exit = button(this, control::opening::Exit, tr("Exit"), QRect(514, 346, 62, 26),
+                      tr("Close Orvane"));
+  auto* unpack =
+      button(this, control::opening::Unpack, tr("Unpack a lesson…"), QRect(446, 258, 130, 30),
+             tr("Bring in a lesson packed on another computer, with its files"));
+  keep(help, follow::End, follow::End);
+  keep(exit, follow::End, follow::End);
+  keep(unpack, follow::End);
   connect(unpack, &QPushButton::clicked, this, &OpeningScreen::unpackLesson);
   connect(help, &QPushButton::clicked, this, &OpeningScreen::openHelp);
   connect(exit, &QPushButton::clicked, this, &OpeningScreen::exitOrvane);

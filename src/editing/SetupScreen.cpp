@@ -1,6 +1,7 @@
 #include "SetupScreen.h"
 #include "ControlNames.h"
 
+#include "AnchorLayout.h"
 #include "Artwork.h"
 #include "Configuration.h"
 #include "DialogLook.h"
@@ -17,6 +18,7 @@
 #include "PackingModule.h"
 #include "PackingProgress.h"
 #include "PlayListDrops.h"
+#include "WindowFit.h"
 #include "platform.h"
 
 #include <QDir>
@@ -30,7 +32,7 @@
 #include <QToolTip>
 
 const PlayListSetting SetupSetting{
-    {QColor(0xFF, 0xEF, 0xDF), 22, 226, 44},
+    {QColor(0xFF, 0xEF, 0xDF), 22, 226, 44, 312},
     {QSize(211, 159), true, false, false},
     100,
     control::setup::Help,
@@ -260,55 +262,71 @@ SetupScreen::SetupScreen(QWidget* owner, WorkingLesson& work) : PlayListScreen(o
 
   arrange();
   arrangeFileDetails();
+  FitOnScreen(this, QStringLiteral("Setup"));
 }
 
 void SetupScreen::arrange() {
-  setFixedSize(758, 513);
-  CentreOnScreen(this);
   SetBackground(this, Background);
+  // The file panel, with its preview, takes a third of what the window grows by, the play-list the
+  // rest; step 3 lies between them.
+  constexpr double panelShare = 1.0 / 3;
+  constexpr Follow panelGrows{0, panelShare}, besidePanel{panelShare, panelShare}, listGrows{panelShare, 1};
+  auto* layout = new AnchorLayout(this, QSize(758, 513));
+  auto keep = [layout](QWidget* control, Follow x = follow::Start, Follow y = follow::Start) {
+    layout->place(control, control->geometry(), x, y);
+  };
 
   SetBold(screenTitle_, 26);
   SetTextColour(screenTitle_, Ink);
   screenTitle_->setGeometry(14, 6, screenTitle_->sizeHint().width(), 48);
+  keep(screenTitle_);
   QFont title = programName_->font();
   title.setPointSizeF(26);
   programName_->setFont(title);
   programName_->setGeometry(screenTitle_->geometry().right() + 8, 6, programName_->sizeHint().width(), 48);
+  keep(programName_);
   SetTextColour(programName_, StripBlue);
-  titlePicture_->setGeometry(596, 4, 150, 56);
+  layout->place(titlePicture_, {596, 4, 150, 56}, follow::End);
 
   // Step 1: the lesson.
-  lessonBanner_->setGeometry(192, 64, 364, 28);
+  keep(step1Strip_);
+  keep(step1Text_);
+  layout->place(lessonBanner_, {192, 64, 364, 28}, follow::Grow);
   SetBold(lessonBanner_, 11);
   lessonBanner_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   lessonBanner_->setAutoFillBackground(true);
   lessonBanner_->setBackgroundRole(QPalette::Base);
   lessonBanner_->setContentsMargins(6, 0, 6, 0);
   lessonBanner_->setCursor(Qt::PointingHandCursor);
-  selectLessonButton_->setGeometry(562, 64, 84, 28);
-  newLessonButton_->setGeometry(192, 98, 110, 26);
-  deleteLessonButton_->setGeometry(308, 98, 110, 26);
-  renameButton_->setGeometry(424, 98, 222, 26);
+  layout->place(selectLessonButton_, {562, 64, 84, 28}, follow::End);
+  layout->place(newLessonButton_, {192, 98, 110, 26}, follow::End);
+  layout->place(deleteLessonButton_, {308, 98, 110, 26}, follow::End);
+  layout->place(renameButton_, {424, 98, 222, 26}, follow::End);
 
   // Step 2: a file, with its details below.
-  browseButton_->setGeometry(78, 168, 120, 26);
+  keep(step2Strip_);
+  keep(step2Text_, panelGrows);
+  layout->place(browseButton_, {78, 168, 120, 26});
   emphasise(browseButton_);
-  Preview.filePanel->setGeometry(14, 198, 262, 309);
+  layout->place(Preview.filePanel, {14, 198, 262, 309}, panelGrows, follow::Grow);
 
   // Step 3: into the lesson.
-  addButton_->setGeometry(288, 204, 82, 40);
+  keep(step3Strip_, besidePanel);
+  keep(step3Text_, besidePanel);
+  layout->place(addButton_, {288, 204, 82, 40}, besidePanel);
   emphasise(addButton_, 11);
-  addWebsiteButton_->setGeometry(288, 300, 82, 44);
-  packButton_->setGeometry(288, 444, 82, 56);
+  layout->place(addWebsiteButton_, {288, 300, 82, 44}, besidePanel);
+  layout->place(packButton_, {288, 444, 82, 56}, besidePanel, follow::End);
 
   // The play-list and its commands.
   SetBold(playListHeading_);
   SetTextColour(playListHeading_, Ink);
-  playListHeading_->setGeometry(378, 140, playListHeading_->sizeHint().width(), 18);
-  entryTotal_->setGeometry(playListHeading_->geometry().right() + 6, 140, 50, 18);
+  const int headingWidth = playListHeading_->sizeHint().width();
+  layout->place(playListHeading_, {378, 140, headingWidth, 18}, besidePanel);
+  layout->place(entryTotal_, {378 + headingWidth + 5, 140, 50, 18}, besidePanel);
   SetBold(entryTotal_);
   SetTextColour(entryTotal_, Ink);
-  playList_->setGeometry(378, 160, 312, 284);
+  layout->place(playList_, {378, 160, 312, 284}, listGrows, follow::Grow, QSize(150, 80));
   // The narrow columns of this screen's grid are made for a small font.
   QFont small = playList_->font();
   small.setPointSizeF(8);
@@ -316,16 +334,17 @@ void SetupScreen::arrange() {
   playList_->horizontalHeader()->setFont(small);
   // " No." is a little wider than its column: aligned right, only its leading blank is cut.
   playList_->horizontalHeaderItem(PlayListGrid::Number)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  upButton_->setGeometry(696, 160, 52, 26);
-  downButton_->setGeometry(696, 190, 52, 26);
-  deleteEntryButton_->setGeometry(696, 230, 52, 26);
-  verifyButton_->setGeometry(696, 270, 52, 26);
+  layout->place(upButton_, {696, 160, 52, 26}, follow::End);
+  layout->place(downButton_, {696, 190, 52, 26}, follow::End);
+  layout->place(deleteEntryButton_, {696, 230, 52, 26}, follow::End);
+  layout->place(verifyButton_, {696, 270, 52, 26}, follow::End);
 
   // Step 4: save.
-  saveAndRunButton_->setGeometry(442, 454, 124, 36);
+  keep(step4Strip_, besidePanel, follow::End);
+  layout->place(saveAndRunButton_, {442, 454, 124, 36}, besidePanel, follow::End);
   emphasise(saveAndRunButton_, 10);
-  helpButton_->setGeometry(572, 458, 58, 28);
-  closeButton_->setGeometry(636, 458, 112, 28);
+  layout->place(helpButton_, {572, 458, 58, 28}, follow::End, follow::End);
+  layout->place(closeButton_, {636, 458, 112, 28}, follow::End, follow::End);
 }
 
 void SetupScreen::arrangeFileDetails() {
@@ -337,10 +356,13 @@ void SetupScreen::arrangeFileDetails() {
   small.setPointSizeF(8);
   panel->setFont(small);
 
-  detailsHeading_->setGeometry(8, 4, 246, 20);
+  // The values and the picture take what the panel grows by; the notes keep to its foot.
+  const QSize drawn(262, 309);
+  auto* layout = new AnchorLayout(panel, drawn);
+  layout->place(detailsHeading_, {8, 4, 246, 20}, follow::Grow);
   SetBold(detailsHeading_, 9);
   SetTextColour(detailsHeading_, Ink);
-  detailsRule_->setGeometry(8, 24, 246, 3);
+  layout->place(detailsRule_, {8, 24, 246, 3}, follow::Grow);
   const std::pair<QLabel*, QLabel*> rows[] = {{nameCaption_, detailName_},
                                               {typeCaption_, detailType_},
                                               {sizeCaption_, detailSize_},
@@ -348,14 +370,18 @@ void SetupScreen::arrangeFileDetails() {
                                               {pictureCaption_, nullptr}};
   int y = 28;
   for (auto [caption, value] : rows) {
-    caption->setGeometry(8, y, 82, 16);
-    if (value) value->setGeometry(92, y, 162, 16);
+    layout->place(caption, {8, y, 82, 16});
+    if (value) layout->place(value, {92, y, 162, 16}, follow::Grow);
     y += 16;
   }
-  Preview.pictureFrame->move((panel->width() - Preview.pictureFrame->width()) / 2, y + 1);
-  const int notes = Preview.pictureFrame->geometry().bottom() + 4;
-  notesCaption_->setGeometry(8, notes, 82, 16);
-  detailNotes_->setGeometry(92, notes, 162, panel->height() - notes - 3);
+  const QRect picture(QPoint((drawn.width() - Preview.pictureFrame->width()) / 2, y + 1),
+                      Preview.pictureFrame->size());
+  layout->place(Preview.pictureFrame, picture, follow::Grow, follow::Grow);
+  // The kind icons stand in the picture's place, in the middle of its width.
+  Preview.PlaceKindIcons(layout, picture.topLeft() + QPoint(20, 3), {0.5, 0.5});
+  const int notes = picture.bottom() + 4;
+  layout->place(notesCaption_, {8, notes, 82, 16}, follow::Start, follow::End);
+  layout->place(detailNotes_, {92, notes, 162, drawn.height() - notes - 3}, follow::Grow, follow::End);
   for (QLabel* caption :
        {nameCaption_, typeCaption_, sizeCaption_, modifiedCaption_, pictureCaption_, notesCaption_})
     SetTextColour(caption, Ink);
@@ -364,7 +390,6 @@ void SetupScreen::arrangeFileDetails() {
 void SetupScreen::prepareToShow() {
   chosenFile_->resize(1, 1);
   Preview.ShowKindIcon(NoKind);
-  Preview.PlaceKindIcons(Preview.pictureFrame->pos() + QPoint(20, 3));
   PlayListScreen::prepareToShow();
   // The keyboard starts at step 1.
   selectLessonButton_->setFocus();

@@ -4,6 +4,7 @@
 #include "Keyboard.h"
 #include "MessageBox.h"
 #include "StepsWithProgress.h"
+#include "WindowFit.h"
 #include "platform.h"
 
 #include <QApplication>
@@ -135,7 +136,11 @@ CheckReport::CheckReport(int lessonsChecked, const QList<CheckedLesson>& lessons
   connect(MendButton, &QPushButton::clicked, this, &CheckReport::MendButtonClick);
   connect(CloseButton, &QPushButton::clicked, this, &CheckReport::reject);
   showFindings();
-  resize(lessons.isEmpty() ? QSize(480, 120) : QSize(640, 440));
+  // Only the size of a report that lists lessons is kept: one that says all is well stays small.
+  if (lessons.isEmpty())
+    FitOnScreen(this, QString(), QSize(480, 120));
+  else
+    FitOnScreen(this, QStringLiteral("CheckReport"), QSize(640, 440));
   (MendButton->isEnabled() ? MendButton : CloseButton)->setFocus();
 }
 

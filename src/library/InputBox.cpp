@@ -3,6 +3,7 @@
 
 #include "DialogLook.h"
 #include "MessageBox.h"
+#include "WindowFit.h"
 #include "platform.h"
 
 #include <QHBoxLayout>
@@ -31,8 +32,7 @@ std::optional<QString> AskText(QWidget* parent, const TextQuestion& question) {
 InputBox::InputBox(QWidget* parent, const TextQuestion& question) : QDialog(parent), question_(question) {
   setObjectName(QLatin1String(control::input::Box));
   // No border icons: the box is left by OK or Cancel.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   SetBackground(this, QColor(0xF3, 0xF3, 0xF3));
 
   prompt_ = new QLabel(this);
@@ -83,8 +83,18 @@ InputBox::InputBox(QWidget* parent, const TextQuestion& question) : QDialog(pare
   connect(okButton_, &QPushButton::clicked, this, &InputBox::confirm);
   connect(cancelButton_, &QPushButton::clicked, this, &InputBox::cancel);
 
-  setFixedSize(Width, LeastHeight);
-  CentreOnScreen(this);
+  prompt_->setText(question_.prompt);
+  fieldLabel_->setText(question_.label);
+  answer_->setAccessibleName(question_.label);
+  setWindowTitle(question_.title);
+  // The whole prompt shows: about four lines, and the box is taller for a longer one. It may be made
+  // wider, never narrower.
+  const QMargins margins = layout->contentsMargins();
+  // A label's height for its width is never below its least height: four lines, then the prompt's.
+  prompt_->setFixedHeight(fourLines(prompt_));
+  prompt_->setFixedHeight(prompt_->heightForWidth(Width - margins.left() - margins.right()));
+  setMinimumWidth(Width);
+  FitOnScreen(this, QString(), QSize(Width, std::max(LeastHeight, layout->totalMinimumSize().height())));
 }
 
 void InputBox::showEvent(QShowEvent* event) {
@@ -93,18 +103,6 @@ void InputBox::showEvent(QShowEvent* event) {
 }
 
 void InputBox::prepareToShow() {
-  prompt_->setText(question_.prompt);
-  fieldLabel_->setText(question_.label);
-  answer_->setAccessibleName(question_.label);
-  setWindowTitle(question_.title);
-  // The whole prompt shows: about four lines, and the box grows for a longer one.
-  const QMargins margins = layout()->contentsMargins();
-  // A label's height for its width is never below its least height: four lines, then the prompt's.
-  prompt_->setFixedHeight(fourLines(prompt_));
-  prompt_->setFixedHeight(prompt_->heightForWidth(Width - margins.left() - margins.right()));
-  layout()->invalidate();
-  setFixedSize(Width, std::max(LeastHeight, layout()->totalMinimumSize().height()));
-  CentreOnScreen(this);
   // A length of 0 or less would make the line refuse every key; it means "no limit of our own".
   answer_->setMaxLength(question_.maxLength > 0 ? question_.maxLength : 32767);
   answer_->setText(question_.initial);

@@ -9,6 +9,7 @@
 #include "LessonStore.h"
 #include "LibraryReading.h"
 #include "MessageBox.h"
+#include "WindowFit.h"
 #include "platform.h"
 
 #include <QComboBox>
@@ -37,8 +38,7 @@ LessonOverviewDialog::LessonOverviewDialog(QWidget* parent, const LessonOverview
     : QDialog(parent), answer_(initial) {
   setObjectName(QLatin1String(control::overview::Dialog));
   setWindowTitle(tr("Lesson Overview"));
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   SetBackground(this, QColor(0xF0, 0xF0, 0xF0));
 
   instruction_ = new QLabel(tr("Enter a name for this lesson (and, optionally, place it in a 'Category' "
@@ -120,8 +120,7 @@ LessonOverviewDialog::LessonOverviewDialog(QWidget* parent, const LessonOverview
   connect(okButton_, &QPushButton::clicked, this, &LessonOverviewDialog::confirm);
   connect(cancelButton_, &QPushButton::clicked, this, &LessonOverviewDialog::cancel);
 
-  setFixedSize(500, 245);
-  CentreOnScreen(this);
+  FitOnScreen(this, QString(), QSize(500, 245));
 }
 
 void LessonOverviewDialog::showEvent(QShowEvent* event) {

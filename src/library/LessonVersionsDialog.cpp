@@ -3,6 +3,7 @@
 #include "DialogLook.h"
 #include "Keyboard.h"
 #include "MessageBox.h"
+#include "WindowFit.h"
 #include "platform.h"
 
 #include <QHBoxLayout>
@@ -108,7 +109,7 @@ LessonVersionsDialog::LessonVersionsDialog(LessonNumber number, const QString& n
   connect(VersionsList, &QTreeWidget::currentItemChanged, this, &LessonVersionsDialog::showPreview);
   connect(RestoreButton, &QPushButton::clicked, this, &LessonVersionsDialog::RestoreButtonClick);
   connect(CloseButton, &QPushButton::clicked, this, &LessonVersionsDialog::reject);
-  resize(560, 480);
+  FitOnScreen(this, QStringLiteral("LessonVersions"), QSize(560, 480));
   fillList();
 }
 

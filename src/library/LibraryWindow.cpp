@@ -12,6 +12,7 @@
 #include "LibraryReading.h"
 #include "SharedState.h"
 #include "StepsWithProgress.h"
+#include "WindowFit.h"
 #include "platform.h"
 
 #include <QElapsedTimer>
@@ -53,8 +54,7 @@ LibraryWindow::LibraryWindow(QWidget* parent) : QDialog(parent) {
   setObjectName(QLatin1String(control::library::Window));
   setWindowTitle(tr("Library of Lessons: Select a Lesson"));
   // No border icons: the window is left by a lesson or by "Close".
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint);
   SetBackground(this, Qt::white);
 
   instruction_ = new QLabel(tr("Click on the lesson you wish to select ..."), this);
@@ -157,8 +157,8 @@ LibraryWindow::LibraryWindow(QWidget* parent) : QDialog(parent) {
   connect(unpackButton_, &QPushButton::clicked, this, &LibraryWindow::unpackLesson);
   connect(versionsButton_, &QPushButton::clicked, this, &LibraryWindow::showVersions);
 
-  setFixedSize(460, 560 + layout->spacing() + versionsButton_->sizeHint().height());
-  CentreOnScreen(this);
+  FitOnScreen(this, QStringLiteral("Library"),
+              QSize(460, 560 + layout->spacing() + versionsButton_->sizeHint().height()));
 }
 
 void LibraryWindow::showEvent(QShowEvent* event) {

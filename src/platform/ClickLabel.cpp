@@ -27,6 +27,11 @@ void ClickLabel::paintEvent(QPaintEvent* event) {
   drawFocus(painter);
 }
 
+void ClickLabel::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  emit resized();
+}
+
 void ClickLabel::drawFocus(QPainter& painter) const {
   if (hasFocus()) DrawFocusMark(&painter, rect());
 }

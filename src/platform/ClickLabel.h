@@ -13,11 +13,14 @@ class ClickLabel : public QLabel {
 
  signals:
   void clicked();
+  // Its size changed: a text shortened to fit may be shown whole, or must be shortened again.
+  void resized();
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   // Draws the focus mark round the label while it has the keyboard focus.
   void drawFocus(QPainter& painter) const;
 };

@@ -2,19 +2,9 @@
 
 #include "Artwork.h"
 
-#include <QGuiApplication>
 #include <QIcon>
 #include <QPushButton>
-#include <QScreen>
 #include <QWidget>
-
-void CentreOnScreen(QWidget* window) {
-  const QWidget* parent = window->parentWidget();
-  QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect area = screen->availableGeometry();
-  window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
-}
 
 void SetBackground(QWidget* window, const QColor& colour) {
   QPalette palette = window->palette();

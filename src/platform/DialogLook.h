@@ -1,4 +1,4 @@
-// Small things the screens share: placement, colours, bold text and the OK button's look.
+// Small things the screens share: colours, bold text and the OK button's look.
 // Colours go through palettes: style sheets would make every screen slower to open.
 #pragma once
 
@@ -7,8 +7,6 @@
 class QPushButton;
 class QWidget;
 
-// Places a fixed-size window in the middle of the screen it will appear on.
-void CentreOnScreen(QWidget* window);
 void SetBackground(QWidget* window, const QColor& colour);
 void SetTextColour(QWidget* widget, const QColor& colour);
 void SetBold(QWidget* widget, qreal pointSize = 0);  // 0 keeps the size

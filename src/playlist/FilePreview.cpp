@@ -8,6 +8,7 @@
 #include "platform.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -30,7 +31,36 @@ constexpr int FrameBorder = 2;
 // A preview not ready by then is given up, and the helper reading it ended: some damaged PDF
 // documents never finish inside Qt's PDF module.
 constexpr int PreviewTimeLimit = 4000;
+// A picture is read again for a frame of another size once the frame has kept its size this long,
+// not at every step of the window being dragged larger.
+constexpr int RefitDelay = 250;
 }  // namespace
+
+// Keeps the picture filling its frame as the frame's size changes, and has it read again at the new
+// size.
+class FilePreview::FrameWatch : public QObject {
+ public:
+  FrameWatch(FilePreview& preview) : QObject(preview.pictureFrame), preview_(preview) {
+    refit_.setSingleShot(true);
+    refit_.setInterval(RefitDelay);
+    connect(&refit_, &QTimer::timeout, this, [this] { preview_.readAgainForSize(); });
+    preview.pictureFrame->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::Resize) return false;
+    const QRect inside = preview_.pictureFrame->contentsRect();
+    if (inside.size() == preview_.picture->size()) return false;
+    preview_.picture->setGeometry(inside);
+    refit_.start();
+    return false;
+  }
+
+ private:
+  FilePreview& preview_;
+  QTimer refit_;
+};
 
 FilePreview::FilePreview(QWidget* screen, const PreviewSetting& setting) : setting_(setting) {
   filePanel = new QFrame(screen);
@@ -62,10 +92,11 @@ FilePreview::FilePreview(QWidget* screen, const PreviewSetting& setting) : setti
     icon->hide();
     KindIcons[kind] = icon;
   }
+  new FrameWatch(*this);
 }
 
-void FilePreview::PlaceKindIcons(QPoint topLeft) {
-  for (QLabel* icon : KindIcons) icon->move(topLeft);
+void FilePreview::PlaceKindIcons(AnchorLayout* layout, QPoint topLeft, Follow x, Follow y) {
+  for (QLabel* icon : KindIcons) layout->place(icon, {topLeft, icon->size()}, x, y);
 }
 
 void FilePreview::ShowKindIcon(FileKind kind) {
@@ -130,13 +161,23 @@ bool FilePreview::ClassifyAndPreview(const QString& path, bool preview) {
 
 bool FilePreview::PreviewPending() const { return loading_; }
 
-void FilePreview::loadPreview(const QString& path, bool pdf) {
-  if (path == PreviewedPath) return;
+void FilePreview::readAgainForSize() {
+  // Only a picture on show is read again; one still being read comes at the size asked for.
+  if (PreviewedPath.isEmpty() || loading_ || picture->pixmap().isNull()) return;
+  const QString shown = PreviewedPath;
+  loadPreview(shown, pageShown_, true);
+}
+
+void FilePreview::loadPreview(const QString& path, bool pdf, bool again) {
+  if (path == PreviewedPath && !again) return;
   cancelPending();
   PreviewedPath = path;
-  pageShown_ = false;
-  picture->clear();
-  const QSize box = setting_.pictureSize;
+  // Read again, the picture stays on show until its new size is ready.
+  if (!again) {
+    pageShown_ = false;
+    picture->clear();
+  }
+  const QSize box = picture->size();
   if (!pdf && IsQuickPicture(path)) return showLoaded(ReadPictureFile(path, box), false);
 
   const int request = ++request_;

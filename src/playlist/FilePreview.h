@@ -2,6 +2,7 @@
 // one; they differ only by the setting given here.
 #pragma once
 
+#include "AnchorLayout.h"
 #include "FileClassification.h"
 #include "PreviewImage.h"
 
@@ -12,7 +13,7 @@
 #include <array>
 
 struct PreviewSetting {
-  QSize pictureSize;        // the scaled picture's box
+  QSize pictureSize;        // the scaled picture's box, until the screen's layout gives it another
   bool iconsOnPanel;        // the kind icons lie on filePanel (Setup) or beside it on the screen (Run)
   bool panelIsPictureArea;  // filePanel is shown and hidden as the picture area (Run); otherwise
                             // the picture frame and the picture themselves are (Setup)
@@ -39,8 +40,9 @@ class FilePreview {
   std::array<QLabel*, KindIconCount> KindIcons;  // ImageGeneral .. ImageAudio, in FileKind order
   QString PreviewedPath;  // the picture (or PDF) last loaded, or being loaded, into picture
 
-  // Puts all six icons at one spot, given in the coordinates of the icons' parent.
-  void PlaceKindIcons(QPoint topLeft);
+  // Puts all the icons at one spot of `layout` (the layout of the icons' parent), following the
+  // window as told.
+  void PlaceKindIcons(AnchorLayout* layout, QPoint topLeft, Follow x, Follow y = follow::Start);
   void ShowKindIcon(FileKind kind);
   // True when `path` is a picture (and, with the preview on, exists); shows its kind icon or the
   // picture area, and with the preview on loads the picture. An existing PDF shows its kind icon
@@ -59,8 +61,11 @@ class FilePreview {
 
  private:
   void setPictureAreaVisible(bool visible);
-  // Starts loading `path` unless it is the one already loaded or being loaded.
-  void loadPreview(const QString& path, bool pdf);
+  class FrameWatch;
+  // Starts loading `path` unless it is the one already loaded or being loaded (or `again`).
+  void loadPreview(const QString& path, bool pdf, bool again = false);
+  // Reads the picture on show again, for the picture's new size.
+  void readAgainForSize();
   void showLoaded(const PreviewImage& loaded, bool pdf);
   void cancelPending();
   void showPage();

@@ -11,7 +11,8 @@
 
 namespace {
 constexpr int HeaderHeight = 19, RowHeight = 17;
-}
+constexpr int LeastNameWidth = 40;
+}  // namespace
 
 PlayListGrid::PlayListGrid(const GridLook& look, QWidget* parent) : QTableWidget(0, 6, parent), look_(look) {
   setObjectName(QLatin1String(control::playlist::Grid));
@@ -41,7 +42,7 @@ PlayListGrid::PlayListGrid(const GridLook& look, QWidget* parent) : QTableWidget
   // A long name keeps its extension, from which its type comes, and is shown whole as its hint.
   setItemDelegateForColumn(Name, new ElidedNameDelegate(this));
   setColumnWidth(Type, look.typeWidth);
-  fitNumberColumn();
+  fitColumns();
 
   verticalHeader()->hide();
   verticalHeader()->setMinimumSectionSize(RowHeight);
@@ -109,10 +110,15 @@ void PlayListGrid::focusInEvent(QFocusEvent* event) {
 
 void PlayListGrid::changeEvent(QEvent* event) {
   QTableWidget::changeEvent(event);
-  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) fitNumberColumn();
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) fitColumns();
 }
 
-void PlayListGrid::fitNumberColumn() {
+void PlayListGrid::resizeEvent(QResizeEvent* event) {
+  QTableWidget::resizeEvent(event);
+  fitColumns();
+}
+
+void PlayListGrid::fitColumns() {
   const QFontMetrics metrics(font());
   int digits = 0;
   for (char digit = '0'; digit <= '9'; ++digit)
@@ -121,5 +127,5 @@ void PlayListGrid::fitNumberColumn() {
   const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
   const int wider = std::max(0, digits + 2 * margin + 1 - look_.numberWidth);
   setColumnWidth(Number, look_.numberWidth + wider);
-  setColumnWidth(Name, look_.nameWidth - wider);
+  setColumnWidth(Name, std::max(LeastNameWidth, look_.nameWidth - wider + width() - look_.width));
 }

@@ -9,6 +9,7 @@
 struct GridLook {
   QColor selectionColour;  // background of the selected row; its text is blue
   int numberWidth, nameWidth, typeWidth;
+  int width;  // the grid's usual width, which the columns' widths are given for
 };
 
 class PlayListGrid : public QTableWidget {
@@ -35,13 +36,16 @@ class PlayListGrid : public QTableWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // The name column takes what the grid grows or shrinks by.
+  void resizeEvent(QResizeEvent* event) override;
   // Typing does not jump between rows: the Space key plays the next entry instead.
   void keyboardSearch(const QString&) override {}
 
  private:
   // Entry numbers of three digits show whole: where the font needs more than the number column's
-  // given width, the column takes the room from the name column.
-  void fitNumberColumn();
+  // given width, the column takes the room from the name column. The name column takes what the
+  // grid is wider or narrower than usual.
+  void fitColumns();
 
   GridLook look_;
 };

@@ -51,8 +51,8 @@ QString sampleFileFor(const QString& title) {
 
 PlayListScreen::PlayListScreen(QWidget* parent, const PlayListSetting& setting, WorkingLesson& work)
     : QDialog(parent), Preview(this, setting.preview), work_(work), setting_(setting) {
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                 Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
+                 Qt::WindowCloseButtonHint);
 
   playList_ = new PlayListGrid(setting.grid, this);
   connect(playList_, &PlayListGrid::rowEntered, this, [this](int tableRow) { chooseRow(tableRow + 1); });
@@ -87,6 +87,10 @@ PlayListScreen::PlayListScreen(QWidget* parent, const PlayListSetting& setting, 
   connect(verifyButton_, &QPushButton::clicked, this, &PlayListScreen::verifyEntries);
   connect(selectLessonButton_, &QPushButton::clicked, this, &PlayListScreen::chooseLesson);
   connect(lessonBanner_, &ClickLabel::clicked, this, &PlayListScreen::chooseLesson);
+  // A window made wider or narrower shortens the lesson's name anew.
+  connect(lessonBanner_, &ClickLabel::resized, this, [this] {
+    if (!bannerName_.isNull()) setBanner(bannerName_, bannerColour_);
+  });
   connect(renameButton_, &QPushButton::clicked, this, &PlayListScreen::renameLesson);
   connect(closeButton_, &QPushButton::clicked, this, &PlayListScreen::closeScreen);
 }
@@ -147,6 +151,8 @@ void PlayListScreen::fillPlayListRows(int first, int last) {
 }
 
 void PlayListScreen::setBanner(const QString& text, const QColor& colour) {
+  bannerName_ = text;
+  bannerColour_ = colour;
   // A name too long for the banner is shortened in the middle and shown whole as its hint.
   const QString shown = ElideName(text, lessonBanner_->fontMetrics(), lessonBanner_->contentsRect().width());
   lessonBanner_->setToolTip(shown == text ? QString() : text);
@@ -181,6 +187,7 @@ void PlayListScreen::showCurrentLesson() {
   }
   if (lessonsFound_ == 0) {
     work_.number = 0;
+    bannerName_ = QString();
     lessonBanner_->setText(QStringLiteral(" "));
   } else {
     if (lessonsFound_ == 1) work_.number = firstLesson_;

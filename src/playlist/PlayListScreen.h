@@ -129,6 +129,8 @@ class PlayListScreen : public QDialog {
   bool gridShowsLesson() const;
 
   int selectedRow_ = -1;
+  QString bannerName_;  // the lesson's name on the banner, whole; null while no lesson is shown
+  QColor bannerColour_;
   std::vector<int> staleRows_;  // table rows Verify left differing from the working lesson
   int lessonsFound_ = 0;        // by the last count: none, one or two (for more)
   LessonNumber firstLesson_ = 0;

@@ -3,6 +3,8 @@
 #include "ProjectorChoice.h"
 #include "SlideShowChoice.h"
 
+#include "WindowFit.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -161,6 +163,7 @@ ClassroomKeysWindow::ClassroomKeysWindow(ClassroomKeys* keys, ProjectorChoice* p
   layout->addWidget(close);
   setMinimumWidth(460);
   listKeys();
+  FitOnScreen(this, QStringLiteral("ClassroomKeys"));
 }
 
 void ClassroomKeysWindow::listKeys() {

@@ -15,6 +15,7 @@
 #include "SharedScreen.h"
 #include "SlideShowChoice.h"
 
+#include "AnchorLayout.h"
 #include "Artwork.h"
 
 #include "Colours.h"
@@ -26,6 +27,7 @@
 #include "LessonText.h"
 #include "MessageBox.h"
 #include "SharedState.h"
+#include "WindowFit.h"
 #include "WindowPlacement.h"
 #include "platform.h"
 
@@ -44,7 +46,7 @@
 
 namespace {
 const PlayListSetting RunSetting{
-    {QColor(0xD9, 0xFF, 0xD9), 25, 305, 69},
+    {QColor(0xD9, 0xFF, 0xD9), 25, 305, 69, 424},
     {QSize(198, 146), false, true, true},
     300,
     control::run::Help,
@@ -274,76 +276,85 @@ RunScreen::RunScreen(QWidget* owner, WorkingLesson& work) : PlayListScreen(owner
 }
 
 void RunScreen::arrange() {
-  setFixedSize(756, 513);
-  CentreOnScreen(this);
   SetBackground(this, Background);
+  // The play-list takes two thirds of what the window grows by, the preview and the play commands
+  // below it the rest; the commands beside the list keep to its right edge.
+  constexpr double listShare = 2.0 / 3, middle = (listShare + 1) / 2;
+  constexpr Follow listGrows{0, listShare}, besideList{listShare, listShare}, previewGrows{listShare, 1},
+      firstHalf{listShare, middle}, secondHalf{middle, 1};
+  auto* layout = new AnchorLayout(this, QSize(756, 513));
 
-  screenTitle_->setGeometry(16, 8, 76, 48);
+  // As wide as "Run" needs: drawn 76 wide, it lost the last quarter of a pixel of its advance.
+  layout->place(screenTitle_, {16, 8, 77, 48});
   screenTitle_->setFont(sized(this, 26, true));
   colour(screenTitle_, Ink);
-  programName_->setGeometry(96, 8, 170, 48);
+  layout->place(programName_, {96, 8, 170, 48});
   programName_->setFont(sized(this, 26, false));
   colour(programName_, QColor(0x5C, 0x92, 0xDA));
-  titlePicture_->setGeometry(590, 6, 150, 56);
-  onShowLine_->setGeometry(272, 10, 312, 22);
+  // On a small screen the picture gives way to the projector's choices beside it.
+  layout->placePicture(titlePicture_, {590, 6, 150, 56}, follow::End, 100);
+  layout->place(onShowLine_, {272, 10, 312, 22}, follow::Grow);
   onShowLine_->setFont(sized(this, 10, true));
   colour(onShowLine_, QColor(0x1E, 0x5A, 0x1E));
-  showOnLabel_->setGeometry(272, 36, 84, 24);
-  showOnCombo_->setGeometry(358, 36, 140, 24);
-  showAsCombo_->setGeometry(502, 36, 86, 24);
+  layout->place(showOnLabel_, {272, 36, 84, 24});
+  layout->place(showOnCombo_, {358, 36, 140, 24});
+  layout->place(showAsCombo_, {502, 36, 86, 24});
   for (QWidget* small : {static_cast<QWidget*>(showOnLabel_), static_cast<QWidget*>(showOnCombo_),
                          static_cast<QWidget*>(showAsCombo_)})
     small->setFont(sized(this, 8, false));
-  blackOutButton_->setGeometry(448, 302, 74, 30);
-  classroomKeysButton_->setGeometry(448, 338, 74, 40);
+  layout->place(blackOutButton_, {448, 302, 74, 30}, besideList);
+  layout->place(classroomKeysButton_, {448, 338, 74, 40}, besideList);
 
-  lessonCaption_->setGeometry(16, 70, 64, 28);
+  layout->place(lessonCaption_, {16, 70, 64, 28});
   lessonCaption_->setFont(sized(this, 10, true));
   colour(lessonCaption_, Ink);
-  lessonBanner_->setGeometry(82, 70, 392, 28);
+  layout->place(lessonBanner_, {82, 70, 392, 28}, follow::Grow);
   lessonBanner_->setFont(sized(this, 11, true));
   lessonBanner_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   lessonBanner_->setAutoFillBackground(true);
   lessonBanner_->setBackgroundRole(QPalette::Base);
   lessonBanner_->setContentsMargins(6, 0, 6, 0);
-  selectLessonButton_->setGeometry(482, 70, 84, 28);
-  renameButton_->setGeometry(572, 70, 120, 28);
-  selectHint_->setGeometry(16, 102, 600, 18);
+  layout->place(selectLessonButton_, {482, 70, 84, 28}, follow::End);
+  layout->place(renameButton_, {572, 70, 120, 28}, follow::End);
+  layout->place(selectHint_, {16, 102, 600, 18});
   colour(selectHint_, QColor(0x55, 0x55, 0x55));
 
-  playListHeading_->setGeometry(16, 128, 320, 18);
+  layout->place(playListHeading_, {16, 128, 320, 18});
   playListHeading_->setFont(sized(this, 9, true));
   colour(playListHeading_, Ink);
-  entryTotal_->setGeometry(336, 128, 60, 18);
+  layout->place(entryTotal_, {336, 128, 60, 18});
   entryTotal_->setFont(sized(this, 9, true));
   colour(entryTotal_, Ink);
-  playList_->setGeometry(16, 148, 424, 280);
-  upButton_->setGeometry(448, 148, 66, 28);
-  downButton_->setGeometry(448, 180, 66, 28);
-  deleteEntryButton_->setGeometry(448, 224, 66, 28);
-  verifyButton_->setGeometry(448, 268, 66, 28);
-  locationLine_->setGeometry(16, 434, 498, 36);
+  layout->place(playList_, {16, 148, 424, 280}, listGrows, follow::Grow, QSize(160, 80));
+  layout->place(upButton_, {448, 148, 66, 28}, besideList);
+  layout->place(downButton_, {448, 180, 66, 28}, besideList);
+  layout->place(deleteEntryButton_, {448, 224, 66, 28}, besideList);
+  layout->place(verifyButton_, {448, 268, 66, 28}, besideList);
+  layout->place(locationLine_, {16, 434, 498, 36}, listGrows, follow::End);
 
-  Preview.filePanel->setGeometry(530, 148, 212, 160);
-  Preview.pictureFrame->move(5, 5);
-  Preview.PlaceKindIcons(Preview.filePanel->pos() + QPoint(45, 3));
+  layout->place(Preview.filePanel, {530, 148, 212, 160}, previewGrows, follow::Grow);
+  (new AnchorLayout(Preview.filePanel, QSize(212, 160)))
+      ->place(Preview.pictureFrame, {{5, 5}, Preview.pictureFrame->size()}, follow::Grow, follow::Grow);
+  // The kind icons stay in the middle of the preview's place.
+  Preview.PlaceKindIcons(layout, {575, 151}, {middle, middle}, {0.5, 0.5});
 
-  playNextButton_->setGeometry(530, 318, 212, 58);
+  layout->place(playNextButton_, {530, 318, 212, 58}, previewGrows, follow::End);
   playNextButton_->setFont(sized(this, 12, true));
   playNextButton_->setStyleSheet(QStringLiteral(
       "QPushButton { background: #D9FFD9; border: 1px solid #3C8C3C; border-radius: 4px; color: #1E5A1E; }"
       "QPushButton:hover { background: #C4F5C4; } QPushButton:pressed { background: #A8E6A8; }"
       "QPushButton:focus { border: 2px solid #1F4E9C; }"));
-  replayButton_->setGeometry(530, 384, 104, 30);
-  restartButton_->setGeometry(638, 384, 104, 30);
-  stripButton_->setGeometry(530, 428, 104, 30);
-  remoteButton_->setGeometry(638, 428, 104, 30);
-  showCodeButton_->setGeometry(448, 384, 74, 30);
-  statusLine_->setGeometry(16, 474, 498, 32);
+  layout->place(replayButton_, {530, 384, 104, 30}, firstHalf, follow::End);
+  layout->place(restartButton_, {638, 384, 104, 30}, secondHalf, follow::End);
+  layout->place(stripButton_, {530, 428, 104, 30}, firstHalf, follow::End);
+  layout->place(remoteButton_, {638, 428, 104, 30}, secondHalf, follow::End);
+  layout->place(showCodeButton_, {448, 384, 74, 30}, besideList);
+  layout->place(statusLine_, {16, 474, 498, 32}, listGrows, follow::End);
   statusLine_->setFont(sized(this, 8, false));
   colour(statusLine_, QColor(0x66, 0x66, 0x66));
-  helpButton_->setGeometry(530, 474, 104, 30);
-  closeButton_->setGeometry(638, 474, 104, 30);
+  layout->place(helpButton_, {530, 474, 104, 30}, firstHalf, follow::End);
+  layout->place(closeButton_, {638, 474, 104, 30}, secondHalf, follow::End);
+  FitOnScreen(this, QStringLiteral("Run"));
 }
 
 bool RunScreen::playable() const { return work_.number != 0 && shownEntries() > 0; }
