@@ -116,14 +116,14 @@ bool framed(const QWidget* window) { return !window->windowHandle()->frameMargin
 // A packing that goes on until it is stopped, so that its progress window can be looked at.
 class EndlessPacking : public PackingModule {
  public:
-  PackResult pack(const LessonRecord&, const QString&, const PackProgress& progress) override {
+  PackResult pack(const Lesson&, const QString&, const PackProgress& progress) override {
     while (progress(0.5)) QThread::msleep(20);
     PackResult stopped;
     stopped.stopped = true;
     return stopped;
   }
   UnpackResult unpack(const QString&) override { return {}; }
-  QString packageFileName(const LessonHeader&) override { return {}; }
+  QString packageFileName(const Lesson&) override { return {}; }
 };
 
 const QStringList WindowNames = {"opening screen",  "Setup screen", "Run screen",      "library",

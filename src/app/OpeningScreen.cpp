@@ -149,13 +149,11 @@ void OpeningScreen::buildControls() {
     connect(opening, &QPushButton::pressed, this, [] { PreviewProcess::shared().warmUp(); });
   runButton_->setEnabled(false);
 
-  auto* help = button(this, control::opening::Help, tr("Help"), QRect(446, 346, 62, 26),
-                      tr("Open the Help-file"));
-  auto* exit = button(this, control::opening::Exit, tr("Exit"), QRect(514, 346, 62, 26),
-                      tr("Close Orvane"));
-  auto* unpack =
-      button(this, control::opening::Unpack, tr("Unpack a lesson…"), QRect(446, 258, 130, 30),
-             tr("Bring in a lesson packed on another computer, with its files"));
+  auto* help =
+      button(this, control::opening::Help, tr("Help"), QRect(446, 346, 62, 26), tr("Open the Help-file"));
+  auto* exit = button(this, control::opening::Exit, tr("Exit"), QRect(514, 346, 62, 26), tr("Close Orvane"));
+  auto* unpack = button(this, control::opening::Unpack, tr("Unpack a lesson…"), QRect(446, 258, 130, 30),
+                        tr("Bring in a lesson packed on another computer, with its files"));
   keep(help, follow::End, follow::End);
   keep(exit, follow::End, follow::End);
   keep(unpack, follow::End);
