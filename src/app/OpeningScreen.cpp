@@ -162,6 +162,7 @@ void OpeningScreen::buildControls() {
   connect(exit, &QPushButton::clicked, this, &OpeningScreen::exitOrvane);
   // Between the feedback link and Help, where nothing else stands.
   auto* language = new LanguageChoice(this, QRect(330, 350, 104, 20));
+  keep(language->label(), follow::Start, follow::End);
   SetTabOrder({preload, runButton_, unpack, links, about, feedback, language->label(), help, exit});
   preload->setFocus();
 }
