@@ -1,5 +1,6 @@
 // The Setup screen: its look, Browse with the file details, Add, the website command, New lesson,
 // Delete lesson, Save & Run, and what a lesson cannot store.
+#include "ControlNames.h"
 #include "ErrorHandler.h"
 #include "FileClassification.h"
 #include "IniFile.h"
@@ -50,7 +51,7 @@ struct Setup {
   void click(const char* name) { Click(&screen, name); }
   void browse(const QString& path) {
     env.chosenFiles << path;
-    click("AdvToolButton2");
+    click(control::setup::Browse);
   }
   QTableWidget* grid() { return GridOf(&screen); }
   QString cell(int row, int column) {
@@ -140,51 +141,36 @@ class TestSetupScreen : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("browse") << "AdvToolButton2"
-                            << "Browse"
+    QTest::newRow("browse") << control::setup::Browse << "Browse"
                             << "Browse to find the files you want";
-    QTest::newRow("add") << "AdvToolButton4"
-                         << "Add"
+    QTest::newRow("add") << control::setup::Add << "Add"
                          << "Add file to this lesson";
-    QTest::newRow("website") << "AdvToolButton14"
-                             << "or add a\nwebsite"
+    QTest::newRow("website") << control::setup::AddWebsite << "or add a\nwebsite"
                              << "Instead of using 'Browse' you can enter a website URL here";
-    QTest::newRow("new lesson") << "AdvToolButton3"
-                                << "New lesson"
+    QTest::newRow("new lesson") << control::setup::NewLesson << "New lesson"
                                 << "Create a New Lesson";
-    QTest::newRow("delete lesson") << "AdvToolButton12"
-                                   << "Delete lesson"
+    QTest::newRow("delete lesson") << control::setup::DeleteLesson << "Delete lesson"
                                    << "Delete this Lesson";
-    QTest::newRow("rename") << "AdvToolButton1"
-                            << "Change name, category or colour"
+    QTest::newRow("rename") << control::playlist::Rename << "Change name, category or colour"
                             << "Rename this Lesson, etc";
-    QTest::newRow("select") << "AdvToolButton13"
-                            << "Select"
+    QTest::newRow("select") << control::playlist::SelectLesson << "Select"
                             << "Select a lesson from your library";
-    QTest::newRow("save & run") << "AdvToolButton11"
-                                << "Save & Run"
+    QTest::newRow("save & run") << control::setup::SaveAndRun << "Save & Run"
                                 << "Save this lesson, then Run it";
-    QTest::newRow("help") << "AdvToolButton10"
-                          << "Help"
+    QTest::newRow("help") << control::setup::Help << "Help"
                           << "Help";
-    QTest::newRow("save & close") << "AdvToolButton9"
-                                  << "Save & Close"
+    QTest::newRow("save & close") << control::playlist::Close << "Save & Close"
                                   << "Close this screen";
-    QTest::newRow("up") << "AdvToolButton6"
-                        << "Up"
+    QTest::newRow("up") << control::playlist::Up << "Up"
                         << "Move item higher in list";
-    QTest::newRow("down") << "AdvToolButton7"
-                          << "Down"
+    QTest::newRow("down") << control::playlist::Down << "Down"
                           << "Move item lower in list";
-    QTest::newRow("delete") << "AdvToolButton5"
-                            << "Delete"
+    QTest::newRow("delete") << control::playlist::DeleteEntry << "Delete"
                             << "Delete this item";
-    QTest::newRow("verify") << "AdvToolButton8"
-                            << "Verify"
+    QTest::newRow("verify") << control::playlist::Verify << "Verify"
                             << "Check that all the files still exist";
     QTest::newRow("pack")
-        << "PackButton"
-        << "Pack for\nanother\ncomputer…"
+        << control::setup::Pack << "Pack for\nanother\ncomputer…"
         << "Save this lesson with copies of its files in one file, to take to another computer";
   }
   void controls() {
@@ -212,7 +198,8 @@ class TestSetupScreen : public QObject {
     // Its usual size; it may be made smaller or larger.
     QVERIFY(screen.minimumWidth() < 758 && screen.maximumWidth() > 758);
     QCOMPARE(screen.palette().color(QPalette::Window), QColor(0xE4, 0xE4, 0xE4));
-    for (const char* strip : {"Label3", "Label5", "Label8", "Label10"}) {
+    for (const char* strip :
+         {control::setup::Step1, control::setup::Step2, control::setup::Step3, control::setup::Step4}) {
       auto* label = screen.findChild<QLabel*>(strip);
       QVERIFY(QRegularExpression("^ Step [1-4] $").match(label->text()).hasMatch());
       QCOMPARE(label->palette().color(QPalette::Window), QColor(0x5C, 0x92, 0xDA));
@@ -222,34 +209,38 @@ class TestSetupScreen : public QObject {
     const QStringList instructions = {
         "Select a lesson:", "Browse your hard-disc to find the files you want:", "Add file\nto lesson:",
         "Play-List: File-names loaded for this Lesson:"};
-    for (const char* name : {"Label4", "Label6", "Label9", "Label15"}) {
+    for (const char* name : {control::setup::Step1Text, control::setup::Step2Text, control::setup::Step3Text,
+                             control::playlist::Heading}) {
       auto* label = screen.findChild<QLabel*>(name);
       QVERIFY2(instructions.contains(label->text()), name);
       QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0x26, 0x5C, 0xA6));
       QVERIFY(label->font().bold());
     }
-    QCOMPARE(setup.text("Label2"), QStringLiteral("Setup"));
-    QCOMPARE(setup.text("Label17"), QStringLiteral("Orvane"));
-    QVERIFY(!screen.findChild<QLabel*>("Image1")->pixmap().isNull());
+    QCOMPARE(setup.text(control::title::ScreenName), QStringLiteral("Setup"));
+    QCOMPARE(setup.text(control::title::ProgramName), QStringLiteral("Orvane"));
+    QVERIFY(!screen.findChild<QLabel*>(control::title::Picture)->pixmap().isNull());
     const QStringList details = {
         "File Details", "Name:", "Type:", "Size:", "Last modified:", "Picture:", "Notes:"};
     QStringList found;
-    for (const char* name : {"Label11", "Label12", "Label13", "Label14", "Label16", "Label18", "Label19"})
+    for (const char* name :
+         {control::setup::DetailsHeading, control::setup::NameCaption, control::setup::TypeCaption,
+          control::setup::SizeCaption, control::setup::ModifiedCaption, control::setup::PictureCaption,
+          control::setup::NotesCaption})
       found << setup.text(name);
     QCOMPARE(found, details);
     // The file box is never seen; the details wait for a file; nothing is selected.
     QCOMPARE(screen.chosenFileLine()->size(), QSize(1, 1));
     QVERIFY(!screen.chosenFileLine()->isVisible());
-    QVERIFY(!setup.shown("PanelFILE"));
+    QVERIFY(!setup.shown(control::playlist::FilePanel));
     QCOMPARE(setup.shownIcon(), QString());
     QCOMPARE(screen.selectedRow(), -1);
     QVERIFY(setup.grid()->columnWidth(1) >= 22);
     QCOMPARE(setup.grid()->columnWidth(1) + setup.grid()->columnWidth(4), 22 + 226);
-    QCOMPARE(screen.findChild<QLabel*>("AdvOfficeImage1")->size(), QSize(211, 159));
-    const QWidget* frame = setup.widget("Panel3");
+    QCOMPARE(screen.findChild<QLabel*>(control::playlist::Picture)->size(), QSize(211, 159));
+    const QWidget* frame = setup.widget(control::playlist::PicturePanel);
     QCOMPARE(setup.widget("ImageWord")->pos(), frame->pos() + QPoint(20, 3));
     QCOMPARE(overlapping(&screen), QStringList());
-    setup.click("AdvToolButton10");
+    setup.click(control::setup::Help);
     QCOMPARE(setup.env.helpContexts, QList<int>{100});
   }
 
@@ -268,7 +259,7 @@ class TestSetupScreen : public QObject {
       offered = suggested;
       return QDir(stick.path()).filePath("Owls for school");
     };
-    setup.click("PackButton");
+    setup.click(control::setup::Pack);
     QCOMPARE(QFileInfo(offered).fileName(), QStringLiteral("Owls.orvane-lesson"));
     QCOMPARE(setup.env.messageTitles(), QStringList{"Lesson packed"});
     const QString message = setup.env.messages.first().content;
@@ -283,7 +274,7 @@ class TestSetupScreen : public QObject {
     platform::hooks().chooseSaveFile = [](const QString&) {
       return QStringLiteral("/nowhere/at/all/Owls.orvane-lesson");
     };
-    setup.click("PackButton");
+    setup.click(control::setup::Pack);
     QCOMPARE(setup.env.messageTitles(), QStringList{"Lesson not packed"});
     QVERIFY(setup.env.messages.first().content.contains("/nowhere/at/all/Owls.orvane-lesson"));
     QVERIFY(!QFileInfo::exists("/nowhere/at/all"));
@@ -309,19 +300,20 @@ class TestSetupScreen : public QObject {
     const QString path = setup.picture("Pictures/Leaf.png");
     setup.browse(path);
     QCOMPARE(setup.screen.chosenFileLine()->text(), path);
-    QVERIFY(setup.shown("PanelFILE"));
-    QCOMPARE(setup.text("LabelFILE"), QStringLiteral("Leaf.png"));
-    QVERIFY2(setup.text("LabelTYPE").contains("PNG"), qPrintable(setup.text("LabelTYPE")));
-    QCOMPARE(setup.text("LabelSIZE"), QStringLiteral("%1 bytes").arg(QFileInfo(path).size()));
-    QVERIFY(setup.text("LabelMOD").contains("   "));
-    auto* preview = setup.screen.findChild<QLabel*>("AdvOfficeImage1");
+    QVERIFY(setup.shown(control::playlist::FilePanel));
+    QCOMPARE(setup.text(control::setup::DetailName), QStringLiteral("Leaf.png"));
+    QVERIFY2(setup.text(control::setup::DetailType).contains("PNG"),
+             qPrintable(setup.text(control::setup::DetailType)));
+    QCOMPARE(setup.text(control::setup::DetailSize), QStringLiteral("%1 bytes").arg(QFileInfo(path).size()));
+    QVERIFY(setup.text(control::setup::DetailModified).contains("   "));
+    auto* preview = setup.screen.findChild<QLabel*>(control::playlist::Picture);
     QVERIFY(preview->isVisibleTo(&setup.screen));
     QCOMPARE(preview->pixmap().width(), 211);  // 48 x 32, scaled to fit 211 x 159
     QVERIFY(preview->pixmap().height() <= 159);
     QCOMPARE(setup.shownIcon(), QString());
     QCOMPARE(setup.env.alerts, 1);
     QVERIFY(setup.env.messages.isEmpty());
-    QCOMPARE(overlapping(setup.widget("PanelFILE")), QStringList());
+    QCOMPARE(overlapping(setup.widget(control::playlist::FilePanel)), QStringList());
   }
 
   void browseDocument_data() {
@@ -345,14 +337,14 @@ class TestSetupScreen : public QObject {
     setup.browse(setup.picture("Leaf.png"));
     const QString path = setup.env.makeFile("Documents/" + name, 1500);
     setup.browse(path);
-    QVERIFY(setup.shown("PanelFILE"));
-    QCOMPARE(setup.text("LabelFILE"), name);
-    QCOMPARE(setup.text("LabelSIZE"), QStringLiteral("2 KB"));
+    QVERIFY(setup.shown(control::playlist::FilePanel));
+    QCOMPARE(setup.text(control::setup::DetailName), name);
+    QCOMPARE(setup.text(control::setup::DetailSize), QStringLiteral("2 KB"));
     QCOMPARE(setup.shownIcon(), icon);
-    QVERIFY(!setup.shown("Panel3"));
-    QVERIFY(!setup.shown("AdvOfficeImage1"));
+    QVERIFY(!setup.shown(control::playlist::PicturePanel));
+    QVERIFY(!setup.shown(control::playlist::Picture));
     QCOMPARE(setup.env.alerts, 2);
-    QCOMPARE(overlapping(setup.widget("PanelFILE")), QStringList());
+    QCOMPARE(overlapping(setup.widget(control::playlist::FilePanel)), QStringList());
   }
 
   // Cancelling the open-file dialog leaves nothing chosen; Add then says how to choose one.
@@ -360,11 +352,11 @@ class TestSetupScreen : public QObject {
     Setup setup;
     setup.showLesson(1, {"L", "", 0, {}, {}});
     setup.browse(setup.picture("Leaf.png"));
-    setup.click("AdvToolButton2");  // no file queued: cancelled
+    setup.click(control::setup::Browse);  // no file queued: cancelled
     QCOMPARE(setup.screen.chosenFileLine()->text(), QString());
-    QVERIFY(!setup.shown("PanelFILE"));
+    QVERIFY(!setup.shown(control::playlist::FilePanel));
     const int alerts = setup.env.alerts;
-    setup.click("AdvToolButton4");
+    setup.click(control::setup::Add);
     QCOMPARE(setup.env.messageTitles(), QStringList{"No file chosen"});
     QCOMPARE(setup.env.messages[0].content,
              QStringLiteral(
@@ -372,7 +364,7 @@ class TestSetupScreen : public QObject {
                  "to find the file you want, then click 'Add'."));
     QCOMPARE(setup.env.alerts, alerts + 1);
     QCOMPARE(App().work.lesson.entries.size(), 0u);
-    QCOMPARE(setup.text("LabelTot"), QStringLiteral("(0)"));
+    QCOMPARE(setup.text(control::playlist::Total), QStringLiteral("(0)"));
   }
 
   void addTwice_data() {
@@ -395,9 +387,9 @@ class TestSetupScreen : public QObject {
     const QByteArray before = setup.env.readBytes(1);
     const QString path = setup.env.makeFile("Docs/" + name);
     setup.browse(path);
-    setup.click("AdvToolButton4");
-    QVERIFY(!setup.shown("PanelFILE"));
-    setup.click("AdvToolButton4");
+    setup.click(control::setup::Add);
+    QVERIFY(!setup.shown(control::playlist::FilePanel));
+    setup.click(control::setup::Add);
     QCOMPARE(App().work.lesson.entries.size(), 3u);
     for (int i : {1, 2}) {
       QCOMPARE(entryTitle(i), title);
@@ -406,7 +398,7 @@ class TestSetupScreen : public QObject {
       QCOMPARE(setup.cell(i + 1, 4), title);
       QCOMPARE(setup.cell(i + 1, 5), type);
     }
-    QCOMPARE(setup.text("LabelTot"), QStringLiteral("(3)"));
+    QCOMPARE(setup.text(control::playlist::Total), QStringLiteral("(3)"));
     QVERIFY(setup.env.messages.isEmpty());
     QCOMPARE(setup.env.readBytes(1), before);  // Add changes memory only
   }
@@ -455,21 +447,21 @@ class TestSetupScreen : public QObject {
       QTest::keyClicks(box->answerEdit(), typed);
       QTest::mouseClick(box->okButton(), Qt::LeftButton);
     });
-    setup.click("AdvToolButton14");
+    setup.click(control::setup::AddWebsite);
     QVERIFY(asked);
     QCOMPARE(App().work.lesson.entries.size(), 1u);
     QCOMPARE(entryPath(0), address);
     QCOMPARE(entryTitle(0), title);
     QCOMPARE(setup.cell(1, 5), type);
-    QVERIFY(!setup.shown("PanelFILE"));
+    QVERIFY(!setup.shown(control::playlist::FilePanel));
 
     // Played on the Run screen: the address goes to the desktop, never looked for as a file.
     bool ran = false;
     WhenShown<RunScreen>(&setup.screen, ran, [](RunScreen* run) {
-      QTest::keyClick(run->findChild<QTableWidget*>("Grid1"), Qt::Key_Space);
-      QTest::mouseClick(run->findChild<QPushButton*>("AdvToolButton9"), Qt::LeftButton);
+      QTest::keyClick(run->findChild<QTableWidget*>(control::playlist::Grid), Qt::Key_Space);
+      QTest::mouseClick(run->findChild<QPushButton*>(control::playlist::Close), Qt::LeftButton);
     });
-    setup.click("AdvToolButton11");
+    setup.click(control::setup::SaveAndRun);
     QVERIFY(ran);
     QCOMPARE(setup.env.opened, QStringList{address});
     QVERIFY(setup.env.started.isEmpty());
@@ -510,7 +502,7 @@ class TestSetupScreen : public QObject {
       QTest::mouseClick(box->cancelButton(), Qt::LeftButton);
       QVERIFY(!box->isVisible());
     });
-    setup.click("AdvToolButton14");
+    setup.click(control::setup::AddWebsite);
     QVERIFY(asked);
     QCOMPARE(setup.env.messageTitles(), QStringList{title});
     QVERIFY2(setup.env.messages[0].content.startsWith(saying), qPrintable(setup.env.messages[0].content));
@@ -570,7 +562,7 @@ class TestSetupScreen : public QObject {
       name->setText("README");
       QTest::keyClick(name, Qt::Key_Return);
     });
-    setup.click("AdvToolButton2");
+    setup.click(control::setup::Browse);
     QVERIFY(asked);
     QCOMPARE(setup.screen.chosenFileLine()->text(), QDir::toNativeSeparators(readMe));
     QCOMPARE(ReadIniValue(SettingsFilePath(), "Browse", "Folder"), QDir::toNativeSeparators(folder));
@@ -581,7 +573,7 @@ class TestSetupScreen : public QObject {
         QCOMPARE(dialog->directory().absolutePath(), folder);
         dialog->reject();
       });
-      setup.click("AdvToolButton2");
+      setup.click(control::setup::Browse);
       QVERIFY(asked);
     }
 
@@ -591,7 +583,7 @@ class TestSetupScreen : public QObject {
       QCOMPARE(dialog->directory().absolutePath(), documents);
       dialog->reject();
     });
-    setup.click("AdvToolButton2");
+    setup.click(control::setup::Browse);
     QVERIFY(asked);
     QVERIFY(setup.env.messages.isEmpty());
   }
@@ -605,10 +597,10 @@ class TestSetupScreen : public QObject {
       QTest::keyClicks(box->answerEdit(), "www.example.org");
       QTest::mouseClick(box->cancelButton(), Qt::LeftButton);
     });
-    setup.click("AdvToolButton14");
+    setup.click(control::setup::AddWebsite);
     QVERIFY(asked);
     QCOMPARE(App().work.lesson.entries.size(), 0u);
-    QVERIFY(setup.shown("PanelFILE"));  // cancelling changes nothing on the screen
+    QVERIFY(setup.shown(control::playlist::FilePanel));  // cancelling changes nothing on the screen
   }
 
   void newLesson_data() {
@@ -645,10 +637,10 @@ class TestSetupScreen : public QObject {
       setup.showLesson(1, {"First", "", 0, {"a.pdf"}, {"/x/a.pdf"}});
       // Not yet written: New lesson writes it before the new one is made.
       setup.browse(setup.env.makeFile("b.pdf"));
-      setup.click("AdvToolButton4");
+      setup.click(control::setup::Add);
     } else {
       setup.screen.show();
-      QVERIFY(!setup.shown("Grid1"));
+      QVERIFY(!setup.shown(control::playlist::Grid));
       QCOMPARE(App().work.number, 0);
     }
     bool asked = false;
@@ -658,12 +650,12 @@ class TestSetupScreen : public QObject {
       QTest::keyClicks(dialog->nameEdit(), "Second");
       QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
     });
-    setup.click("AdvToolButton3");
+    setup.click(control::setup::NewLesson);
     QVERIFY(asked);
     QCOMPARE(EntriesInFile(setup.env.readBytes(1)).size(), firstFileEntries);
     QCOMPARE(App().work.number, current);
-    QVERIFY(setup.text("HTMLName").contains(banner));
-    QVERIFY(setup.shown("Grid1"));
+    QVERIFY(setup.text(control::playlist::Banner).contains(banner));
+    QVERIFY(setup.shown(control::playlist::Grid));
     QStringList shown;
     for (int row = 1; row <= setup.grid()->rowCount(); ++row) shown << setup.cell(row, 4);
     QCOMPARE(shown, entries);
@@ -696,7 +688,7 @@ class TestSetupScreen : public QObject {
       QVERIFY(inside.open(QIODevice::WriteOnly));
     }
     setup.env.answers << answer;
-    setup.click("AdvToolButton12");
+    setup.click(control::setup::DeleteLesson);
     const platform::Message& question = setup.env.messages.value(0);
     QCOMPARE(question.instruction, QStringLiteral("About to Delete this Lesson ..."));
     QCOMPARE(question.content, QStringLiteral("Are you sure you wish to delete lesson 'Week 1' ?"));
@@ -752,8 +744,8 @@ class TestSetupScreen : public QObject {
     const QByteArray theirs = setup.env.readBytes(1);
     setup.clickRow(1);
     setup.env.answers << platform::Answer::Yes << answer;
-    setup.click("AdvToolButton5");
-    setup.click("AdvToolButton9");
+    setup.click(control::playlist::DeleteEntry);
+    setup.click(control::playlist::Close);
     QCOMPARE(setup.env.messages.size(), 2);  // deleting the entry, then saving
     const platform::Message& question = setup.env.messages[1];
     QCOMPARE(question.instruction, QStringLiteral("This lesson was changed on another computer"));
@@ -774,7 +766,7 @@ class TestSetupScreen : public QObject {
     Setup setup;
     setup.screen.show();
     QCOMPARE(App().work.number, 0);
-    setup.click("AdvToolButton12");
+    setup.click(control::setup::DeleteLesson);
     QCOMPARE(setup.env.messageTitles(), QStringList{"No lesson to delete"});
     QVERIFY(setup.screen.isVisible());
   }
@@ -794,25 +786,25 @@ class TestSetupScreen : public QObject {
     setup.screen.show();
     QCOMPARE(App().work.number, 0);
     setup.browse(setup.env.makeFile("a.pdf"));
-    setup.click("AdvToolButton4");
-    setup.click("AdvToolButton14");
+    setup.click(control::setup::Add);
+    setup.click(control::setup::AddWebsite);
     QCOMPARE(setup.env.messageTitles(), (QStringList{"No lesson to add to", "No lesson to add to"}));
     QVERIFY(setup.env.messages[0].content.startsWith("Please create or select a lesson first"));
     QCOMPARE(setup.env.messages[0].kind, platform::MessageKind::Warning);
     QCOMPARE(App().work.lesson.entries.size(), 0u);
-    QCOMPARE(setup.text("LabelTot"), QStringLiteral("(0)"));
+    QCOMPARE(setup.text(control::playlist::Total), QStringLiteral("(0)"));
 
     bool asked = false;
     WhenShown<LessonOverviewDialog>(&setup.screen, asked, [](LessonOverviewDialog* dialog) {
       QTest::keyClicks(dialog->nameEdit(), "Rivers");
       QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
     });
-    setup.click("AdvToolButton3");
+    setup.click(control::setup::NewLesson);
     QVERIFY(asked);
     QCOMPARE(setup.grid()->rowCount(), 0);
-    setup.click("AdvToolButton4");
+    setup.click(control::setup::Add);
     QCOMPARE(setup.grid()->rowCount(), 1);
-    setup.click("AdvToolButton9");
+    setup.click(control::playlist::Close);
     QCOMPARE(EntriesInFile(setup.env.readBytes(App().work.number)).size(), 1);
   }
 
@@ -821,27 +813,27 @@ class TestSetupScreen : public QObject {
   void saveAndRunAnEmptyLesson() {
     Setup setup;
     setup.showLesson(1, {"Week 1", "", 0, {"a.pdf", "b.pdf"}, {"/x/a.pdf", "/x/b.pdf"}});
-    QVERIFY(!App().opening->findChild<QPushButton*>("AdvToolButton2")->isEnabled());
+    QVERIFY(!App().opening->findChild<QPushButton*>(control::opening::Run)->isEnabled());
     for (int i = 0; i < 2; ++i) {
       setup.clickRow(1);
       setup.env.answers << platform::Answer::Yes;
-      setup.click("AdvToolButton5");
+      setup.click(control::playlist::DeleteEntry);
     }
     QCOMPARE(App().work.lesson.entries.size(), 0u);
     bool ran = false;
     int rowsShown = -1;
     WhenShown<RunScreen>(&setup.screen, ran, [&rowsShown](RunScreen* run) {
-      rowsShown = run->findChild<QTableWidget*>("Grid1")->rowCount();
-      QVERIFY(run->findChild<QTableWidget*>("Grid1")->isVisible());
-      QTest::keyClick(run->findChild<QTableWidget*>("Grid1"), Qt::Key_Space);
+      rowsShown = run->findChild<QTableWidget*>(control::playlist::Grid)->rowCount();
+      QVERIFY(run->findChild<QTableWidget*>(control::playlist::Grid)->isVisible());
+      QTest::keyClick(run->findChild<QTableWidget*>(control::playlist::Grid), Qt::Key_Space);
     });
-    setup.click("AdvToolButton11");
+    setup.click(control::setup::SaveAndRun);
     QVERIFY(ran);
     QCOMPARE(rowsShown, 0);
     QCOMPARE(setup.env.readBytes(1).size(), HeaderSize);
-    QVERIFY(App().opening->findChild<QPushButton*>("AdvToolButton2")->isEnabled());
+    QVERIFY(App().opening->findChild<QPushButton*>(control::opening::Run)->isEnabled());
     QCOMPARE(setup.env.messages.size(), 2);  // the two questions; playing an empty lesson says nothing
-    QCOMPARE(setup.text("LabelTot"), QStringLiteral("(0)"));
+    QCOMPARE(setup.text(control::playlist::Total), QStringLiteral("(0)"));
     QVERIFY(setup.screen.isVisible());
   }
 
@@ -886,18 +878,19 @@ class TestSetupScreen : public QObject {
       if (vanishes) gone << paths.last();
     }
     platform::hooks().chooseFiles = [&paths] { return paths; };
-    setup.click("AdvToolButton2");
+    setup.click(control::setup::Browse);
     QCOMPARE(setup.screen.chosenFileLine()->text(), paths.first());
-    QCOMPARE(setup.text("LabelFILE"), QFileInfo(paths.first()).fileName());
-    QVERIFY(setup.text("LabelCOPY").contains(QStringLiteral("One of %1 files chosen").arg(picked.size())));
+    QCOMPARE(setup.text(control::setup::DetailName), QFileInfo(paths.first()).fileName());
+    QVERIFY(setup.text(control::setup::DetailNotes)
+                .contains(QStringLiteral("One of %1 files chosen").arg(picked.size())));
     for (const QString& file : gone) QVERIFY(QFile::remove(file));
-    setup.click("AdvToolButton4");
+    setup.click(control::setup::Add);
 
     QCOMPARE(titlesInMemory().mid(entriesBefore), added);
     QCOMPARE(setup.grid()->rowCount(), entriesBefore + int(added.size()));
     QCOMPARE(setup.cell(entriesBefore + 1, 4), added.first());
     QCOMPARE(entryPath(entriesBefore), paths.first());
-    QVERIFY(!setup.shown("PanelFILE"));
+    QVERIFY(!setup.shown(control::playlist::FilePanel));
     QCOMPARE(setup.env.messageTitles(), QStringList{title});
     const platform::Message& summary = setup.env.messages[0];
     QCOMPARE(summary.kind,
@@ -978,9 +971,9 @@ class TestSetupScreen : public QObject {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
     QTest::addColumn<QString>("button");
-    QTest::newRow("2 to 5") << 2 << 5 << "AdvToolButton7";
-    QTest::newRow("5 to 2") << 5 << 2 << "AdvToolButton6";
-    QTest::newRow("6 to 1") << 6 << 1 << "AdvToolButton6";
+    QTest::newRow("2 to 5") << 2 << 5 << control::playlist::Down;
+    QTest::newRow("5 to 2") << 5 << 2 << control::playlist::Up;
+    QTest::newRow("6 to 1") << 6 << 1 << control::playlist::Up;
   }
   void dragRow() {
     QFETCH(int, from);
@@ -1055,7 +1048,7 @@ class TestSetupScreen : public QObject {
       QTest::mouseClick(box->okButton(), Qt::LeftButton);
       QVERIFY(!box->isVisible());
     });
-    setup.click("AdvToolButton14");
+    setup.click(control::setup::AddWebsite);
     QVERIFY(asked);
     QCOMPARE(App().work.lesson.entries.size(), 1u);
     QCOMPARE(entryPath(0), QStringLiteral("https://www.example.org/maths"));
@@ -1089,15 +1082,15 @@ class TestSetupScreen : public QObject {
     bool asked = false;
     if (how == "full file") {
       setup.browse(setup.env.makeFile("a.pdf"));
-      setup.click("AdvToolButton4");
+      setup.click(control::setup::Add);
     } else if (how == "full website") {
-      setup.click("AdvToolButton14");  // refused before the input box is shown
+      setup.click(control::setup::AddWebsite);  // refused before the input box is shown
     } else if (how == "long path") {
       const QString folder = QString(200, 'f');
       const QString path = setup.env.makeFile(folder + "/" + folder + "/" + QString(150, 'n') + ".pdf");
       QVERIFY(QFileInfo::exists(path));
       setup.browse(path);
-      setup.click("AdvToolButton4");
+      setup.click(control::setup::Add);
     } else if (how == "long path in another script") {
       // About 270 characters, over 524 bytes; each folder's name within the file system's 255 bytes.
       const QString folder = QString(120, QChar(0x0416));
@@ -1105,11 +1098,11 @@ class TestSetupScreen : public QObject {
           setup.env.makeFile(folder + "/" + folder + "/" + QString(20, QChar(0x0416)) + ".pdf");
       QVERIFY(QFileInfo::exists(path));
       setup.browse(path);
-      QVERIFY(setup.shown("PanelFILE"));  // it can be looked at, just not added
-      setup.click("AdvToolButton4");
+      QVERIFY(setup.shown(control::playlist::FilePanel));  // it can be looked at, just not added
+      setup.click(control::setup::Add);
     } else {
       answerInputBox(setup, asked, QStringLiteral("https://example.jp/") + QString(200, QChar(0x4F8B)));
-      setup.click("AdvToolButton14");
+      setup.click(control::setup::AddWebsite);
       QVERIFY(asked);
     }
     QCOMPARE(setup.env.messageTitles(), QStringList{title});
