@@ -1,6 +1,7 @@
 // The Run screen: its controls, the play position through every command, the location line,
 // the alert and the keyboard.
 #include "Colours.h"
+#include "ControlNames.h"
 #include "IniFile.h"
 #include "LessonStore.h"
 #include "RunScreen.h"
@@ -58,7 +59,7 @@ bool drawn(const QPixmap& pixmap) {
 
 void space(QWidget* screen) { QTest::keyClick(GridOf(screen), Qt::Key_Space); }
 
-QString locationLine(QWidget* screen) { return screen->findChild<QLabel*>("LabelNAME")->text(); }
+QString locationLine(QWidget* screen) { return screen->findChild<QLabel*>(control::run::Location)->text(); }
 
 QString shownIcon(QWidget* screen) {
   QStringList shown;
@@ -91,38 +92,27 @@ class TestRunScreen : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("play") << "AdvToolButton4"
-                          << "Play the next one"
+    QTest::newRow("play") << control::run::PlayNext << "Play the next one"
                           << "Play the next (ie: highlighted) file in the play-list";
-    QTest::newRow("re-play") << "AdvToolButton2"
-                             << "Re-play"
+    QTest::newRow("re-play") << control::run::Replay << "Re-play"
                              << "Re-play the last item";
-    QTest::newRow("re-start") << "AdvToolButton11"
-                              << "Re-start"
+    QTest::newRow("re-start") << control::run::Restart << "Re-start"
                               << "Re-start from the top item";
-    QTest::newRow("help") << "AdvToolButton3"
-                          << "Help"
+    QTest::newRow("help") << control::run::Help << "Help"
                           << "Help";
-    QTest::newRow("close") << "AdvToolButton9"
-                           << "Close"
+    QTest::newRow("close") << control::playlist::Close << "Close"
                            << "Close this screen";
-    QTest::newRow("delete") << "AdvToolButton5"
-                            << "Delete"
+    QTest::newRow("delete") << control::playlist::DeleteEntry << "Delete"
                             << "Delete this item";
-    QTest::newRow("up") << "AdvToolButton6"
-                        << "Up"
+    QTest::newRow("up") << control::playlist::Up << "Up"
                         << "Move item higher in list";
-    QTest::newRow("down") << "AdvToolButton7"
-                          << "Down"
+    QTest::newRow("down") << control::playlist::Down << "Down"
                           << "Move item lower in list";
-    QTest::newRow("verify") << "AdvToolButton8"
-                            << "Verify"
+    QTest::newRow("verify") << control::playlist::Verify << "Verify"
                             << "Check that all the files still exist";
-    QTest::newRow("select") << "AdvToolButton13"
-                            << "Select"
+    QTest::newRow("select") << control::playlist::SelectLesson << "Select"
                             << "Select a lesson from your library";
-    QTest::newRow("rename") << "AdvToolButton1"
-                            << "Rename lesson"
+    QTest::newRow("rename") << control::playlist::Rename << "Rename lesson"
                             << "Rename this Lesson";
   }
   void controls() {
@@ -149,14 +139,16 @@ class TestRunScreen : public QObject {
     const QStringList texts = {
         "Lesson:", "You can change the lesson by clicking 'Select' and selecting a different one.",
         "Play-List: File-names loaded for this Lesson:", "Run", "Orvane"};
-    for (const char* name : {"Label7", "Label1", "Label15", "Label2", "Label17"}) {
+    for (const char* name :
+         {control::run::LessonCaption, control::run::SelectHint, control::playlist::Heading,
+          control::title::ScreenName, control::title::ProgramName}) {
       auto* label = run.screen.findChild<QLabel*>(name);
       QVERIFY2(label, name);
       QVERIFY(texts.contains(label->text()));
       QVERIFY(run.screen.rect().contains(label->geometry()));
     }
-    QCOMPARE(run.screen.findChild<QLabel*>("LabelTot")->text(), QStringLiteral("(2)"));
-    QVERIFY(drawn(run.screen.findChild<QLabel*>("Image1")->pixmap()));
+    QCOMPARE(run.screen.findChild<QLabel*>(control::playlist::Total)->text(), QStringLiteral("(2)"));
+    QVERIFY(drawn(run.screen.findChild<QLabel*>(control::title::Picture)->pixmap()));
     // Each kind icon is drawn once it is shown.
     const char* icons[] = {"ImageGeneral", "ImageAcrobat", "ImageExcel", "ImageWord",
                            "ImagePower",   "ImageHTML",    "ImageVideo", "ImageAudio"};
@@ -176,9 +168,9 @@ class TestRunScreen : public QObject {
     QCOMPARE(grid->palette().color(QPalette::Inactive, QPalette::Highlight), QColor(0xD9, 0xFF, 0xD9));
     QCOMPARE(grid->palette().color(QPalette::Active, QPalette::HighlightedText), QColor(Qt::blue));
     // The kind icons sit 45 pixels right of and 3 below the picture panel's corner.
-    const QWidget* panel = run.screen.findChild<QWidget*>("PanelFILE");
+    const QWidget* panel = run.screen.findChild<QWidget*>(control::playlist::FilePanel);
     QCOMPARE(run.screen.findChild<QLabel*>("ImageAcrobat")->pos(), panel->pos() + QPoint(45, 3));
-    QCOMPARE(run.screen.findChild<QLabel*>("AdvOfficeImage1")->size(), QSize(198, 146));
+    QCOMPARE(run.screen.findChild<QLabel*>(control::playlist::Picture)->size(), QSize(198, 146));
   }
 
   // Three files: three presses open them in order, the fourth says the lesson has ended.
@@ -213,11 +205,11 @@ class TestRunScreen : public QObject {
     QTest::addColumn<int>("opens");
     QTest::addColumn<int>("nextRow");
     QTest::addColumn<int>("highlight");
-    QTest::newRow("re-play before anything was played") << 0 << "AdvToolButton2" << 1 << 2 << 2;
-    QTest::newRow("re-play in the middle") << 2 << "AdvToolButton2" << 2 << 3 << 3;
-    QTest::newRow("re-play after the end") << 3 << "AdvToolButton2" << 3 << 4 << 3;
-    QTest::newRow("re-start in the middle") << 2 << "AdvToolButton11" << 1 << 2 << 2;
-    QTest::newRow("re-start after the end") << 3 << "AdvToolButton11" << 1 << 2 << 2;
+    QTest::newRow("re-play before anything was played") << 0 << control::run::Replay << 1 << 2 << 2;
+    QTest::newRow("re-play in the middle") << 2 << control::run::Replay << 2 << 3 << 3;
+    QTest::newRow("re-play after the end") << 3 << control::run::Replay << 3 << 4 << 3;
+    QTest::newRow("re-start in the middle") << 2 << control::run::Restart << 1 << 2 << 2;
+    QTest::newRow("re-start after the end") << 3 << control::run::Restart << 1 << 2 << 2;
   }
   void replayAndRestart() {
     QFETCH(int, playsFirst);
@@ -226,7 +218,7 @@ class TestRunScreen : public QObject {
     QFETCH(int, nextRow);
     QFETCH(int, highlight);
     Running run({"one.pdf", "two.pdf", "three.pdf"});
-    for (int i = 0; i < playsFirst; ++i) Click(&run.screen, "AdvToolButton4");
+    for (int i = 0; i < playsFirst; ++i) Click(&run.screen, control::run::PlayNext);
     run.env.started.clear();
     Click(&run.screen, qPrintable(command));
     QCOMPARE(run.env.started, QStringList{run.paths[opens - 1]});
@@ -241,7 +233,7 @@ class TestRunScreen : public QObject {
     QCOMPARE(run.screen.selectedRow(), 5);
     QCOMPARE(run.screen.nextRow(), 5);
     QCOMPARE(locationLine(&run.screen), QStringLiteral("File location = ") + run.paths[4]);
-    Click(&run.screen, "AdvToolButton4");
+    Click(&run.screen, control::run::PlayNext);
     QCOMPARE(run.env.started, QStringList{run.paths[4]});
     QCOMPARE(Highlighted(&run.screen), 6);
     QCOMPARE(run.screen.nextRow(), 6);
@@ -292,12 +284,12 @@ class TestRunScreen : public QObject {
   void emptyLessonDoesNothing() {
     Running run({});
     QCOMPARE(Highlighted(&run.screen), 0);
-    QCOMPARE(run.screen.findChild<QLabel*>("LabelTot")->text(), QStringLiteral("(0)"));
+    QCOMPARE(run.screen.findChild<QLabel*>(control::playlist::Total)->text(), QStringLiteral("(0)"));
     QVERIFY(GridOf(&run.screen)->isVisible());
     space(&run.screen);
-    for (const char* command : {"AdvToolButton4", "AdvToolButton2", "AdvToolButton11"})
+    for (const char* command : {control::run::PlayNext, control::run::Replay, control::run::Restart})
       Click(&run.screen, command);
-    QTest::mouseClick(run.screen.findChild<QLabel*>("LabelNAME"), Qt::LeftButton);
+    QTest::mouseClick(run.screen.findChild<QLabel*>(control::run::Location), Qt::LeftButton);
     QCOMPARE(run.env.messages.size(), 0);
     QVERIFY(run.env.started.isEmpty());
     QVERIFY(run.env.opened.isEmpty());
@@ -316,10 +308,10 @@ class TestRunScreen : public QObject {
     screen.show();
     QCOMPARE(App().work.number, 0);
     QVERIFY(!GridOf(&screen)->isVisible());
-    QCOMPARE(screen.findChild<QLabel*>("HTMLName")->text(), QStringLiteral(" "));
+    QCOMPARE(screen.findChild<QLabel*>(control::playlist::Banner)->text(), QStringLiteral(" "));
     space(&screen);
     QTest::keyClick(&screen, Qt::Key_Space);
-    for (const char* command : {"AdvToolButton4", "AdvToolButton2", "AdvToolButton11"})
+    for (const char* command : {control::run::PlayNext, control::run::Replay, control::run::Restart})
       Click(&screen, command);
     QCOMPARE(env.messages.size(), 0);
     QVERIFY(env.started.isEmpty());
@@ -341,7 +333,7 @@ class TestRunScreen : public QObject {
     ClickRow(&run.screen, row);
     const int alerts = run.env.alerts;
     run.env.answers << platform::Answer::Yes;
-    Click(&run.screen, "AdvToolButton5");
+    Click(&run.screen, control::playlist::DeleteEntry);
     QCOMPARE(run.env.messageTitles(), QStringList{"Delete Item ?"});
     QCOMPARE(GridOf(&run.screen)->rowCount(), 4);
     QCOMPARE(Highlighted(&run.screen), highlightAfter);
@@ -350,7 +342,7 @@ class TestRunScreen : public QObject {
     // The confirmation's own alert, then one for the entry now highlighted.
     QCOMPARE(run.env.alerts, alerts + 2);
     QCOMPARE(locationLine(&run.screen), QStringLiteral("File location = ") + run.paths[playsEntry - 1]);
-    Click(&run.screen, "AdvToolButton4");
+    Click(&run.screen, control::run::PlayNext);
     QCOMPARE(run.env.started, QStringList{run.paths[playsEntry - 1]});
   }
 
@@ -360,7 +352,7 @@ class TestRunScreen : public QObject {
     Running run(numbered(3));
     run.env.writeLesson(1, lessonOf(run.env, numbered(4)));
     const QByteArray theirs = run.env.readBytes(1);
-    Click(&run.screen, "AdvToolButton9");
+    Click(&run.screen, control::playlist::Close);
     QVERIFY(run.env.messages.isEmpty());
     QCOMPARE(run.env.readBytes(1), theirs);
     QVERIFY(!QFileInfo::exists(run.env.lessonPath(2)));
@@ -369,10 +361,10 @@ class TestRunScreen : public QObject {
   void deleteTheOnlyEntry() {
     Running run({"only.pdf"});
     run.env.answers << platform::Answer::Yes;
-    Click(&run.screen, "AdvToolButton5");
+    Click(&run.screen, control::playlist::DeleteEntry);
     QCOMPARE(GridOf(&run.screen)->rowCount(), 0);
     QCOMPARE(locationLine(&run.screen), QStringLiteral(" "));
-    Click(&run.screen, "AdvToolButton4");
+    Click(&run.screen, control::run::PlayNext);
     QVERIFY(run.env.started.isEmpty());
     QCOMPARE(run.env.messages.size(), 1);
   }
@@ -381,8 +373,8 @@ class TestRunScreen : public QObject {
     QTest::addColumn<QString>("command");
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("movedTo");
-    QTest::newRow("up") << "AdvToolButton6" << 3 << 2;
-    QTest::newRow("down") << "AdvToolButton7" << 3 << 4;
+    QTest::newRow("up") << control::playlist::Up << 3 << 2;
+    QTest::newRow("down") << control::playlist::Down << 3 << 4;
   }
   void upAndDownMoveTheHighlightedEntry() {
     QFETCH(QString, command);
@@ -397,7 +389,7 @@ class TestRunScreen : public QObject {
     QCOMPARE(run.screen.nextRow(), movedTo);
     QCOMPARE(run.env.alerts, alerts + 1);
     QCOMPARE(GridOf(&run.screen)->item(movedTo - 1, 4)->text(), QStringLiteral("item%1.pdf").arg(row));
-    Click(&run.screen, "AdvToolButton4");
+    Click(&run.screen, control::run::PlayNext);
     QCOMPARE(run.env.started, QStringList{run.paths[row - 1]});
   }
 
@@ -453,7 +445,7 @@ class TestRunScreen : public QObject {
     QCOMPARE(env.opened, QStringList{address});
     QVERIFY(env.started.isEmpty());
     QCOMPARE(env.messages.size(), 0);
-    Click(&screen, "AdvToolButton8");
+    Click(&screen, control::playlist::Verify);
     QCOMPARE(env.messageTitles(), QStringList{"Verification Successful"});
     QCOMPARE(GridOf(&screen)->item(0, 1)->text(), QStringLiteral("1"));
   }
@@ -472,10 +464,11 @@ class TestRunScreen : public QObject {
     QCOMPARE(Highlighted(&run.screen), 2);
     QCOMPARE(run.screen.nextRow(), 2);
 
-    ButtonOf(&run.screen, "AdvToolButton1")->setFocus();
+    ButtonOf(&run.screen, control::playlist::Rename)->setFocus();
     grid->setCurrentCell(-1, -1);
     QCOMPARE(Highlighted(&run.screen), 0);
-    QTest::keyClick(ButtonOf(&run.screen, "AdvToolButton1"), Qt::Key_Tab);  // Rename lesson, then the list
+    QTest::keyClick(ButtonOf(&run.screen, control::playlist::Rename),
+                    Qt::Key_Tab);  // Rename lesson, then the list
     QTRY_VERIFY(grid->hasFocus());
     QCOMPARE(Highlighted(&run.screen), 2);
     QCOMPARE(run.screen.nextRow(), 2);
@@ -496,11 +489,11 @@ class TestRunScreen : public QObject {
     App().work.number = 1;
     RunScreen screen(nullptr, App().work);
     screen.show();
-    auto* panel = screen.findChild<QWidget*>("PanelFILE");
+    auto* panel = screen.findChild<QWidget*>(control::playlist::FilePanel);
     QVERIFY(panel->isVisible());
     QCOMPARE(shownIcon(&screen), QString());
     QCOMPARE(screen.Preview.PreviewedPath, picture);
-    QCOMPARE(screen.findChild<QLabel*>("AdvOfficeImage1")->pixmap().size(), QSize(198, 132));
+    QCOMPARE(screen.findChild<QLabel*>(control::playlist::Picture)->pixmap().size(), QSize(198, 132));
     QTest::keyClick(GridOf(&screen), Qt::Key_Down);
     QVERIFY(!panel->isVisible());
     QCOMPARE(shownIcon(&screen), QStringLiteral("ImageWord"));
@@ -509,7 +502,7 @@ class TestRunScreen : public QObject {
   void fileLocationMessage() {
     Running run({"one.pdf", "two.pptx"});
     ClickRow(&run.screen, 2);
-    QTest::mouseClick(run.screen.findChild<QLabel*>("LabelNAME"), Qt::LeftButton);
+    QTest::mouseClick(run.screen.findChild<QLabel*>(control::run::Location), Qt::LeftButton);
     QCOMPARE(run.env.messageTitles(), QStringList{"File Location"});
     QCOMPARE(run.env.messages[0].content,
              QStringLiteral("This file is located here:\n\n") + run.paths[1] + "\n\nFile Type: PowerPoint");
@@ -538,24 +531,26 @@ class TestRunScreen : public QObject {
     QTest::addColumn<int>("highlightAfter");
     const int space = Qt::Key_Space, pageDown = Qt::Key_PageDown, pageUp = Qt::Key_PageUp,
               right = Qt::Key_Right, left = Qt::Key_Left, down = Qt::Key_Down;
-    QTest::newRow("Page Down plays next") << "Grid1" << QList<int>{pageDown} << QList<int>{1} << 2;
-    QTest::newRow("Right plays next") << "Grid1" << QList<int>{right, right} << QList<int>{1, 2} << 3;
+    QTest::newRow("Page Down plays next")
+        << control::playlist::Grid << QList<int>{pageDown} << QList<int>{1} << 2;
+    QTest::newRow("Right plays next")
+        << control::playlist::Grid << QList<int>{right, right} << QList<int>{1, 2} << 3;
     QTest::newRow("back three times after entry 5")
-        << "Grid1" << QList<int>{space, space, space, space, space, pageUp, pageUp, left}
+        << control::playlist::Grid << QList<int>{space, space, space, space, space, pageUp, pageUp, left}
         << QList<int>{1, 2, 3, 4, 5, 4, 3, 2} << 3;
     QTest::newRow("back before anything was played plays the first")
-        << "Grid1" << QList<int>{left} << QList<int>{1} << 2;
+        << control::playlist::Grid << QList<int>{left} << QList<int>{1} << 2;
     QTest::newRow("back from the second plays the first")
-        << "Grid1" << QList<int>{space, pageUp} << QList<int>{1, 1} << 2;
+        << control::playlist::Grid << QList<int>{space, pageUp} << QList<int>{1, 1} << 2;
     QTest::newRow("back after the end plays the one before the last")
-        << "Grid1" << QList<int>{space, space, space, space, space, space, pageUp}
+        << control::playlist::Grid << QList<int>{space, space, space, space, space, space, pageUp}
         << QList<int>{1, 2, 3, 4, 5, 6, 5} << 6;
     QTest::newRow("Down only moves the highlight")
-        << "Grid1" << QList<int>{down, space} << QList<int>{2} << 3;
+        << control::playlist::Grid << QList<int>{down, space} << QList<int>{2} << 3;
     QTest::newRow("Space on a focused Re-play button plays next, not again")
-        << "AdvToolButton2" << QList<int>{space, space} << QList<int>{1, 2} << 3;
+        << control::run::Replay << QList<int>{space, space} << QList<int>{1, 2} << 3;
     QTest::newRow("Page Down on a focused Re-start button")
-        << "AdvToolButton11" << QList<int>{space, pageDown} << QList<int>{1, 2} << 3;
+        << control::run::Restart << QList<int>{space, pageDown} << QList<int>{1, 2} << 3;
   }
   void clickerKeys() {
     QFETCH(QString, focus);
@@ -577,26 +572,26 @@ class TestRunScreen : public QObject {
   // comes next, and closes with the screen.
   void lessonStrip() {
     Running run({"one.pdf", "two.pdf", "www.example.org/three"});
-    auto* strip = run.screen.findChild<QWidget*>("LessonStrip");
+    auto* strip = run.screen.findChild<QWidget*>(control::strip::Window);
     QVERIFY(strip);
     QVERIFY(!strip->isVisible());
-    Click(&run.screen, "StripButton");
+    Click(&run.screen, control::run::Strip);
     QVERIFY(strip->isVisible());
     QVERIFY(strip->windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(strip->windowFlags() & Qt::WindowDoesNotAcceptFocus);
-    const auto next = [&] { return strip->findChild<QLabel*>("LabelNext")->text(); };
-    QCOMPARE(strip->findChild<QLabel*>("LabelLesson")->text(), QStringLiteral("Week 1"));
+    const auto next = [&] { return strip->findChild<QLabel*>(control::strip::Next)->text(); };
+    QCOMPARE(strip->findChild<QLabel*>(control::strip::LessonName)->text(), QStringLiteral("Week 1"));
     QCOMPARE(next(), QStringLiteral("Next: one.pdf"));
-    Click(strip, "NextButton");
-    Click(strip, "NextButton");
+    Click(strip, control::strip::PlayNext);
+    Click(strip, control::strip::PlayNext);
     QCOMPARE(next(), QStringLiteral("Next: www.example.org/three"));
-    Click(strip, "BackButton");
+    Click(strip, control::strip::Back);
     QCOMPARE(run.env.started, (QStringList{run.paths[0], run.paths[1], run.paths[0]}));
-    Click(strip, "NextButton");
-    Click(strip, "NextButton");
+    Click(strip, control::strip::PlayNext);
+    Click(strip, control::strip::PlayNext);
     QCOMPARE(run.env.opened, QStringList{"www.example.org/three"});
     QCOMPARE(next(), QStringLiteral("End of the lesson"));
-    for (const char* name : {"NextButton", "BackButton", "ShowButton"})
+    for (const char* name : {control::strip::PlayNext, control::strip::Back, control::strip::ShowOrvane})
       QCOMPARE(ButtonOf(strip, name)->focusPolicy(), Qt::NoFocus);
     run.screen.done(1);
     QVERIFY(!strip->isVisible());
@@ -618,8 +613,8 @@ class TestRunScreen : public QObject {
       QVERIFY(settings.open(QIODevice::WriteOnly));
       settings.write(QStringLiteral("[Strip]\nLeft=%1\nTop=%2\n").arg(stored.x()).arg(stored.y()).toLatin1());
     }
-    Click(&run.screen, "StripButton");
-    auto* strip = run.screen.findChild<QWidget*>("LessonStrip");
+    Click(&run.screen, control::run::Strip);
+    auto* strip = run.screen.findChild<QWidget*>(control::strip::Window);
     QCOMPARE(strip->pos() == stored, keptThere);
     QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(strip->geometry()));
 
@@ -638,7 +633,7 @@ class TestRunScreen : public QObject {
 
   void helpAtContext300() {
     Running run({"one.pdf"});
-    Click(&run.screen, "AdvToolButton3");
+    Click(&run.screen, control::run::Help);
     QCOMPARE(run.env.helpContexts, QList<int>{300});
   }
 
@@ -660,7 +655,7 @@ class TestRunScreen : public QObject {
     App().work.number = 1;
     RunScreen screen(nullptr, App().work);
     screen.show();
-    auto* line = screen.findChild<QLabel*>("LabelNAME");
+    auto* line = screen.findChild<QLabel*>(control::run::Location);
     QCOMPARE(line->text(), "File location = " + path);
     const QRect place = line->geometry();
     QToolTip::hideText();
