@@ -2,6 +2,7 @@
 // library's keys, and the names a screen reader gives the controls.
 #include "AboutBox.h"
 #include "CheckReport.h"
+#include "ControlNames.h"
 #include "InputBox.h"
 #include "LessonOverviewDialog.h"
 #include "LessonText.h"
@@ -110,34 +111,44 @@ class TestKeyboard : public QObject {
     QTest::addColumn<QStringList>("order");
     // The links text holds two links: Tab stops on it twice.
     QTest::newRow("opening") << "opening"
-                             << QStringList{"AdvToolButton1",  "AdvToolButton2",  "UnpackButton",
-                                            "HTMLStaticText4", "HTMLStaticText4", "Label2",
-                                            "Label3",          "LanguageLabel",   "AdvToolButton3",
-                                            "AdvToolButton9"};
-    QTest::newRow("setup") << "setup" << QStringList{"AdvToolButton13", "AdvToolButton3",  "AdvToolButton12",
-                                                     "AdvToolButton1",  "AdvToolButton2",  "AdvToolButton4",
-                                                     "AdvToolButton14", "Grid1",           "AdvToolButton6",
-                                                     "AdvToolButton7",  "AdvToolButton5",  "AdvToolButton8",
-                                                     "AdvToolButton11", "AdvToolButton10", "AdvToolButton9",
-                                                     "PackButton"};
-    QTest::newRow("run") << "run"
-                         << QStringList{
-                                "Grid1",          "AdvToolButton6",  "AdvToolButton7",      "AdvToolButton5",
-                                "AdvToolButton8", "BlackOutButton",  "ClassroomKeysButton", "LabelNAME",
-                                "AdvToolButton4", "AdvToolButton2",  "AdvToolButton11",     "StripButton",
-                                "RemoteButton",   "ShowOnCombo",     "ShowAsCombo",         "AdvToolButton3",
-                                "AdvToolButton9", "AdvToolButton13", "AdvToolButton1"};
+                             << QStringList{control::opening::Preload,  control::opening::Run,
+                                            control::opening::Unpack,   control::opening::Links,
+                                            control::opening::Links,    control::opening::About,
+                                            control::opening::Feedback, control::opening::Language,
+                                            control::opening::Help,     control::opening::Exit};
+    QTest::newRow("setup") << "setup"
+                           << QStringList{control::playlist::SelectLesson, control::setup::NewLesson,
+                                          control::setup::DeleteLesson,    control::playlist::Rename,
+                                          control::setup::Browse,          control::setup::Add,
+                                          control::setup::AddWebsite,      control::playlist::Grid,
+                                          control::playlist::Up,           control::playlist::Down,
+                                          control::playlist::DeleteEntry,  control::playlist::Verify,
+                                          control::setup::SaveAndRun,      control::setup::Help,
+                                          control::playlist::Close,        control::setup::Pack};
+    QTest::newRow("run") << "run" << QStringList{control::playlist::Grid,     control::playlist::Up,
+                                                 control::playlist::Down,     control::playlist::DeleteEntry,
+                                                 control::playlist::Verify,   control::run::BlackOut,
+                                                 control::run::ClassroomKeys, control::run::Location,
+                                                 control::run::PlayNext,      control::run::Replay,
+                                                 control::run::Restart,       control::run::Strip,
+                                                 control::run::Remote,        control::run::ShowOn,
+                                                 control::run::ShowAs,        control::run::Help,
+                                                 control::playlist::Close,    control::playlist::SelectLesson,
+                                                 control::playlist::Rename};
     QTest::newRow("library") << "library"
-                             << QStringList{"Grid1",          "AdvToolButton1",      "AdvToolButton2",
-                                            "CheckAllButton", "UnpackLibraryButton", "AdvToolButton11"};
+                             << QStringList{control::library::Grid,     control::library::OpenAll,
+                                            control::library::CloseAll, control::library::CheckAll,
+                                            control::library::Unpack,   control::library::Close};
     QTest::newRow("overview") << "overview"
-                              << QStringList{"MaskEdit1", "ComboCat", "HTMLCombo1", "AdvToolButton2",
-                                             "AdvToolButton11"};
+                              << QStringList{control::overview::Name, control::overview::Category,
+                                             control::overview::Colour, control::overview::Ok,
+                                             control::overview::Cancel};
     QTest::newRow("input box") << "input box"
-                               << QStringList{"MaskEdit1", "AdvToolButton2", "AdvToolButton11"};
+                               << QStringList{control::input::Answer, control::input::Ok,
+                                              control::input::Cancel};
     QTest::newRow("about") << "about"
-                           << QStringList{"AdvToolButton3", "HTMLStaticText4", "HTMLStaticText1",
-                                          "LessonFolderText"};
+                           << QStringList{control::about::Ok, control::about::WebLink,
+                                          control::about::MoreSoftwareLink, control::about::LessonFolder};
   }
   void tabOrder() {
     QFETCH(QString, screen);
@@ -167,39 +178,33 @@ class TestKeyboard : public QObject {
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("outcome");
-    QTest::newRow("opening Help, Enter") << "opening"
-                                         << "AdvToolButton3" << int(Qt::Key_Return) << "opened help";
-    QTest::newRow("opening Help, Space") << "opening"
-                                         << "AdvToolButton3" << int(Qt::Key_Space) << "opened help";
-    QTest::newRow("opening About, Enter") << "opening"
-                                          << "Label2" << int(Qt::Key_Return) << "About Orvane ...";
-    QTest::newRow("opening feedback, Enter") << "opening"
-                                             << "Label3" << int(Qt::Key_Return) << "Your Feedback";
-    QTest::newRow("opening first link, Enter")
-        << "opening"
-        << "HTMLStaticText4" << int(Qt::Key_Return) << "opened https://www.example.org/orvane";
-    QTest::newRow("setup Help, Enter") << "setup"
-                                       << "AdvToolButton10" << int(Qt::Key_Return) << "help 100";
-    QTest::newRow("setup Help, Space") << "setup"
-                                       << "AdvToolButton10" << int(Qt::Key_Space) << "help 100";
+    QTest::newRow("opening Help, Enter")
+        << "opening" << control::opening::Help << int(Qt::Key_Return) << "opened help";
+    QTest::newRow("opening Help, Space")
+        << "opening" << control::opening::Help << int(Qt::Key_Space) << "opened help";
+    QTest::newRow("opening About, Enter")
+        << "opening" << control::opening::About << int(Qt::Key_Return) << "About Orvane ...";
+    QTest::newRow("opening feedback, Enter")
+        << "opening" << control::opening::Feedback << int(Qt::Key_Return) << "Your Feedback";
+    QTest::newRow("opening first link, Enter") << "opening" << control::opening::Links << int(Qt::Key_Return)
+                                               << "opened https://www.example.org/orvane";
+    QTest::newRow("setup Help, Enter")
+        << "setup" << control::setup::Help << int(Qt::Key_Return) << "help 100";
+    QTest::newRow("setup Help, Space") << "setup" << control::setup::Help << int(Qt::Key_Space) << "help 100";
     QTest::newRow("setup Verify, Enter")
-        << "setup"
-        << "AdvToolButton8" << int(Qt::Key_Return) << "Verification Successful";
-    QTest::newRow("run Help, Enter") << "run"
-                                     << "AdvToolButton3" << int(Qt::Key_Return) << "help 300";
+        << "setup" << control::playlist::Verify << int(Qt::Key_Return) << "Verification Successful";
+    QTest::newRow("run Help, Enter") << "run" << control::run::Help << int(Qt::Key_Return) << "help 300";
     QTest::newRow("run Verify, Enter")
-        << "run"
-        << "AdvToolButton8" << int(Qt::Key_Return) << "Verification Successful";
-    QTest::newRow("run location, Enter") << "run"
-                                         << "LabelNAME" << int(Qt::Key_Return) << "File Location";
-    QTest::newRow("library Close, Enter") << "library"
-                                          << "AdvToolButton11" << int(Qt::Key_Return) << "closed 2";
-    QTest::newRow("overview Cancel, Enter") << "overview"
-                                            << "AdvToolButton11" << int(Qt::Key_Return) << "closed 2";
-    QTest::newRow("input box Cancel, Enter") << "input box"
-                                             << "AdvToolButton11" << int(Qt::Key_Return) << "closed 2";
-    QTest::newRow("about OK, Enter") << "about"
-                                     << "AdvToolButton3" << int(Qt::Key_Return) << "closed 1";
+        << "run" << control::playlist::Verify << int(Qt::Key_Return) << "Verification Successful";
+    QTest::newRow("run location, Enter")
+        << "run" << control::run::Location << int(Qt::Key_Return) << "File Location";
+    QTest::newRow("library Close, Enter")
+        << "library" << control::library::Close << int(Qt::Key_Return) << "closed 2";
+    QTest::newRow("overview Cancel, Enter")
+        << "overview" << control::overview::Cancel << int(Qt::Key_Return) << "closed 2";
+    QTest::newRow("input box Cancel, Enter")
+        << "input box" << control::input::Cancel << int(Qt::Key_Return) << "closed 2";
+    QTest::newRow("about OK, Enter") << "about" << control::about::Ok << int(Qt::Key_Return) << "closed 1";
   }
   void focusedControlActs() {
     QFETCH(QString, screen);
@@ -208,7 +213,7 @@ class TestKeyboard : public QObject {
     QFETCH(QString, outcome);
     Screen open(screen);
     bool aboutShown = false;
-    if (control == "Label2")
+    if (control == control::opening::About)
       WhenShown<AboutBox>(open.window, aboutShown, [](AboutBox* about) { about->close(); });
     auto* dialog = qobject_cast<QDialog*>(open.window);
     QVERIFY(dialog);
@@ -218,7 +223,7 @@ class TestKeyboard : public QObject {
     QCOMPARE(open.focused(), control);
     open.press(Qt::Key(key));
     QString happened;
-    if (control == "Label2") {
+    if (control == control::opening::About) {
       QTRY_VERIFY(aboutShown);
       happened = QStringLiteral("About Orvane ...");
     } else if (!open.env.helpContexts.isEmpty()) {
@@ -237,35 +242,32 @@ class TestKeyboard : public QObject {
   void clickGivesACommandNoFocus_data() {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("button");
-    QTest::newRow("run Verify") << "run"
-                                << "AdvToolButton8";
-    QTest::newRow("run Play") << "run"
-                              << "AdvToolButton4";
-    QTest::newRow("setup Verify") << "setup"
-                                  << "AdvToolButton8";
+    QTest::newRow("run Verify") << "run" << control::playlist::Verify;
+    QTest::newRow("run Play") << "run" << control::run::PlayNext;
+    QTest::newRow("setup Verify") << "setup" << control::playlist::Verify;
   }
   void clickGivesACommandNoFocus() {
     QFETCH(QString, screen);
     QFETCH(QString, button);
     Screen open(screen);
-    open.control("Grid1")->setFocus();
+    open.control(control::playlist::Grid)->setFocus();
     QTest::mouseClick(open.control(button), Qt::LeftButton);
-    QCOMPARE(open.focused(), QStringLiteral("Grid1"));
+    QCOMPARE(open.focused(), QLatin1String(control::playlist::Grid));
   }
 
   // A command pressed from the keyboard keeps the focus, so that Enter presses it again.
   void pressedCommandKeepsTheFocus() {
     Screen open("run");
     QCOMPARE(GridOf(open.window)->currentRow(), 0);
-    open.control("AdvToolButton7")->setFocus(Qt::TabFocusReason);
+    open.control(control::playlist::Down)->setFocus(Qt::TabFocusReason);
     open.press(Qt::Key_Return);
-    QCOMPARE(open.focused(), QStringLiteral("AdvToolButton7"));
+    QCOMPARE(open.focused(), QLatin1String(control::playlist::Down));
     QCOMPARE(App().work.lesson.entries[1].path, QStringLiteral("www.example.org/a"));
     open.press(Qt::Key_Return);  // already last: nothing moves
-    open.control("AdvToolButton6")->setFocus(Qt::TabFocusReason);
+    open.control(control::playlist::Up)->setFocus(Qt::TabFocusReason);
     open.press(Qt::Key_Return);
     QCOMPARE(App().work.lesson.entries[0].path, QStringLiteral("www.example.org/a"));
-    QCOMPARE(open.focused(), QStringLiteral("AdvToolButton6"));
+    QCOMPARE(open.focused(), QLatin1String(control::playlist::Up));
   }
 
   // On the Setup screen a row chosen with the arrow keys is highlighted as a clicked one is.
@@ -422,33 +424,18 @@ class TestKeyboard : public QObject {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
-    QTest::newRow("two-line caption") << "opening"
-                                      << "AdvToolButton1"
-                                      << "Pre-load / Create a lesson sequence";
-    QTest::newRow("picture") << "opening"
-                             << "Image1"
-                             << "A lesson on the projector screen";
-    QTest::newRow("ampersand") << "setup"
-                               << "AdvToolButton11"
-                               << "Save & Run";
-    QTest::newRow("website") << "setup"
-                             << "AdvToolButton14"
-                             << "or add a website";
-    QTest::newRow("play-list") << "run"
-                               << "Grid1"
-                               << "Play-list";
+    QTest::newRow("two-line caption")
+        << "opening" << control::opening::Preload << "Pre-load / Create a lesson sequence";
+    QTest::newRow("picture") << "opening" << control::opening::Picture << "A lesson on the projector screen";
+    QTest::newRow("ampersand") << "setup" << control::setup::SaveAndRun << "Save & Run";
+    QTest::newRow("website") << "setup" << control::setup::AddWebsite << "or add a website";
+    QTest::newRow("play-list") << "run" << control::playlist::Grid << "Play-list";
     QTest::newRow("kind icon") << "run"
                                << "ImageHTML"
                                << "Web page";
-    QTest::newRow("lessons") << "library"
-                             << "Grid1"
-                             << "Lessons by category";
-    QTest::newRow("name field") << "overview"
-                                << "MaskEdit1"
-                                << "Lesson name";
-    QTest::newRow("answer field") << "input box"
-                                  << "MaskEdit1"
-                                  << "Website URL:";
+    QTest::newRow("lessons") << "library" << control::library::Grid << "Lessons by category";
+    QTest::newRow("name field") << "overview" << control::overview::Name << "Lesson name";
+    QTest::newRow("answer field") << "input box" << control::input::Answer << "Website URL:";
   }
   void namesSayWhatIsShown() {
     QFETCH(QString, screen);
