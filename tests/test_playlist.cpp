@@ -86,7 +86,7 @@ class PaintRecorder : public QObject {
   QRegion& painted_;
 };
 
-QString banner(QWidget* screen) { return screen->findChild<QLabel*>("HTMLName")->text(); }
+QString banner(QWidget* screen) { return screen->findChild<QLabel*>(control::playlist::Banner)->text(); }
 
 LessonContent lettersLesson(TestEnvironment& env, int count, const QString& name = "Letters") {
   LessonContent lesson{name, "", 0, {}, {}};
@@ -132,13 +132,13 @@ class TestPlayList : public QObject {
              QStringLiteral("Week1.pptx,100% sure.txt,caf\u00e9.docx,http://www.example.org/x"));
     QCOMPARE(column(&screen, 5), QStringLiteral("PowerPoint,Text,Word,Web"));
     QCOMPARE(column(&screen, 0), QStringLiteral(",,,"));
-    QCOMPARE(screen.findChild<QLabel*>("LabelTot")->text(), QStringLiteral("(4)"));
+    QCOMPARE(screen.findChild<QLabel*>(control::playlist::Total)->text(), QStringLiteral("(4)"));
     // Nothing is highlighted on a screen that does not play.
     QCOMPARE(screen.selectedRow(), -1);
     QCOMPARE(grid->selectionModel()->selectedRows().size(), 0);
     screen.showScreenHelp();
     QCOMPARE(env.helpContexts, QList<int>{100});
-    QCOMPARE(screen.findChild<QPushButton*>("AdvToolButton1")->toolTip(),
+    QCOMPARE(screen.findChild<QPushButton*>(control::playlist::Rename)->toolTip(),
              QStringLiteral("Rename this Lesson, etc"));
   }
 
@@ -183,16 +183,18 @@ class TestPlayList : public QObject {
     QTest::addColumn<QString>("order");
     QTest::addColumn<int>("selectedAfter");
     QTest::addColumn<int>("questions");  // "Delete Item ?" asked, and answered Yes
-    QTest::newRow("up on row 3 of 5") << "AdvToolButton6" << 5 << 3 << "a,c,b,d,e" << 2 << 0;
-    QTest::newRow("down on row 3 of 5") << "AdvToolButton7" << 5 << 3 << "a,b,d,c,e" << 4 << 0;
-    QTest::newRow("up on the first row") << "AdvToolButton6" << 5 << 1 << "a,b,c,d,e" << 1 << 0;
-    QTest::newRow("down on the last row") << "AdvToolButton7" << 5 << 5 << "a,b,c,d,e" << 5 << 0;
-    QTest::newRow("up with nothing selected") << "AdvToolButton6" << 5 << 0 << "a,b,c,d,e" << -1 << 0;
-    QTest::newRow("down with nothing selected") << "AdvToolButton7" << 5 << 0 << "a,b,c,d,e" << -1 << 0;
-    QTest::newRow("delete with nothing selected") << "AdvToolButton5" << 5 << 0 << "a,b,c,d,e" << -1 << 0;
-    QTest::newRow("delete row 2 of 3") << "AdvToolButton5" << 3 << 2 << "a,c" << 2 << 1;
-    QTest::newRow("delete the last row") << "AdvToolButton5" << 3 << 3 << "a,b" << 2 << 1;
-    QTest::newRow("delete the only entry") << "AdvToolButton5" << 1 << 1 << "" << 1 << 1;
+    QTest::newRow("up on row 3 of 5") << control::playlist::Up << 5 << 3 << "a,c,b,d,e" << 2 << 0;
+    QTest::newRow("down on row 3 of 5") << control::playlist::Down << 5 << 3 << "a,b,d,c,e" << 4 << 0;
+    QTest::newRow("up on the first row") << control::playlist::Up << 5 << 1 << "a,b,c,d,e" << 1 << 0;
+    QTest::newRow("down on the last row") << control::playlist::Down << 5 << 5 << "a,b,c,d,e" << 5 << 0;
+    QTest::newRow("up with nothing selected") << control::playlist::Up << 5 << 0 << "a,b,c,d,e" << -1 << 0;
+    QTest::newRow("down with nothing selected")
+        << control::playlist::Down << 5 << 0 << "a,b,c,d,e" << -1 << 0;
+    QTest::newRow("delete with nothing selected")
+        << control::playlist::DeleteEntry << 5 << 0 << "a,b,c,d,e" << -1 << 0;
+    QTest::newRow("delete row 2 of 3") << control::playlist::DeleteEntry << 3 << 2 << "a,c" << 2 << 1;
+    QTest::newRow("delete the last row") << control::playlist::DeleteEntry << 3 << 3 << "a,b" << 2 << 1;
+    QTest::newRow("delete the only entry") << control::playlist::DeleteEntry << 1 << 1 << "" << 1 << 1;
   }
   void upDownDelete() {
     QFETCH(QString, command);
@@ -214,7 +216,7 @@ class TestPlayList : public QObject {
     QCOMPARE(env.messages.size(), questions);
     QCOMPARE(titlesInMemory(), QString(order).replace(",", ".pdf,") + (order.isEmpty() ? "" : ".pdf"));
     QCOMPARE(column(&screen, 4), titlesInMemory());
-    QCOMPARE(screen.findChild<QLabel*>("LabelTot")->text(),
+    QCOMPARE(screen.findChild<QLabel*>(control::playlist::Total)->text(),
              QStringLiteral("(%1)").arg(App().work.lesson.entries.size()));
     QCOMPARE(screen.selectedRow(), selectedAfter);
     for (qsizetype i = 0; i < App().work.lesson.entries.size(); ++i) {
@@ -233,10 +235,12 @@ class TestPlayList : public QObject {
     QTest::addColumn<int>("row");
     QTest::addColumn<QList<int>>("changedRows");  // entry rows (from 1) whose cells were written
     QTest::addColumn<QString>("order");
-    QTest::newRow("up on row 4 of 6") << "AdvToolButton6" << 4 << QList<int>{3, 4} << "a,b,d,c,e,f";
-    QTest::newRow("down on row 2 of 6") << "AdvToolButton7" << 2 << QList<int>{2, 3} << "a,c,b,d,e,f";
-    QTest::newRow("delete row 4 of 6") << "AdvToolButton5" << 4 << QList<int>{4, 5} << "a,b,c,e,f";
-    QTest::newRow("delete the last row") << "AdvToolButton5" << 6 << QList<int>{} << "a,b,c,d,e";
+    QTest::newRow("up on row 4 of 6") << control::playlist::Up << 4 << QList<int>{3, 4} << "a,b,d,c,e,f";
+    QTest::newRow("down on row 2 of 6") << control::playlist::Down << 2 << QList<int>{2, 3} << "a,c,b,d,e,f";
+    QTest::newRow("delete row 4 of 6")
+        << control::playlist::DeleteEntry << 4 << QList<int>{4, 5} << "a,b,c,e,f";
+    QTest::newRow("delete the last row")
+        << control::playlist::DeleteEntry << 6 << QList<int>{} << "a,b,c,d,e";
   }
   void commandsRewriteOnlyChangedRows() {
     QFETCH(QString, command);
@@ -253,7 +257,7 @@ class TestPlayList : public QObject {
     QList<QTableWidgetItem*> itemsBefore;
     for (int r = 0; r < grid->rowCount(); ++r) itemsBefore << grid->item(r, 4);
     QSignalSpy written(grid->model(), &QAbstractItemModel::dataChanged);
-    if (command == "AdvToolButton5") env.answers << platform::Answer::Yes;
+    if (command == control::playlist::DeleteEntry) env.answers << platform::Answer::Yes;
     Click(&screen, qPrintable(command));
     QSet<int> rowsWritten;
     for (const QList<QVariant>& change : written)
@@ -276,11 +280,11 @@ class TestPlayList : public QObject {
     QVERIFY(QFile::remove(lesson.paths[1]));
     const QString sample = env.makeFile("SampleFiles/b.pdf");
     QVERIFY(QFile::remove(lesson.paths[2]));
-    Click(&screen, "AdvToolButton8");
+    Click(&screen, control::playlist::Verify);
     QCOMPARE(column(&screen, 1), QStringLiteral("1,2,*,4,5,6"));
     QCOMPARE(column(&screen, 2).split(',')[1], lesson.paths[1]);  // memory has the new path, the grid not yet
     ClickRow(&screen, 6);
-    Click(&screen, "AdvToolButton6");
+    Click(&screen, control::playlist::Up);
     QCOMPARE(column(&screen, 1), QStringLiteral("1,2,3,4,5,6"));
     QCOMPARE(column(&screen, 2).split(',')[1], sample);
     QCOMPARE(column(&screen, 4), QStringLiteral("a.pdf,b.pdf,c.pdf,d.pdf,f.pdf,e.pdf"));
@@ -315,7 +319,7 @@ class TestPlayList : public QObject {
     screen.show();
     ClickRow(&screen, 1);
     env.answers << platform::Answer::No;
-    Click(&screen, "AdvToolButton5");
+    Click(&screen, control::playlist::DeleteEntry);
     QCOMPARE(env.messages.size(), 1);
     const platform::Message& question = env.messages[0];
     QCOMPARE(question.instruction, QStringLiteral("Delete Item ?"));
@@ -335,10 +339,11 @@ class TestPlayList : public QObject {
     screen.show();
     ClickRow(&screen, 1);
     env.answers << platform::Answer::Yes;
-    Click(&screen, "AdvToolButton5");
+    Click(&screen, control::playlist::DeleteEntry);
     QCOMPARE(GridOf(&screen)->rowCount(), 0);
     QCOMPARE(screen.selectedRow(), 1);  // kept, but checked against the count by every command
-    for (const char* command : {"AdvToolButton6", "AdvToolButton7", "AdvToolButton5"})
+    for (const char* command :
+         {control::playlist::Up, control::playlist::Down, control::playlist::DeleteEntry})
       Click(&screen, command);
     QCOMPARE(env.messages.size(), 1);
     QCOMPARE(App().work.lesson.entries.size(), 0u);
@@ -365,7 +370,7 @@ class TestPlayList : public QObject {
     ClickRow(&screen, 3);
     const int alerts = env.alerts;
 
-    Click(&screen, "AdvToolButton8");
+    Click(&screen, control::playlist::Verify);
     QCOMPARE(column(&screen, 1), QStringLiteral("1,2,*,4"));
     QCOMPARE(env.messageTitles(), QStringList{"Verification Failed"});
     QCOMPARE(env.messages[0].content,
@@ -553,14 +558,14 @@ class TestPlayList : public QObject {
     screen.show();
     QVERIFY(banner(&screen).contains("Tom &amp; &lt;Jerry&gt;"));
     QVERIFY(banner(&screen).contains("#a65300"));
-    QCOMPARE(screen.findChild<QLabel*>("HTMLName")->toolTip(), QString());
+    QCOMPARE(screen.findChild<QLabel*>(control::playlist::Banner)->toolTip(), QString());
     // A name too long for the banner loses its middle and is shown whole in the hint.
     const QString longName = QString("Autumn leaves ").repeated(7).left(100);
     env.writeLesson(2, LessonContent{longName, "", 8, {}, {}});
     screen.refreshLessonBanner();
     QVERIFY(banner(&screen).contains(QChar(0x2026)));
     QVERIFY(!banner(&screen).contains(longName));
-    QCOMPARE(screen.findChild<QLabel*>("HTMLName")->toolTip(), longName);
+    QCOMPARE(screen.findChild<QLabel*>(control::playlist::Banner)->toolTip(), longName);
     // The current lesson cannot be read: the first lesson found takes its place, on the banner too.
     App().work.number = 3;
     screen.refreshLessonBanner();
@@ -588,7 +593,7 @@ class TestPlayList : public QObject {
     screen.show();
     ClickRow(&screen, 1);
     env.answers << platform::Answer::Yes;
-    Click(&screen, "AdvToolButton5");
+    Click(&screen, control::playlist::DeleteEntry);
     QTest::keyClick(&screen, Qt::Key_Escape);
     QVERIFY(screen.isVisible());
     screen.close();
@@ -600,8 +605,8 @@ class TestPlayList : public QObject {
     QCOMPARE(GridOf(&screen)->rowCount(), 3);
     ClickRow(&screen, 1);
     env.answers << platform::Answer::Yes;
-    Click(&screen, "AdvToolButton5");
-    Click(&screen, "AdvToolButton9");
+    Click(&screen, control::playlist::DeleteEntry);
+    Click(&screen, control::playlist::Close);
     QVERIFY(!screen.isVisible());
     QCOMPARE(screen.result(), platform::ModalOk);
     QCOMPARE(env.readBytes(1).size(), 200 + 2 * 600);
@@ -627,14 +632,14 @@ class TestPlayList : public QObject {
     const std::unique_ptr<PlayListScreen> screen = shownScreen(setupScreen);
     ClickRow(screen.get(), 1);
     env.answers << platform::Answer::Yes;
-    Click(screen.get(), "AdvToolButton5");
+    Click(screen.get(), control::playlist::DeleteEntry);
     bool acted = false;
     WhenModalShows<LibraryWindow>([&acted](LibraryWindow* library) {
       acted = true;
       QCOMPARE(library->lessonGrid()->topLevelItemCount(), 1);
       QTest::mouseClick(library->findChild<QPushButton*>(control::library::Close), Qt::LeftButton);
     });
-    Click(screen.get(), "AdvToolButton13");
+    Click(screen.get(), control::playlist::SelectLesson);
     QVERIFY(acted);
     QCOMPARE(App().work.number, 1);
     QCOMPARE(App().work.lesson.name, QStringLiteral("First"));
@@ -667,7 +672,7 @@ class TestPlayList : public QObject {
     const std::unique_ptr<PlayListScreen> screen = shownScreen(setupScreen);
     ClickRow(screen.get(), 1);
     env.answers << platform::Answer::Yes;
-    Click(screen.get(), "AdvToolButton5");
+    Click(screen.get(), control::playlist::DeleteEntry);
     QCOMPARE(column(screen.get(), PlayListGrid::Name), QStringLiteral("b.pdf,c.pdf"));
     bool acted = false;
     if (command == "select") {
@@ -675,19 +680,19 @@ class TestPlayList : public QObject {
         acted = true;
         QTest::mouseClick(library->findChild<QPushButton*>(control::library::Close), Qt::LeftButton);
       });
-      Click(screen.get(), "AdvToolButton13");
+      Click(screen.get(), control::playlist::SelectLesson);
     } else {
       const bool confirm = command == "rename";
       WhenModalShows<LessonOverviewDialog>([&acted, confirm](LessonOverviewDialog* dialog) {
         acted = true;
         QTest::mouseClick(confirm ? dialog->okButton() : dialog->cancelButton(), Qt::LeftButton);
       });
-      Click(screen.get(), "AdvToolButton1");
+      Click(screen.get(), control::playlist::Rename);
     }
     QVERIFY(acted);
     QCOMPARE(column(screen.get(), PlayListGrid::Name), titlesShown);
     QCOMPARE(titlesInMemory(), titlesShown);
-    Click(screen.get(), "AdvToolButton9");
+    Click(screen.get(), control::playlist::Close);
     QStringList saved;
     for (const QString& entry : EntriesInFile(env.readBytes(1))) saved << entry.section('|', 0, 0);
     QCOMPARE(saved.join(','), titlesShown);
@@ -711,7 +716,7 @@ class TestPlayList : public QObject {
           library->chooseLessonRow(category->child(i), 0);
     });
     // A click on the banner opens the library as "Select" does.
-    QTest::mouseClick(screen.findChild<QLabel*>("HTMLName"), Qt::LeftButton);
+    QTest::mouseClick(screen.findChild<QLabel*>(control::playlist::Banner), Qt::LeftButton);
     QVERIFY(acted);
     QCOMPARE(App().work.number, 3);
     QVERIFY(banner(&screen).contains(">Third<"));
@@ -733,7 +738,7 @@ class TestPlayList : public QObject {
       acted = true;
       QTest::mouseClick(library->findChild<QPushButton*>(control::library::Close), Qt::LeftButton);
     });
-    QTest::mouseClick(screen.findChild<QLabel*>("Label7"), Qt::LeftButton);
+    QTest::mouseClick(screen.findChild<QLabel*>(control::run::LessonCaption), Qt::LeftButton);
     QVERIFY(acted);
   }
 
@@ -746,7 +751,7 @@ class TestPlayList : public QObject {
     App().work.lesson.name = QStringLiteral("Deleted lesson");
     auto screen = shownScreen(setupScreen);
     QCOMPARE(App().work.number, 0);
-    Click(screen.get(), "AdvToolButton1");
+    Click(screen.get(), control::playlist::Rename);
     QCOMPARE(env.messageTitles(), QStringList{"No lesson to rename"});
     QCOMPARE(
         env.messages[0].content,
@@ -778,7 +783,7 @@ class TestPlayList : public QObject {
       dialog->nameEdit()->setText("Renamed");
       QTest::mouseClick(confirm ? dialog->okButton() : dialog->cancelButton(), Qt::LeftButton);
     });
-    Click(screen.get(), "AdvToolButton1");
+    Click(screen.get(), control::playlist::Rename);
     QVERIFY(acted);
     ReadWorkingLesson(1);
     QCOMPARE(App().work.lesson.name, nameInFile);
