@@ -2,6 +2,7 @@
 // all to a lesson built, played and remembered for the next start; and what leaving the Setup
 // screen by its close box or by "Save & Close" does to the lesson file; and a lesson in many scripts
 // from one computer to another.
+#include "ControlNames.h"
 #include "EndScreen.h"
 #include "ErrorHandler.h"
 #include "InputBox.h"
@@ -35,7 +36,7 @@ QStringList namesOf(QWidget* screen) {
   return names;
 }
 
-QPushButton* runButton() { return App().opening->findChild<QPushButton*>("AdvToolButton2"); }
+QPushButton* runButton() { return App().opening->findChild<QPushButton*>(control::opening::Run); }
 }  // namespace
 
 class TestLessonRoad : public QObject {
@@ -65,18 +66,18 @@ class TestLessonRoad : public QObject {
       });
       WhenShown<SetupScreen>(App().opening, builtUp, [&](SetupScreen* setup) {
         QCOMPARE(App().work.number, 1);
-        QVERIFY(setup->findChild<QLabel*>("HTMLName")->text().contains("Autumn leaves"));
+        QVERIFY(setup->findChild<QLabel*>(control::playlist::Banner)->text().contains("Autumn leaves"));
         QVERIFY(GridOf(setup)->isVisible());
         QCOMPARE(GridOf(setup)->rowCount(), 0);
 
         // Browse: a picture is shown with its details; Add puts it in the play-list.
         env.chosenFiles << leaf;
-        Click(setup, "AdvToolButton2");
-        QVERIFY(setup->findChild<QWidget*>("PanelFILE")->isVisible());
-        QVERIFY(!setup->findChild<QLabel*>("AdvOfficeImage1")->pixmap().isNull());
-        QCOMPARE(setup->findChild<QLabel*>("LabelFILE")->text(), QStringLiteral("Leaf.png"));
+        Click(setup, control::setup::Browse);
+        QVERIFY(setup->findChild<QWidget*>(control::playlist::FilePanel)->isVisible());
+        QVERIFY(!setup->findChild<QLabel*>(control::playlist::Picture)->pixmap().isNull());
+        QCOMPARE(setup->findChild<QLabel*>(control::setup::DetailName)->text(), QStringLiteral("Leaf.png"));
         QCOMPARE(env.alerts, 1);
-        Click(setup, "AdvToolButton4");
+        Click(setup, control::setup::Add);
 
         // A website through the input box.
         bool asked = false;
@@ -84,22 +85,22 @@ class TestLessonRoad : public QObject {
           QTest::keyClicks(box->answerEdit(), typed);
           QTest::keyClick(box->answerEdit(), Qt::Key_Return);
         });
-        Click(setup, "AdvToolButton14");
+        Click(setup, control::setup::AddWebsite);
         QVERIFY(asked);
 
         for (const QString& file : {notes, extra}) {
           env.chosenFiles << file;
-          Click(setup, "AdvToolButton2");
-          Click(setup, "AdvToolButton4");
+          Click(setup, control::setup::Browse);
+          Click(setup, control::setup::Add);
         }
         QCOMPARE(namesOf(setup), (QStringList{"Leaf.png", address, "Notes.pdf", "Extra.txt"}));
 
         // Up, then Delete (confirmed).
         ClickRow(setup, 3);
-        Click(setup, "AdvToolButton6");
+        Click(setup, control::playlist::Up);
         env.answers << platform::Answer::Yes;
         ClickRow(setup, 4);
-        Click(setup, "AdvToolButton5");
+        Click(setup, control::playlist::DeleteEntry);
         QCOMPARE(namesOf(setup), (QStringList{"Leaf.png", "Notes.pdf", address}));
 
         // Save & Run: the Run screen starts at entry 1 and Space plays the entries in order.
@@ -113,16 +114,16 @@ class TestLessonRoad : public QObject {
           QCOMPARE(env.messageTitles().last(), QStringLiteral("End of Lesson"));
           // A change made here is written by Close, and Setup shows the lesson as written.
           ClickRow(run, 3);
-          Click(run, "AdvToolButton6");
-          Click(run, "AdvToolButton9");
+          Click(run, control::playlist::Up);
+          Click(run, control::playlist::Close);
         });
-        Click(setup, "AdvToolButton11");
+        Click(setup, control::setup::SaveAndRun);
         QVERIFY(ran);
         QVERIFY(setup->isVisible());
         QCOMPARE(namesOf(setup), (QStringList{"Leaf.png", address, "Notes.pdf"}));
-        Click(setup, "AdvToolButton9");  // Save & Close
+        Click(setup, control::playlist::Close);  // Save & Close
       });
-      Click(App().opening, "AdvToolButton1");
+      Click(App().opening, control::opening::Preload);
       QVERIFY(named);
       QVERIFY(builtUp);
       QCOMPARE(App().setup, nullptr);
@@ -132,7 +133,7 @@ class TestLessonRoad : public QObject {
       // Exit through the end screen: it remembers the lesson.
       bool ended = false;
       WhenShown<EndScreen>(App().opening, ended, [](EndScreen* end) { QTest::keyClick(end, Qt::Key_Space); });
-      Click(App().opening, "AdvToolButton9");
+      Click(App().opening, control::opening::Exit);
       QVERIFY(ended);
       QCOMPARE(env.exitCodes, QList<int>{0});
       QCOMPARE(App().run, nullptr);
@@ -147,11 +148,11 @@ class TestLessonRoad : public QObject {
     QVERIFY(runButton()->isEnabled());
     bool reopened = false;
     WhenShown<SetupScreen>(App().opening, reopened, [&](SetupScreen* setup) {
-      QVERIFY(setup->findChild<QLabel*>("HTMLName")->text().contains("Autumn leaves"));
+      QVERIFY(setup->findChild<QLabel*>(control::playlist::Banner)->text().contains("Autumn leaves"));
       QCOMPARE(namesOf(setup), (QStringList{"Leaf.png", address, "Notes.pdf"}));
-      Click(setup, "AdvToolButton9");
+      Click(setup, control::playlist::Close);
     });
-    Click(App().opening, "AdvToolButton1");
+    Click(App().opening, control::opening::Preload);
     QVERIFY(reopened);
     QCOMPARE(env.messageTitles(), (QStringList{"Delete Item ?", "End of Lesson"}));
   }
@@ -185,13 +186,13 @@ class TestLessonRoad : public QObject {
       WhenShown<SetupScreen>(App().opening, built, [&](SetupScreen* setup) {
         for (const QString& path : paths) {
           env.chosenFiles << path;
-          Click(setup, "AdvToolButton2");
-          Click(setup, "AdvToolButton4");
+          Click(setup, control::setup::Browse);
+          Click(setup, control::setup::Add);
         }
         QCOMPARE(namesOf(setup), names);
-        Click(setup, "AdvToolButton9");  // Save & Close
+        Click(setup, control::playlist::Close);  // Save & Close
       });
-      Click(App().opening, "AdvToolButton1");
+      Click(App().opening, control::opening::Preload);
       QVERIFY(named && built);
       QCOMPARE(env.messageTitles(), QStringList());
       QStringList entries;
@@ -230,7 +231,7 @@ class TestLessonRoad : public QObject {
     QTest::addColumn<QString>("way");
     QTest::addColumn<QStringList>("inFile");
     QTest::newRow("close box") << "close box" << QStringList{"a.pdf", "b.pdf", "c.pdf"};
-    QTest::newRow("Save & Close") << "AdvToolButton9" << QStringList{"c.pdf", "b.pdf"};
+    QTest::newRow("Save & Close") << control::playlist::Close << QStringList{"c.pdf", "b.pdf"};
   }
   void leavingSetup() {
     QFETCH(QString, way);
@@ -246,17 +247,17 @@ class TestLessonRoad : public QObject {
     bool edited = false;
     WhenShown<SetupScreen>(App().opening, edited, [&](SetupScreen* setup) {
       ClickRow(setup, 3);
-      Click(setup, "AdvToolButton6");
+      Click(setup, control::playlist::Up);
       env.answers << platform::Answer::Yes;
       ClickRow(setup, 1);
-      Click(setup, "AdvToolButton5");
+      Click(setup, control::playlist::DeleteEntry);
       QCOMPARE(namesOf(setup), (QStringList{"c.pdf", "b.pdf"}));
       if (way == "close box")
         setup->close();
       else
         Click(setup, qPrintable(way));
     });
-    Click(App().opening, "AdvToolButton1");
+    Click(App().opening, control::opening::Preload);
     QVERIFY(edited);
     QStringList titles;
     for (const QString& entry : EntriesInFile(env.readBytes(1))) titles << entry.section('|', 0, 0);
@@ -266,7 +267,7 @@ class TestLessonRoad : public QObject {
     bool looked = false;
     WhenShown<SetupScreen>(App().opening, looked,
                            [&](SetupScreen* setup) { QCOMPARE(namesOf(setup), inFile); });
-    Click(App().opening, "AdvToolButton1");
+    Click(App().opening, control::opening::Preload);
     QVERIFY(looked);
   }
 };
