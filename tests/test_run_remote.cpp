@@ -2,6 +2,7 @@
 // that closes by itself once a phone has joined and comes back with "Show code", a new phone
 // waiting for the teacher's yes, a phone's tap playing through the screen's own operation, and
 // none while a message waits.
+#include "ControlNames.h"
 #include "LessonStore.h"
 #include "RemoteServer.h"
 #include "RunScreen.h"
@@ -74,10 +75,10 @@ class TestRunRemote : public QObject {
     RemoteRun run(18441);
     // The remote's window comes with its module, the first time it is switched on.
     QVERIFY(!run.panel());
-    QVERIFY(!ButtonOf(&run.screen, "ShowCodeButton")->isVisible());
-    Click(&run.screen, "RemoteButton");
+    QVERIFY(!ButtonOf(&run.screen, control::run::ShowCode)->isVisible());
+    Click(&run.screen, control::run::Remote);
     QVERIFY(run.codeShown());
-    QVERIFY(ButtonOf(&run.screen, "ShowCodeButton")->isVisible());
+    QVERIFY(ButtonOf(&run.screen, control::run::ShowCode)->isVisible());
     QVERIFY(!run.label("QrCode")->pixmap().isNull());
     const QUrl address = run.address();
     QCOMPARE(address.port(), 18441);
@@ -106,7 +107,7 @@ class TestRunRemote : public QObject {
   // A phone blacks the projector out and brings it back; the phones are told which it is.
   void phoneBlacksOut() {
     RemoteRun run(18449);
-    Click(&run.screen, "RemoteButton");
+    Click(&run.screen, control::run::Remote);
     const Phone phone = run.scan();
     auto* cover = run.screen.findChild<QWidget*>("BlackOut");
     const auto blackedOut = [&] {
@@ -131,38 +132,38 @@ class TestRunRemote : public QObject {
   void showCodeBringsItBack() {
     QFETCH(bool, fromStrip);
     RemoteRun run(18445);
-    Click(&run.screen, "StripButton");
-    auto* strip = run.screen.findChild<QWidget*>("LessonStrip");
-    QVERIFY(!ButtonOf(strip, "CodeButton")->isVisible());
-    Click(&run.screen, "RemoteButton");
-    QVERIFY(ButtonOf(strip, "CodeButton")->isVisible());
+    Click(&run.screen, control::run::Strip);
+    auto* strip = run.screen.findChild<QWidget*>(control::strip::Window);
+    QVERIFY(!ButtonOf(strip, control::strip::ShowCode)->isVisible());
+    Click(&run.screen, control::run::Remote);
+    QVERIFY(ButtonOf(strip, control::strip::ShowCode)->isVisible());
     QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(strip->geometry()));
     auto* timer = run.panel()->findChild<QTimer*>("CodeTimer");
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 5 * 60 * 1000);
     timer->setInterval(50);
     QTRY_VERIFY(!run.panel()->isVisible());
-    fromStrip ? Click(strip, "CodeButton") : Click(&run.screen, "ShowCodeButton");
+    fromStrip ? Click(strip, control::strip::ShowCode) : Click(&run.screen, control::run::ShowCode);
     QVERIFY(run.codeShown());
     run.scan();
     QTRY_VERIFY(!run.panel()->isVisible());
 
-    Click(&run.screen, "ShowCodeButton");
+    Click(&run.screen, control::run::ShowCode);
     run.panel()->close();
     QVERIFY(!run.panel()->isVisible());
     run.scan(403);
     QCOMPARE(run.screen.findChild<RemoteServer*>()->phoneCount(), 1);
 
-    Click(&run.screen, "RemoteButton");
-    QVERIFY(!ButtonOf(strip, "CodeButton")->isVisible());
-    QVERIFY(!ButtonOf(&run.screen, "ShowCodeButton")->isVisible());
+    Click(&run.screen, control::run::Remote);
+    QVERIFY(!ButtonOf(strip, control::strip::ShowCode)->isVisible());
+    QVERIFY(!ButtonOf(&run.screen, control::run::ShowCode)->isVisible());
   }
 
   // With "Ask me before a new phone joins", a phone that scans waits until the teacher lets it
   // join; the window lists the phones, each with "Disconnect".
   void aNewPhoneWaitsForTheTeacher() {
     RemoteRun run(18447);
-    Click(&run.screen, "RemoteButton");
+    Click(&run.screen, control::run::Remote);
     auto* ask = run.panel()->findChild<QCheckBox*>("AskCheck");
     QVERIFY(!ask->isChecked());  // the offscreen test screen is nobody's projector
     ask->setChecked(true);
@@ -181,7 +182,7 @@ class TestRunRemote : public QObject {
     QCOMPARE(RemoteRun::tap(phone, R"({"command":"next"})"), 204);
     QTRY_COMPARE(run.env.started, QStringList{run.paths[0]});
 
-    Click(&run.screen, "ShowCodeButton");
+    Click(&run.screen, control::run::ShowCode);
     QCOMPARE(run.label("LabelPhones")->text(), QStringLiteral("1 phone connected"));
     QVERIFY(run.label("PhoneLabel1")->text().startsWith("Phone 1 ("));
     Click(run.panel(), "DisconnectPhoneButton1");
@@ -193,10 +194,10 @@ class TestRunRemote : public QObject {
   // "Disconnect all phones" makes a new code: the old address is refused.
   void disconnectAllRenewsTheCode() {
     RemoteRun run(18451);
-    Click(&run.screen, "RemoteButton");
+    Click(&run.screen, control::run::Remote);
     const QUrl old = run.address();
     const Phone phone = run.scan();
-    Click(&run.screen, "ShowCodeButton");
+    Click(&run.screen, control::run::ShowCode);
     Click(run.panel(), "DisconnectButton");
     QVERIFY(run.address() != old);
     QCOMPARE(RemoteRun::tap(phone, R"({"command":"next"})"), 403);
@@ -206,7 +207,7 @@ class TestRunRemote : public QObject {
   // While a message waits for the teacher, a tap plays nothing and the phone is told why.
   void nothingPlaysWhileAMessageWaits() {
     RemoteRun run(18461);
-    Click(&run.screen, "RemoteButton");
+    Click(&run.screen, control::run::Remote);
     const Phone phone = run.scan();
     int status = 0;
     WhenModalShows<QDialog>([&](QDialog* message) {
@@ -224,9 +225,10 @@ class TestRunRemote : public QObject {
   void badPortSettingIsSaid() {
     RemoteRun run(0);
     writeSettings("[Remote]\nPort=abc\n");
-    Click(&run.screen, "RemoteButton");
-    QVERIFY(
-        run.label("StatusLine")->text().startsWith("The settings file's Port=abc is no port number, so "));
+    Click(&run.screen, control::run::Remote);
+    QVERIFY(run.label(control::run::Status)
+                ->text()
+                .startsWith("The settings file's Port=abc is no port number, so "));
     QVERIFY(run.panel()->isVisible());
   }
 
