@@ -2,6 +2,7 @@
 // the play-list and named, the entries played, the end of the lesson; the strip's "Now" and
 // "Next", its large text, and its place whole on the screens there are.
 #include "ClassroomKeys.h"
+#include "ControlNames.h"
 #include "LessonStore.h"
 #include "ProjectorChoice.h"
 #include "RunScreen.h"
@@ -47,7 +48,7 @@ struct Shown {
     screen.show();
     QVERIFY(QTest::qWaitForWindowActive(&screen));
   }
-  QString onShow() { return screen.findChild<QLabel*>("OnShowLine")->text(); }
+  QString onShow() { return screen.findChild<QLabel*>(control::run::OnShow)->text(); }
   // The rows in bold, and the rows in grey, as "2/1" ("-" for none).
   QString marks() {
     QStringList bold, grey;
@@ -59,7 +60,7 @@ struct Shown {
     }
     return (bold.isEmpty() ? "-" : bold.join(',')) + "/" + (grey.isEmpty() ? "-" : grey.join(','));
   }
-  QWidget* strip() { return screen.findChild<QWidget*>("LessonStrip"); }
+  QWidget* strip() { return screen.findChild<QWidget*>(control::strip::Window); }
   QString stripLine(const char* name) { return strip()->findChild<QLabel*>(name)->text(); }
 };
 }  // namespace
@@ -112,42 +113,44 @@ class TestRunOnShow : public QObject {
     QFETCH(QString, now);
     QFETCH(QString, next);
     Shown shown({"one.pdf", "two.pdf", "www.example.org"});
-    Click(&shown.screen, "StripButton");
+    Click(&shown.screen, control::run::Strip);
     for (QChar play : plays) {
       if (play == 'n') QTest::keyClick(GridOf(&shown.screen), Qt::Key_Space);
       if (play == 'b') QTest::keyClick(GridOf(&shown.screen), Qt::Key_PageUp);
-      if (play == 'r') Click(&shown.screen, "AdvToolButton11");
+      if (play == 'r') Click(&shown.screen, control::run::Restart);
     }
     QCOMPARE(shown.onShow(), onShow);
     QCOMPARE(shown.marks(), marks);
-    QCOMPARE(shown.stripLine("LabelNow"), now);
-    QCOMPARE(shown.stripLine("LabelNext"), next);
+    QCOMPARE(shown.stripLine(control::strip::Now), now);
+    QCOMPARE(shown.stripLine(control::strip::Next), next);
   }
 
   // A web entry after a picture: its icon, not the picture before it.
   void webEntryShowsTheWebIcon() {
     Shown shown({"leaf.png", "www.example.org"});
-    QVERIFY(shown.screen.findChild<QLabel*>("AdvOfficeImage1")->isVisible());
+    QVERIFY(shown.screen.findChild<QLabel*>(control::playlist::Picture)->isVisible());
     QTest::keyClick(GridOf(&shown.screen), Qt::Key_Down);
     QVERIFY(shown.screen.findChild<QLabel*>("ImageHTML")->isVisible());
-    QVERIFY(!shown.screen.findChild<QLabel*>("AdvOfficeImage1")->isVisible());
+    QVERIFY(!shown.screen.findChild<QLabel*>(control::playlist::Picture)->isVisible());
   }
 
   // Large text, for the back of the room, is kept for next time.
   void largeText() {
     Shown shown({"one.pdf"});
-    Click(&shown.screen, "StripButton");
-    auto* label = shown.strip()->findChild<QLabel*>("LabelNext");
+    Click(&shown.screen, control::run::Strip);
+    auto* label = shown.strip()->findChild<QLabel*>(control::strip::Next);
     const int usual = QFontInfo(label->font()).pixelSize();
     QVERIFY2(usual >= 16, qPrintable(QString::number(usual)));
-    Click(shown.strip(), "TextSizeButton");
+    Click(shown.strip(), control::strip::TextSize);
     QVERIFY(QFontInfo(label->font()).pixelSize() >= 26);
     QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(shown.strip()->geometry()));
     shown.screen.done(1);
     RunScreen again(nullptr, App().work);
     again.show();
-    Click(&again, "StripButton");
-    QVERIFY(QFontInfo(again.findChild<QWidget*>("LessonStrip")->findChild<QLabel*>("LabelNext")->font())
+    Click(&again, control::run::Strip);
+    QVERIFY(QFontInfo(again.findChild<QWidget*>(control::strip::Window)
+                          ->findChild<QLabel*>(control::strip::Next)
+                          ->font())
                 .pixelSize() >= 26);
   }
 
@@ -162,25 +165,25 @@ class TestRunOnShow : public QObject {
   void blackOut() {
     QFETCH(QString, from);
     Shown shown({"one.pdf", "two.pdf", "three.pdf"});
-    Click(&shown.screen, "StripButton");
+    Click(&shown.screen, control::run::Strip);
     QTest::keyClick(GridOf(&shown.screen), Qt::Key_Space);
     auto* cover = shown.screen.findChild<QWidget*>("BlackOut");
     const auto press = [&] {
-      if (from == "button") Click(&shown.screen, "BlackOutButton");
-      if (from == "strip") Click(shown.strip(), "BlackOutButton");
+      if (from == "button") Click(&shown.screen, control::run::BlackOut);
+      if (from == "strip") Click(shown.strip(), control::strip::BlackOut);
       if (from == "key") emit shown.screen.findChild<ClassroomKeys*>()->blackOut();
     };
     press();
     QVERIFY(cover->isVisible());
     QCOMPARE(cover->geometry(), QGuiApplication::primaryScreen()->geometry());
     QCOMPARE(shown.onShow(), QStringLiteral("Blacked out"));
-    QCOMPARE(shown.stripLine("LabelNow"), QStringLiteral("Blacked out"));
-    QVERIFY(ButtonOf(&shown.screen, "BlackOutButton")->isChecked());
-    QVERIFY(ButtonOf(shown.strip(), "BlackOutButton")->isChecked());
+    QCOMPARE(shown.stripLine(control::strip::Now), QStringLiteral("Blacked out"));
+    QVERIFY(ButtonOf(&shown.screen, control::run::BlackOut)->isChecked());
+    QVERIFY(ButtonOf(shown.strip(), control::strip::BlackOut)->isChecked());
     press();
     QVERIFY(!cover->isVisible());
     QCOMPARE(shown.onShow(), QStringLiteral("On show: 1. one.pdf"));
-    QVERIFY(!ButtonOf(&shown.screen, "BlackOutButton")->isChecked());
+    QVERIFY(!ButtonOf(&shown.screen, control::run::BlackOut)->isChecked());
     press();
     QTest::keyClick(GridOf(&shown.screen), Qt::Key_Space);
     QVERIFY(!cover->isVisible());
