@@ -2,6 +2,7 @@
 // read-only folder, every command that saves first says the lesson was NOT saved, stays on its
 // screen with the change in memory, and goes on only once Try again has saved it. Closing the Setup
 // screen with changes asks first; Delete and Rename touch only the lesson the teacher sees.
+#include "ControlNames.h"
 #include "LessonOverviewDialog.h"
 #include "LessonStore.h"
 #include "LessonText.h"
@@ -73,7 +74,7 @@ struct ChangedLesson {
   }
   void changeOn(QWidget* screen) {
     ClickRow(screen, 1);
-    Click(screen, "AdvToolButton7");  // Down
+    Click(screen, control::playlist::Down);  // Down
   }
   void breakDisk(const QString& how) {
     if (how == "full")
@@ -110,18 +111,12 @@ class TestFailedSaves : public QObject {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("command");
     for (const char* disk : {"full", "read-only"}) {
-      QTest::addRow("%s: Save & Close", disk) << disk << "setup"
-                                              << "AdvToolButton9";
-      QTest::addRow("%s: Select", disk) << disk << "setup"
-                                        << "AdvToolButton13";
-      QTest::addRow("%s: Rename", disk) << disk << "setup"
-                                        << "AdvToolButton1";
-      QTest::addRow("%s: New lesson", disk) << disk << "setup"
-                                            << "AdvToolButton3";
-      QTest::addRow("%s: Save & Run", disk) << disk << "setup"
-                                            << "AdvToolButton11";
-      QTest::addRow("%s: Run screen's Close", disk) << disk << "run"
-                                                    << "AdvToolButton9";
+      QTest::addRow("%s: Save & Close", disk) << disk << "setup" << control::playlist::Close;
+      QTest::addRow("%s: Select", disk) << disk << "setup" << control::playlist::SelectLesson;
+      QTest::addRow("%s: Rename", disk) << disk << "setup" << control::playlist::Rename;
+      QTest::addRow("%s: New lesson", disk) << disk << "setup" << control::setup::NewLesson;
+      QTest::addRow("%s: Save & Run", disk) << disk << "setup" << control::setup::SaveAndRun;
+      QTest::addRow("%s: Run screen's Close", disk) << disk << "run" << control::playlist::Close;
     }
   }
   void failedSaveKeepsTheScreenAndTheEdit() {
@@ -174,7 +169,7 @@ class TestFailedSaves : public QObject {
       QVERIFY(ReadWorkingLesson(1));
     }
     QCOMPARE(titlesInMemory(), Changed);
-    if (command == "AdvToolButton9") QVERIFY(!shown->isVisible());
+    if (command == control::playlist::Close) QVERIFY(!shown->isVisible());
   }
 
   // Save a copy… writes the lesson in memory elsewhere, whole, and says the lesson itself was not
@@ -192,7 +187,7 @@ class TestFailedSaves : public QObject {
     };
     int failures = 0;
     lesson.answerFailures("full", SaveCopy, &failures);
-    Click(&setup, "AdvToolButton9");
+    Click(&setup, control::playlist::Close);
     QCOMPARE(failures, 1);
     QCOMPARE(lesson.env.messageTitles().last(), "Copy saved");
     QVERIFY(setup.isVisible());
@@ -214,7 +209,7 @@ class TestFailedSaves : public QObject {
     SetupScreen setup(App().opening, App().work);
     setup.show();
     ClickRow(&setup, 1);
-    Click(&setup, "AdvToolButton7");
+    Click(&setup, control::playlist::Down);
     QVERIFY(QDir().mkdir(SlotLock::pathOf(1)));
     QFile owner(SlotLock::pathOf(1) + "/owner");
     QVERIFY(owner.open(QIODevice::WriteOnly));
@@ -232,7 +227,7 @@ class TestFailedSaves : public QObject {
         }
     });
     poll.start();
-    Click(&setup, "AdvToolButton9");
+    Click(&setup, control::playlist::Close);
     poll.stop();
     QVERIFY2(shown.contains("staffroom-pc"), qPrintable(shown));
     QVERIFY(env.messages.isEmpty());
@@ -272,7 +267,7 @@ class TestFailedSaves : public QObject {
     setup.show();
     if (change) {
       ClickRow(&setup, 1);
-      Click(&setup, "AdvToolButton7");
+      Click(&setup, control::playlist::Down);
       env.answers << answer;
     }
     if (escape)
@@ -302,10 +297,8 @@ class TestFailedSaves : public QObject {
   void deleteAndRenameTouchOnlyWhatTheTeacherSees_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("title");
-    QTest::newRow("delete lesson") << "AdvToolButton12"
-                                   << "Lesson not deleted";
-    QTest::newRow("rename") << "AdvToolButton1"
-                            << "Lesson not renamed";
+    QTest::newRow("delete lesson") << control::setup::DeleteLesson << "Lesson not deleted";
+    QTest::newRow("rename") << control::playlist::Rename << "Lesson not renamed";
   }
   void deleteAndRenameTouchOnlyWhatTheTeacherSees() {
     QFETCH(QString, command);
@@ -315,7 +308,7 @@ class TestFailedSaves : public QObject {
     env.writeLesson(1, {"Owls", "", 0, {"Pellets"}, {}});
     App().work.number = 1;
     std::unique_ptr<QDialog> shown;
-    if (command == "AdvToolButton12")
+    if (command == control::setup::DeleteLesson)
       shown = std::make_unique<SetupScreen>(App().opening, App().work);
     else
       shown = std::make_unique<RunScreen>(nullptr, App().work);
