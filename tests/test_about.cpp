@@ -1,6 +1,7 @@
 // The About box: its texts, the version, and the two links handed to the desktop.
 #include "AboutBox.h"
 #include "Configuration.h"
+#include "ControlNames.h"
 #include "support/TestEnvironment.h"
 
 #include <QFrame>
@@ -31,23 +32,24 @@ class TestAbout : public QObject {
   void texts() {
     TestEnvironment env;
     AboutBox about;
-    QCOMPARE(about.findChild<QLabel*>("Version")->text(), QStringLiteral("Version ?.?"));
+    QCOMPARE(about.findChild<QLabel*>(control::about::Version)->text(), QStringLiteral("Version ?.?"));
     about.show();
     QCOMPARE(about.windowTitle(), QStringLiteral("About Orvane ..."));
     QVERIFY(about.windowFlags() & Qt::WindowCloseButtonHint);
     QCOMPARE(about.size(), QSize(500, 285));  // its usual size; it may be made larger
     QCOMPARE(about.palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xDD));
-    QCOMPARE(about.findChild<QLabel*>("Version")->text(), QStringLiteral("Version 2.0"));
-    QCOMPARE(about.findChild<QLabel*>("ProductName")->text(), QStringLiteral("Orvane"));
-    QVERIFY(about.findChild<QLabel*>("ProductName")->font().bold());
-    QVERIFY(about.findChild<QLabel*>("ProgramIcon"));
-    QCOMPARE(about.findChild<QLabel*>("Authors")->text(), QString::fromLatin1(config::AuthorsLine));
-    auto* panel = about.findChild<QFrame*>("Panel1");
-    QVERIFY(panel->isAncestorOf(about.findChild<QLabel*>("HTMLStaticText4")));
-    QVERIFY(!panel->isAncestorOf(about.findChild<QLabel*>("HTMLStaticText1")));
+    QCOMPARE(about.findChild<QLabel*>(control::about::Version)->text(), QStringLiteral("Version 2.0"));
+    QCOMPARE(about.findChild<QLabel*>(control::about::ProductName)->text(), QStringLiteral("Orvane"));
+    QVERIFY(about.findChild<QLabel*>(control::about::ProductName)->font().bold());
+    QVERIFY(about.findChild<QLabel*>(control::about::Icon));
+    QCOMPARE(about.findChild<QLabel*>(control::about::Authors)->text(),
+             QString::fromLatin1(config::AuthorsLine));
+    auto* panel = about.findChild<QFrame*>(control::about::Panel);
+    QVERIFY(panel->isAncestorOf(about.findChild<QLabel*>(control::about::WebLink)));
+    QVERIFY(!panel->isAncestorOf(about.findChild<QLabel*>(control::about::MoreSoftwareLink)));
     QTextDocument first, second;
-    first.setHtml(about.findChild<QLabel*>("HTMLStaticText4")->text());
-    second.setHtml(about.findChild<QLabel*>("HTMLStaticText1")->text());
+    first.setHtml(about.findChild<QLabel*>(control::about::WebLink)->text());
+    second.setHtml(about.findChild<QLabel*>(control::about::MoreSoftwareLink)->text());
     QCOMPARE(first.toPlainText(), QStringLiteral("For full details, visit:\n") + config::MakerWebsiteShown);
     QCOMPARE(second.toPlainText(), QStringLiteral("More software for teachers is available here: ") +
                                        config::MoreSoftwareWebsiteShown);
@@ -67,8 +69,8 @@ class TestAbout : public QObject {
     AboutBox about;
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
-    clickLink(about.findChild<QLabel*>("HTMLStaticText4"));
-    clickLink(about.findChild<QLabel*>("HTMLStaticText1"));
+    clickLink(about.findChild<QLabel*>(control::about::WebLink));
+    clickLink(about.findChild<QLabel*>(control::about::MoreSoftwareLink));
     QCOMPARE(env.opened, (QStringList{config::MakerWebsite, config::MoreSoftwareWebsite}));
     QVERIFY(about.isVisible());
     QVERIFY(env.messages.isEmpty());
@@ -77,8 +79,9 @@ class TestAbout : public QObject {
   void okAndCloseBoxClose() {
     TestEnvironment env;
     AboutBox about;
-    QTimer::singleShot(
-        0, [&about] { QTest::mouseClick(about.findChild<QPushButton*>("AdvToolButton3"), Qt::LeftButton); });
+    QTimer::singleShot(0, [&about] {
+      QTest::mouseClick(about.findChild<QPushButton*>(control::about::Ok), Qt::LeftButton);
+    });
     QCOMPARE(about.exec(), platform::ModalOk);
     QTimer::singleShot(0, [&about] { about.close(); });
     about.exec();
