@@ -1,5 +1,6 @@
 // The lesson overview dialog, AskLessonOverview and CreateNewLesson: both modes, OK, Cancel, a
 // blank name, texts a lesson cannot store, the colour list, the categories offered, a full library.
+#include "ControlNames.h"
 #include "HtmlComboBox.h"
 #include "HtmlItemDelegate.h"
 #include "LessonImage.h"
@@ -117,25 +118,27 @@ class TestOverview : public QObject {
     QCOMPARE(dialog.size(), QSize(500, 245));  // its usual size; it may be made larger
     QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
     QCOMPARE(dialog.palette().color(QPalette::Window), QColor(0xF0, 0xF0, 0xF0));
-    QCOMPARE(dialog.findChild<QLabel*>("Label1")->text(),
+    QCOMPARE(dialog.findChild<QLabel*>(control::overview::Instruction)->text(),
              QStringLiteral(
                  "Enter a name for this lesson (and, optionally, place it in a 'Category' and/or give it "
                  "your own 'Colour')."));
-    QCOMPARE(dialog.findChild<QLabel*>("Label2")->text(), QStringLiteral("Lesson name:"));
-    QCOMPARE(dialog.findChild<QLabel*>("Label3")->text(), QStringLiteral("Category:   (OPTIONAL)"));
-    QCOMPARE(dialog.findChild<QLabel*>("Label4")->text(),
+    QCOMPARE(dialog.findChild<QLabel*>(control::overview::NameLabel)->text(), QStringLiteral("Lesson name:"));
+    QCOMPARE(dialog.findChild<QLabel*>(control::overview::CategoryLabel)->text(),
+             QStringLiteral("Category:   (OPTIONAL)"));
+    QCOMPARE(dialog.findChild<QLabel*>(control::overview::CategoryHint)->text(),
              QStringLiteral("Pick from the drop-down list - or type a new category"));
-    QCOMPARE(dialog.findChild<QLabel*>("Label5")->text(), QStringLiteral("Colour:   (OPTIONAL)"));
-    auto* name = dialog.findChild<QLineEdit*>("MaskEdit1");
-    auto* category = dialog.findChild<QComboBox*>("ComboCat");
-    auto* colours = dialog.findChild<QComboBox*>("HTMLCombo1");
+    QCOMPARE(dialog.findChild<QLabel*>(control::overview::ColourLabel)->text(),
+             QStringLiteral("Colour:   (OPTIONAL)"));
+    auto* name = dialog.findChild<QLineEdit*>(control::overview::Name);
+    auto* category = dialog.findChild<QComboBox*>(control::overview::Category);
+    auto* colours = dialog.findChild<QComboBox*>(control::overview::Colour);
     QVERIFY(name && category && colours);
     QVERIFY(name->font().bold());
     QVERIFY(category->isEditable());
     QVERIFY(!colours->isEditable());
-    QCOMPARE(dialog.findChild<QPushButton*>("AdvToolButton2")->text(), QStringLiteral("OK"));
-    QVERIFY(dialog.findChild<QPushButton*>("AdvToolButton2")->font().bold());
-    QCOMPARE(dialog.findChild<QPushButton*>("AdvToolButton11")->text(), QStringLiteral("Cancel"));
+    QCOMPARE(dialog.findChild<QPushButton*>(control::overview::Ok)->text(), QStringLiteral("OK"));
+    QVERIFY(dialog.findChild<QPushButton*>(control::overview::Ok)->font().bold());
+    QCOMPARE(dialog.findChild<QPushButton*>(control::overview::Cancel)->text(), QStringLiteral("Cancel"));
     QCOMPARE(dialog.focusWidget(), name);
   }
 
