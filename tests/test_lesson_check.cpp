@@ -126,7 +126,7 @@ ReportSeen checkAll(LibraryWindow& window, const char* leaveWith) {
             report->Details->isVisible(), ProblemReportsOn()};
     Click(report, leaveWith);
   });
-  Click(&window, "CheckAllButton");
+  Click(&window, control::library::CheckAll);
   return seen;
 }
 
@@ -314,7 +314,7 @@ class TestLessonCheck : public QObject {
       outcome = MendLessons(checker.Lessons());
       QTest::mouseClick(window->findChild<QPushButton*>(control::library::Close), Qt::LeftButton);
     });
-    Click(&setup, "AdvToolButton13");
+    Click(&setup, control::playlist::SelectLesson);
     QCOMPARE(outcome.lessonsMended, 2);
     QCOMPARE(outcome.stillMissing, 2);
     QVERIFY(saves);
@@ -417,7 +417,7 @@ class TestLessonCheck : public QObject {
       look(report);
       Click(report, "MendButton");
     });
-    Click(&window, "CheckAllButton");
+    Click(&window, control::library::CheckAll);
     QCOMPARE(seen.size(), 3);
     QCOMPARE(
         seen[0].summary,
@@ -515,7 +515,7 @@ class TestLessonCheck : public QObject {
         highlighted = window.lessonGrid()->currentItem()->text(LibraryGrid::NameColumn);
       return platform::Answer::Ok;
     };
-    Click(&window, "UnpackLibraryButton");
+    Click(&window, control::library::Unpack);
     QCOMPARE(env.messageTitles(), QStringList{"Lesson unpacked"});
     QVERIFY(env.messages[0].content.endsWith("Orvane will now open it."));
     QCOMPARE(listedWhenTold, (QStringList{"Owls", "Owls (2)"}));
@@ -537,12 +537,12 @@ class TestLessonCheck : public QObject {
     ConnectSetupScreen(&setup);
     setup.show();
     env.chosenFiles << archive;
-    WhenModalShows<LibraryWindow>([](LibraryWindow* library) { Click(library, "UnpackLibraryButton"); });
-    Click(&setup, "AdvToolButton13");
+    WhenModalShows<LibraryWindow>([](LibraryWindow* library) { Click(library, control::library::Unpack); });
+    Click(&setup, control::playlist::SelectLesson);
     QCOMPARE(env.messageTitles(), QStringList{"Lesson unpacked"});
     QCOMPARE(App().work.number, 2);
-    QVERIFY2(setup.findChild<QLabel*>("HTMLName")->text().contains("Owls (2)"),
-             qPrintable(setup.findChild<QLabel*>("HTMLName")->text()));
+    QVERIFY2(setup.findChild<QLabel*>(control::playlist::Banner)->text().contains("Owls (2)"),
+             qPrintable(setup.findChild<QLabel*>(control::playlist::Banner)->text()));
     QCOMPARE(App().work.lesson.entries[0].path, QDir(lessonFiles(env)).filePath("Owls (2)/001/notes.txt"));
   }
 
@@ -552,7 +552,7 @@ class TestLessonCheck : public QObject {
     LibraryWindow window;
     window.show();
     env.chosenFiles << archive;
-    Click(&window, "UnpackLibraryButton");
+    Click(&window, control::library::Unpack);
     QCOMPARE(env.messageTitles(), QStringList{"Lesson not unpacked"});
     QVERIFY(window.isVisible());
     QCOMPARE(window.selectedLesson(), int16_t(0));
@@ -599,7 +599,7 @@ class TestLessonCheck : public QObject {
     window.show();
     env.chosenFiles << path;
     env.answers = answers;
-    Click(&window, "UnpackLibraryButton");
+    Click(&window, control::library::Unpack);
     QTEST(env.messageTitles(), "titles");
     QFETCH(int, selected);
     QCOMPARE(window.selectedLesson(), int16_t(selected));
@@ -628,7 +628,7 @@ class TestLessonCheck : public QObject {
     LibraryWindow window;
     window.show();
     env.chosenFiles << archive;
-    Click(&window, "UnpackLibraryButton");
+    Click(&window, control::library::Unpack);
     QCOMPARE(env.messageTitles(), QStringList{"Lesson unpacked"});
     const QString folder = QDir::toNativeSeparators(lessonFiles(env) + "/Ponds (2)");
     QCOMPARE(
