@@ -89,15 +89,16 @@ class TestLibrary : public QObject {
     QVERIFY(library.maximumWidth() > 460);
     QVERIFY(!(library.windowFlags() & Qt::WindowCloseButtonHint));
     QCOMPARE(library.palette().color(QPalette::Window), QColor(Qt::white));
-    QCOMPARE(library.findChild<QLabel*>("Label1")->text(),
+    QCOMPARE(library.findChild<QLabel*>(control::library::Instruction)->text(),
              QStringLiteral("Click on the lesson you wish to select ..."));
-    QCOMPARE(library.findChild<QLabel*>("Label2")->text(),
+    QCOMPARE(library.findChild<QLabel*>(control::library::Note)->text(),
              QStringLiteral("Note: lessons are stored under their categories.\n"
                             "You can open or close a category by clicking on it."));
-    QCOMPARE(library.findChild<QPushButton*>("AdvToolButton1")->text(), QStringLiteral("Open all"));
-    QCOMPARE(library.findChild<QPushButton*>("AdvToolButton2")->text(), QStringLiteral("Close all"));
-    QCOMPARE(library.findChild<QPushButton*>("AdvToolButton11")->text(), QStringLiteral("Close"));
-    auto* grid = library.findChild<QTreeWidget*>("Grid1");
+    QCOMPARE(library.findChild<QPushButton*>(control::library::OpenAll)->text(), QStringLiteral("Open all"));
+    QCOMPARE(library.findChild<QPushButton*>(control::library::CloseAll)->text(),
+             QStringLiteral("Close all"));
+    QCOMPARE(library.findChild<QPushButton*>(control::library::Close)->text(), QStringLiteral("Close"));
+    auto* grid = library.findChild<QTreeWidget*>(control::library::Grid);
     QVERIFY(grid);
     QCOMPARE(grid->font().family(), QStringLiteral("Verdana"));
     QCOMPARE(grid->font().pointSize(), 8);
@@ -118,7 +119,7 @@ class TestLibrary : public QObject {
     env.writeLesson(11, {"10", "Numbers", 0, {}, {}});
     LibraryWindow library;
     library.show();
-    auto* grid = library.findChild<QTreeWidget*>("Grid1");
+    auto* grid = library.findChild<QTreeWidget*>(control::library::Grid);
     // Lessons without a category first; capitals before small letters; equal names by number;
     // names made of digits compared as text.
     QCOMPARE(listed(grid), (QStringList{" - No specific category (2)", "  Apple pie #5",
