@@ -4,6 +4,7 @@
 // class: the fault is said in the status line, on the strip and on the phone, and the next press
 // goes on with the next entry.
 #include "ClassroomKeys.h"
+#include "ControlNames.h"
 #include "LessonStore.h"
 #include "PlayFaults.h"
 #include "RunScreen.h"
@@ -55,25 +56,25 @@ struct FaultyRun {
     settings.write("[Remote]\nPort=18701\n");
     settings.close();
     screen.show();
-    Click(&screen, "StripButton");
-    Click(&screen, "RemoteButton");
+    Click(&screen, control::run::Strip);
+    Click(&screen, control::run::Remote);
     const QUrl address(screen.findChild<QLabel*>("LabelAddress")->text());
     QCOMPARE(phone.join(quint16(address.port()), QUrlQuery(address).queryItemValue("key")), 200);
   }
 
-  QWidget* strip() { return screen.findChild<QWidget*>("LessonStrip"); }
+  QWidget* strip() { return screen.findChild<QWidget*>(control::strip::Window); }
 
   void press(From from) {
     switch (from) {
       case From::RunScreen: return QTest::keyClick(GridOf(&screen), Qt::Key_Space);
       case From::Key: emit screen.findChild<ClassroomKeys*>()->next(); return;
-      case From::Strip: return Click(strip(), "NextButton");
+      case From::Strip: return Click(strip(), control::strip::PlayNext);
       case From::Phone: QCOMPARE(phone.ask("POST", "/command", R"({"command":"next"})").status, 204); return;
     }
   }
 
-  QString statusLine() { return screen.findChild<QLabel*>("StatusLine")->text(); }
-  QString stripNotice() { return strip()->findChild<QLabel*>("LabelNotice")->text(); }
+  QString statusLine() { return screen.findChild<QLabel*>(control::run::Status)->text(); }
+  QString stripNotice() { return strip()->findChild<QLabel*>(control::strip::Notice)->text(); }
   QString phoneNotice() {
     return QJsonDocument::fromJson(phone.ask("GET", "/state").body).object().value("notice").toString();
   }
