@@ -1,5 +1,6 @@
 // Earlier versions of lessons: kept by each save that replaces a lesson file, pruned by count and
 // age, restored through the normal save, never taken for lessons, and the library's dialog of them.
+#include "ControlNames.h"
 #include "LessonCheck.h"
 #include "LessonStore.h"
 #include "LessonVersions.h"
@@ -335,7 +336,7 @@ class TestLessonVersions : public QObject {
     save(2, content(5));
     LibraryWindow library;
     library.show();
-    auto* grid = library.findChild<QTreeWidget*>("Grid1");
+    auto* grid = library.findChild<QTreeWidget*>(control::library::Grid);
     QCOMPARE(grid->topLevelItemCount(), 1);
     QCOMPARE(grid->topLevelItem(0)->childCount(), 1);
     QCOMPARE(grid->topLevelItem(0)->child(0)->text(LibraryGrid::NameColumn), QStringLiteral("Version 5"));
@@ -406,8 +407,8 @@ class TestLessonVersions : public QObject {
     save(2, content(1));
     LibraryWindow library;
     library.show();
-    auto* grid = library.findChild<QTreeWidget*>("Grid1");
-    auto* button = library.findChild<QPushButton*>("VersionsButton");
+    auto* grid = library.findChild<QTreeWidget*>(control::library::Grid);
+    auto* button = library.findChild<QPushButton*>(control::library::Versions);
     QVERIFY(button);
     QCOMPARE(button->text(), QStringLiteral("Earlier versions..."));
     QVERIFY2(!button->isEnabled(), "a category is highlighted");
@@ -432,7 +433,7 @@ class TestLessonVersions : public QObject {
     QTimer::singleShot(10, this, [&menuShown] {
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
       if (!menu) return;
-      menuShown = menu->objectName() == QStringLiteral("LessonMenu");
+      menuShown = menu->objectName() == QLatin1String(control::library::LessonMenu);
       QTest::keyClick(menu, Qt::Key_Down);
       QTest::keyClick(menu, Qt::Key_Return);
     });
@@ -458,7 +459,7 @@ class TestLessonVersions : public QObject {
     const QByteArray version = fileBytes(ListLessonVersions(4).first().path);
     LibraryWindow library;
     library.show();
-    auto* grid = library.findChild<QTreeWidget*>("Grid1");
+    auto* grid = library.findChild<QTreeWidget*>(control::library::Grid);
     QTest::keyClick(grid, Qt::Key_Down);
     QCOMPARE(grid->currentItem()->text(LibraryGrid::NameColumn), QStringLiteral("Version 1"));
     env.answers = {answer};
@@ -471,7 +472,7 @@ class TestLessonVersions : public QObject {
       QCOMPARE(column(dialog->VersionsList, 2).size(), answer == platform::Answer::Yes ? 2 : 1);
       QTest::mouseClick(dialog->CloseButton, Qt::LeftButton);
     });
-    QTest::mouseClick(library.findChild<QPushButton*>("VersionsButton"), Qt::LeftButton);
+    QTest::mouseClick(library.findChild<QPushButton*>(control::library::Versions), Qt::LeftButton);
     QTRY_VERIFY(shown);
     QVERIFY(env.messages.size() >= 1);
     QCOMPARE(env.messages[0].instruction, QStringLiteral("Restore this version?"));
