@@ -1,5 +1,6 @@
 // Orvane with its helper program and modules missing, as a damaged installation may be: it starts,
 // each command that needs a missing part says so, and every other command works.
+#include "ControlNames.h"
 #include "FilePreview.h"
 #include "LessonStore.h"
 #include "OpeningScreen.h"
@@ -53,7 +54,7 @@ class TestMissingParts : public QObject {
 
     // Unpacking, from the opening screen.
     env.chosenFiles << env.makeFile("Trip.orvane-lesson", 200);
-    Click(App().opening, "UnpackButton");
+    Click(App().opening, control::opening::Unpack);
     expectMessage(env, "Lesson not unpacked", "packing and unpacking lessons");
     QVERIFY(!QFileInfo::exists(LessonFilePath(2)));
 
@@ -68,7 +69,7 @@ class TestMissingParts : public QObject {
         asked = true;
         return QString();
       };
-      Click(&setup, "PackButton");
+      Click(&setup, control::setup::Pack);
       expectMessage(env, "Lesson not packed", "packing and unpacking lessons");
       QVERIFY(!asked);
     }
@@ -76,9 +77,9 @@ class TestMissingParts : public QObject {
     // The phone remote, from the Run screen: it stays off. The lesson plays on.
     RunScreen* run = TheRunScreen();
     run->show();
-    Click(run, "RemoteButton");
+    Click(run, control::run::Remote);
     expectMessage(env, "The phone remote cannot start", "the phone remote");
-    QVERIFY(!ButtonOf(run, "RemoteButton")->isChecked());
+    QVERIFY(!ButtonOf(run, control::run::Remote)->isChecked());
     run->playNextEntry();
     QCOMPARE(env.started, QStringList{pdf});
     run->hide();
