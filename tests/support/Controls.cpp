@@ -1,4 +1,5 @@
 #include "Controls.h"
+#include "ControlNames.h"
 
 #include <QPushButton>
 #include <QTableWidget>
@@ -16,8 +17,10 @@ void Click(QWidget* screen, const char* name) {
 }
 
 QTableWidget* GridOf(QWidget* screen) {
-  auto* grid = screen->findChild<QTableWidget*>(QStringLiteral("Grid1"));
-  if (!grid) QTest::qFail("no grid Grid1", __FILE__, __LINE__);
+  auto* grid = screen->findChild<QTableWidget*>(QLatin1String(control::playlist::Grid));
+  if (!grid)
+    QTest::qFail(qPrintable(QStringLiteral("no grid %1").arg(QLatin1String(control::playlist::Grid))),
+                 __FILE__, __LINE__);
   return grid;
 }
 

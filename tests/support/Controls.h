@@ -9,7 +9,7 @@ class QWidget;
 QPushButton* ButtonOf(QWidget* screen, const char* name);
 void Click(QWidget* screen, const char* name);
 
-// The play-list grid, "Grid1".
+// The play-list grid, control::playlist::Grid.
 QTableWidget* GridOf(QWidget* screen);
 // Clicks entry row `row` (from 1) on its shown name.
 void ClickRow(QWidget* screen, int row);
