@@ -5,6 +5,7 @@
 #include "AboutBox.h"
 #include "CheckReport.h"
 #include "ClassroomKeysWindow.h"
+#include "ControlNames.h"
 #include "EndScreen.h"
 #include "InputBox.h"
 #include "LessonOverviewDialog.h"
@@ -189,7 +190,8 @@ class TestWindowSizes : public QObject {
     shown.first->show();
     QTRY_VERIFY(framed(shown.first));
     QTRY_VERIFY2(faultsOf(shown.first).isEmpty(), qPrintable(faultsOf(shown.first).join(", ")));
-    auto* list = shown.first->findChild<QWidget*>("Grid1");
+    auto* list = shown.first->findChild<QWidget*>(window == "library" ? control::library::Grid
+                                                                      : control::playlist::Grid);
     const QSize usual = list->size();
     shown.first->showMaximized();
     const QRect room = shown.first->screen()->availableGeometry();
