@@ -168,7 +168,7 @@ const QList<QPair<const char*, Opener>>& windows() {
          o.window = std::make_unique<RunScreen>(nullptr, App().work);
          o.window->show();
          Click(o.window.get(), control::run::Strip);
-         o.shown = o.window->findChild<QWidget*>(QStringLiteral("LessonStrip"));
+         o.shown = o.window->findChild<QWidget*>(QLatin1String(control::strip::Window));
        }},
   };
   return all;
