@@ -2,6 +2,7 @@
 // warning for a key the program in front needs, a key another job has refused, the usual keys
 // back; and how presentations and PDF files start, by the slide-show programs installed.
 #include "ClassroomKeysWindow.h"
+#include "ControlNames.h"
 #include "IniFile.h"
 #include "LessonStore.h"
 #include "RunScreen.h"
@@ -84,7 +85,7 @@ class TestClassroomKeysWindow : public QObject {
     TestEnvironment env;
     RunScreen screen(nullptr, App().work);
     screen.show();
-    Click(&screen, "ClassroomKeysButton");
+    Click(&screen, control::run::ClassroomKeys);
     auto* window = screen.findChild<ClassroomKeysWindow*>("ClassroomKeysWindow");
     QVERIFY(window->isVisible());
     const auto label = [&](const char* name) { return window->findChild<QLabel*>(name)->text(); };
