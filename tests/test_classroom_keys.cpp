@@ -1,5 +1,6 @@
 // The classroom shortcuts on a real X server: the keys named in the settings file, a bad value
 // there, and a key another program holds already. Run under tests/run_under_xvfb.sh.
+#include "ControlNames.h"
 #include "LessonStore.h"
 #include "RunScreen.h"
 #include "Screens.h"
@@ -13,7 +14,7 @@
 #include <QtTest>
 
 namespace {
-QString statusOf(RunScreen& screen) { return screen.findChild<QLabel*>("StatusLine")->text(); }
+QString statusOf(RunScreen& screen) { return screen.findChild<QLabel*>(control::run::Status)->text(); }
 
 void writeSettings(const QByteArray& content) {
   QFile file(SettingsFilePath());
