@@ -1,4 +1,5 @@
 // The opening screen and the end screen, driven offscreen through the platform hooks.
+#include "ControlNames.h"
 #include "EndScreen.h"
 #include "ErrorHandler.h"
 #include "LessonImage.h"
@@ -33,17 +34,18 @@ class TestOpeningScreen : public QObject {
     QCOMPARE(intro.size(), QSize(592, 384));
     QCOMPARE(intro.windowTitle(), QString());
     QCOMPARE(intro.palette().color(QPalette::Window), QColor(0xF2, 0xF2, 0xF2));
-    QCOMPARE(ButtonOf(&intro, "AdvToolButton1")->text(),
+    QCOMPARE(ButtonOf(&intro, control::opening::Preload)->text(),
              QStringLiteral("Pre-load / Create\na\nlesson sequence"));
-    QCOMPARE(ButtonOf(&intro, "AdvToolButton2")->text(), QStringLiteral("Run\na\nlesson sequence"));
-    QCOMPARE(ButtonOf(&intro, "AdvToolButton3")->toolTip(), QStringLiteral("Open the Help-file"));
-    QCOMPARE(ButtonOf(&intro, "AdvToolButton9")->toolTip(), QStringLiteral("Close Orvane"));
-    QCOMPARE(intro.findChild<QLabel*>("Label1")->text(), QStringLiteral("Orvane"));
-    QCOMPARE(intro.findChild<QLabel*>("Label2")->text(), QStringLiteral("About Orvane..."));
-    QCOMPARE(intro.findChild<QLabel*>("Label3")->text(), QStringLiteral("Send us your feedback"));
-    QCOMPARE(intro.findChild<QLabel*>("Image1")->size(), QSize(130, 190));
+    QCOMPARE(ButtonOf(&intro, control::opening::Run)->text(), QStringLiteral("Run\na\nlesson sequence"));
+    QCOMPARE(ButtonOf(&intro, control::opening::Help)->toolTip(), QStringLiteral("Open the Help-file"));
+    QCOMPARE(ButtonOf(&intro, control::opening::Exit)->toolTip(), QStringLiteral("Close Orvane"));
+    QCOMPARE(intro.findChild<QLabel*>(control::opening::Title)->text(), QStringLiteral("Orvane"));
+    QCOMPARE(intro.findChild<QLabel*>(control::opening::About)->text(), QStringLiteral("About Orvane..."));
+    QCOMPARE(intro.findChild<QLabel*>(control::opening::Feedback)->text(),
+             QStringLiteral("Send us your feedback"));
+    QCOMPARE(intro.findChild<QLabel*>(control::opening::Picture)->size(), QSize(130, 190));
     QVERIFY(
-        intro.findChild<QLabel*>("HTMLStaticText1")
+        intro.findChild<QLabel*>(control::opening::Welcome)
             ->text()
             .startsWith("<B><FONT color=\"#0080C0\">Welcome to Orvane.</FONT></B><BR>This free software"));
     // Every control lies inside the window, none on top of another.
@@ -71,9 +73,10 @@ class TestOpeningScreen : public QObject {
     intro.show();
     env.chosenFiles << archive;
     QString shownName;
-    WhenModalShows<SetupScreen>(
-        [&](SetupScreen* setup) { shownName = setup->findChild<QLabel*>("HTMLName")->text(); });
-    QTest::mouseClick(ButtonOf(&intro, "UnpackButton"), Qt::LeftButton);
+    WhenModalShows<SetupScreen>([&](SetupScreen* setup) {
+      shownName = setup->findChild<QLabel*>(control::playlist::Banner)->text();
+    });
+    QTest::mouseClick(ButtonOf(&intro, control::opening::Unpack), Qt::LeftButton);
     App().opening = nullptr;
     QCOMPARE(env.messageTitles(), QStringList{"Lesson unpacked"});
     QVERIFY2(shownName.contains("Owls (2)"), qPrintable(shownName));
@@ -94,7 +97,7 @@ class TestOpeningScreen : public QObject {
     App().opening = &intro;
     intro.show();
     env.chosenFiles << archive;
-    QTest::mouseClick(ButtonOf(&intro, "UnpackButton"), Qt::LeftButton);
+    QTest::mouseClick(ButtonOf(&intro, control::opening::Unpack), Qt::LeftButton);
     App().opening = nullptr;
     QCOMPARE(env.messageTitles(), QStringList{"Lesson not unpacked"});
     QVERIFY(env.messages.first().content.contains("Broken.orvane-lesson"));
@@ -109,7 +112,7 @@ class TestOpeningScreen : public QObject {
     App().opening = &intro;
     intro.show();
     env.chosenFiles << env.makeFile("notes.txt", 3000);
-    QTest::mouseClick(ButtonOf(&intro, "UnpackButton"), Qt::LeftButton);
+    QTest::mouseClick(ButtonOf(&intro, control::opening::Unpack), Qt::LeftButton);
     App().opening = nullptr;
     QCOMPARE(env.messageTitles(), QStringList{"Not an Orvane lesson"});
     QVERIFY(env.messages.first().content.contains("notes.txt"));
@@ -132,7 +135,7 @@ class TestOpeningScreen : public QObject {
     OpeningScreen intro;
     intro.show();
     QCOMPARE(intro.lessonsExist(), enabled);
-    QCOMPARE(ButtonOf(&intro, "AdvToolButton2")->isEnabled(), enabled);
+    QCOMPARE(ButtonOf(&intro, control::opening::Run)->isEnabled(), enabled);
     QVERIFY(ProblemReportsOn());
   }
 
@@ -183,7 +186,7 @@ class TestOpeningScreen : public QObject {
     }
     OpeningScreen intro;
     intro.show();
-    QTest::mouseClick(ButtonOf(&intro, "AdvToolButton3"), Qt::LeftButton);
+    QTest::mouseClick(ButtonOf(&intro, control::opening::Help), Qt::LeftButton);
     QCOMPARE(env.opened,
              QStringList{QDir::toNativeSeparators(QDir(folder).filePath("Help/OrvaneHelp.html"))});
     QVERIFY(env.messages.isEmpty());  // a missing help file is the desktop's affair
@@ -204,7 +207,7 @@ class TestOpeningScreen : public QObject {
     QFETCH(QString, address);
     TestEnvironment env;
     OpeningScreen intro;
-    emit intro.findChild<QLabel*>("HTMLStaticText4")->linkActivated(target);
+    emit intro.findChild<QLabel*>(control::opening::Links)->linkActivated(target);
     QCOMPARE(env.opened, QStringList{address});
   }
 
@@ -224,7 +227,7 @@ class TestOpeningScreen : public QObject {
     env.answers << answer;
     OpeningScreen intro;
     intro.show();
-    QTest::mouseClick(intro.findChild<QLabel*>("Label3"), Qt::LeftButton);
+    QTest::mouseClick(intro.findChild<QLabel*>(control::opening::Feedback), Qt::LeftButton);
     QCOMPARE(env.messages.size(), 1);
     QCOMPARE(env.messages[0].instruction, QStringLiteral("Your Feedback"));
     QCOMPARE(env.messages[0].buttons, platform::Buttons::OkCancel);
@@ -297,12 +300,13 @@ class TestOpeningScreen : public QObject {
     screen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
     if (how == "button")
-      QTest::mouseClick(screen.findChild<QPushButton*>("AdvToolButtonExit"), Qt::LeftButton);
+      QTest::mouseClick(screen.findChild<QPushButton*>(control::end::Exit), Qt::LeftButton);
     if (how == "key A") QTest::keyClick(&screen, Qt::Key_A);
     if (how == "key Escape") QTest::keyClick(&screen, Qt::Key_Escape);
-    if (how == "picture") QTest::mouseClick(screen.findChild<QWidget*>("Image1"), Qt::LeftButton);
+    if (how == "picture")
+      QTest::mouseClick(screen.findChild<QWidget*>(control::end::Picture), Qt::LeftButton);
     if (how == "strip")
-      QTest::mouseClick(screen.findChild<QWidget*>("Panel1"), Qt::LeftButton, {}, QPoint(5, 5));
+      QTest::mouseClick(screen.findChild<QWidget*>(control::end::Panel), Qt::LeftButton, {}, QPoint(5, 5));
     if (how == "close") screen.close();
     QCOMPARE(env.exitCodes, QList<int>{0});
     QSettings settings(SettingsFilePath(), QSettings::IniFormat);
@@ -316,9 +320,9 @@ class TestOpeningScreen : public QObject {
     screen.setWindowState(Qt::WindowNoState);
     screen.resize(1000, 700);
     screen.show();
-    QTRY_COMPARE(screen.findChild<QPushButton*>("AdvToolButtonExit")->x(), 357);
-    QCOMPARE(screen.findChild<QPushButton*>("AdvToolButtonExit")->size(), QSize(287, 25));
-    QCOMPARE(screen.findChild<QWidget*>("Panel1")->height(), 38);
+    QTRY_COMPARE(screen.findChild<QPushButton*>(control::end::Exit)->x(), 357);
+    QCOMPARE(screen.findChild<QPushButton*>(control::end::Exit)->size(), QSize(287, 25));
+    QCOMPARE(screen.findChild<QWidget*>(control::end::Panel)->height(), 38);
   }
 };
 

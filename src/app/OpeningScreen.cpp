@@ -91,8 +91,9 @@ void OpeningScreen::buildControls() {
   SetBold(title, 20);
   keep(title, follow::Grow);
 
-  keep(htmlLabel(this, "HTMLStaticText1", IntroWelcomeHtml(), QRect(16, 56, 414, 52)), follow::Grow);
-  auto* description = htmlLabel(this, "HTMLStaticText3", IntroDescriptionHtml(), QRect(16, 112, 414, 112));
+  keep(htmlLabel(this, control::opening::Welcome, IntroWelcomeHtml(), QRect(16, 56, 414, 52)), follow::Grow);
+  auto* description =
+      htmlLabel(this, control::opening::Description, IntroDescriptionHtml(), QRect(16, 112, 414, 112));
   keep(description, follow::Grow);
   QFont small = description->font();
   small.setPointSizeF(small.pointSizeF() * 0.92);

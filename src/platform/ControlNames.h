@@ -87,6 +87,8 @@ inline constexpr char ClassroomKeys[] = "ClassroomKeysButton";
 
 namespace opening {
 inline constexpr char Title[] = "Label1";
+inline constexpr char Welcome[] = "HTMLStaticText1";
+inline constexpr char Description[] = "HTMLStaticText3";
 inline constexpr char Links[] = "HTMLStaticText4";
 inline constexpr char Picture[] = "Image1";
 inline constexpr char About[] = "Label2";
