@@ -3,6 +3,7 @@
 // covered or cut; right to left it is mirrored; a longer caption takes the room it needs; and the
 // size the teacher gives a window is kept in the settings file.
 #include "AnchorLayout.h"
+#include "ControlNames.h"
 #include "IniFile.h"
 #include "LessonStore.h"
 #include "LibraryWindow.h"
@@ -86,97 +87,97 @@ class TestWindowFit : public QObject {
     auto row = [](const char* screen, const char* control, QRect place) {
       QTest::addRow("%s %s", screen, control) << screen << control << place;
     };
-    row("Opening", "Label1", {0, 0, 592, 44});
-    row("Opening", "HTMLStaticText1", {16, 56, 414, 52});
-    row("Opening", "HTMLStaticText3", {16, 112, 414, 112});
-    row("Opening", "HTMLStaticText4", {16, 300, 560, 36});
-    row("Opening", "Image1", {446, 56, 130, 190});
-    row("Opening", "Label2", {16, 350, 120, 20});
-    row("Opening", "Label3", {150, 350, 170, 20});
-    row("Opening", "AdvToolButton1", {16, 228, 200, 62});
-    row("Opening", "AdvToolButton2", {230, 228, 200, 62});
-    row("Opening", "AdvToolButton3", {446, 346, 62, 26});
-    row("Opening", "AdvToolButton9", {514, 346, 62, 26});
-    row("Opening", "UnpackButton", {446, 258, 130, 30});
-    row("Setup", "PanelFILE", {14, 198, 262, 309});
-    row("Setup", "Grid1", {378, 160, 312, 284});
-    row("Setup", "HTMLName", {192, 64, 364, 28});
-    row("Setup", "Label15", {378, 140, 300, 18});
-    row("Setup", "LabelTot", {683, 140, 50, 18});
-    row("Setup", "AdvToolButton6", {696, 160, 52, 26});
-    row("Setup", "AdvToolButton7", {696, 190, 52, 26});
-    row("Setup", "AdvToolButton5", {696, 230, 52, 26});
-    row("Setup", "AdvToolButton8", {696, 270, 52, 26});
-    row("Setup", "AdvToolButton13", {562, 64, 84, 28});
-    row("Setup", "AdvToolButton1", {424, 98, 222, 26});
-    row("Setup", "AdvToolButton9", {636, 458, 112, 28});
-    row("Setup", "AdvToolButton10", {572, 458, 58, 28});
-    row("Setup", "Label2", {14, 6, 116, 48});
-    row("Setup", "Label17", {137, 6, 128, 48});
-    row("Setup", "Image1", {596, 4, 150, 56});
-    row("Setup", "Label3", {14, 68, 58, 20});
-    row("Setup", "Label4", {78, 64, 112, 28});
-    row("Setup", "Label5", {14, 140, 58, 20});
-    row("Setup", "Label6", {78, 134, 198, 34});
-    row("Setup", "Label8", {288, 140, 58, 20});
-    row("Setup", "Label9", {288, 164, 84, 36});
-    row("Setup", "Label10", {378, 462, 58, 20});
-    row("Setup", "AdvToolButton2", {78, 168, 120, 26});
-    row("Setup", "AdvToolButton4", {288, 204, 82, 40});
-    row("Setup", "AdvToolButton14", {288, 300, 82, 44});
-    row("Setup", "AdvToolButton3", {192, 98, 110, 26});
-    row("Setup", "AdvToolButton12", {308, 98, 110, 26});
-    row("Setup", "AdvToolButton11", {442, 454, 124, 36});
-    row("Setup", "PackButton", {288, 444, 82, 56});
+    row("Opening", control::opening::Title, {0, 0, 592, 44});
+    row("Opening", control::opening::Welcome, {16, 56, 414, 52});
+    row("Opening", control::opening::Description, {16, 112, 414, 112});
+    row("Opening", control::opening::Links, {16, 300, 560, 36});
+    row("Opening", control::opening::Picture, {446, 56, 130, 190});
+    row("Opening", control::opening::About, {16, 350, 120, 20});
+    row("Opening", control::opening::Feedback, {150, 350, 170, 20});
+    row("Opening", control::opening::Preload, {16, 228, 200, 62});
+    row("Opening", control::opening::Run, {230, 228, 200, 62});
+    row("Opening", control::opening::Help, {446, 346, 62, 26});
+    row("Opening", control::opening::Exit, {514, 346, 62, 26});
+    row("Opening", control::opening::Unpack, {446, 258, 130, 30});
+    row("Setup", control::playlist::FilePanel, {14, 198, 262, 309});
+    row("Setup", control::playlist::Grid, {378, 160, 312, 284});
+    row("Setup", control::playlist::Banner, {192, 64, 364, 28});
+    row("Setup", control::playlist::Heading, {378, 140, 300, 18});
+    row("Setup", control::playlist::Total, {683, 140, 50, 18});
+    row("Setup", control::playlist::Up, {696, 160, 52, 26});
+    row("Setup", control::playlist::Down, {696, 190, 52, 26});
+    row("Setup", control::playlist::DeleteEntry, {696, 230, 52, 26});
+    row("Setup", control::playlist::Verify, {696, 270, 52, 26});
+    row("Setup", control::playlist::SelectLesson, {562, 64, 84, 28});
+    row("Setup", control::playlist::Rename, {424, 98, 222, 26});
+    row("Setup", control::playlist::Close, {636, 458, 112, 28});
+    row("Setup", control::setup::Help, {572, 458, 58, 28});
+    row("Setup", control::title::ScreenName, {14, 6, 116, 48});
+    row("Setup", control::title::ProgramName, {137, 6, 128, 48});
+    row("Setup", control::title::Picture, {596, 4, 150, 56});
+    row("Setup", control::setup::Step1, {14, 68, 58, 20});
+    row("Setup", control::setup::Step1Text, {78, 64, 112, 28});
+    row("Setup", control::setup::Step2, {14, 140, 58, 20});
+    row("Setup", control::setup::Step2Text, {78, 134, 198, 34});
+    row("Setup", control::setup::Step3, {288, 140, 58, 20});
+    row("Setup", control::setup::Step3Text, {288, 164, 84, 36});
+    row("Setup", control::setup::Step4, {378, 462, 58, 20});
+    row("Setup", control::setup::Browse, {78, 168, 120, 26});
+    row("Setup", control::setup::Add, {288, 204, 82, 40});
+    row("Setup", control::setup::AddWebsite, {288, 300, 82, 44});
+    row("Setup", control::setup::NewLesson, {192, 98, 110, 26});
+    row("Setup", control::setup::DeleteLesson, {308, 98, 110, 26});
+    row("Setup", control::setup::SaveAndRun, {442, 454, 124, 36});
+    row("Setup", control::setup::Pack, {288, 444, 82, 56});
     // The file panel's details, the picture and the kind icons, in the panel.
-    row("Setup", "Label11", {14 + 8, 198 + 4, 246, 20});
-    row("Setup", "Bevel1", {14 + 8, 198 + 24, 246, 3});
-    row("Setup", "Label12", {14 + 8, 198 + 28, 82, 16});
-    row("Setup", "Label16", {14 + 8, 198 + 76, 82, 16});
-    row("Setup", "Label18", {14 + 8, 198 + 92, 82, 16});
-    row("Setup", "Label19", {14 + 8, 198 + 275, 82, 16});
-    row("Setup", "LabelFILE", {14 + 92, 198 + 28, 162, 16});
-    row("Setup", "LabelMOD", {14 + 92, 198 + 76, 162, 16});
-    row("Setup", "LabelCOPY", {14 + 92, 198 + 275, 162, 31});
-    row("Setup", "Panel3", {14 + 23, 198 + 109, 215, 163});
-    row("Setup", "AdvOfficeImage1", {14 + 25, 198 + 111, 211, 159});
+    row("Setup", control::setup::DetailsHeading, {14 + 8, 198 + 4, 246, 20});
+    row("Setup", control::setup::DetailsRule, {14 + 8, 198 + 24, 246, 3});
+    row("Setup", control::setup::NameCaption, {14 + 8, 198 + 28, 82, 16});
+    row("Setup", control::setup::ModifiedCaption, {14 + 8, 198 + 76, 82, 16});
+    row("Setup", control::setup::PictureCaption, {14 + 8, 198 + 92, 82, 16});
+    row("Setup", control::setup::NotesCaption, {14 + 8, 198 + 275, 82, 16});
+    row("Setup", control::setup::DetailName, {14 + 92, 198 + 28, 162, 16});
+    row("Setup", control::setup::DetailModified, {14 + 92, 198 + 76, 162, 16});
+    row("Setup", control::setup::DetailNotes, {14 + 92, 198 + 275, 162, 31});
+    row("Setup", control::playlist::PicturePanel, {14 + 23, 198 + 109, 215, 163});
+    row("Setup", control::playlist::Picture, {14 + 25, 198 + 111, 211, 159});
     row("Setup", "ImageGeneral", {14 + 43, 198 + 112, 128, 128});
-    row("Run", "PanelFILE", {530, 148, 212, 160});
-    row("Run", "Panel3", {535, 153, 202, 150});
-    row("Run", "AdvOfficeImage1", {537, 155, 198, 146});
+    row("Run", control::playlist::FilePanel, {530, 148, 212, 160});
+    row("Run", control::playlist::PicturePanel, {535, 153, 202, 150});
+    row("Run", control::playlist::Picture, {537, 155, 198, 146});
     row("Run", "ImageGeneral", {575, 151, 128, 128});
-    row("Run", "Grid1", {16, 148, 424, 280});
-    row("Run", "HTMLName", {82, 70, 392, 28});
-    row("Run", "Label15", {16, 128, 320, 18});
-    row("Run", "LabelTot", {336, 128, 60, 18});
-    row("Run", "AdvToolButton6", {448, 148, 66, 28});
-    row("Run", "AdvToolButton7", {448, 180, 66, 28});
-    row("Run", "AdvToolButton5", {448, 224, 66, 28});
-    row("Run", "AdvToolButton8", {448, 268, 66, 28});
-    row("Run", "AdvToolButton13", {482, 70, 84, 28});
-    row("Run", "AdvToolButton1", {572, 70, 120, 28});
-    row("Run", "AdvToolButton9", {638, 474, 104, 30});
-    row("Run", "AdvToolButton3", {530, 474, 104, 30});
+    row("Run", control::playlist::Grid, {16, 148, 424, 280});
+    row("Run", control::playlist::Banner, {82, 70, 392, 28});
+    row("Run", control::playlist::Heading, {16, 128, 320, 18});
+    row("Run", control::playlist::Total, {336, 128, 60, 18});
+    row("Run", control::playlist::Up, {448, 148, 66, 28});
+    row("Run", control::playlist::Down, {448, 180, 66, 28});
+    row("Run", control::playlist::DeleteEntry, {448, 224, 66, 28});
+    row("Run", control::playlist::Verify, {448, 268, 66, 28});
+    row("Run", control::playlist::SelectLesson, {482, 70, 84, 28});
+    row("Run", control::playlist::Rename, {572, 70, 120, 28});
+    row("Run", control::playlist::Close, {638, 474, 104, 30});
+    row("Run", control::run::Help, {530, 474, 104, 30});
     // "Run" needs 76.75 pixels: it was drawn a quarter of a pixel short.
-    row("Run", "Label2", {16, 8, 77, 48});
-    row("Run", "Label17", {96, 8, 170, 48});
-    row("Run", "Image1", {590, 6, 150, 56});
-    row("Run", "Label7", {16, 70, 64, 28});
-    row("Run", "Label1", {16, 102, 600, 18});
-    row("Run", "LabelNAME", {16, 434, 498, 36});
-    row("Run", "AdvToolButton4", {530, 318, 212, 58});
-    row("Run", "AdvToolButton2", {530, 384, 104, 30});
-    row("Run", "AdvToolButton11", {638, 384, 104, 30});
-    row("Run", "StripButton", {530, 428, 104, 30});
-    row("Run", "RemoteButton", {638, 428, 104, 30});
-    row("Run", "ShowCodeButton", {448, 384, 74, 30});
-    row("Run", "OnShowLine", {272, 10, 312, 22});
-    row("Run", "LabelShowOn", {272, 36, 84, 24});
-    row("Run", "ShowOnCombo", {358, 36, 140, 24});
-    row("Run", "ShowAsCombo", {502, 36, 86, 24});
-    row("Run", "BlackOutButton", {448, 302, 74, 30});
-    row("Run", "ClassroomKeysButton", {448, 338, 74, 40});
-    row("Run", "StatusLine", {16, 474, 498, 32});
+    row("Run", control::title::ScreenName, {16, 8, 77, 48});
+    row("Run", control::title::ProgramName, {96, 8, 170, 48});
+    row("Run", control::title::Picture, {590, 6, 150, 56});
+    row("Run", control::run::LessonCaption, {16, 70, 64, 28});
+    row("Run", control::run::SelectHint, {16, 102, 600, 18});
+    row("Run", control::run::Location, {16, 434, 498, 36});
+    row("Run", control::run::PlayNext, {530, 318, 212, 58});
+    row("Run", control::run::Replay, {530, 384, 104, 30});
+    row("Run", control::run::Restart, {638, 384, 104, 30});
+    row("Run", control::run::Strip, {530, 428, 104, 30});
+    row("Run", control::run::Remote, {638, 428, 104, 30});
+    row("Run", control::run::ShowCode, {448, 384, 74, 30});
+    row("Run", control::run::OnShow, {272, 10, 312, 22});
+    row("Run", control::run::ShowOnLabel, {272, 36, 84, 24});
+    row("Run", control::run::ShowOn, {358, 36, 140, 24});
+    row("Run", control::run::ShowAs, {502, 36, 86, 24});
+    row("Run", control::run::BlackOut, {448, 302, 74, 30});
+    row("Run", control::run::ClassroomKeys, {448, 338, 74, 40});
+    row("Run", control::run::Status, {16, 474, 498, 32});
   }
   void usualSizeKeepsEveryPlace() {
     QFETCH(QString, screen);
@@ -213,16 +214,16 @@ class TestWindowFit : public QObject {
     showAt(window, usual);
     if (screen == "Setup") {
       screens.env.chosenFiles << screens.picture;
-      Click(window, "AdvToolButton2");
+      Click(window, control::setup::Browse);
     } else {
       ClickRow(window, 1);
     }
-    auto* picture = window->findChild<QLabel*>("AdvOfficeImage1");
+    auto* picture = window->findChild<QLabel*>(control::playlist::Picture);
     QTRY_VERIFY(!picture->pixmap().isNull());
     const int pictureWidth = picture->pixmap().deviceIndependentSize().width();
     QTableWidget* grid = GridOf(window);
     const QRect list = grid->geometry();
-    auto* frame = window->findChild<QLabel*>("Panel3");
+    auto* frame = window->findChild<QLabel*>(control::playlist::PicturePanel);
     const QSize frameWas = frame->size();
     const QMap<QString, QRect> before = placesIn(window);
     const int nameColumn = grid->columnWidth(4);
@@ -239,9 +240,9 @@ class TestWindowFit : public QObject {
     QCOMPARE(screens.env.messages.size(), 0);
     // Close keeps its distance to the window's corner; the title, to the top left.
     const QMap<QString, QRect> after = placesIn(window);
-    QCOMPARE(after.value("AdvToolButton9").bottomRight(),
-             before.value("AdvToolButton9").bottomRight() + QPoint(grown.width(), grown.height()));
-    QCOMPARE(after.value("Label2"), before.value("Label2"));
+    QCOMPARE(after.value(control::playlist::Close).bottomRight(),
+             before.value(control::playlist::Close).bottomRight() + QPoint(grown.width(), grown.height()));
+    QCOMPARE(after.value(control::title::ScreenName), before.value(control::title::ScreenName));
     expectWhole(window);
   }
 
@@ -249,7 +250,7 @@ class TestWindowFit : public QObject {
     Screens screens;
     LibraryWindow library(App().opening);
     showAt(&library, library.size());
-    auto* grid = library.findChild<QWidget*>("Grid1");
+    auto* grid = library.findChild<QWidget*>(control::library::Grid);
     const QSize was = grid->size();
     showAt(&library, library.size() + QSize(200, 100));
     QCOMPARE(grid->size(), was + QSize(200, 100));
@@ -306,24 +307,13 @@ class TestWindowFit : public QObject {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("caption");
-    QTest::addRow("Setup's Up") << "Setup"
-                                << "AdvToolButton6"
-                                << "Move the entry up one row";
-    QTest::addRow("Setup's Help") << "Setup"
-                                  << "AdvToolButton10"
-                                  << "Help for this screen";
-    QTest::addRow("Setup's New lesson") << "Setup"
-                                        << "AdvToolButton3"
-                                        << "Make a new lesson of your own";
-    QTest::addRow("Run's Select") << "Run"
-                                  << "AdvToolButton13"
-                                  << "Select another lesson";
-    QTest::addRow("Run's caption") << "Run"
-                                   << "Label7"
-                                   << "The lesson on show:";
-    QTest::addRow("opening Exit") << "Opening"
-                                  << "AdvToolButton9"
-                                  << "Leave Orvane now";
+    QTest::addRow("Setup's Up") << "Setup" << control::playlist::Up << "Move the entry up one row";
+    QTest::addRow("Setup's Help") << "Setup" << control::setup::Help << "Help for this screen";
+    QTest::addRow("Setup's New lesson")
+        << "Setup" << control::setup::NewLesson << "Make a new lesson of your own";
+    QTest::addRow("Run's Select") << "Run" << control::playlist::SelectLesson << "Select another lesson";
+    QTest::addRow("Run's caption") << "Run" << control::run::LessonCaption << "The lesson on show:";
+    QTest::addRow("opening Exit") << "Opening" << control::opening::Exit << "Leave Orvane now";
   }
   void longerCaptionTakesItsRoom() {
     QFETCH(QString, screen);
