@@ -86,7 +86,7 @@ class TestClassroomKeysWindow : public QObject {
     RunScreen screen(nullptr, App().work);
     screen.show();
     Click(&screen, control::run::ClassroomKeys);
-    auto* window = screen.findChild<ClassroomKeysWindow*>("ClassroomKeysWindow");
+    auto* window = screen.findChild<ClassroomKeysWindow*>(control::keys::Window);
     QVERIFY(window->isVisible());
     const auto label = [&](const char* name) { return window->findChild<QLabel*>(name)->text(); };
     QCOMPARE(label("KeyNext"), QKeySequence(ClassroomKeys::DefaultNext).toString(QKeySequence::NativeText));
@@ -111,7 +111,7 @@ class TestClassroomKeysWindow : public QObject {
     QCOMPARE(stored("Next"), QStringLiteral("PgDown"));
     QVERIFY(window->LabelWarning->text().contains("program in front turns its pages with"));
 
-    Click(window, "UsualKeysButton");
+    Click(window, control::keys::Usual);
     QCOMPARE(label("KeyNext"), QKeySequence(ClassroomKeys::DefaultNext).toString(QKeySequence::NativeText));
     QCOMPARE(ClassroomKeys::Stored(Job::BlackOut), ClassroomKeys::DefaultBlackOut);
     QVERIFY(env.messages.isEmpty());

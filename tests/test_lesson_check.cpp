@@ -360,7 +360,7 @@ class TestLessonCheck : public QObject {
     const Library library(env);
     LibraryWindow window;
     window.show();
-    ReportSeen seen = checkAll(window, "MendButton");
+    ReportSeen seen = checkAll(window, control::check::Mend);
     QVERIFY(seen.mendEnabled);
     QVERIFY(seen.problemsReported);
     const QString details = seen.details;
@@ -411,11 +411,11 @@ class TestLessonCheck : public QObject {
     };
     WhenModalShows<CheckReport>([&](CheckReport* report) {
       look(report);
-      Click(report, "LookInFolderButton");
+      Click(report, control::check::LookInFolder);
       look(report);
-      Click(report, "LookInFolderButton");
+      Click(report, control::check::LookInFolder);
       look(report);
-      Click(report, "MendButton");
+      Click(report, control::check::Mend);
     });
     Click(&window, control::library::CheckAll);
     QCOMPARE(seen.size(), 3);

@@ -1,6 +1,7 @@
 // The message dialog: computed settings, the real dialog, the alert and the error handler.
 #include "Colours.h"
 #include "Configuration.h"
+#include "ControlNames.h"
 #include "ErrorHandler.h"
 #include "Hints.h"
 #include "LessonStore.h"
@@ -164,13 +165,14 @@ class TestMessageBox : public QObject {
     WhenModalShows<TaskDialog>([&](TaskDialog* dialog) {
       QCOMPARE(dialog->windowTitle(), QStringLiteral(" "));
       QVERIFY(dialog->width() >= 500);
-      auto* instruction = dialog->findChild<QLabel*>("MessageInstruction");
+      auto* instruction = dialog->findChild<QLabel*>(control::message::Instruction);
       QVERIFY(instruction);
       QCOMPARE(instruction->text(), QStringLiteral("Delete Item ?"));
       QVERIFY(instruction->font().bold());
-      QCOMPARE(dialog->findChild<QLabel*>("MessageContent")->text(),
+      QCOMPARE(dialog->findChild<QLabel*>(control::message::Content)->text(),
                QStringLiteral("Are you sure you wish to remove 'Week1.pptx' from your Lesson ?"));
-      QCOMPARE(dialog->findChild<QLabel*>("MessageIcon")->accessibleName(), QStringLiteral("Warning"));
+      QCOMPARE(dialog->findChild<QLabel*>(control::message::Icon)->accessibleName(),
+               QStringLiteral("Warning"));
       QVERIFY(dialog->findChild<QPushButton*>("MessageButton6"));
       QVERIFY(!dialog->findChild<QPushButton*>("MessageButton1"));
       checked = true;
@@ -187,8 +189,8 @@ class TestMessageBox : public QObject {
   void realDialogWithoutTitleHasNoInstruction() {
     resetHooks();
     WhenModalShows<TaskDialog>([](TaskDialog* dialog) {
-      QVERIFY(!dialog->findChild<QLabel*>("MessageInstruction"));
-      QVERIFY(!dialog->findChild<QLabel*>("MessageIcon"));
+      QVERIFY(!dialog->findChild<QLabel*>(control::message::Instruction));
+      QVERIFY(!dialog->findChild<QLabel*>(control::message::Icon));
       QVERIFY(dialog->width() >= 350);
       auto* ok = dialog->findChild<QPushButton*>("MessageButton1");
       QVERIFY(ok->isDefault());

@@ -1,5 +1,6 @@
 #include "CheckReport.h"
 
+#include "ControlNames.h"
 #include "DialogLook.h"
 #include "Keyboard.h"
 #include "MessageBox.h"
@@ -107,11 +108,11 @@ CheckReport::CheckReport(int lessonsChecked, const QList<CheckedLesson>& lessons
   Details->setLineWrapMode(QPlainTextEdit::NoWrap);
 
   LookInFolderButton = new QPushButton(CheckReport::tr("Look in this folder..."), this);
-  LookInFolderButton->setObjectName(QStringLiteral("LookInFolderButton"));
+  LookInFolderButton->setObjectName(QLatin1String(control::check::LookInFolder));
   LookInFolderButton->setToolTip(
       CheckReport::tr("Name the folder the lessons' files moved to: Orvane looks there first, and below it"));
   MendButton = new QPushButton(CheckReport::tr("Mend lessons"), this);
-  MendButton->setObjectName(QStringLiteral("MendButton"));
+  MendButton->setObjectName(QLatin1String(control::check::Mend));
   MendButton->setToolTip(CheckReport::tr("Point each lesson at the files of the same name found elsewhere"));
   CloseButton = new QPushButton(CheckReport::tr("Close"), this);
   CloseButton->setObjectName(QStringLiteral("CloseButton"));

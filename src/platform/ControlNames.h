@@ -83,7 +83,15 @@ inline constexpr char ShowOn[] = "ShowOnCombo";
 inline constexpr char ShowAs[] = "ShowAsCombo";
 inline constexpr char BlackOut[] = "BlackOutButton";
 inline constexpr char ClassroomKeys[] = "ClassroomKeysButton";
+// The black cover over the projector, a window of its own.
+inline constexpr char BlackOutCover[] = "BlackOut";
 }  // namespace run
+
+// The window where the teacher sets the clicker's keys.
+namespace keys {
+inline constexpr char Window[] = "ClassroomKeysWindow";
+inline constexpr char Usual[] = "UsualKeysButton";
+}  // namespace keys
 
 namespace opening {
 inline constexpr char Title[] = "Label1";
@@ -173,5 +181,18 @@ inline constexpr char ShowOrvane[] = "ShowButton";
 inline constexpr char ShowCode[] = "CodeButton";
 inline constexpr char TextSize[] = "TextSizeButton";
 }  // namespace strip
+
+// The report of a lesson check.
+namespace check {
+inline constexpr char LookInFolder[] = "LookInFolderButton";
+inline constexpr char Mend[] = "MendButton";
+}  // namespace check
+
+// Orvane's own message box.
+namespace message {
+inline constexpr char Icon[] = "MessageIcon";
+inline constexpr char Instruction[] = "MessageInstruction";
+inline constexpr char Content[] = "MessageContent";
+}  // namespace message
 
 }  // namespace control

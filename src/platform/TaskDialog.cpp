@@ -1,5 +1,6 @@
 #include "TaskDialog.h"
 
+#include "ControlNames.h"
 #include "DialogLook.h"
 
 #include <QHBoxLayout>
@@ -61,7 +62,7 @@ TaskDialog::TaskDialog(const platform::Message& message, QWidget* parent)
   body->setSpacing(14);
   if (message.kind != MessageKind::Plain) {
     auto* icon = new QLabel(this);
-    icon->setObjectName(QStringLiteral("MessageIcon"));
+    icon->setObjectName(QLatin1String(control::message::Icon));
     icon->setAccessibleName(iconName(message.kind));
     icon->setPixmap(style()->standardIcon(iconFor(message.kind)).pixmap(32, 32));
     icon->setAlignment(Qt::AlignTop);
@@ -71,7 +72,7 @@ TaskDialog::TaskDialog(const platform::Message& message, QWidget* parent)
   texts->setSpacing(10);
   if (!message.instruction.isEmpty()) {
     auto* instruction = new QLabel(message.instruction, this);
-    instruction->setObjectName(QStringLiteral("MessageInstruction"));
+    instruction->setObjectName(QLatin1String(control::message::Instruction));
     instruction->setTextFormat(Qt::PlainText);
     instruction->setWordWrap(true);
     QFont bold = instruction->font();
@@ -82,7 +83,7 @@ TaskDialog::TaskDialog(const platform::Message& message, QWidget* parent)
     texts->addWidget(instruction);
   }
   auto* content = new QLabel(message.content, this);
-  content->setObjectName(QStringLiteral("MessageContent"));
+  content->setObjectName(QLatin1String(control::message::Content));
   content->setTextFormat(Qt::PlainText);
   content->setWordWrap(true);
   content->setTextInteractionFlags(Qt::TextSelectableByMouse);

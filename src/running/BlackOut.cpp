@@ -5,9 +5,10 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+#include "ControlNames.h"
 
 BlackOut::BlackOut(QWidget* runScreen) : QWidget(runScreen) {
-  setObjectName(QStringLiteral("BlackOut"));
+  setObjectName(QLatin1String(control::run::BlackOutCover));
   setWindowTitle(tr("Orvane black-out"));
   const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
   // On X11 out of the window manager's hands, as the lesson strip: above a full-screen program.

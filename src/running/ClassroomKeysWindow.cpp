@@ -1,5 +1,6 @@
 #include "ClassroomKeysWindow.h"
 
+#include "ControlNames.h"
 #include "ProjectorChoice.h"
 #include "SlideShowChoice.h"
 
@@ -83,7 +84,7 @@ QString ClassroomKeyWarning(Job job, const QKeySequence& keys, const QMap<Job, Q
 
 ClassroomKeysWindow::ClassroomKeysWindow(ClassroomKeys* keys, ProjectorChoice* projector, QWidget* runScreen)
     : QDialog(runScreen), keys_(keys), projector_(projector) {
-  setObjectName(QStringLiteral("ClassroomKeysWindow"));
+  setObjectName(QLatin1String(control::keys::Window));
   setWindowTitle(tr("Classroom keys"));
 
   auto* intro = new QLabel(
@@ -122,7 +123,7 @@ ClassroomKeysWindow::ClassroomKeysWindow(ClassroomKeys* keys, ProjectorChoice* p
   warning.setColor(QPalette::WindowText, QColor(0xA0, 0x10, 0x10));
   LabelWarning->setPalette(warning);
   auto* usual = new QPushButton(tr("Usual keys"), this);
-  usual->setObjectName(QStringLiteral("UsualKeysButton"));
+  usual->setObjectName(QLatin1String(control::keys::Usual));
   usual->setToolTip(tr("Back to Ctrl+Alt+Page Down, Ctrl+Alt+Page Up and Ctrl+Alt+B"));
   usual->setAutoDefault(false);
   connect(usual, &QPushButton::clicked, this, [this] {
