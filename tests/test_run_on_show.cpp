@@ -167,7 +167,7 @@ class TestRunOnShow : public QObject {
     Shown shown({"one.pdf", "two.pdf", "three.pdf"});
     Click(&shown.screen, control::run::Strip);
     QTest::keyClick(GridOf(&shown.screen), Qt::Key_Space);
-    auto* cover = shown.screen.findChild<QWidget*>("BlackOut");
+    auto* cover = shown.screen.findChild<QWidget*>(control::run::BlackOutCover);
     const auto press = [&] {
       if (from == "button") Click(&shown.screen, control::run::BlackOut);
       if (from == "strip") Click(shown.strip(), control::strip::BlackOut);

@@ -109,7 +109,7 @@ class TestRunRemote : public QObject {
     RemoteRun run(18449);
     Click(&run.screen, control::run::Remote);
     const Phone phone = run.scan();
-    auto* cover = run.screen.findChild<QWidget*>("BlackOut");
+    auto* cover = run.screen.findChild<QWidget*>(control::run::BlackOutCover);
     const auto blackedOut = [&] {
       return QJsonDocument::fromJson(phone.ask("GET", "/state").body).object().value("blackedOut").toBool();
     };

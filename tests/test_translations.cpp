@@ -161,7 +161,7 @@ const QList<QPair<const char*, Opener>>& windows() {
          o.window = std::make_unique<RunScreen>(nullptr, App().work);
          o.window->show();
          Click(o.window.get(), control::run::ClassroomKeys);
-         o.shown = o.window->findChild<QWidget*>(QStringLiteral("ClassroomKeysWindow"));
+         o.shown = o.window->findChild<QWidget*>(QLatin1String(control::keys::Window));
        }},
       {"lesson strip",
        [](Opened& o) {
