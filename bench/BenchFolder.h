@@ -24,9 +24,9 @@ class BenchFolder {
   static QByteArray LessonImage(int number, int entries, const char* category, char fill) {
     QByteArray bytes(HeaderSize + entries * EntrySize, fill);
     auto* header = reinterpret_cast<LessonHeader*>(bytes.data());
-    std::snprintf(header->Name, sizeof header->Name, "Lesson %d", number);
-    std::snprintf(header->Category, sizeof header->Category, "%s", category);
-    header->ColourIndex = static_cast<int8_t>(number % 13);
+    std::snprintf(header->name, sizeof header->name, "Lesson %d", number);
+    std::snprintf(header->category, sizeof header->category, "%s", category);
+    header->colourIndex = static_cast<int8_t>(number % 13);
     return bytes;
   }
   // A lesson of `entries` entries with a name, a category and full-length paths.
@@ -34,8 +34,8 @@ class BenchFolder {
     QByteArray bytes = LessonImage(number, entries, category, 'x');
     for (int i = 0; i < entries; ++i) {
       auto* entry = reinterpret_cast<PlayEntry*>(bytes.data() + HeaderSize + i * EntrySize);
-      entry->Title[60] = 0;
-      entry->Path[524] = 0;
+      entry->title[60] = 0;
+      entry->path[524] = 0;
     }
     writeBytes(number, bytes);
   }

@@ -45,8 +45,8 @@ BenchFolder& checkedFolder() {
         const QString path =
             i % 2 == 0 ? QStringLiteral("%1/Topic %2/sheet %3.pdf").arg(work).arg(n % Folders).arg(file)
                        : QStringLiteral("/media/old stick/Topic %1/moved %2.pdf").arg(n % Folders).arg(file);
-        SetField(entry->Title, QStringLiteral("Sheet %1").arg(i));
-        SetField(entry->Path, path);
+        SetField(entry->title, QStringLiteral("Sheet %1").arg(i));
+        SetField(entry->path, path);
       }
       made->writeBytes(n, bytes);
     }
@@ -72,8 +72,8 @@ void BM_ReadAndStatEveryEntry_FullFolder(benchmark::State& state) {
   for (auto _ : state)
     for (int n = 1; n <= MaxLessons; ++n) {
       ReadLessonInto(uint16_t(n), *lesson);
-      for (uint32_t i = 0; i < lesson->EntryCount; ++i)
-        benchmark::DoNotOptimize(stat(lesson->entries[i].Path, &info));
+      for (uint32_t i = 0; i < lesson->entryCount; ++i)
+        benchmark::DoNotOptimize(stat(lesson->entries[i].path, &info));
     }
 }
 BENCHMARK(BM_ReadAndStatEveryEntry_FullFolder)->Unit(benchmark::kMillisecond);

@@ -59,7 +59,7 @@ void quietPlatform() {
 }
 
 void waitForPreview(const FilePreview& preview) {
-  while (preview.PreviewPending()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  while (preview.previewPending()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 // From the choice of the PDF to its first page in the Run screen's frame.
@@ -71,7 +71,7 @@ void BM_FirstPreviewOfA200PagePdf(benchmark::State& state) {
     FilePreview preview(&screen, {QSize(198, 146), false, true, true});
     QElapsedTimer timer;
     timer.start();
-    preview.ClassifyAndPreview(pdf, true);
+    preview.classifyAndPreview(pdf, true);
     waitForPreview(preview);
     state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
     if (preview.picture->pixmap().isNull()) state.SkipWithError("no page shown");
@@ -115,7 +115,7 @@ void BM_RunScreenFiftyArrowSteps(benchmark::State& state) {
       QCoreApplication::processEvents();
     }
     if (screen.selectedRow() != 51) state.SkipWithError("the highlight did not move 50 rows");
-    waitForPreview(screen.Preview);
+    waitForPreview(screen.preview);
   }
   state.counters["longest_step_ms"] = longest;
   state.counters["mean_step_ms"] = total / (50.0 * double(state.iterations()));

@@ -49,8 +49,8 @@ class EntryFiles {
     QByteArray bytes = BenchFolder::LessonImage(number, entries, category, '\0');
     for (int i = 0; i < entries; ++i) {
       auto* entry = reinterpret_cast<PlayEntry*>(bytes.data() + HeaderSize + i * EntrySize);
-      std::snprintf(entry->Title, sizeof entry->Title, "%s", names_[i].toLatin1().constData());
-      std::snprintf(entry->Path, sizeof entry->Path, "%s", paths_[i].toLatin1().constData());
+      std::snprintf(entry->title, sizeof entry->title, "%s", names_[i].toLatin1().constData());
+      std::snprintf(entry->path, sizeof entry->path, "%s", paths_[i].toLatin1().constData());
     }
     folder.writeBytes(number, bytes);
   }
@@ -170,9 +170,9 @@ class TableFloor {
     table_->setRowCount(0);
     table_->setRowCount(count);
     for (int i = 0; i < count; ++i) {
-      const QString title = QString::fromLatin1(lesson.entries[i].Title);
+      const QString title = QString::fromLatin1(lesson.entries[i].title);
       table_->setItem(i, 1, new QTableWidgetItem(QString::number(i + 1)));
-      table_->setItem(i, 2, new QTableWidgetItem(QString::fromLatin1(lesson.entries[i].Path)));
+      table_->setItem(i, 2, new QTableWidgetItem(QString::fromLatin1(lesson.entries[i].path)));
       table_->setItem(i, 4, new QTableWidgetItem(title));
       table_->setItem(i, 5, new QTableWidgetItem(title.section(QLatin1Char('.'), -1).toUpper()));
     }
@@ -377,10 +377,10 @@ void treeFloorOpened(benchmark::State& state, int lessons, bool slow, bool whole
       const bool read = std::fread(&header, 1, HeaderSize, file) == std::size_t(HeaderSize);
       std::fclose(file);
       if (!read) continue;
-      header.Name[100] = header.Category[40] = 0;
-      QTreeWidgetItem*& group = groups[QString::fromLatin1(header.Category)];
-      if (!group) group = new QTreeWidgetItem({QString::fromLatin1(header.Category)});
-      auto* item = new QTreeWidgetItem({QString::fromLatin1(header.Name), name.mid(4, name.size() - 8)});
+      header.name[100] = header.category[40] = 0;
+      QTreeWidgetItem*& group = groups[QString::fromLatin1(header.category)];
+      if (!group) group = new QTreeWidgetItem({QString::fromLatin1(header.category)});
+      auto* item = new QTreeWidgetItem({QString::fromLatin1(header.name), name.mid(4, name.size() - 8)});
       item->setForeground(0, QColor(0x80, 0, 0));
       group->addChild(item);
     }

@@ -43,12 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check(first.has_value() == (size >= 200 && (size - 200) / 600 <= 400));
   if (!first) return 0;
   check(first->colour >= 0 && first->colour <= 12);
-  checkFits(first->name, LessonHeader{}.Name);
-  checkFits(first->category, LessonHeader{}.Category);
+  checkFits(first->name, LessonHeader{}.name);
+  checkFits(first->category, LessonHeader{}.category);
   check(first->entries.size() == qsizetype((size - 200) / 600));
   for (const LessonEntry& entry : first->entries) {
-    checkFits(entry.title, PlayEntry{}.Title);
-    checkFits(entry.path, PlayEntry{}.Path);
+    checkFits(entry.title, PlayEntry{}.title);
+    checkFits(entry.path, PlayEntry{}.path);
   }
 
   const QByteArray written = LessonBytes(*first);

@@ -23,7 +23,7 @@ const PreviewSetting RunLike{QSize(198, 146), false, true, true};
 // icons lie on the details panel, which that screen shows and hides itself.
 QString visibleIcon(const FilePreview& preview, const QWidget& within) {
   QStringList shown;
-  for (const QLabel* icon : preview.KindIcons)
+  for (const QLabel* icon : preview.kindIcons)
     if (icon->isVisibleTo(&within)) shown << icon->objectName();
   return shown.join(QLatin1Char('+'));
 }
@@ -47,7 +47,7 @@ bool near(QColor a, QColor b) {
 
 // Waits until no preview is being read, and whatever was read has reached the screen.
 void settle(const FilePreview& preview) {
-  QVERIFY(QTest::qWaitFor([&preview] { return !preview.PreviewPending(); }, 10000));
+  QVERIFY(QTest::qWaitFor([&preview] { return !preview.previewPending(); }, 10000));
   // An answer that was no longer wanted may still be on its way through the event loop.
   QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
 }
@@ -321,14 +321,14 @@ class TestClassification : public QObject {
 
     QWidget setupScreen;
     FilePreview setup(&setupScreen, SetupLike);
-    QVERIFY(!setup.ClassifyAndPreview(path, true));
+    QVERIFY(!setup.classifyAndPreview(path, true));
     QCOMPARE(visibleIcon(setup, *setup.filePanel), setupIcon);
     QVERIFY(!setup.pictureFrame->isVisibleTo(setup.filePanel));
     QVERIFY(!setup.picture->isVisibleTo(setup.filePanel));
 
     QWidget runScreen;
     FilePreview run(&runScreen, RunLike);
-    QVERIFY(!run.ClassifyAndPreview(path, true));
+    QVERIFY(!run.classifyAndPreview(path, true));
     QCOMPARE(visibleIcon(run, runScreen), runIcon);
     QVERIFY(!run.filePanel->isVisibleTo(&runScreen));
     QCOMPARE(env.messages.size(), 0);
@@ -338,22 +338,22 @@ class TestClassification : public QObject {
     QWidget screen;
     FilePreview preview(&screen, RunLike);
     auto* layout = new AnchorLayout(&screen, QSize(756, 513));
-    preview.PlaceKindIcons(layout, QPoint(575, 151), follow::End);
+    preview.placeKindIcons(layout, QPoint(575, 151), follow::End);
     layout->setGeometry(QRect(0, 0, 756, 513));
     for (int kind = General; kind <= HTML; ++kind) {
-      preview.ShowKindIcon(FileKind(kind));
+      preview.showKindIcon(FileKind(kind));
       for (int k = 0; k < KindIconCount; ++k) {
-        QCOMPARE(preview.KindIcons[k]->isVisibleTo(&screen), k == kind);
-        QCOMPARE(preview.KindIcons[k]->geometry(), QRect(575, 151, 128, 128));
+        QCOMPARE(preview.kindIcons[k]->isVisibleTo(&screen), k == kind);
+        QCOMPARE(preview.kindIcons[k]->geometry(), QRect(575, 151, 128, 128));
       }
     }
-    preview.ShowKindIcon(NoKind);
+    preview.showKindIcon(NoKind);
     QCOMPARE(visibleIcon(preview, screen), QString());
     // On the Run screen the icons lie beside the picture panel, on the Setup screen inside it.
-    QCOMPARE(preview.KindIcons[0]->parentWidget(), &screen);
+    QCOMPARE(preview.kindIcons[0]->parentWidget(), &screen);
     QWidget setupScreen;
     FilePreview setup(&setupScreen, SetupLike);
-    QCOMPARE(setup.KindIcons[0]->parentWidget(), setup.filePanel);
+    QCOMPARE(setup.kindIcons[0]->parentWidget(), setup.filePanel);
   }
 
   void pictureIsPreviewedScaledIntoItsFrame_data() {
@@ -377,18 +377,18 @@ class TestClassification : public QObject {
 
     QWidget setupScreen;
     FilePreview setup(&setupScreen, SetupLike);
-    QVERIFY(setup.ClassifyAndPreview(path, true));
+    QVERIFY(setup.classifyAndPreview(path, true));
     QCOMPARE(visibleIcon(setup, *setup.filePanel), QString());
     QVERIFY(setup.pictureFrame->isVisibleTo(setup.filePanel));
     QVERIFY(setup.picture->isVisibleTo(setup.filePanel));
     QCOMPARE(setup.pictureFrame->text(), QString());
-    QCOMPARE(setup.PreviewedPath, path);
+    QCOMPARE(setup.previewedPath, path);
     QCOMPARE(setup.picture->pixmap().size(), setupShown);
     QCOMPARE(setup.picture->size(), QSize(211, 159));
 
     QWidget runScreen;
     FilePreview run(&runScreen, RunLike);
-    QVERIFY(run.ClassifyAndPreview(path, true));
+    QVERIFY(run.classifyAndPreview(path, true));
     QCOMPARE(visibleIcon(run, runScreen), QString());
     QVERIFY(run.filePanel->isVisibleTo(&runScreen));
     QCOMPARE(run.picture->pixmap().size(), runShown);
@@ -415,7 +415,7 @@ class TestClassification : public QObject {
     for (const PreviewSetting& setting : {SetupLike, RunLike}) {
       QWidget screen;
       FilePreview preview(&screen, setting);
-      QVERIFY(preview.ClassifyAndPreview(path, true));
+      QVERIFY(preview.classifyAndPreview(path, true));
       QCOMPARE(visibleIcon(preview, screen), QString());
       QTRY_VERIFY(near(previewCentre(preview), Qt::darkGreen));
       QCOMPARE(preview.picture->pixmap().width(), setting.pictureSize.width());
@@ -433,7 +433,7 @@ class TestClassification : public QObject {
 
     QWidget setupScreen;
     FilePreview setup(&setupScreen, SetupLike);
-    QVERIFY(!setup.ClassifyAndPreview(pdf, true));
+    QVERIFY(!setup.classifyAndPreview(pdf, true));
     // Never an empty place: the icon, or the page if it was made that fast.
     QVERIFY(visibleIcon(setup, *setup.filePanel) == "ImageAcrobat" ||
             near(previewCentre(setup), QColor(200, 30, 30)));
@@ -444,20 +444,20 @@ class TestClassification : public QObject {
     // An A4 page, as tall as the frame.
     QCOMPARE(setup.picture->pixmap().height(), 159);
     QCOMPARE(setup.picture->pixmap().width(), 112);
-    QCOMPARE(setup.PreviewedPath, pdf);
+    QCOMPARE(setup.previewedPath, pdf);
 
     QWidget runScreen;
     FilePreview run(&runScreen, RunLike);
-    run.ClassifyAndPreview(pdf, true);
+    run.classifyAndPreview(pdf, true);
     QTRY_VERIFY(near(previewCentre(run), QColor(200, 30, 30)));
     QCOMPARE(visibleIcon(run, runScreen), QString());
     QVERIFY(run.filePanel->isVisibleTo(&runScreen));
     QCOMPARE(run.picture->pixmap().height(), 146);
     // Chosen again, the page is not made again; a document in between hides it, then it is back.
-    run.ClassifyAndPreview(env.folder() + "notes.docx", true);
+    run.classifyAndPreview(env.folder() + "notes.docx", true);
     QCOMPARE(visibleIcon(run, runScreen), QStringLiteral("ImageWord"));
-    run.ClassifyAndPreview(pdf, true);
-    QVERIFY(!run.PreviewPending());
+    run.classifyAndPreview(pdf, true);
+    QVERIFY(!run.previewPending());
     QCOMPARE(visibleIcon(run, runScreen), QString());
     QVERIFY(run.filePanel->isVisibleTo(&runScreen));
     QCOMPARE(env.messages.size(), 0);
@@ -484,8 +484,8 @@ class TestClassification : public QObject {
     file.close();
     QWidget screen;
     FilePreview preview(&screen, RunLike);
-    preview.ClassifyAndPreview(pdf, true);
-    QTRY_VERIFY(!preview.PreviewPending());
+    preview.classifyAndPreview(pdf, true);
+    QTRY_VERIFY(!preview.previewPending());
     QCOMPARE(env.messages.size(), messages);
     if (messages) {
       QCOMPARE(env.messages[0].instruction, QStringLiteral("Picture not shown"));
@@ -494,7 +494,7 @@ class TestClassification : public QObject {
     QCOMPARE(visibleIcon(preview, screen), QStringLiteral("ImageAcrobat"));
     QVERIFY(!preview.filePanel->isVisibleTo(&screen));
     // Chosen again, it is neither read nor reported again.
-    preview.ClassifyAndPreview(pdf, true);
+    preview.classifyAndPreview(pdf, true);
     settle(preview);
     QCOMPARE(env.messages.size(), messages);
   }
@@ -520,18 +520,18 @@ class TestClassification : public QObject {
                                                  : env.makeFile(then);
     QWidget screen;
     FilePreview preview(&screen, RunLike);
-    preview.ClassifyAndPreview(big, true);
-    QVERIFY(preview.PreviewPending());
-    preview.ClassifyAndPreview(next, true);
+    preview.classifyAndPreview(big, true);
+    QVERIFY(preview.previewPending());
+    preview.classifyAndPreview(next, true);
     settle(preview);
-    QVERIFY(!preview.PreviewPending());
+    QVERIFY(!preview.previewPending());
     QCOMPARE(visibleIcon(preview, screen), icon);
     if (icon.isEmpty()) QTRY_VERIFY(near(previewCentre(preview), Qt::blue));
     settle(preview);
     QVERIFY(!near(previewCentre(preview), Qt::red));
-    QCOMPARE(preview.PreviewedPath, icon.isEmpty() ? next : QString());
+    QCOMPARE(preview.previewedPath, icon.isEmpty() ? next : QString());
     // The PDF left unfinished is read afresh when chosen again.
-    preview.ClassifyAndPreview(big, true);
+    preview.classifyAndPreview(big, true);
     QTRY_VERIFY(near(previewCentre(preview), Qt::red));
     QCOMPARE(env.messages.size(), 0);
   }
@@ -542,29 +542,29 @@ class TestClassification : public QObject {
     const QString second = savePicture(env.folder() + "two.png", QSize(40, 40), Qt::blue);
     QWidget screen;
     FilePreview preview(&screen, RunLike);
-    QVERIFY(preview.ClassifyAndPreview(first, true));
+    QVERIFY(preview.classifyAndPreview(first, true));
     QCOMPARE(preview.picture->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
     // The file changes behind Orvane's back: the picture already shown stays.
     savePicture(first, QSize(40, 40), Qt::green);
-    QVERIFY(preview.ClassifyAndPreview(first, true));
+    QVERIFY(preview.classifyAndPreview(first, true));
     QCOMPARE(preview.picture->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
-    QVERIFY(preview.ClassifyAndPreview(second, true));
+    QVERIFY(preview.classifyAndPreview(second, true));
     QCOMPARE(preview.picture->pixmap().toImage().pixelColor(5, 5), QColor(Qt::blue));
-    QCOMPARE(preview.PreviewedPath, second);
+    QCOMPARE(preview.previewedPath, second);
     // Once the preview is cleared (a lesson is shown), the first picture loads afresh.
-    preview.Clear();
-    QCOMPARE(preview.PreviewedPath, QString());
-    QVERIFY(preview.ClassifyAndPreview(first, true));
+    preview.clear();
+    QCOMPARE(preview.previewedPath, QString());
+    QVERIFY(preview.classifyAndPreview(first, true));
     QCOMPARE(preview.picture->pixmap().toImage().pixelColor(5, 5), QColor(Qt::green));
   }
 
   void pictureWithoutPreviewIsOnlyClassified() {
     QWidget screen;
     FilePreview preview(&screen, SetupLike);
-    QVERIFY(preview.ClassifyAndPreview("/nowhere/Cat.PNG", false));
+    QVERIFY(preview.classifyAndPreview("/nowhere/Cat.PNG", false));
     QCOMPARE(visibleIcon(preview, *preview.filePanel), QString());
     QVERIFY(preview.pictureFrame->isVisibleTo(preview.filePanel));
-    QCOMPARE(preview.PreviewedPath, QString());
+    QCOMPARE(preview.previewedPath, QString());
     QCOMPARE(preview.pictureFrame->text(), QStringLiteral("(This file is not a picture)"));
   }
 
@@ -573,9 +573,9 @@ class TestClassification : public QObject {
     const QString path = savePicture(env.folder() + "gone.png", QSize(40, 30), Qt::red);
     QWidget screen;
     FilePreview preview(&screen, RunLike);
-    QVERIFY(preview.ClassifyAndPreview(path, true));
+    QVERIFY(preview.classifyAndPreview(path, true));
     QVERIFY(QFile::remove(path));
-    QVERIFY(!preview.ClassifyAndPreview(path, true));
+    QVERIFY(!preview.classifyAndPreview(path, true));
     QCOMPARE(visibleIcon(preview, screen), QStringLiteral("ImageGeneral"));
     QVERIFY(!preview.filePanel->isVisibleTo(&screen));
   }
@@ -586,19 +586,19 @@ class TestClassification : public QObject {
     const QString good = savePicture(env.folder() + "good.png", QSize(40, 30), Qt::red);
     QWidget screen;
     FilePreview preview(&screen, RunLike);
-    QVERIFY(preview.ClassifyAndPreview(broken, true));
+    QVERIFY(preview.classifyAndPreview(broken, true));
     QCOMPARE(env.messages.size(), 1);
     QCOMPARE(env.messages[0].instruction, QStringLiteral("Picture not shown"));
     QVERIFY(!env.messages[0].content.trimmed().isEmpty());
     QCOMPARE(env.messages[0].buttons, platform::Buttons::Ok);
     QCOMPARE(env.messages[0].kind, platform::MessageKind::Plain);
-    QCOMPARE(preview.PreviewedPath, broken);
+    QCOMPARE(preview.previewedPath, broken);
     QVERIFY(preview.filePanel->isVisibleTo(&screen));
     QVERIFY(preview.picture->pixmap().isNull());
     // The same damaged picture again is not loaded again, so it is not reported twice.
-    QVERIFY(preview.ClassifyAndPreview(broken, true));
+    QVERIFY(preview.classifyAndPreview(broken, true));
     QCOMPARE(env.messages.size(), 1);
-    QVERIFY(preview.ClassifyAndPreview(good, true));
+    QVERIFY(preview.classifyAndPreview(good, true));
     QVERIFY(!preview.picture->pixmap().isNull());
     QCOMPARE(env.messages.size(), 1);
   }
@@ -644,7 +644,7 @@ class TestClassification : public QObject {
     QWidget screen;
     FilePreview preview(&screen, SetupLike);
     QLabel type, sizeLabel, modified, notes;
-    preview.ShowFileDetails(file, {&type, &sizeLabel, &modified, &notes});
+    preview.showFileDetails(file, {&type, &sizeLabel, &modified, &notes});
     QCOMPARE(sizeLabel.text(), sizeText);
     QVERIFY(type.text().contains("text", Qt::CaseInsensitive));
     QVERIFY(modified.text().contains(QString::number(QDate::currentDate().year() % 100)));
@@ -676,7 +676,7 @@ class TestClassification : public QObject {
     QWidget screen;
     FilePreview preview(&screen, SetupLike);
     QLabel typeLabel, size, modified, notes;
-    preview.ShowFileDetails(file.fileName(), {&typeLabel, &size, &modified, &notes});
+    preview.showFileDetails(file.fileName(), {&typeLabel, &size, &modified, &notes});
     if (type.isEmpty())
       QVERIFY2(typeLabel.text().contains("presentation", Qt::CaseInsensitive), qPrintable(typeLabel.text()));
     else
@@ -688,7 +688,7 @@ class TestClassification : public QObject {
     QWidget screen;
     FilePreview preview(&screen, SetupLike);
     QLabel type("old"), size("old"), modified("old"), notes("old");
-    preview.ShowFileDetails(env.folder() + "gone.txt", {&type, &size, &modified, &notes});
+    preview.showFileDetails(env.folder() + "gone.txt", {&type, &size, &modified, &notes});
     for (QLabel* label : {&type, &size, &modified, &notes}) QCOMPARE(label->text(), QStringLiteral("old"));
     QCOMPARE(env.alerts, 0);
     QVERIFY(!preview.filePanel->isVisibleTo(&screen));
@@ -742,7 +742,7 @@ class TestClassification : public QObject {
 
     QWidget screen;
     FilePreview preview(&screen, SetupLike);
-    QVERIFY(preview.ClassifyAndPreview(path, true));
+    QVERIFY(preview.classifyAndPreview(path, true));
     // A picture this large is read off the screen's thread: it arrives a moment later.
     QTRY_VERIFY(!preview.picture->pixmap().isNull());
     const QImage shown = preview.picture->pixmap().toImage();

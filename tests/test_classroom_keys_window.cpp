@@ -102,18 +102,18 @@ class TestClassroomKeysWindow : public QObject {
     QCOMPARE(stored("Back"), QStringLiteral("Esc"));
     QCOMPARE(stored("BlackOut"), QStringLiteral("Tab"));
     QCOMPARE(label("KeyBack"), QStringLiteral("Esc"));
-    QVERIFY(window->LabelWarning->text().isEmpty());
+    QVERIFY(window->labelWarning->text().isEmpty());
 
     assign("AssignBlackOutButton", Qt::Key_F5);
     QCOMPARE(stored("BlackOut"), QStringLiteral("Tab"));
-    QVERIFY(window->LabelWarning->text().contains("already the key for next entry"));
+    QVERIFY(window->labelWarning->text().contains("already the key for next entry"));
     assign("AssignNextButton", Qt::Key_PageDown);
     QCOMPARE(stored("Next"), QStringLiteral("PgDown"));
-    QVERIFY(window->LabelWarning->text().contains("program in front turns its pages with"));
+    QVERIFY(window->labelWarning->text().contains("program in front turns its pages with"));
 
     Click(window, control::keys::Usual);
     QCOMPARE(label("KeyNext"), QKeySequence(ClassroomKeys::DefaultNext).toString(QKeySequence::NativeText));
-    QCOMPARE(ClassroomKeys::Stored(Job::BlackOut), ClassroomKeys::DefaultBlackOut);
+    QCOMPARE(ClassroomKeys::stored(Job::BlackOut), ClassroomKeys::DefaultBlackOut);
     QVERIFY(env.messages.isEmpty());
   }
 

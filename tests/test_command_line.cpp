@@ -319,8 +319,8 @@ class TestCommandLine : public QObject {
     const QString problem = QStringLiteral("Problem 1: CAN'T FIND FILE");
     QTest::newRow("own lesson") << "own" << lesson << QList<platform::Answer>{} << QStringList{} << 3;
     QByteArray damaged = lesson;
-    damaged.replace(int(offsetof(LessonHeader, Name)), int(sizeof(LessonHeader::Name)),
-                    QByteArray(int(sizeof(LessonHeader::Name)), 'n'));
+    damaged.replace(int(offsetof(LessonHeader, name)), int(sizeof(LessonHeader::name)),
+                    QByteArray(int(sizeof(LessonHeader::name)), 'n'));
     QTest::newRow("own lesson, its name without its end")
         << "own" << damaged << QList<platform::Answer>{} << QStringList{} << 3;
     QTest::newRow("from elsewhere, copied")

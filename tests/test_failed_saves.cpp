@@ -281,7 +281,7 @@ class TestFailedSaves : public QObject {
       QCOMPARE(asked.captions.value(platform::Answer::Yes), "Save");
       QCOMPARE(asked.captions.value(platform::Answer::No), "Don't save");
       QCOMPARE(asked.buttons, platform::Buttons::YesNoCancel);
-      QCOMPARE(platform::closingAnswer(asked.buttons), platform::Answer::Cancel);
+      QCOMPARE(platform::ClosingAnswer(asked.buttons), platform::Answer::Cancel);
       QCOMPARE(asked.defaultButton, platform::Answer::Yes);
     } else {
       QVERIFY(env.messages.isEmpty());

@@ -122,8 +122,8 @@ struct ReportSeen {
 ReportSeen checkAll(LibraryWindow& window, const char* leaveWith) {
   ReportSeen seen;
   WhenModalShows<CheckReport>([&](CheckReport* report) {
-    seen = {report->Summary->text(), report->Details->toPlainText(), report->MendButton->isEnabled(),
-            report->Details->isVisible(), ProblemReportsOn()};
+    seen = {report->summary->text(), report->details->toPlainText(), report->mendButton->isEnabled(),
+            report->details->isVisible(), ProblemReportsOn()};
     Click(report, leaveWith);
   });
   Click(&window, control::library::CheckAll);
@@ -144,7 +144,7 @@ QStringList paths(int number) {
   auto lesson = std::make_unique<LessonRecord>();
   if (!ReadLessonInto(number, *lesson)) return {"unreadable"};
   QStringList all;
-  for (uint32_t i = 0; i < lesson->EntryCount; ++i) all << FieldText(lesson->entries[i].Path);
+  for (uint32_t i = 0; i < lesson->entryCount; ++i) all << FieldText(lesson->entries[i].path);
   return all;
 }
 }  // namespace
@@ -259,9 +259,9 @@ class TestLessonCheck : public QObject {
       if (lookIn.isEmpty()) return CheckAllLessons();
       QDir().mkpath(env.folder() + lookIn);
       LessonChecker checker({7}, env.folder() + lookIn);
-      while (checker.Step()) {
+      while (checker.step()) {
       }
-      return checker.Lessons();
+      return checker.lessons();
     }();
     QCOMPARE(lessons.size(), 1);
     QCOMPARE(lessons[0].number, 7);
@@ -291,12 +291,12 @@ class TestLessonCheck : public QObject {
     QCOMPARE(before.lesson.name, QStringLiteral("Rivers"));
 
     LessonChecker checker;
-    QCOMPARE(checker.Total(), 4);
-    while (checker.Step()) {
+    QCOMPARE(checker.total(), 4);
+    while (checker.step()) {
     }
-    QCOMPARE(checker.LessonsChecked(), 4);
+    QCOMPARE(checker.lessonsChecked(), 4);
     QCOMPARE(
-        found(checker.Lessons()),
+        found(checker.lessons()),
         (QStringList{"1 Rivers 2: /old/rivers/delta.png -> " + library.beside,
                      "1 Rivers 3: " + library.unpackedBefore + " -> " + library.unpacked,
                      "1 Rivers 5: /old/lava.jpg -> " + library.sample, "2 Volcanoes 1: /old/crater.png -> ",
@@ -311,7 +311,7 @@ class TestLessonCheck : public QObject {
     MendOutcome outcome;
     WhenModalShows<LibraryWindow>([&](LibraryWindow* window) {
       saves.emplace(env.lessonFolder());
-      outcome = MendLessons(checker.Lessons());
+      outcome = MendLessons(checker.lessons());
       QTest::mouseClick(window->findChild<QPushButton*>(control::library::Close), Qt::LeftButton);
     });
     Click(&setup, control::playlist::SelectLesson);
@@ -406,8 +406,8 @@ class TestLessonCheck : public QObject {
     window.show();
     QList<ReportSeen> seen;
     auto look = [&seen](CheckReport* report) {
-      seen.append({report->Summary->text(), report->Details->toPlainText(), report->MendButton->isEnabled(),
-                   report->Details->isVisible()});
+      seen.append({report->summary->text(), report->details->toPlainText(), report->mendButton->isEnabled(),
+                   report->details->isVisible()});
     };
     WhenModalShows<CheckReport>([&](CheckReport* report) {
       look(report);
@@ -461,16 +461,16 @@ class TestLessonCheck : public QObject {
     CheckReport report(1, lessons);
     report.show();
     QVERIFY(QTest::qWaitForWindowExposed(&report));
-    QCOMPARE(report.LookInFolderButton->text(), QStringLiteral("Look in this folder..."));
-    QCOMPARE(report.LookInFolderButton->isEnabled(), missing);
-    QVERIFY(report.LookInFolderButton->width() >= report.LookInFolderButton->sizeHint().width());
-    const QList<QWidget*> others{report.Summary, report.Details, report.MendButton, report.CloseButton};
+    QCOMPARE(report.lookInFolderButton->text(), QStringLiteral("Look in this folder..."));
+    QCOMPARE(report.lookInFolderButton->isEnabled(), missing);
+    QVERIFY(report.lookInFolderButton->width() >= report.lookInFolderButton->sizeHint().width());
+    const QList<QWidget*> others{report.summary, report.details, report.mendButton, report.closeButton};
     for (QWidget* other : others)
       if (other->isVisible())
-        QVERIFY2(!report.LookInFolderButton->geometry().intersects(other->geometry()),
+        QVERIFY2(!report.lookInFolderButton->geometry().intersects(other->geometry()),
                  qPrintable(other->objectName()));
-    QVERIFY(report.rect().contains(report.LookInFolderButton->geometry()));
-    QVERIFY(report.LookInFolderButton->geometry().right() < report.MendButton->geometry().left());
+    QVERIFY(report.rect().contains(report.lookInFolderButton->geometry()));
+    QVERIFY(report.lookInFolderButton->geometry().right() < report.mendButton->geometry().left());
   }
 
   void everyFileInPlace_data() {

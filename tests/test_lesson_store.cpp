@@ -219,7 +219,7 @@ class TestLessonStore : public QObject {
                             "Please make a note of this problem & contact the HelpLine as soon as "
                             "possible for guidance.\nThank you.")
                  .arg(env.lessonPath(12)));
-    QCOMPARE(LessonFileSize, 0);
+    QCOMPARE(lessonFileSize, 0);
   }
 
   void secondOpenIsRefused() {
@@ -334,32 +334,32 @@ class TestLessonStore : public QObject {
       if (kind == "dangling") QVERIFY(QFile::link(folder.filePath("gone"), path));
       if (kind == "folderlink") QVERIFY(QFile::link(env.folder() + "SampleFiles", path));
     }
-    const LessonSlots listing = LessonSlots::List();
+    const LessonSlots listing = LessonSlots::list();
     QList<int> listedTaken;
     for (int n = 1; n <= MaxLessons; ++n) {
       // The same answer as a look at lesson n's own name.
       const QFileInfo own(LessonFilePath(n));
-      QCOMPARE(listing.Taken(n), own.exists());
-      QCOMPARE(listing.MayHoldLesson(n), own.exists() && !own.isDir());
-      if (listing.Taken(n)) listedTaken << n;
+      QCOMPARE(listing.taken(n), own.exists());
+      QCOMPARE(listing.mayHoldLesson(n), own.exists() && !own.isDir());
+      if (listing.taken(n)) listedTaken << n;
     }
     QCOMPARE(listedTaken, taken);
-    QCOMPARE(listing.Candidates(), candidates);
-    QCOMPARE(listing.FirstFree(), firstFree);
-    QCOMPARE(listing.Any(), !taken.isEmpty());
+    QCOMPARE(listing.candidates(), candidates);
+    QCOMPARE(listing.firstFree(), firstFree);
+    QCOMPARE(listing.any(), !taken.isEmpty());
     QCOMPARE(FirstFreeLessonNumber(), firstFree);
     QCOMPARE(AnyLessonExists(), !taken.isEmpty());
-    QVERIFY(!listing.Taken(0) && !listing.Taken(MaxLessons + 1));
+    QVERIFY(!listing.taken(0) && !listing.taken(MaxLessons + 1));
   }
 
   void slotListingWithoutFolder() {
     StoreEnvironment env;
     QVERIFY(QDir(env.lessonFolder()).removeRecursively());
-    QCOMPARE(LessonSlots::List().FirstFree(), 1);
+    QCOMPARE(LessonSlots::list().firstFree(), 1);
     QVERIFY(!AnyLessonExists());
     // A file where the folder should be holds no lessons either.
     env.makeFile(QStringLiteral("Lessons"), 10);
-    QVERIFY(LessonSlots::List().Candidates().isEmpty());
+    QVERIFY(LessonSlots::list().candidates().isEmpty());
     QVERIFY(env.problems.isEmpty());
   }
 

@@ -32,9 +32,9 @@ QByteArray lessonBytes(const char* name, int entries, const QString& path = QStr
   for (int i = 0; i < entries; ++i) {
     QByteArray entry(EntrySize, '\0');
     const QByteArray title = QByteArray("Entry ") + QByteArray::number(i + 1);
-    std::memcpy(entry.data() + offsetof(PlayEntry, Title), title.constData(), size_t(title.size()));
+    std::memcpy(entry.data() + offsetof(PlayEntry, title), title.constData(), size_t(title.size()));
     const QByteArray where = path.toLatin1();
-    std::memcpy(entry.data() + offsetof(PlayEntry, Path), where.constData(), size_t(where.size()));
+    std::memcpy(entry.data() + offsetof(PlayEntry, path), where.constData(), size_t(where.size()));
     bytes += entry;
   }
   return bytes;
@@ -181,9 +181,9 @@ void TestLessonTravel::packThenUnpackOnAnotherComputer() {
   QByteArray unpackedFile = school.readBytes(2);
   QCOMPARE(unpackedFile.size(), packedLessonFile.size());
   for (int k : fileEntries) {
-    const int at = HeaderSize + k * EntrySize + int(offsetof(PlayEntry, Path));
-    unpackedFile.replace(at, int(sizeof(PlayEntry::Path)),
-                         packedLessonFile.mid(at, int(sizeof(PlayEntry::Path))));
+    const int at = HeaderSize + k * EntrySize + int(offsetof(PlayEntry, path));
+    unpackedFile.replace(at, int(sizeof(PlayEntry::path)),
+                         packedLessonFile.mid(at, int(sizeof(PlayEntry::path))));
   }
   QCOMPARE(unpackedFile, packedLessonFile);
 }
@@ -535,11 +535,11 @@ void TestLessonTravel::incomingFileToldByItsBytes_data() {
   const QByteArray packBytes =
       archiveBytes({{"lesson.vql", lessonBytes("Trip", 1)}, {"manifest.txt", goodManifest}});
   QByteArray nameWithoutEnd = lessonBytes("Trip", 1);
-  nameWithoutEnd.replace(int(offsetof(LessonHeader, Name)), int(sizeof(LessonHeader::Name)),
-                         QByteArray(int(sizeof(LessonHeader::Name)), 'n'));
+  nameWithoutEnd.replace(int(offsetof(LessonHeader, name)), int(sizeof(LessonHeader::name)),
+                         QByteArray(int(sizeof(LessonHeader::name)), 'n'));
   QByteArray pathWithoutEnd = lessonBytes("Trip", 2);
-  pathWithoutEnd.replace(HeaderSize + EntrySize + int(offsetof(PlayEntry, Path)),
-                         int(sizeof(PlayEntry::Path)), QByteArray(int(sizeof(PlayEntry::Path)), 'p'));
+  pathWithoutEnd.replace(HeaderSize + EntrySize + int(offsetof(PlayEntry, path)),
+                         int(sizeof(PlayEntry::path)), QByteArray(int(sizeof(PlayEntry::path)), 'p'));
   QTest::newRow("lesson file") << "LES_004.VQL" << lessonBytes("Trip", 2) << lesson;
   QTest::newRow("lesson file of any name") << "trip.zip" << lessonBytes("Trip", 0) << lesson;
   QTest::newRow("lesson file with part of a record")

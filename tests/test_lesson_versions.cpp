@@ -36,8 +36,8 @@ QByteArray bytesOf(const LessonContent& lesson) {
   QByteArray bytes = HeaderBytes(ToAnsi(lesson.name), ToAnsi(lesson.category), int8_t(lesson.colour));
   for (const QString& title : lesson.titles) {
     PlayEntry entry{};
-    std::strncpy(entry.Title, ToAnsi(title), sizeof entry.Title - 1);
-    std::strncpy(entry.Path, ToAnsi(title), sizeof entry.Path - 1);
+    std::strncpy(entry.title, ToAnsi(title), sizeof entry.title - 1);
+    std::strncpy(entry.path, ToAnsi(title), sizeof entry.path - 1);
     bytes.append(reinterpret_cast<const char*>(&entry), sizeof entry);
   }
   return bytes;
@@ -74,7 +74,7 @@ QStringList column(QTreeWidget* list, int column) {
 
 QStringList previewed(LessonVersionsDialog* dialog) {
   QStringList titles;
-  for (int i = 0; i < dialog->VersionPreview->count(); ++i) titles << dialog->VersionPreview->item(i)->text();
+  for (int i = 0; i < dialog->versionPreview->count(); ++i) titles << dialog->versionPreview->item(i)->text();
   return titles;
 }
 
@@ -327,11 +327,11 @@ class TestLessonVersions : public QObject {
     QVERIFY(!QDir(LessonVersionsFolder()).isEmpty());
     QVERIFY(!AnyLessonExists());
     QCOMPARE(FirstFreeLessonNumber(), 1);
-    QVERIFY(LessonSlots::List().Candidates().isEmpty());
+    QVERIFY(LessonSlots::list().candidates().isEmpty());
     QCOMPARE(CheckAllLessons().size(), 0);
     {
       LessonChecker checker;
-      QCOMPARE(checker.Total(), 0);
+      QCOMPARE(checker.total(), 0);
     }
     save(2, content(5));
     LibraryWindow library;
@@ -355,21 +355,21 @@ class TestLessonVersions : public QObject {
     save(3, content(4, 0));
     LessonVersionsDialog dialog(3, QStringLiteral("Version 4"));
     dialog.show();
-    QVERIFY(dialog.VersionsList->isVisible());
-    QVERIFY(!dialog.NoVersionsLabel->isVisible());
-    QCOMPARE(column(dialog.VersionsList, 1), (QStringList{"not recorded", "LAPTOP-2", "STAFFROOM-PC"}));
-    QCOMPARE(column(dialog.VersionsList, 2), (QStringList{"2 entries", "3 entries", "1 entry"}));
-    QCOMPARE(dialog.VersionsList->topLevelItem(1)->text(0), VersionTimeText(Now.addSecs(60)));
+    QVERIFY(dialog.versionsList->isVisible());
+    QVERIFY(!dialog.noVersionsLabel->isVisible());
+    QCOMPARE(column(dialog.versionsList, 1), (QStringList{"not recorded", "LAPTOP-2", "STAFFROOM-PC"}));
+    QCOMPARE(column(dialog.versionsList, 2), (QStringList{"2 entries", "3 entries", "1 entry"}));
+    QCOMPARE(dialog.versionsList->topLevelItem(1)->text(0), VersionTimeText(Now.addSecs(60)));
     // The newest is highlighted and its play-list shown; the arrow keys move to the others.
     QCOMPARE(previewed(&dialog), (QStringList{"1. v3 entry 1.pdf", "2. v3 entry 2.pdf"}));
-    QVERIFY(dialog.PreviewLabel->text().contains("Version 3"));
-    QTest::keyClick(dialog.VersionsList, Qt::Key_Down);
+    QVERIFY(dialog.previewLabel->text().contains("Version 3"));
+    QTest::keyClick(dialog.versionsList, Qt::Key_Down);
     QCOMPARE(previewed(&dialog),
              (QStringList{"1. v1 entry 1.pdf", "2. v1 entry 2.pdf", "3. v1 entry 3.pdf"}));
-    QTest::mouseClick(dialog.VersionsList->viewport(), Qt::LeftButton, {},
-                      dialog.VersionsList->visualItemRect(dialog.VersionsList->topLevelItem(2)).center());
+    QTest::mouseClick(dialog.versionsList->viewport(), Qt::LeftButton, {},
+                      dialog.versionsList->visualItemRect(dialog.versionsList->topLevelItem(2)).center());
     QCOMPARE(previewed(&dialog), (QStringList{"1. v0 entry 1.pdf"}));
-    QVERIFY(dialog.RestoreButton->isEnabled());
+    QVERIFY(dialog.restoreButton->isEnabled());
   }
 
   void dialogMarksADamagedVersion() {
@@ -382,10 +382,10 @@ class TestLessonVersions : public QObject {
     }
     LessonVersionsDialog dialog(3, QStringLiteral("Version 1"));
     dialog.show();
-    QCOMPARE(column(dialog.VersionsList, 2), QStringList{"damaged"});
-    QVERIFY(!dialog.RestoreButton->isEnabled());
-    QCOMPARE(dialog.VersionPreview->count(), 0);
-    QVERIFY(dialog.PreviewLabel->text().contains("damaged"));
+    QCOMPARE(column(dialog.versionsList, 2), QStringList{"damaged"});
+    QVERIFY(!dialog.restoreButton->isEnabled());
+    QCOMPARE(dialog.versionPreview->count(), 0);
+    QVERIFY(dialog.previewLabel->text().contains("damaged"));
   }
 
   void dialogSaysWhenThereAreNone() {
@@ -393,11 +393,11 @@ class TestLessonVersions : public QObject {
     save(3, content(0));
     LessonVersionsDialog dialog(3, QStringLiteral("Version 0"));
     dialog.show();
-    QVERIFY(dialog.NoVersionsLabel->isVisible());
-    QVERIFY(dialog.NoVersionsLabel->text().contains("no earlier versions"));
-    QVERIFY(!dialog.VersionsList->isVisible());
-    QVERIFY(!dialog.RestoreButton->isEnabled());
-    QTest::mouseClick(dialog.CloseButton, Qt::LeftButton);
+    QVERIFY(dialog.noVersionsLabel->isVisible());
+    QVERIFY(dialog.noVersionsLabel->text().contains("no earlier versions"));
+    QVERIFY(!dialog.versionsList->isVisible());
+    QVERIFY(!dialog.restoreButton->isEnabled());
+    QTest::mouseClick(dialog.closeButton, Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
   }
 
@@ -428,7 +428,7 @@ class TestLessonVersions : public QObject {
     QCOMPARE(library.selectedLesson(), 0);
     bool menuShown = false, dialogShown = false;
     WhenShown<LessonVersionsDialog>(this, dialogShown, [](LessonVersionsDialog* dialog) {
-      QVERIFY(dialog->Heading->text().contains("lesson 2"));
+      QVERIFY(dialog->heading->text().contains("lesson 2"));
     });
     QTimer::singleShot(10, this, [&menuShown] {
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -468,9 +468,9 @@ class TestLessonVersions : public QObject {
     WhenShown<LessonVersionsDialog>(this, shown, [&](LessonVersionsDialog* dialog) {
       QCOMPARE(previewed(dialog),
                (QStringList{"1. v0 entry 1.pdf", "2. v0 entry 2.pdf", "3. v0 entry 3.pdf"}));
-      QTest::mouseClick(dialog->RestoreButton, Qt::LeftButton);
-      QCOMPARE(column(dialog->VersionsList, 2).size(), answer == platform::Answer::Yes ? 2 : 1);
-      QTest::mouseClick(dialog->CloseButton, Qt::LeftButton);
+      QTest::mouseClick(dialog->restoreButton, Qt::LeftButton);
+      QCOMPARE(column(dialog->versionsList, 2).size(), answer == platform::Answer::Yes ? 2 : 1);
+      QTest::mouseClick(dialog->closeButton, Qt::LeftButton);
     });
     QTest::mouseClick(library.findChild<QPushButton*>(control::library::Versions), Qt::LeftButton);
     QTRY_VERIFY(shown);
@@ -503,14 +503,14 @@ class TestLessonVersions : public QObject {
     // Another computer tidied the version away after the list was read.
     QVERIFY(QFile::remove(ListLessonVersions(4).first().path));
     env.answers = {platform::Answer::Yes, platform::Answer::Ok};
-    QTest::mouseClick(dialog.RestoreButton, Qt::LeftButton);
+    QTest::mouseClick(dialog.restoreButton, Qt::LeftButton);
     QCOMPARE(env.messages.size(), 2);
     QCOMPARE(env.messages[1].instruction, QStringLiteral("Not restored"));
     QVERIFY(env.messages[1].content.contains("Lesson 4 was NOT restored"));
     QVERIFY(env.messages[1].content.contains("cannot be read"));
     QCOMPARE(env.readBytes(4), before);
-    QVERIFY(!dialog.LessonsChanged());
-    QVERIFY(dialog.NoVersionsLabel->isVisible());
+    QVERIFY(!dialog.lessonsChanged());
+    QVERIFY(dialog.noVersionsLabel->isVisible());
   }
 };
 

@@ -152,8 +152,8 @@ class TestLibrary : public QObject {
   void categoryBytesKeptAsStored() {
     TestEnvironment env;
     LessonHeader header{};
-    std::strcpy(header.Name, "Quotes");
-    std::strcpy(header.Category, "\x93Poems\x94 \xe9t\xe9");
+    std::strcpy(header.name, "Quotes");
+    std::strcpy(header.category, "\x93Poems\x94 \xe9t\xe9");
     env.writeBytes(1, QByteArray(reinterpret_cast<const char*>(&header), sizeof header));
     LibraryWindow library;
     library.fillLibrary();
@@ -171,7 +171,7 @@ class TestLibrary : public QObject {
     library.show();
     QCOMPARE(library.lessonGrid()->topLevelItemCount(), 0);
     QCOMPARE(categoryList(), QStringList());
-    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.Category), QByteArray("Art   "));
+    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.category), QByteArray("Art   "));
     QCOMPARE(int(App().work.lesson.colour), 40);
   }
 
@@ -356,7 +356,7 @@ class TestLibrary : public QObject {
     library.fillLibrary();
     QCOMPARE(listed(library.lessonGrid()),
              (QStringList{" - No specific category (2)", "  Highest good #5", "  Long lesson #2"}));
-    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.Name), QByteArray("Long lesson"));
+    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.name), QByteArray("Long lesson"));
     QCOMPARE(App().work.lesson.entries.size(), 9u);
     QCOMPARE(App().work.number, 2);
     QVERIFY(ProblemReportsOn());

@@ -132,15 +132,15 @@ class TestLibraryStore : public QObject {
     {
       LibraryScanner scanner;
       QVERIFY(!ProblemReportsOn());
-      QCOMPARE(scanner.Total(), 4);  // the folder is no candidate
+      QCOMPARE(scanner.total(), 4);  // the folder is no candidate
       if (steps < 0) {
         QList<int> numbers;
-        for (const LibraryRow& row : scanner.Finish()) numbers << row.number;
+        for (const LibraryRow& row : scanner.finish()) numbers << row.number;
         QCOMPARE(numbers, (QList<int>{2, 7, 1000}));
-        QCOMPARE(scanner.Done(), 4);
+        QCOMPARE(scanner.done(), 4);
       } else {
-        for (int i = 0; i < steps; ++i) QVERIFY(scanner.Step());
-        QCOMPARE(scanner.Done(), steps);
+        for (int i = 0; i < steps; ++i) QVERIFY(scanner.step());
+        QCOMPARE(scanner.done(), steps);
       }
     }
     QVERIFY(ProblemReportsOn());
@@ -151,13 +151,13 @@ class TestLibraryStore : public QObject {
 
   void normaliseInPlace() {
     LessonHeader header{};
-    std::memset(header.Name, 'x', sizeof header.Name);
-    std::strcpy(header.Category, "Maths  ");
-    header.ColourIndex = -5;
+    std::memset(header.name, 'x', sizeof header.name);
+    std::strcpy(header.category, "Maths  ");
+    header.colourIndex = -5;
     NormaliseLessonHeader(header);
-    QCOMPARE(std::strlen(header.Name), std::size_t(100));
-    QCOMPARE(QByteArray(header.Category), QByteArray("Maths"));
-    QCOMPARE(int(header.ColourIndex), 0);
+    QCOMPARE(std::strlen(header.name), std::size_t(100));
+    QCOMPARE(QByteArray(header.category), QByteArray("Maths"));
+    QCOMPARE(int(header.colourIndex), 0);
   }
 };
 

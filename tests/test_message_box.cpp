@@ -57,8 +57,8 @@ class TestMessageBox : public QObject {
     QFETCH(Buttons, offered);
     QFETCH(QList<Answer>, answers);
     QFETCH(Answer, closing);
-    QCOMPARE(answersOf(offered), answers);
-    QCOMPARE(closingAnswer(offered), closing);
+    QCOMPARE(AnswersOf(offered), answers);
+    QCOMPARE(ClosingAnswer(offered), closing);
   }
 
   void width_data() {

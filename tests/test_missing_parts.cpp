@@ -88,10 +88,10 @@ class TestMissingParts : public QObject {
     // picture, read by Orvane itself, is.
     QWidget screen;
     FilePreview preview(&screen, {QSize(198, 146), false, true, true});
-    preview.ClassifyAndPreview(pdf, true);
-    QTRY_VERIFY(!preview.PreviewPending());
+    preview.classifyAndPreview(pdf, true);
+    QTRY_VERIFY(!preview.previewPending());
     expectMessage(env, "Picture not shown", "showing PDF documents, drawings and large pictures");
-    QVERIFY(preview.ClassifyAndPreview(picture, true));
+    QVERIFY(preview.classifyAndPreview(picture, true));
     QVERIFY(!preview.picture->pixmap().isNull());
     QCOMPARE(env.messages.size(), 0);
 

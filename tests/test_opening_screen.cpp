@@ -239,7 +239,7 @@ class TestOpeningScreen : public QObject {
     QCOMPARE(env.opened, opened);
     for (const QString& target : env.opened) {
       // What the desktop finally gets is a valid address with the same subject.
-      const QUrl url(platform::desktopUrl(target));
+      const QUrl url(platform::DesktopUrl(target));
       QVERIFY(url.isValid());
       QCOMPARE(url.scheme(), QStringLiteral("mailto"));
       QVERIFY(url.query(QUrl::FullyDecoded).contains("Subject=Orvane 2.0 - feedback"));
@@ -274,7 +274,7 @@ class TestOpeningScreen : public QObject {
   void desktopAddresses() {
     QFETCH(QString, target);
     QFETCH(QString, url);
-    QCOMPARE(QUrl(platform::desktopUrl(target)).toString(QUrl::FullyEncoded),
+    QCOMPARE(QUrl(platform::DesktopUrl(target)).toString(QUrl::FullyEncoded),
              QUrl(url).toString(QUrl::FullyEncoded));
   }
 

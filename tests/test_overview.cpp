@@ -211,8 +211,8 @@ class TestOverview : public QObject {
     QCOMPARE(answer->name, QStringLiteral("Rivers and streams  "));  // as typed, no trimming
     QCOMPARE(answer->category, QStringLiteral("Water cycle"));
     QCOMPARE(answer->colour, 11);
-    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.Name), QByteArray("Rivers and streams  "));
-    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.Category), QByteArray("Water cycle"));
+    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.name), QByteArray("Rivers and streams  "));
+    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.category), QByteArray("Water cycle"));
     QCOMPARE(int(App().work.lesson.colour), 11);
     QVERIFY(env.messages.isEmpty());
   }
@@ -236,9 +236,9 @@ class TestOverview : public QObject {
     QCOMPARE(answer->colour, 8);
     // The scan of the categories leaves the lesson in memory alone: its own entries, not the
     // highest's.
-    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.Name), QByteArray("Volcanoes"));
+    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.name), QByteArray("Volcanoes"));
     QCOMPARE(App().work.lesson.entries.size(), 4u);
-    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->entries[3].Title), QByteArray("Volcanoes 4"));
+    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->entries[3].title), QByteArray("Volcanoes 4"));
   }
 
   void emptyCategoryStoredAsOneSpace() {
@@ -252,7 +252,7 @@ class TestOverview : public QObject {
     const auto answer = askAndApply(OverviewMode::ChangeLesson, currentOnFile());
     QVERIFY(answer);
     QCOMPARE(answer->category, QStringLiteral(" "));
-    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.Category), QByteArray(" "));
+    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.category), QByteArray(" "));
     QVERIFY(SaveLesson(1, App().work.lesson).ok());
     LibraryWindow library;
     library.fillLibrary();
@@ -278,7 +278,7 @@ class TestOverview : public QObject {
     WhenModalShows<LessonOverviewDialog>(
         [](LessonOverviewDialog* dialog) { QTest::mouseClick(dialog->okButton(), Qt::LeftButton); });
     QVERIFY(askAndApply(OverviewMode::NewLesson, {"   ", "", 0}));
-    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.Name), QByteArray("   "));
+    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.name), QByteArray("   "));
     QVERIFY(env.messages.isEmpty());
   }
 
@@ -315,7 +315,7 @@ class TestOverview : public QObject {
     const LessonOverview initial = mode == 1 ? onFile : LessonOverview{"Volcanoes", "", 0};
     QVERIFY(!askAndApply(OverviewMode(mode), initial));
     QVERIFY(shown == RecordOf(App().work.lesson)->header);
-    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.Name), QByteArray("Volcanoes"));
+    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.name), QByteArray("Volcanoes"));
     QStringList texts;
     for (const platform::Message& m : env.messages) {
       texts << m.content;
@@ -353,7 +353,7 @@ class TestOverview : public QObject {
     const LessonOverview initial = mode == 1 ? onFile : LessonOverview{};
     QVERIFY(!askAndApply(OverviewMode(mode), initial));
     QVERIFY(shown == RecordOf(App().work.lesson)->header);
-    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.Name), name);
+    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.name), name);
     QCOMPARE(env.messages.size(), messages);
   }
 
@@ -455,8 +455,8 @@ class TestOverview : public QObject {
     });
     QVERIFY(askAndApply(OverviewMode::ChangeLesson, currentOnFile()));
     QVERIFY(env.messages.isEmpty());
-    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.Name), QByteArray("Fractions \x96 week 1"));
-    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.Category), QByteArray("Teacher\x92s \x80"));
+    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.name), QByteArray("Fractions \x96 week 1"));
+    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.category), QByteArray("Teacher\x92s \x80"));
   }
 
   void categoriesInUseOffered() {
@@ -476,7 +476,7 @@ class TestOverview : public QObject {
       QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
     });
     QVERIFY(askAndApply(OverviewMode::NewLesson, {"", "Typed", 0}));
-    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.Category), QByteArray("Science"));
+    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.category), QByteArray("Science"));
   }
 
   void colourFollowsTheList() {
@@ -507,7 +507,7 @@ class TestOverview : public QObject {
         [](LessonOverviewDialog* dialog) { QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton); });
     ReadWorkingLesson(1);
     QVERIFY(!AskLessonOverview(nullptr, OverviewMode::NewLesson, {}));
-    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.Name), QByteArray("First"));
+    QCOMPARE(QByteArray(RecordOf(App().work.lesson)->header.name), QByteArray("First"));
     QCOMPARE(App().work.lesson.entries.size(), 7u);
     QCOMPARE(App().work.number, 1);
   }

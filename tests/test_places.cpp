@@ -76,7 +76,7 @@ class TestPlaces : public QObject {
     QCOMPARE(LessonFolder(), env.folder() + QStringLiteral("Lessons"));
     QCOMPARE(SettingsFilePath(), env.folder() + QStringLiteral("orvane.INI"));
     QCOMPARE(DataFolder(), env.folder());
-    QCOMPARE(platform::helpFilePath(), env.folder() + native(QStringLiteral("Help/OrvaneHelp.html")));
+    QCOMPARE(platform::HelpFilePath(), env.folder() + native(QStringLiteral("Help/OrvaneHelp.html")));
     QVERIFY(UserFoldersProblem().content.isEmpty());
     QVERIFY(!QFileInfo::exists(home_.filePath(QStringLiteral("data/Orvane"))));
     QVERIFY(!QFileInfo::exists(home_.filePath(QStringLiteral("config/Orvane"))));
@@ -94,7 +94,7 @@ class TestPlaces : public QObject {
     QVERIFY(QFileInfo(LessonFolder()).isDir());
     QCOMPARE(SettingsFilePath(), native(home_.filePath(QStringLiteral("config/Orvane/orvane.INI"))));
     QCOMPARE(DataFolder(), native(tree.path() + QStringLiteral("/usr/share/orvane/")));
-    QCOMPARE(platform::helpFilePath(),
+    QCOMPARE(platform::HelpFilePath(),
              native(tree.path() + QStringLiteral("/usr/share/orvane/Help/OrvaneHelp.html")));
     QVERIFY(UserFoldersProblem().content.isEmpty());
 

@@ -220,7 +220,7 @@ class TestPlayList : public QObject {
              QStringLiteral("(%1)").arg(App().work.lesson.entries.size()));
     QCOMPARE(screen.selectedRow(), selectedAfter);
     for (qsizetype i = 0; i < App().work.lesson.entries.size(); ++i) {
-      QCOMPARE(RecordOf(App().work.lesson)->entries[i].Reserved[0], char('A' + i));
+      QCOMPARE(RecordOf(App().work.lesson)->entries[i].reserved[0], char('A' + i));
       const QString title = App().work.lesson.entries[i].title;
       QVERIFY(App().work.lesson.entries[i].path.endsWith(title));
     }

@@ -90,10 +90,10 @@ class TestPreviewHelper : public QObject {
     const QString fractions = MakePdf(env.folder() + "Fractions.pdf", 3, Red);
     QWidget screen;
     FilePreview preview(&screen, RunLike);
-    preview.ClassifyAndPreview(loop, true);
-    QVERIFY(preview.PreviewPending());
+    preview.classifyAndPreview(loop, true);
+    QVERIFY(preview.previewPending());
     QTRY_VERIFY(PreviewProcess::shared().reading());
-    QTRY_VERIFY_WITH_TIMEOUT(!preview.PreviewPending(), 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(!preview.previewPending(), 8000);
     QCOMPARE(env.messageTitles(), QStringList{"Picture not shown"});
     QVERIFY(env.messages[0].content.startsWith("This file takes too long to read"));
     QTRY_COMPARE(runningHelpers(), 0);
@@ -101,10 +101,10 @@ class TestPreviewHelper : public QObject {
     // Nor is a thread of Orvane's left on it.
     QCOMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
     // Chosen again, it is not read again.
-    preview.ClassifyAndPreview(loop, true);
-    QVERIFY(!preview.PreviewPending());
+    preview.classifyAndPreview(loop, true);
+    QVERIFY(!preview.previewPending());
 
-    preview.ClassifyAndPreview(fractions, true);
+    preview.classifyAndPreview(fractions, true);
     QTRY_VERIFY(near(previewCentre(preview), Red));
     QCOMPARE(env.messages.size(), 1);
   }
@@ -124,7 +124,7 @@ class TestPreviewHelper : public QObject {
     }
     QWidget screen;
     FilePreview preview(&screen, RunLike);
-    preview.ClassifyAndPreview(path, true);
+    preview.classifyAndPreview(path, true);
     QTRY_VERIFY(near(previewCentre(preview), Red));
     const QImage image = preview.picture->pixmap().toImage();
     QCOMPARE(image.pixelColor(2, 2), QColor(Qt::white));
@@ -139,7 +139,7 @@ class TestPreviewHelper : public QObject {
     {
       QWidget screen;
       FilePreview preview(&screen, RunLike);
-      preview.ClassifyAndPreview(loop, true);
+      preview.classifyAndPreview(loop, true);
       QTRY_VERIFY(PreviewProcess::shared().reading());
     }
     QTRY_COMPARE(runningHelpers(), 0);
@@ -162,16 +162,16 @@ class TestPreviewHelper : public QObject {
     qputenv("LD_PRELOAD", ORVANE_CRASHING_READER);
     QWidget screen;
     FilePreview preview(&screen, RunLike);
-    preview.ClassifyAndPreview(crashing, true);
+    preview.classifyAndPreview(crashing, true);
     // Well before the time limit, and told as a reader that ended, not as a damaged document.
-    QTRY_VERIFY_WITH_TIMEOUT(!preview.PreviewPending(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!preview.previewPending(), 2000);
     qunsetenv("LD_PRELOAD");
     QCOMPARE(env.messageTitles(), QStringList{"Picture not shown"});
     QVERIFY(env.messages[0].content.startsWith("This file could not be read"));
     QTRY_COMPARE(runningHelpers(), 0);
     QCOMPARE(PreviewProcess::shared().helperId(), 0);
 
-    preview.ClassifyAndPreview(fractions, true);
+    preview.classifyAndPreview(fractions, true);
     QTRY_VERIFY(near(previewCentre(preview), Red));
     QCOMPARE(env.messages.size(), 1);
   }
@@ -184,10 +184,10 @@ class TestPreviewHelper : public QObject {
     const QString fractions = MakePdf(env.folder() + "Fractions.pdf", 3, Red);
     QWidget screen;
     FilePreview preview(&screen, RunLike);
-    preview.ClassifyAndPreview(loop, true);
+    preview.classifyAndPreview(loop, true);
     QTRY_VERIFY(PreviewProcess::shared().reading());
     const qint64 stuck = PreviewProcess::shared().helperId();
-    preview.ClassifyAndPreview(fractions, true);
+    preview.classifyAndPreview(fractions, true);
     QTRY_VERIFY_WITH_TIMEOUT(near(previewCentre(preview), Red), 3000);
     QTRY_VERIFY(!isRunning(stuck));
     QCOMPARE(runningHelpers(), 1);  // the one that read Fractions, kept for the next preview

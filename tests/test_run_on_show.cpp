@@ -215,7 +215,6 @@ class TestRunOnShow : public QObject {
     QTest::addColumn<QList<QRect>>("screens");
     QTest::addColumn<QRect>("runScreen");
     QTest::addColumn<QPoint>("place");
-    const QSize strip(300, 150);
     const QRect wide(0, 0, 1280, 1024), narrow(0, 0, 1024, 1024), projector(1280, 0, 1024, 768);
     const QRect run(262, 255, 756, 513);
     QTest::newRow("where the teacher left it")

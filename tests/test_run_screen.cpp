@@ -153,7 +153,7 @@ class TestRunScreen : public QObject {
     const char* icons[] = {"ImageGeneral", "ImageAcrobat", "ImageExcel", "ImageWord",
                            "ImagePower",   "ImageHTML",    "ImageVideo", "ImageAudio"};
     for (int kind = 0; kind < KindIconCount; ++kind) {
-      run.screen.Preview.ShowKindIcon(FileKind(kind));
+      run.screen.preview.showKindIcon(FileKind(kind));
       QVERIFY2(drawn(run.screen.findChild<QLabel*>(icons[kind])->pixmap()), icons[kind]);
     }
     QCOMPARE(run.screen.focusWidget(), GridOf(&run.screen));
@@ -492,7 +492,7 @@ class TestRunScreen : public QObject {
     auto* panel = screen.findChild<QWidget*>(control::playlist::FilePanel);
     QVERIFY(panel->isVisible());
     QCOMPARE(shownIcon(&screen), QString());
-    QCOMPARE(screen.Preview.PreviewedPath, picture);
+    QCOMPARE(screen.preview.previewedPath, picture);
     QCOMPARE(screen.findChild<QLabel*>(control::playlist::Picture)->pixmap().size(), QSize(198, 132));
     QTest::keyClick(GridOf(&screen), Qt::Key_Down);
     QVERIFY(!panel->isVisible());

@@ -993,7 +993,7 @@ class TestSetupScreen : public QObject {
     setup.clickRow(from);
     // Dropped on the upper half of the row above, or the lower half of the row below, as the line shows.
     const QPoint at = to > from ? onRow(setup.grid(), to, true) : onRow(setup.grid(), to);
-    dropOn(setup.grid(), PlayListDrops::RowData(from), at);
+    dropOn(setup.grid(), PlayListDrops::rowData(from), at);
     QCOMPARE(titlesInMemory(), byButtons);
     QCOMPARE(setup.cell(to, 4), QStringLiteral("%1.pdf").arg(from));
     QCOMPARE(setup.screen.selectedRow(), to);
@@ -1020,7 +1020,7 @@ class TestSetupScreen : public QObject {
     grid->show();
     screen->show();
     QVERIFY(QTest::qWaitForWindowExposed(grid));
-    dropOn(grid, PlayListDrops::RowData(1), onRow(grid, 3, true));
+    dropOn(grid, PlayListDrops::rowData(1), onRow(grid, 3, true));
     QCOMPARE(dragged, (QList<QPair<int, int>>{{1, 3}}));
     QPointer<PlayListDrops> watching = drops;
     if (ownWindow) delete grid;

@@ -236,7 +236,7 @@ class TestSharedLessons : public QObject {
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 0);  // 2: B did not find or read the shared lesson; 3: not saved
     const QByteArray savedByB = env.readBytes(1);
-    QCOMPARE(FieldText(reinterpret_cast<const LessonHeader*>(savedByB.constData())->Name), "Owls (B)");
+    QCOMPARE(FieldText(reinterpret_cast<const LessonHeader*>(savedByB.constData())->name), "Owls (B)");
 
     Asked questions;
     questions.install(SaveConflictAnswer::KeepBoth);

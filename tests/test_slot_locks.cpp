@@ -186,7 +186,7 @@ class TestSlotLocks : public QObject {
     QFile(go).open(QIODevice::WriteOnly);
     for (pid_t child : children) QVERIFY(childEnded(child));
     QStringList names;
-    for (int number : LessonSlots::List().Candidates()) {
+    for (int number : LessonSlots::list().candidates()) {
       const std::optional<Lesson> lesson = ReadLesson(number);
       QVERIFY(lesson);
       names << lesson->name;

@@ -123,9 +123,9 @@ class TestTextAndColours : public QObject {
     QFETCH(QString, html);
     QFETCH(QString, rgb);
     QFETCH(QString, rendered);
-    QCOMPARE(QString::fromLatin1(LessonColours[index].Name), name);
-    QCOMPARE(QColor::fromRgb(LessonColours[index].Colour).name(), rgb);
-    QCOMPARE(ColourToHtml(LessonColours[index].Colour), html);
+    QCOMPARE(QString::fromLatin1(LessonColours[index].name), name);
+    QCOMPARE(QColor::fromRgb(LessonColours[index].colour).name(), rgb);
+    QCOMPARE(ColourToHtml(LessonColours[index].colour), html);
     QCOMPARE(HtmlColourValue(html).name(), rendered);
     QCOMPARE(LessonColourOf(index).name(), rgb);
   }

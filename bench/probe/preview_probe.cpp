@@ -64,8 +64,8 @@ double throughHelper(const QString& pdf, int pauseMs) {
   pause(pauseMs);
   QElapsedTimer clock;
   clock.start();
-  preview.ClassifyAndPreview(pdf, true);
-  while (preview.PreviewPending()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  preview.classifyAndPreview(pdf, true);
+  while (preview.previewPending()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   if (preview.picture->pixmap().isNull()) return -1;
   return double(clock.nsecsElapsed()) / 1e6;
 }
@@ -123,8 +123,8 @@ double flipThroughHelper(const QString& pdf, int stepMs) {
   const Copies copies(pdf);
   pause(300);
   const double slowest =
-      flip(copies.paths, stepMs, [&](const QString& path) { preview.ClassifyAndPreview(path, true); });
-  while (preview.PreviewPending()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      flip(copies.paths, stepMs, [&](const QString& path) { preview.classifyAndPreview(path, true); });
+  while (preview.previewPending()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   return preview.picture->pixmap().isNull() ? -1 : slowest;
 }
 

@@ -129,13 +129,13 @@ void AboutBox::showEvent(QShowEvent* event) {
 void AboutBox::prepareToShow() { version_->setText(tr("Version %1").arg(QLatin1String(ProgramVersion))); }
 
 void AboutBox::openWebsite(const QString&) {
-  platform::openWithDesktop(QString::fromLatin1(config::MakerWebsite));
+  platform::OpenWithDesktop(QString::fromLatin1(config::MakerWebsite));
 }
 
 void AboutBox::openMoreSoftware(const QString&) {
-  platform::openWithDesktop(QString::fromLatin1(config::MoreSoftwareWebsite));
+  platform::OpenWithDesktop(QString::fromLatin1(config::MoreSoftwareWebsite));
 }
 
-void AboutBox::openLessonFolder(const QString&) { platform::openWithDesktop(LessonFolder()); }
+void AboutBox::openLessonFolder(const QString&) { platform::OpenWithDesktop(LessonFolder()); }
 
 void AboutBox::acknowledge() { done(platform::ModalOk); }

@@ -95,5 +95,5 @@ void EndScreen::saveAndEnd() {
   closing_ = true;
   DestroySetupAndRunScreens();
   WriteSelectedLesson(App().work.number);
-  platform::exitProcess(0);
+  platform::ExitProcess(0);
 }

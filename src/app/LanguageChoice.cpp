@@ -19,7 +19,7 @@ LanguageChoice::LanguageChoice(QWidget* screen, const QRect& place) : QObject(sc
   SetTextColour(label_, QColor(0x57, 0x57, 0x57));
   label_->setCursor(Qt::PointingHandCursor);
   label_->setToolTip(tr("Choose the language Orvane speaks"));
-  label_->MakeKeyboardReachable();
+  label_->makeKeyboardReachable();
   connect(label_, &ClickLabel::clicked, this, &LanguageChoice::showMenu);
 }
 

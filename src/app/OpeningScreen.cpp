@@ -122,7 +122,7 @@ void OpeningScreen::buildControls() {
   about->setFont(underlined);
   SetTextColour(about, QColor(0x57, 0x57, 0x57));
   about->setCursor(Qt::PointingHandCursor);
-  about->MakeKeyboardReachable();
+  about->makeKeyboardReachable();
   connect(about, &ClickLabel::clicked, this, &OpeningScreen::showAbout);
   keep(about, follow::Start, follow::End);
   auto* feedback = new ClickLabel(tr("Send us your feedback"), this);
@@ -131,7 +131,7 @@ void OpeningScreen::buildControls() {
   feedback->setFont(underlined);
   SetTextColour(feedback, QColor(0x57, 0x57, 0x57));
   feedback->setCursor(Qt::PointingHandCursor);
-  feedback->MakeKeyboardReachable();
+  feedback->makeKeyboardReachable();
   connect(feedback, &ClickLabel::clicked, this, &OpeningScreen::inviteFeedback);
   keep(feedback, follow::Start, follow::End);
 
@@ -241,7 +241,7 @@ void OpeningScreen::unpackLesson() {
   if (!path.isEmpty()) OpenLessonFile(path);
 }
 
-void OpeningScreen::openHelp() { OpenWithDesktop(this, platform::helpFilePath()); }
+void OpeningScreen::openHelp() { OpenWithDesktop(this, platform::HelpFilePath()); }
 
 void OpeningScreen::exitOrvane() {
   EndScreen finalScreen;

@@ -79,7 +79,7 @@ StartResult StartOrvane(const StartRequest& request) {
   // The application's title; no display name, which Qt would append to every window's caption.
   QApplication::setApplicationName(QStringLiteral("Orvane"));
   SpeakLanguage(ChosenLanguage());
-  if (!platform::claimSingleInstance()) {
+  if (!platform::ClaimSingleInstance()) {
     if (request.kind != StartRequest::None && InstanceChannel::handOver(request.text())) return {false, 0};
     // The running copy comes to the front, so that the teacher sees where it is.
     if (request.kind == StartRequest::None)

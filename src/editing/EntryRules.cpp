@@ -13,7 +13,7 @@
 #include <map>
 
 namespace {
-constexpr qsizetype TitleLength = sizeof(PlayEntry::Title) - 1;  // 60
+constexpr qsizetype TitleLength = sizeof(PlayEntry::title) - 1;  // 60
 // A longer "extension" is part of the name, not a type worth keeping.
 constexpr qsizetype LongestExtension = 12;  // the dot and 11 characters
 const QChar CutMark = QLatin1Char('~');
@@ -162,7 +162,7 @@ EntryRefusal CheckNewEntry(const QString& path, uint32_t entryCount) {
   return EntryRefusal::None;
 }
 
-OfferedEntry OfferedEntry::OfPath(const QString& path) {
+OfferedEntry OfferedEntry::ofPath(const QString& path) {
   const QFileInfo file(path);
   const Kind kind = file.isDir() ? Folder : file.isFile() ? File : Vanished;
   return {kind, QDir::toNativeSeparators(path)};
@@ -182,7 +182,7 @@ QList<OfferedEntry> OffersOfDrop(const QMimeData& data) {
   if (data.hasUrls()) {
     for (const QUrl& url : data.urls()) {
       if (url.isLocalFile()) {
-        offers << OfferedEntry::OfPath(url.toLocalFile());
+        offers << OfferedEntry::ofPath(url.toLocalFile());
         continue;
       }
       // Encoded, a link is plain ASCII, which a lesson can always store and a browser still opens.
@@ -195,9 +195,9 @@ QList<OfferedEntry> OffersOfDrop(const QMimeData& data) {
   const QString text = data.text().trimmed();
   if (isLink(text)) return {{OfferedEntry::Address, text}};
   if (text.startsWith(QLatin1String("file://")) && QUrl(text).isLocalFile())
-    return {OfferedEntry::OfPath(QUrl(text).toLocalFile())};
+    return {OfferedEntry::ofPath(QUrl(text).toLocalFile())};
   if (!text.isEmpty() && !text.contains(QLatin1Char('\n')) && QDir::isAbsolutePath(text))
-    return {OfferedEntry::OfPath(text)};
+    return {OfferedEntry::ofPath(text)};
   return {{OfferedEntry::Text, text}};
 }
 

@@ -54,7 +54,7 @@ struct OfferedEntry {
   QString text;  // the full path, the web address, or the text as dropped
 
   // The file, folder or vanished file at `path`, as it is now.
-  static OfferedEntry OfPath(const QString& path);
+  static OfferedEntry ofPath(const QString& path);
   // The name the teacher knows it by: a file's or folder's own name, or the text.
   QString shownName() const;
 };

@@ -36,7 +36,7 @@ PlayListDrops::PlayListDrops(QTableView* grid) : QObject(grid), grid_(grid), vie
   connect(&scroller_, &QTimer::timeout, this, &PlayListDrops::scrollStep);
 }
 
-QMimeData* PlayListDrops::RowData(int row) {
+QMimeData* PlayListDrops::rowData(int row) {
   auto* data = new QMimeData;
   data->setData(RowFormat,
                 QByteArray::number(QCoreApplication::applicationPid()) + ':' + QByteArray::number(row));
@@ -78,7 +78,7 @@ void PlayListDrops::startRowDrag(int tableRow) {
   const QRect rowArea(0, grid_->rowViewportPosition(tableRow), viewport_->width(),
                       grid_->rowHeight(tableRow));
   auto* drag = new QDrag(viewport_);
-  drag->setMimeData(RowData(tableRow + 1));
+  drag->setMimeData(rowData(tableRow + 1));
   drag->setPixmap(viewport_->grab(rowArea));
   drag->setHotSpot(pressedAt_ - rowArea.topLeft());
   drag->exec(Qt::MoveAction);

@@ -20,7 +20,7 @@ class PlayListDrops : public QObject {
   explicit PlayListDrops(QTableView* grid);
 
   // What a row dragged within Orvane carries: its row, from 1.
-  static QMimeData* RowData(int row);
+  static QMimeData* rowData(int row);
 
  signals:
   // Offers dropped to go in at entry index `at` (0 for the top, the entry count for the end).

@@ -216,7 +216,7 @@ SetupScreen::SetupScreen(QWidget* owner, WorkingLesson& work) : PlayListScreen(o
   chosenFile_->setFocusPolicy(Qt::NoFocus);
   chosenFile_->hide();
 
-  QFrame* panel = Preview.filePanel;
+  QFrame* panel = preview.filePanel;
   detailsHeading_ = label(panel, control::setup::DetailsHeading, tr("File Details"));
   detailsRule_ = new QFrame(panel);
   detailsRule_->setObjectName(QLatin1String(control::setup::DetailsRule));
@@ -269,8 +269,8 @@ void SetupScreen::arrange() {
   SetBackground(this, Background);
   // The file panel, with its preview, takes a third of what the window grows by, the play-list the
   // rest; step 3 lies between them.
-  constexpr double panelShare = 1.0 / 3;
-  constexpr Follow panelGrows{0, panelShare}, besidePanel{panelShare, panelShare}, listGrows{panelShare, 1};
+  constexpr double PanelShare = 1.0 / 3;
+  constexpr Follow PanelGrows{0, PanelShare}, BesidePanel{PanelShare, PanelShare}, ListGrows{PanelShare, 1};
   auto* layout = new AnchorLayout(this, QSize(758, 513));
   auto keep = [layout](QWidget* control, Follow x = follow::Start, Follow y = follow::Start) {
     layout->place(control, control->geometry(), x, y);
@@ -305,28 +305,28 @@ void SetupScreen::arrange() {
 
   // Step 2: a file, with its details below.
   keep(step2Strip_);
-  keep(step2Text_, panelGrows);
+  keep(step2Text_, PanelGrows);
   layout->place(browseButton_, {78, 168, 120, 26});
   emphasise(browseButton_);
-  layout->place(Preview.filePanel, {14, 198, 262, 309}, panelGrows, follow::Grow);
+  layout->place(preview.filePanel, {14, 198, 262, 309}, PanelGrows, follow::Grow);
 
   // Step 3: into the lesson.
-  keep(step3Strip_, besidePanel);
-  keep(step3Text_, besidePanel);
-  layout->place(addButton_, {288, 204, 82, 40}, besidePanel);
+  keep(step3Strip_, BesidePanel);
+  keep(step3Text_, BesidePanel);
+  layout->place(addButton_, {288, 204, 82, 40}, BesidePanel);
   emphasise(addButton_, 11);
-  layout->place(addWebsiteButton_, {288, 300, 82, 44}, besidePanel);
-  layout->place(packButton_, {288, 444, 82, 56}, besidePanel, follow::End);
+  layout->place(addWebsiteButton_, {288, 300, 82, 44}, BesidePanel);
+  layout->place(packButton_, {288, 444, 82, 56}, BesidePanel, follow::End);
 
   // The play-list and its commands.
   SetBold(playListHeading_);
   SetTextColour(playListHeading_, Ink);
   const int headingWidth = playListHeading_->sizeHint().width();
-  layout->place(playListHeading_, {378, 140, headingWidth, 18}, besidePanel);
-  layout->place(entryTotal_, {378 + headingWidth + 5, 140, 50, 18}, besidePanel);
+  layout->place(playListHeading_, {378, 140, headingWidth, 18}, BesidePanel);
+  layout->place(entryTotal_, {378 + headingWidth + 5, 140, 50, 18}, BesidePanel);
   SetBold(entryTotal_);
   SetTextColour(entryTotal_, Ink);
-  layout->place(playList_, {378, 160, 312, 284}, listGrows, follow::Grow, QSize(150, 80));
+  layout->place(playList_, {378, 160, 312, 284}, ListGrows, follow::Grow, QSize(150, 80));
   // The narrow columns of this screen's grid are made for a small font.
   QFont small = playList_->font();
   small.setPointSizeF(8);
@@ -340,15 +340,15 @@ void SetupScreen::arrange() {
   layout->place(verifyButton_, {696, 270, 52, 26}, follow::End);
 
   // Step 4: save.
-  keep(step4Strip_, besidePanel, follow::End);
-  layout->place(saveAndRunButton_, {442, 454, 124, 36}, besidePanel, follow::End);
+  keep(step4Strip_, BesidePanel, follow::End);
+  layout->place(saveAndRunButton_, {442, 454, 124, 36}, BesidePanel, follow::End);
   emphasise(saveAndRunButton_, 10);
   layout->place(helpButton_, {572, 458, 58, 28}, follow::End, follow::End);
   layout->place(closeButton_, {636, 458, 112, 28}, follow::End, follow::End);
 }
 
 void SetupScreen::arrangeFileDetails() {
-  QFrame* panel = Preview.filePanel;
+  QFrame* panel = preview.filePanel;
   panel->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
   SetBackground(panel, QColor(0xF4, 0xF4, 0xF4));
   // A small font: a date and time, or a long type description, fit beside their captions.
@@ -374,11 +374,11 @@ void SetupScreen::arrangeFileDetails() {
     if (value) layout->place(value, {92, y, 162, 16}, follow::Grow);
     y += 16;
   }
-  const QRect picture(QPoint((drawn.width() - Preview.pictureFrame->width()) / 2, y + 1),
-                      Preview.pictureFrame->size());
-  layout->place(Preview.pictureFrame, picture, follow::Grow, follow::Grow);
+  const QRect picture(QPoint((drawn.width() - preview.pictureFrame->width()) / 2, y + 1),
+                      preview.pictureFrame->size());
+  layout->place(preview.pictureFrame, picture, follow::Grow, follow::Grow);
   // The kind icons stand in the picture's place, in the middle of its width.
-  Preview.PlaceKindIcons(layout, picture.topLeft() + QPoint(20, 3), {0.5, 0.5});
+  preview.placeKindIcons(layout, picture.topLeft() + QPoint(20, 3), {0.5, 0.5});
   const int notes = picture.bottom() + 4;
   layout->place(notesCaption_, {8, notes, 82, 16}, follow::Start, follow::End);
   layout->place(detailNotes_, {92, notes, 162, drawn.height() - notes - 3}, follow::Grow, follow::End);
@@ -389,7 +389,7 @@ void SetupScreen::arrangeFileDetails() {
 
 void SetupScreen::prepareToShow() {
   chosenFile_->resize(1, 1);
-  Preview.ShowKindIcon(NoKind);
+  preview.showKindIcon(NoKind);
   PlayListScreen::prepareToShow();
   // The keyboard starts at step 1.
   selectLessonButton_->setFocus();
@@ -398,7 +398,7 @@ void SetupScreen::prepareToShow() {
 void SetupScreen::browse() {
   chosenFile_->clear();
   chosenFiles_.clear();
-  for (const QString& chosen : platform::chooseFiles(this, tr("File to open"), tr(FileFilter)))
+  for (const QString& chosen : platform::ChooseFiles(this, tr("File to open"), tr(FileFilter)))
     chosenFiles_ << QDir::toNativeSeparators(chosen);
   if (!chosenFiles_.isEmpty()) chosenFile_->setText(chosenFiles_.first());
 }
@@ -408,13 +408,13 @@ void SetupScreen::showChosenFile() {
   // A file put in the box by other means than Browse is the one file chosen.
   if (chosenFiles_.value(0) != file) chosenFiles_ = file.isEmpty() ? QStringList() : QStringList{file};
   detailName_->setText(QFileInfo(file).fileName());
-  Preview.ClassifyAndPreview(file, true);
+  preview.classifyAndPreview(file, true);
   // The details of a file no longer chosen are not left on show.
   if (!CheckFileExists(file, false)) {
-    Preview.filePanel->hide();
+    preview.filePanel->hide();
     return;
   }
-  Preview.ShowFileDetails(file, FileDetailLabels{detailType_, detailSize_, detailModified_, detailNotes_});
+  preview.showFileDetails(file, FileDetailLabels{detailType_, detailSize_, detailModified_, detailNotes_});
   // The details are the first file's; the notes say that Add takes them all.
   if (chosenFiles_.size() > 1)
     detailNotes_->setText(
@@ -464,7 +464,7 @@ void SetupScreen::addChosenFile() {
   if (refuseWithoutLesson()) return;
   if (chosenFiles_.size() > 1) {
     QList<OfferedEntry> offers;
-    for (const QString& file : chosenFiles_) offers << OfferedEntry::OfPath(file);
+    for (const QString& file : chosenFiles_) offers << OfferedEntry::ofPath(file);
     addOffers(offers, entryCount(), true);
   } else if (const QString file = chosenFile_->text(); file.isEmpty()) {
     PlayAlert();
@@ -475,7 +475,7 @@ void SetupScreen::addChosenFile() {
     appendEntry(TitleForFile(file), file, false);
   }
   fillPlayList();
-  Preview.filePanel->hide();
+  preview.filePanel->hide();
 }
 
 void SetupScreen::dropOffers(const QList<OfferedEntry>& offers, int at) {
@@ -521,7 +521,7 @@ void SetupScreen::addWebsite() {
   const QString address = ReadTypedAddress(*typed).address;
   appendEntry(TitleForAddress(address), address, true);
   fillPlayList();
-  Preview.filePanel->hide();
+  preview.filePanel->hide();
 }
 
 void SetupScreen::newLesson() {
@@ -580,7 +580,7 @@ void SetupScreen::packLesson() {
   saveLesson();
   emit lessonsMayHaveChanged();
   const QString suggested = QDir(QDir::homePath()).filePath(packing->packageFileName(lesson()));
-  QString target = platform::chooseSaveFile(MessageOwner(), tr("Pack for another computer"), suggested,
+  QString target = platform::ChooseSaveFile(MessageOwner(), tr("Pack for another computer"), suggested,
                                             tr("Packed Orvane lessons (*%1)").arg(PackageSuffix));
   if (target.isEmpty()) return;
   if (!target.endsWith(QLatin1String(PackageSuffix))) target += QLatin1String(PackageSuffix);
@@ -615,7 +615,7 @@ bool SetupScreen::mayClose() {
                      tr("The lesson \"%1\" has changes that are not saved yet.").arg(lesson().name), Save);
   message.captions = {
       {Save, tr("Save")}, {DontSave, tr("Don't save")}, {platform::Answer::Cancel, tr("Cancel")}};
-  const platform::Answer answer = platform::runMessage(message, MessageOwner());
+  const platform::Answer answer = platform::RunMessage(message, MessageOwner());
   if (answer == Save) return saveLesson();
   if (answer != DontSave) return false;
   // The changes are let go: whatever later saves the lesson saves it as it is in its file.

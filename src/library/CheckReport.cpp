@@ -95,66 +95,66 @@ CheckReport::CheckReport(int lessonsChecked, const QList<CheckedLesson>& lessons
   setWindowTitle(CheckReport::tr("Check all lessons"));
   SetBackground(this, Qt::white);
 
-  Summary = new QLabel(this);
-  Summary->setObjectName(QStringLiteral("Summary"));
-  Summary->setWordWrap(true);
-  QFont bold = Summary->font();
+  summary = new QLabel(this);
+  summary->setObjectName(QStringLiteral("Summary"));
+  summary->setWordWrap(true);
+  QFont bold = summary->font();
   bold.setBold(true);
-  Summary->setFont(bold);
+  summary->setFont(bold);
 
-  Details = new QPlainTextEdit(this);
-  Details->setObjectName(QStringLiteral("Details"));
-  Details->setReadOnly(true);
-  Details->setLineWrapMode(QPlainTextEdit::NoWrap);
+  details = new QPlainTextEdit(this);
+  details->setObjectName(QStringLiteral("Details"));
+  details->setReadOnly(true);
+  details->setLineWrapMode(QPlainTextEdit::NoWrap);
 
-  LookInFolderButton = new QPushButton(CheckReport::tr("Look in this folder..."), this);
-  LookInFolderButton->setObjectName(QLatin1String(control::check::LookInFolder));
-  LookInFolderButton->setToolTip(
+  lookInFolderButton = new QPushButton(CheckReport::tr("Look in this folder..."), this);
+  lookInFolderButton->setObjectName(QLatin1String(control::check::LookInFolder));
+  lookInFolderButton->setToolTip(
       CheckReport::tr("Name the folder the lessons' files moved to: Orvane looks there first, and below it"));
-  MendButton = new QPushButton(CheckReport::tr("Mend lessons"), this);
-  MendButton->setObjectName(QLatin1String(control::check::Mend));
-  MendButton->setToolTip(CheckReport::tr("Point each lesson at the files of the same name found elsewhere"));
-  CloseButton = new QPushButton(CheckReport::tr("Close"), this);
-  CloseButton->setObjectName(QStringLiteral("CloseButton"));
-  for (QPushButton* button : {LookInFolderButton, MendButton, CloseButton}) {
+  mendButton = new QPushButton(CheckReport::tr("Mend lessons"), this);
+  mendButton->setObjectName(QLatin1String(control::check::Mend));
+  mendButton->setToolTip(CheckReport::tr("Point each lesson at the files of the same name found elsewhere"));
+  closeButton = new QPushButton(CheckReport::tr("Close"), this);
+  closeButton->setObjectName(QStringLiteral("CloseButton"));
+  for (QPushButton* button : {lookInFolderButton, mendButton, closeButton}) {
     button->setAutoDefault(false);
     button->setMinimumWidth(90);
     PressOnEnter(button);
   }
 
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(LookInFolderButton);
+  buttons->addWidget(lookInFolderButton);
   buttons->addStretch(1);
-  buttons->addWidget(MendButton);
-  buttons->addWidget(CloseButton);
+  buttons->addWidget(mendButton);
+  buttons->addWidget(closeButton);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(Summary);
-  layout->addWidget(Details, 1);
+  layout->addWidget(summary);
+  layout->addWidget(details, 1);
   layout->addLayout(buttons);
-  SetTabOrder({Details, LookInFolderButton, MendButton, CloseButton});
+  SetTabOrder({details, lookInFolderButton, mendButton, closeButton});
 
-  connect(LookInFolderButton, &QPushButton::clicked, this, &CheckReport::LookInFolderButtonClick);
-  connect(MendButton, &QPushButton::clicked, this, &CheckReport::MendButtonClick);
-  connect(CloseButton, &QPushButton::clicked, this, &CheckReport::reject);
+  connect(lookInFolderButton, &QPushButton::clicked, this, &CheckReport::lookInFolderButtonClick);
+  connect(mendButton, &QPushButton::clicked, this, &CheckReport::mendButtonClick);
+  connect(closeButton, &QPushButton::clicked, this, &CheckReport::reject);
   showFindings();
   // Only the size of a report that lists lessons is kept: one that says all is well stays small.
   if (lessons.isEmpty())
     FitOnScreen(this, QString(), QSize(480, 120));
   else
     FitOnScreen(this, QStringLiteral("CheckReport"), QSize(640, 440));
-  (MendButton->isEnabled() ? MendButton : CloseButton)->setFocus();
+  (mendButton->isEnabled() ? mendButton : closeButton)->setFocus();
 }
 
 void CheckReport::showFindings() {
-  Summary->setText(CheckSummary(lessonsChecked_, lessons_, lookedFirst_));
-  Details->setPlainText(CheckDetails(lessons_));
-  Details->setVisible(!lessons_.isEmpty());
-  LookInFolderButton->setEnabled(!lessons_.isEmpty());
-  MendButton->setEnabled(FoundCount(lessons_) > 0);
+  summary->setText(CheckSummary(lessonsChecked_, lessons_, lookedFirst_));
+  details->setPlainText(CheckDetails(lessons_));
+  details->setVisible(!lessons_.isEmpty());
+  lookInFolderButton->setEnabled(!lessons_.isEmpty());
+  mendButton->setEnabled(FoundCount(lessons_) > 0);
 }
 
-void CheckReport::LookInFolderButtonClick() {
-  const QString folder = platform::chooseFolder(this, CheckReport::tr("Look in this folder"));
+void CheckReport::lookInFolderButtonClick() {
+  const QString folder = platform::ChooseFolder(this, CheckReport::tr("Look in this folder"));
   if (folder.isEmpty()) return;
   QList<int> numbers;
   for (const CheckedLesson& lesson : std::as_const(lessons_)) numbers.append(lesson.number);
@@ -164,14 +164,14 @@ void CheckReport::LookInFolderButtonClick() {
           this,
           {QStringLiteral("CheckProgress"), CheckReport::tr("Check all lessons"),
            CheckReport::tr("Looking for the lessons' files…"), LookBeforeShowingMs, true},
-          checker.Total(), [&checker] { return checker.Step(); }, [&checker] { return checker.Done(); }))
+          checker.total(), [&checker] { return checker.step(); }, [&checker] { return checker.done(); }))
     return;
-  lessons_ = checker.Lessons();
+  lessons_ = checker.lessons();
   lookedFirst_ = folder;
   showFindings();
 }
 
-void CheckReport::MendButtonClick() {
+void CheckReport::mendButtonClick() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const MendOutcome outcome = MendLessons(lessons_);
   QApplication::restoreOverrideCursor();

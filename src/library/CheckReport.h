@@ -24,19 +24,19 @@ class CheckReport : public QDialog {
  public:
   CheckReport(int lessonsChecked, const QList<CheckedLesson>& lessons, QWidget* parent = nullptr);
 
-  QLabel* Summary;
-  QPlainTextEdit* Details;
-  QPushButton* LookInFolderButton;
-  QPushButton* MendButton;
-  QPushButton* CloseButton;
+  QLabel* summary;
+  QPlainTextEdit* details;
+  QPushButton* lookInFolderButton;
+  QPushButton* mendButton;
+  QPushButton* closeButton;
 
  public slots:
   // Asks for the folder the lessons' files moved to, and checks the listed lessons again,
   // looking there first.
-  void LookInFolderButtonClick();
+  void lookInFolderButtonClick();
   // Mends every lesson with a file found, tells the teacher how it went, and closes the report
   // with ModalOk.
-  void MendButtonClick();
+  void mendButtonClick();
 
  protected:
   void reject() override;

@@ -134,9 +134,9 @@ void LessonOverviewDialog::prepareToShow() {
     const QSignalBlocker blocker(colourBox_);
     colourBox_->clear();
     for (const LessonColour& colour : LessonColours) {
-      const QString name = QCoreApplication::translate("Colours", colour.Name);
+      const QString name = QCoreApplication::translate("Colours", colour.name);
       colourBox_->addItem(
-          QStringLiteral("<FONT color=\"%1\">%2</FONT>").arg(ColourToHtml(colour.Colour), name));
+          QStringLiteral("<FONT color=\"%1\">%2</FONT>").arg(ColourToHtml(colour.colour), name));
       // A screen reader says the colour's name, not the markup that draws it.
       colourBox_->setItemData(colourBox_->count() - 1, name, Qt::AccessibleTextRole);
     }

@@ -29,7 +29,7 @@ platform::Answer askAfterFailure(QWidget* owner, const StoreOutcome& outcome, co
                       {SaveCopy, QCoreApplication::translate("LessonSaving", "Save a copy…")},
                       {platform::Answer::Cancel, QCoreApplication::translate("LessonSaving", "Cancel")}};
   PlayAlert();
-  return platform::runMessage(message, owner);
+  return platform::RunMessage(message, owner);
 }
 
 // A file name made of the lesson's name, with what no file system allows left out.
@@ -42,7 +42,7 @@ QString copyName(const QString& lessonName) {
 
 void saveCopy(QWidget* owner, const Lesson& lesson) {
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  const QString path = platform::chooseSaveFile(
+  const QString path = platform::ChooseSaveFile(
       owner, QCoreApplication::translate("LessonSaving", "Save a copy of the lesson"),
       QDir(documents.isEmpty() ? QDir::homePath() : documents).filePath(copyName(lesson.name)),
       QCoreApplication::translate("LessonSaving", "Orvane lessons (*.VQL)"));

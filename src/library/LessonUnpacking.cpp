@@ -39,7 +39,7 @@ QString leftBehindText(const UnpackResult& unpacked) {
 }  // namespace
 
 QString AskForPackedLesson(QWidget* owner) {
-  return platform::chooseFiles(
+  return platform::ChooseFiles(
              owner, QCoreApplication::translate("LessonUnpacking", "Unpack a lesson"),
              QCoreApplication::translate("LessonUnpacking", "Packed Orvane lessons (*%1);;All files (*)")
                  .arg(PackageSuffix))

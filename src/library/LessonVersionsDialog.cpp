@@ -50,44 +50,44 @@ LessonVersionsDialog::LessonVersionsDialog(LessonNumber number, const QString& n
   setWindowTitle(tr("Earlier versions"));
   SetBackground(this, Qt::white);
 
-  Heading = new QLabel(tr("Earlier versions of lesson %1, \"%2\":").arg(number).arg(name), this);
-  Heading->setObjectName(QStringLiteral("Heading"));
-  Heading->setWordWrap(true);
-  SetBold(Heading);
+  heading = new QLabel(tr("Earlier versions of lesson %1, \"%2\":").arg(number).arg(name), this);
+  heading->setObjectName(QStringLiteral("Heading"));
+  heading->setWordWrap(true);
+  SetBold(heading);
 
-  VersionsList = new QTreeWidget(this);
-  VersionsList->setObjectName(QStringLiteral("VersionsList"));
-  VersionsList->setHeaderLabels({tr("Saved"), tr("Computer"), tr("Entries")});
-  VersionsList->setRootIsDecorated(false);
-  VersionsList->setAllColumnsShowFocus(true);
-  VersionsList->header()->setSectionResizeMode(SavedColumn, QHeaderView::ResizeToContents);
-  VersionsList->header()->setSectionResizeMode(ComputerColumn, QHeaderView::Stretch);
-  VersionsList->header()->setSectionResizeMode(EntriesColumn, QHeaderView::ResizeToContents);
-  VersionsList->header()->setStretchLastSection(false);
+  versionsList = new QTreeWidget(this);
+  versionsList->setObjectName(QStringLiteral("VersionsList"));
+  versionsList->setHeaderLabels({tr("Saved"), tr("Computer"), tr("Entries")});
+  versionsList->setRootIsDecorated(false);
+  versionsList->setAllColumnsShowFocus(true);
+  versionsList->header()->setSectionResizeMode(SavedColumn, QHeaderView::ResizeToContents);
+  versionsList->header()->setSectionResizeMode(ComputerColumn, QHeaderView::Stretch);
+  versionsList->header()->setSectionResizeMode(EntriesColumn, QHeaderView::ResizeToContents);
+  versionsList->header()->setStretchLastSection(false);
 
-  NoVersionsLabel = new QLabel(
+  noVersionsLabel = new QLabel(
       tr("This lesson has no earlier versions yet.\n\nOrvane keeps the lesson as it was each time a "
          "save changes it, so there will be one after its next change."),
       this);
-  NoVersionsLabel->setObjectName(QStringLiteral("NoVersionsLabel"));
-  NoVersionsLabel->setWordWrap(true);
-  NoVersionsLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  noVersionsLabel->setObjectName(QStringLiteral("NoVersionsLabel"));
+  noVersionsLabel->setWordWrap(true);
+  noVersionsLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
 
-  PreviewLabel = new QLabel(this);
-  PreviewLabel->setObjectName(QStringLiteral("PreviewLabel"));
-  PreviewLabel->setWordWrap(true);
-  VersionPreview = new QListWidget(this);
-  VersionPreview->setObjectName(QStringLiteral("VersionPreview"));
-  VersionPreview->setSelectionMode(QAbstractItemView::NoSelection);
-  VersionPreview->setFocusPolicy(Qt::NoFocus);
+  previewLabel = new QLabel(this);
+  previewLabel->setObjectName(QStringLiteral("PreviewLabel"));
+  previewLabel->setWordWrap(true);
+  versionPreview = new QListWidget(this);
+  versionPreview->setObjectName(QStringLiteral("VersionPreview"));
+  versionPreview->setSelectionMode(QAbstractItemView::NoSelection);
+  versionPreview->setFocusPolicy(Qt::NoFocus);
 
-  RestoreButton = new QPushButton(tr("Restore"), this);
-  RestoreButton->setObjectName(QStringLiteral("RestoreButton"));
-  RestoreButton->setToolTip(
+  restoreButton = new QPushButton(tr("Restore"), this);
+  restoreButton->setObjectName(QStringLiteral("RestoreButton"));
+  restoreButton->setToolTip(
       tr("Make the lesson as this version is; the lesson as it is now is kept as a version first"));
-  CloseButton = new QPushButton(tr("Close"), this);
-  CloseButton->setObjectName(QStringLiteral("CloseButton"));
-  for (QPushButton* button : {RestoreButton, CloseButton}) {
+  closeButton = new QPushButton(tr("Close"), this);
+  closeButton->setObjectName(QStringLiteral("CloseButton"));
+  for (QPushButton* button : {restoreButton, closeButton}) {
     button->setAutoDefault(false);
     button->setMinimumWidth(90);
     PressOnEnter(button);
@@ -95,27 +95,27 @@ LessonVersionsDialog::LessonVersionsDialog(LessonNumber number, const QString& n
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  buttons->addWidget(RestoreButton);
-  buttons->addWidget(CloseButton);
+  buttons->addWidget(restoreButton);
+  buttons->addWidget(closeButton);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(Heading);
-  layout->addWidget(VersionsList, 3);
-  layout->addWidget(NoVersionsLabel, 3);
-  layout->addWidget(PreviewLabel);
-  layout->addWidget(VersionPreview, 4);
+  layout->addWidget(heading);
+  layout->addWidget(versionsList, 3);
+  layout->addWidget(noVersionsLabel, 3);
+  layout->addWidget(previewLabel);
+  layout->addWidget(versionPreview, 4);
   layout->addLayout(buttons);
-  SetTabOrder({VersionsList, RestoreButton, CloseButton});
+  SetTabOrder({versionsList, restoreButton, closeButton});
 
-  connect(VersionsList, &QTreeWidget::currentItemChanged, this, &LessonVersionsDialog::showPreview);
-  connect(RestoreButton, &QPushButton::clicked, this, &LessonVersionsDialog::RestoreButtonClick);
-  connect(CloseButton, &QPushButton::clicked, this, &LessonVersionsDialog::reject);
+  connect(versionsList, &QTreeWidget::currentItemChanged, this, &LessonVersionsDialog::showPreview);
+  connect(restoreButton, &QPushButton::clicked, this, &LessonVersionsDialog::restoreButtonClick);
+  connect(closeButton, &QPushButton::clicked, this, &LessonVersionsDialog::reject);
   FitOnScreen(this, QStringLiteral("LessonVersions"), QSize(560, 480));
   fillList();
 }
 
 void LessonVersionsDialog::fillList() {
   versions_ = ListLessonVersions(number_);
-  VersionsList->clear();
+  versionsList->clear();
   for (qsizetype i = 0; i < versions_.size(); ++i) {
     const LessonVersion& version = versions_[i];
     auto* row = new QTreeWidgetItem(
@@ -125,54 +125,54 @@ void LessonVersionsDialog::fillList() {
     if (version.computer.isEmpty())
       row->setToolTip(ComputerColumn,
                       tr("Saved by an older Orvane or another program, which does not say where"));
-    VersionsList->addTopLevelItem(row);
+    versionsList->addTopLevelItem(row);
   }
   const bool any = !versions_.isEmpty();
-  VersionsList->setVisible(any);
-  NoVersionsLabel->setVisible(!any);
-  PreviewLabel->setVisible(any);
-  VersionPreview->setVisible(any);
+  versionsList->setVisible(any);
+  noVersionsLabel->setVisible(!any);
+  previewLabel->setVisible(any);
+  versionPreview->setVisible(any);
   if (any) {
-    VersionsList->setCurrentItem(VersionsList->topLevelItem(0));
-    VersionsList->setFocus();
+    versionsList->setCurrentItem(versionsList->topLevelItem(0));
+    versionsList->setFocus();
   } else {
-    CloseButton->setFocus();
+    closeButton->setFocus();
   }
   showPreview();
 }
 
 const LessonVersion* LessonVersionsDialog::highlighted() const {
-  const QTreeWidgetItem* row = VersionsList->currentItem();
+  const QTreeWidgetItem* row = versionsList->currentItem();
   if (!row) return nullptr;
   const int index = row->data(SavedColumn, Qt::UserRole).toInt();
   return index >= 0 && index < versions_.size() ? &versions_[index] : nullptr;
 }
 
 void LessonVersionsDialog::showPreview() {
-  VersionPreview->clear();
+  versionPreview->clear();
   const LessonVersion* version = highlighted();
   const std::optional<Lesson> lesson = version ? ReadLessonVersion(version->path) : std::nullopt;
   const bool readable = lesson.has_value();
-  RestoreButton->setEnabled(readable);
+  restoreButton->setEnabled(readable);
   if (!version) {
-    PreviewLabel->clear();
+    previewLabel->clear();
     return;
   }
   if (!readable) {
-    PreviewLabel->setText(
+    previewLabel->setText(
         tr("This version is damaged or no longer there: it cannot be shown or "
            "restored."));
     return;
   }
-  PreviewLabel->setText(
+  previewLabel->setText(
       tr("Its play-list (\"%1\", %2):").arg(lesson->name, entriesText(int(lesson->entries.size()))));
   for (qsizetype i = 0; i < lesson->entries.size(); ++i)
-    VersionPreview->addItem(QStringLiteral("%1. %2").arg(i + 1).arg(lesson->entries[i].title));
+    versionPreview->addItem(QStringLiteral("%1. %2").arg(i + 1).arg(lesson->entries[i].title));
 }
 
-void LessonVersionsDialog::RestoreButtonClick() {
+void LessonVersionsDialog::restoreButtonClick() {
   const LessonVersion* chosen = highlighted();
-  if (!chosen || !RestoreButton->isEnabled()) return;
+  if (!chosen || !restoreButton->isEnabled()) return;
   const LessonVersion version = *chosen;
   if (!AskYesNo(this, tr("Restore this version?"),
                 tr("Restore lesson %1, \"%2\", as it was %3?\n\nThe lesson as it is now is kept "

@@ -21,20 +21,20 @@ class LessonVersionsDialog : public QDialog {
   // `name` is the lesson's name as the library shows it.
   LessonVersionsDialog(int number, const QString& name, QWidget* parent = nullptr);
 
-  QLabel* Heading;
-  QTreeWidget* VersionsList;  // newest first: saved, computer, entries
-  QLabel* NoVersionsLabel;    // instead of the list when there is none
-  QLabel* PreviewLabel;
-  QListWidget* VersionPreview;  // the highlighted version's play-list
-  QPushButton* RestoreButton;
-  QPushButton* CloseButton;
+  QLabel* heading;
+  QTreeWidget* versionsList;  // newest first: saved, computer, entries
+  QLabel* noVersionsLabel;    // instead of the list when there is none
+  QLabel* previewLabel;
+  QListWidget* versionPreview;  // the highlighted version's play-list
+  QPushButton* restoreButton;
+  QPushButton* closeButton;
 
   // A restore changed some lesson: the library reads its list again.
-  bool LessonsChanged() const { return lessonsChanged_; }
+  bool lessonsChanged() const { return lessonsChanged_; }
 
  public slots:
   // Asks, then saves the highlighted version as the lesson, and says how it went.
-  void RestoreButtonClick();
+  void restoreButtonClick();
 
  protected:
   void reject() override;

@@ -12,6 +12,6 @@ QList<LibraryRow> ReadLibraryShowingProgress(QWidget* owner) {
        QCoreApplication::translate("LibraryReading", "Library of Lessons"),
        QCoreApplication::translate("LibraryReading", "Reading lessons: %1 of %2"), ReadBeforeShowingMs,
        false},
-      scanner.Total(), [&scanner] { return scanner.Step(); }, [&scanner] { return scanner.Done(); });
-  return scanner.Finish();
+      scanner.total(), [&scanner] { return scanner.step(); }, [&scanner] { return scanner.done(); });
+  return scanner.finish();
 }

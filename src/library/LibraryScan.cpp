@@ -12,11 +12,11 @@ const char* const NoCategoryGroup = QT_TRANSLATE_NOOP("LibraryScan", " - No spec
 
 LibraryScanner::LibraryScanner() {
   // One listing of the folder names the slots worth reading; empty slots are never tried.
-  const QList<int> listed = LessonSlots::List().Candidates();
+  const QList<int> listed = LessonSlots::list().candidates();
   candidates_.assign(listed.begin(), listed.end());
 }
 
-bool LibraryScanner::Step() {
+bool LibraryScanner::step() {
   if (next_ == candidates_.size()) return false;
   const int n = candidates_[next_++];
   const std::optional<Lesson> heading = ReadLessonHeading(n);
@@ -36,13 +36,13 @@ bool LibraryScanner::Step() {
   return true;
 }
 
-QList<LibraryRow> LibraryScanner::Finish() {
-  while (Step()) {
+QList<LibraryRow> LibraryScanner::finish() {
+  while (step()) {
   }
   return std::move(rows_);
 }
 
-QList<LibraryRow> ScanLessonFolder() { return LibraryScanner().Finish(); }
+QList<LibraryRow> ScanLessonFolder() { return LibraryScanner().finish(); }
 
 void SortLibraryRows(QList<LibraryRow>& rows) {
   std::sort(rows.begin(), rows.end(), [](const LibraryRow& a, const LibraryRow& b) {

@@ -33,11 +33,11 @@ class LibraryScanner {
   LibraryScanner& operator=(const LibraryScanner&) = delete;
 
   // Reads the next listed lesson's header; false when none is left.
-  bool Step();
-  int Done() const { return int(next_); }
-  int Total() const { return int(candidates_.size()); }
+  bool step();
+  int done() const { return int(next_); }
+  int total() const { return int(candidates_.size()); }
   // The lessons found, once every step is done.
-  QList<LibraryRow> Finish();
+  QList<LibraryRow> finish();
 
  private:
   const ProblemReportsOff quiet_;

@@ -35,7 +35,7 @@ bool readFor(LibraryScanner& scanner, int milliseconds) {
   QElapsedTimer clock;
   clock.start();
   while (clock.elapsed() < milliseconds)
-    if (!scanner.Step()) return true;
+    if (!scanner.step()) return true;
   return false;
 }
 
@@ -174,12 +174,12 @@ void LibraryWindow::prepareToShow() {
   lessonGrid_->clear();
   scanner_ = std::make_unique<LibraryScanner>();
   if (readFor(*scanner_, ReadBeforeShowingMs)) {
-    showRows(scanner_->Finish());
+    showRows(scanner_->finish());
     scanner_.reset();
     return;
   }
-  progress_->setRange(0, scanner_->Total());
-  progress_->setValue(scanner_->Done());
+  progress_->setRange(0, scanner_->total());
+  progress_->setValue(scanner_->done());
   showProgress(true);
   QTimer::singleShot(0, this, &LibraryWindow::continueScan);
 }
@@ -187,13 +187,13 @@ void LibraryWindow::prepareToShow() {
 void LibraryWindow::continueScan() {
   if (!scanner_) return;
   if (!readFor(*scanner_, ProgressSliceMs)) {
-    progress_->setValue(scanner_->Done());
+    progress_->setValue(scanner_->done());
     // A zero-time timer would come before the paint: the next slice waits for it.
     QTimer::singleShot(1, this, &LibraryWindow::continueScan);
     return;
   }
   showProgress(false);
-  showRows(scanner_->Finish());
+  showRows(scanner_->finish());
   scanner_.reset();
 }
 
@@ -281,10 +281,10 @@ void LibraryWindow::checkAllLessons() {
         this,
         {QStringLiteral("CheckProgress"), tr("Check all lessons"), tr("Checking the files of every lesson…"),
          CheckBeforeShowingMs, true},
-        checker.Total(), [&checker] { return checker.Step(); }, [&checker] { return checker.Done(); });
+        checker.total(), [&checker] { return checker.step(); }, [&checker] { return checker.done(); });
     if (!finished) return;
-    checked = checker.LessonsChecked();
-    lessons = checker.Lessons();
+    checked = checker.lessonsChecked();
+    lessons = checker.lessons();
   }
   CheckReport report(checked, lessons, this);
   if (report.exec() == platform::ModalOk) fillLibrary();
@@ -329,7 +329,7 @@ void LibraryWindow::showVersions() {
   const QString number = row->text(LibraryGrid::NumberColumn);
   LessonVersionsDialog versions(number.toInt(), row->text(LibraryGrid::NameColumn), this);
   versions.exec();
-  if (!versions.LessonsChanged()) return;
+  if (!versions.lessonsChanged()) return;
   fillLibrary();
   const auto rows =
       lessonGrid_->findItems(number, Qt::MatchExactly | Qt::MatchRecursive, LibraryGrid::NumberColumn);

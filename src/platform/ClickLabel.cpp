@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-void ClickLabel::MakeKeyboardReachable() { setFocusPolicy(Qt::TabFocus); }
+void ClickLabel::makeKeyboardReachable() { setFocusPolicy(Qt::TabFocus); }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
   QLabel::mouseReleaseEvent(event);

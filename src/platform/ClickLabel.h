@@ -9,7 +9,7 @@ class ClickLabel : public QLabel {
   using QLabel::QLabel;
 
   // Tab reaches the label, its focus is drawn round it, and Enter acts as a click does.
-  void MakeKeyboardReachable();
+  void makeKeyboardReachable();
 
  signals:
   void clicked();

@@ -41,7 +41,7 @@ void EntryOpener::openWebAddress(const QString& address) {
                        [this, address, fails] { fails ? emit failed(address) : emit started(address, 0); });
     return;
   }
-  open(address, QString::fromLatin1(QUrl(desktopUrl(address)).toEncoded()));
+  open(address, QString::fromLatin1(QUrl(DesktopUrl(address)).toEncoded()));
 }
 
 void EntryOpener::openFileWith(const QString& path, const QString& program, const QStringList& arguments) {

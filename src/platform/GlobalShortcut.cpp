@@ -30,7 +30,7 @@ void GlobalShortcut::hold(const QKeySequence& keys) {
   const QString name = backendName();
   Refusal unavailable = Refusal::NotOffered;  // said when no backend serves
 #ifdef ORVANE_X11_SHORTCUT
-  if (name == QLatin1String("x11")) backend_ = makeX11Shortcut();
+  if (name == QLatin1String("x11")) backend_ = MakeX11Shortcut();
 #endif
 #ifdef ORVANE_WINDOWS_SHORTCUT
   if (name == QLatin1String("windows")) backend_ = makeWindowsShortcut();

@@ -57,14 +57,14 @@ class GlobalShortcut::Backend {
 
 // The backends that this build has (the build says which); each returns null where it cannot serve.
 #ifdef ORVANE_X11_SHORTCUT
-std::unique_ptr<GlobalShortcut::Backend> makeX11Shortcut();
+std::unique_ptr<GlobalShortcut::Backend> MakeX11Shortcut();
 #endif
 #ifdef ORVANE_WINDOWS_SHORTCUT
 std::unique_ptr<GlobalShortcut::Backend> makeWindowsShortcut();
 #endif
 #ifdef ORVANE_PORTAL_SHORTCUT
 // In the module of ShortcutPortalModule.h, loaded when first needed.
-std::unique_ptr<GlobalShortcut::Backend> makePortalShortcut(const QString& id, const QString& description);
+std::unique_ptr<GlobalShortcut::Backend> MakePortalShortcut(const QString& id, const QString& description);
 #endif
 
 }  // namespace platform

@@ -156,7 +156,7 @@ class PortalShortcutBackend : public QObject, public GlobalShortcut::Backend {
 
 }  // namespace
 
-std::unique_ptr<GlobalShortcut::Backend> makePortalShortcut(const QString& id, const QString& description) {
+std::unique_ptr<GlobalShortcut::Backend> MakePortalShortcut(const QString& id, const QString& description) {
   if (!QDBusConnection::sessionBus().isConnected()) return nullptr;
   return std::make_unique<PortalShortcutBackend>(id, description);
 }

@@ -129,7 +129,7 @@ class X11Shortcut : public GlobalShortcut::Backend, public QAbstractNativeEventF
 
 }  // namespace
 
-std::unique_ptr<GlobalShortcut::Backend> makeX11Shortcut() {
+std::unique_ptr<GlobalShortcut::Backend> MakeX11Shortcut() {
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
   if (!connection) return nullptr;

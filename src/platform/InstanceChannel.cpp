@@ -3,7 +3,7 @@
 
 #include "platform.h"
 
-QString InstanceChannel::address() { return platform::instanceFilePath(QStringLiteral(".socket")); }
+QString InstanceChannel::address() { return platform::InstanceFilePath(QStringLiteral(".socket")); }
 
 QByteArray InstanceChannel::answer(const QByteArray& line) const {
   return taker_(QString::fromUtf8(line)) ? QByteArrayLiteral("OK\n") : QByteArrayLiteral("NO\n");

@@ -47,7 +47,7 @@ Answer ShowMessage(QWidget* owner, MessageKind kind, Buttons buttons, const QStr
                    const QString& text, Answer defaultAnswer) {
   const platform::Message message = ComputeMessage(kind, buttons, title, text, defaultAnswer);
   if (kind == MessageKind::Warning || kind == MessageKind::Error) PlayAlert();
-  return platform::runMessage(message, owner);
+  return platform::RunMessage(message, owner);
 }
 
 void Tell(QWidget* owner, const QString& title, const QString& text) {
@@ -75,10 +75,10 @@ bool AskYesNo(QWidget* owner, const QString& title, const QString& text, const Q
   platform::Message message =
       ComputeMessage(MessageKind::Question, Buttons::YesNo, title, text, defaultAnswer);
   message.captions = {{Answer::Yes, yes}, {Answer::No, no}};
-  return platform::runMessage(message, owner) == Answer::Yes;
+  return platform::RunMessage(message, owner) == Answer::Yes;
 }
 
-void PlayAlert() { platform::playAlert(); }
+void PlayAlert() { platform::PlayAlert(); }
 
 void SetMessageOwner(QWidget* owner) { messageOwner = owner; }
 

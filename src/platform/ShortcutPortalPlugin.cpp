@@ -11,7 +11,7 @@ class ShortcutPortalPlugin : public QObject, public ShortcutPortalModule {
  public:
   std::unique_ptr<GlobalShortcut::Backend> makeShortcut(const QString& id,
                                                         const QString& description) override {
-    return makePortalShortcut(id, description);
+    return MakePortalShortcut(id, description);
   }
 };
 

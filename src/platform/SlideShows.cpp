@@ -40,7 +40,7 @@ const QList<Known>& known() {
 }
 }  // namespace
 
-std::optional<SlideKind> slideKindOf(const QString& path) {
+std::optional<SlideKind> SlideKindOf(const QString& path) {
   const QString extension = QFileInfo(path).suffix().toLower();
   if (QStringList{"ppt", "pptx", "pps", "ppsx", "odp", "otp"}.contains(extension))
     return SlideKind::Presentation;
@@ -48,7 +48,7 @@ std::optional<SlideKind> slideKindOf(const QString& path) {
   return std::nullopt;
 }
 
-QList<SlideShowProgram> installedSlideShows(SlideKind kind) {
+QList<SlideShowProgram> InstalledSlideShows(SlideKind kind) {
   QList<SlideShowProgram> installed;
   for (const Known& program : known()) {
     if (program.kind != kind) continue;

@@ -20,9 +20,9 @@ struct SlideShowProgram {
 };
 
 // The kind of slide show a file can be shown as, by its extension; none for other files.
-std::optional<SlideKind> slideKindOf(const QString& path);
+std::optional<SlideKind> SlideKindOf(const QString& path);
 
 // The programs installed here that show a kind of file as a slide show, the usual one first.
-QList<SlideShowProgram> installedSlideShows(SlideKind kind);
+QList<SlideShowProgram> InstalledSlideShows(SlideKind kind);
 
 }  // namespace platform

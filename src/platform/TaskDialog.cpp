@@ -47,8 +47,8 @@ QString buttonName(Answer answer) { return QStringLiteral("MessageButton%1").arg
 
 TaskDialog::TaskDialog(const platform::Message& message, QWidget* parent)
     : QDialog(parent),
-      answer_(platform::closingAnswer(message.buttons)),
-      closing_(platform::closingAnswer(message.buttons)) {
+      answer_(platform::ClosingAnswer(message.buttons)),
+      closing_(platform::ClosingAnswer(message.buttons)) {
   setObjectName(QStringLiteral("AdvTaskDialogMsg"));
   setWindowTitle(message.caption);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -94,7 +94,7 @@ TaskDialog::TaskDialog(const platform::Message& message, QWidget* parent)
   auto* buttonRow = new QHBoxLayout;
   buttonRow->addStretch(1);
   QPushButton* focused = nullptr;
-  const QList<Answer> answers = platform::answersOf(message.buttons);
+  const QList<Answer> answers = platform::AnswersOf(message.buttons);
   for (const Answer answer : answers) {
     auto* button = new QPushButton(message.captions.value(answer, buttonText(answer)), this);
     button->setObjectName(buttonName(answer));

@@ -13,7 +13,7 @@ void WindowPlacement::watch() {
     backendTried_ = true;
     const QString desktop = GlobalShortcut::backendName();
 #ifdef ORVANE_X11_PLACEMENT
-    if (desktop == QLatin1String("x11")) backend_ = makeX11Placement(this);
+    if (desktop == QLatin1String("x11")) backend_ = MakeX11Placement(this);
 #endif
 #ifdef ORVANE_WINDOWS_PLACEMENT
     if (desktop == QLatin1String("windows")) backend_ = makeWindowsPlacement(this);

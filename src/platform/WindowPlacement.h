@@ -59,7 +59,7 @@ class WindowPlacement::Backend {
 };
 
 #ifdef ORVANE_X11_PLACEMENT
-std::unique_ptr<WindowPlacement::Backend> makeX11Placement(WindowPlacement* owner);
+std::unique_ptr<WindowPlacement::Backend> MakeX11Placement(WindowPlacement* owner);
 #endif
 #ifdef ORVANE_WINDOWS_PLACEMENT
 std::unique_ptr<WindowPlacement::Backend> makeWindowsPlacement(WindowPlacement* owner);

@@ -215,7 +215,7 @@ class X11Placement : public WindowPlacement::Backend {
 
 }  // namespace
 
-std::unique_ptr<WindowPlacement::Backend> makeX11Placement(WindowPlacement* owner) {
+std::unique_ptr<WindowPlacement::Backend> MakeX11Placement(WindowPlacement* owner) {
   xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
   if (xcb_connection_has_error(connection)) {
     xcb_disconnect(connection);

@@ -30,7 +30,7 @@ Hooks& hooks() {
 
 void resetHooks() { hooks() = Hooks{}; }
 
-QList<Answer> answersOf(Buttons buttons) {
+QList<Answer> AnswersOf(Buttons buttons) {
   switch (buttons) {
     case Buttons::Ok: return {Answer::Ok};
     case Buttons::OkCancel: return {Answer::Ok, Answer::Cancel};
@@ -40,14 +40,14 @@ QList<Answer> answersOf(Buttons buttons) {
   return {};
 }
 
-Answer closingAnswer(Buttons buttons) {
-  const QList<Answer> offered = answersOf(buttons);
+Answer ClosingAnswer(Buttons buttons) {
+  const QList<Answer> offered = AnswersOf(buttons);
   if (offered.contains(Answer::Cancel)) return Answer::Cancel;
   if (offered.contains(Answer::No)) return Answer::No;
   return Answer::Ok;
 }
 
-Answer runMessage(const Message& message, QWidget* owner) {
+Answer RunMessage(const Message& message, QWidget* owner) {
   if (hooks().runMessage) return hooks().runMessage(message);
   // A message shown while a screen is modal belongs above that screen.
   QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : owner;
@@ -55,24 +55,24 @@ Answer runMessage(const Message& message, QWidget* owner) {
   return dialog.run();
 }
 
-QString desktopUrl(const QString& target) {
+QString DesktopUrl(const QString& target) {
   // A mail link is taken as it stands (its body may end in a blank); a web address may lack its scheme.
   if (target.startsWith(QLatin1String("mailto:"))) return QUrl(target, QUrl::TolerantMode).toString();
   if (PlaysAsWebAddress(target)) return QUrl::fromUserInput(target).toString();
   return QUrl::fromLocalFile(target).toString();
 }
 
-void openWithDesktop(const QString& target) {
+void OpenWithDesktop(const QString& target) {
   if (hooks().openWithDesktop) return hooks().openWithDesktop(target);
-  QDesktopServices::openUrl(QUrl(desktopUrl(target)));
+  QDesktopServices::openUrl(QUrl(DesktopUrl(target)));
 }
 
-void startFile(const QString& path) {
+void StartFile(const QString& path) {
   if (hooks().startFile) return hooks().startFile(path);
   QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void playAlert() {
+void PlayAlert() {
   if (hooks().playAlert) return hooks().playAlert();
   // The desktop's alert followed by the plain beep; on most desktops both are the bell.
   QApplication::beep();
@@ -107,7 +107,7 @@ void fitToLongNames(QFileDialog& dialog) {
 }
 }  // namespace
 
-QStringList chooseFiles(QWidget* owner, const QString& title, const QString& filter) {
+QStringList ChooseFiles(QWidget* owner, const QString& title, const QString& filter) {
   if (hooks().chooseFiles) return hooks().chooseFiles();
   if (hooks().chooseFile) {
     const QString chosen = hooks().chooseFile();
@@ -121,18 +121,18 @@ QStringList chooseFiles(QWidget* owner, const QString& title, const QString& fil
   return dialog.selectedFiles();
 }
 
-QString chooseSaveFile(QWidget* owner, const QString& title, const QString& suggested,
+QString ChooseSaveFile(QWidget* owner, const QString& title, const QString& suggested,
                        const QString& filter) {
   if (hooks().chooseSaveFile) return hooks().chooseSaveFile(suggested);
   return QFileDialog::getSaveFileName(owner, title, suggested, filter);
 }
 
-QString chooseFolder(QWidget* owner, const QString& title) {
+QString ChooseFolder(QWidget* owner, const QString& title) {
   if (hooks().chooseFolder) return hooks().chooseFolder();
   return QFileDialog::getExistingDirectory(owner, title);
 }
 
-QString helpFilePath() {
+QString HelpFilePath() {
 #ifdef Q_OS_WIN
   return DataFolder() + QStringLiteral("Help\\OrvaneHelp.chm");
 #else
@@ -140,14 +140,14 @@ QString helpFilePath() {
 #endif
 }
 
-void showHelp(int context) {
+void ShowHelp(int context) {
   if (hooks().showHelp) return hooks().showHelp(context);
-  QUrl url = QUrl::fromLocalFile(helpFilePath());
+  QUrl url = QUrl::fromLocalFile(HelpFilePath());
   url.setFragment(QStringLiteral("context-%1").arg(context));
   QDesktopServices::openUrl(url);
 }
 
-void exitProcess(int code) {
+void ExitProcess(int code) {
   if (hooks().exitProcess) return hooks().exitProcess(code);
   std::exit(code);
 }
@@ -161,7 +161,7 @@ void exitProcess(int code) {
 #include <QStandardPaths>
 
 namespace platform {
-QString instanceFilePath(const QString& extension) {
+QString InstanceFilePath(const QString& extension) {
   const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUpper();
   // One copy per user and desktop session: each user's runtime folder is their own, so one
   // user's Orvane (or the lock of one that crashed) never keeps another user out.
@@ -169,8 +169,8 @@ QString instanceFilePath(const QString& extension) {
   return QDir(folder.isEmpty() ? QDir::tempPath() : folder).filePath(name + extension);
 }
 
-bool claimSingleInstance() {
-  static QLockFile guard(instanceFilePath(QStringLiteral(".lock")));
+bool ClaimSingleInstance() {
+  static QLockFile guard(InstanceFilePath(QStringLiteral(".lock")));
   guard.setStaleLockTime(0);  // only a guard whose process is gone is stale
   return guard.tryLock(0);
 }

@@ -23,10 +23,10 @@ inline constexpr int ModalOk = int(Answer::Ok), ModalCancel = int(Answer::Cancel
                      ModalYes = int(Answer::Yes), ModalNo = int(Answer::No);
 
 // The answers a message's buttons give, in the order the buttons stand.
-QList<Answer> answersOf(Buttons buttons);
+QList<Answer> AnswersOf(Buttons buttons);
 // What closing a message without a button (Escape, the close box) answers: Cancel where offered,
 // else No where offered, else OK, so that a closed question never counts as agreement.
-Answer closingAnswer(Buttons buttons);
+Answer ClosingAnswer(Buttons buttons);
 
 struct Message {  // what ShowMessage asks the task dialog to show
   QString caption, instruction, content;
@@ -54,30 +54,30 @@ Hooks& hooks();
 void resetHooks();
 
 // The real operations, each going through its hook when one is set.
-Answer runMessage(const Message& message, QWidget* owner);
-void openWithDesktop(const QString& target);
-void startFile(const QString& path);
-void playAlert();
+Answer RunMessage(const Message& message, QWidget* owner);
+void OpenWithDesktop(const QString& target);
+void StartFile(const QString& path);
+void PlayAlert();
 // The files picked in the open-file dialog, in the order picked; none when it was cancelled.
-QStringList chooseFiles(QWidget* owner, const QString& title, const QString& filter);
+QStringList ChooseFiles(QWidget* owner, const QString& title, const QString& filter);
 // The file named in the save dialog, which starts at `suggested`; empty when it was cancelled.
-QString chooseSaveFile(QWidget* owner, const QString& title, const QString& suggested, const QString& filter);
+QString ChooseSaveFile(QWidget* owner, const QString& title, const QString& suggested, const QString& filter);
 // The folder picked in the folder dialog; empty when it was cancelled.
-QString chooseFolder(QWidget* owner, const QString& title);
-void showHelp(int context);
-void exitProcess(int code);  // with the hook set, returns after calling it
+QString ChooseFolder(QWidget* owner, const QString& title);
+void ShowHelp(int context);
+void ExitProcess(int code);  // with the hook set, returns after calling it
 
 // The address the desktop is given for a target: a web address starting with "www." opens as
 // http, a mail link as itself, anything else as a local file.
-QString desktopUrl(const QString& target);
-QString helpFilePath();
+QString DesktopUrl(const QString& target);
+QString HelpFilePath();
 }  // namespace platform
 
 namespace platform {
 // True for the first running copy of Orvane. A later copy gets false while the first runs; a
 // guard left behind by a copy that crashed is taken over.
-bool claimSingleInstance();
+bool ClaimSingleInstance();
 // A file of the single-instance guard's, in the user's runtime folder: the guard's own lock is
 // instanceFilePath(".lock").
-QString instanceFilePath(const QString& extension);
+QString InstanceFilePath(const QString& extension);
 }  // namespace platform

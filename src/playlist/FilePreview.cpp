@@ -90,17 +90,17 @@ FilePreview::FilePreview(QWidget* screen, const PreviewSetting& setting) : setti
     // Opaque: one icon taking another's place repaints the icon alone, not what lies beneath.
     icon->setAutoFillBackground(true);
     icon->hide();
-    KindIcons[kind] = icon;
+    kindIcons[kind] = icon;
   }
   new FrameWatch(*this);
 }
 
-void FilePreview::PlaceKindIcons(AnchorLayout* layout, QPoint topLeft, Follow x, Follow y) {
-  for (QLabel* icon : KindIcons) layout->place(icon, {topLeft, icon->size()}, x, y);
+void FilePreview::placeKindIcons(AnchorLayout* layout, QPoint topLeft, Follow x, Follow y) {
+  for (QLabel* icon : kindIcons) layout->place(icon, {topLeft, icon->size()}, x, y);
 }
 
-void FilePreview::ShowKindIcon(FileKind kind) {
-  for (int k = 0; k < KindIconCount; ++k) KindIcons[k]->setVisible(k == kind);
+void FilePreview::showKindIcon(FileKind kind) {
+  for (int k = 0; k < KindIconCount; ++k) kindIcons[k]->setVisible(k == kind);
 }
 
 void FilePreview::setPictureAreaVisible(bool visible) {
@@ -112,7 +112,7 @@ void FilePreview::setPictureAreaVisible(bool visible) {
   }
 }
 
-bool FilePreview::ClassifyAndPreview(const QString& path, bool preview) {
+bool FilePreview::classifyAndPreview(const QString& path, bool preview) {
   const QString extension = ExtensionOf(path);
   const bool pictureExtension = IsPictureExtension(extension);
   const bool pdfPage = !pictureExtension && preview && extension == QLatin1String("PDF") &&
@@ -122,7 +122,7 @@ bool FilePreview::ClassifyAndPreview(const QString& path, bool preview) {
   // from one document to the next repaints nothing that stays as it was; a PDF keeps its kind icon
   // until its page is ready, so the frame is not shown and hidden again in passing.
   if (pictureExtension) {
-    ShowKindIcon(NoKind);
+    showKindIcon(NoKind);
     setPictureAreaVisible(true);
   }
 
@@ -143,12 +143,12 @@ bool FilePreview::ClassifyAndPreview(const QString& path, bool preview) {
   if (preview && !loading) cancelPending();
 
   if (pageShown) {
-    ShowKindIcon(NoKind);
+    showKindIcon(NoKind);
     setPictureAreaVisible(true);
   } else if (!isPicture) {
     const FileKind kind =
         setting_.webAddressesAsHtml && PlaysAsWebAddress(path) ? HTML : DocumentKindOf(extension);
-    ShowKindIcon(kind);
+    showKindIcon(kind);
     setPictureAreaVisible(false);
   }
 
@@ -159,19 +159,19 @@ bool FilePreview::ClassifyAndPreview(const QString& path, bool preview) {
   return isPicture;
 }
 
-bool FilePreview::PreviewPending() const { return loading_; }
+bool FilePreview::previewPending() const { return loading_; }
 
 void FilePreview::readAgainForSize() {
   // Only a picture on show is read again; one still being read comes at the size asked for.
-  if (PreviewedPath.isEmpty() || loading_ || picture->pixmap().isNull()) return;
-  const QString shown = PreviewedPath;
+  if (previewedPath.isEmpty() || loading_ || picture->pixmap().isNull()) return;
+  const QString shown = previewedPath;
   loadPreview(shown, pageShown_, true);
 }
 
 void FilePreview::loadPreview(const QString& path, bool pdf, bool again) {
-  if (path == PreviewedPath && !again) return;
+  if (path == previewedPath && !again) return;
   cancelPending();
-  PreviewedPath = path;
+  previewedPath = path;
   // Read again, the picture stays on show until its new size is ready.
   if (!again) {
     pageShown_ = false;
@@ -192,10 +192,10 @@ void FilePreview::loadPreview(const QString& path, bool pdf, bool again) {
                                          });
   QTimer::singleShot(PreviewTimeLimit, filePanel, [this, request, pdf] {
     if (request != request_ || !loading_) return;
-    const QString stuck = PreviewedPath;
+    const QString stuck = previewedPath;
     cancelPending();  // ends the helper, stuck in it
     // It stays the previewed file, so that choosing it again does not start another endless read.
-    PreviewedPath = stuck;
+    previewedPath = stuck;
     showLoaded({QImage(), QCoreApplication::translate(
                               "FilePreview",
                               "This file takes too long to read, so it cannot be shown here. It may "
@@ -210,7 +210,7 @@ void FilePreview::cancelPending() {
   ++request_;
   loading_ = false;
   // Never loaded: choosing it again starts afresh.
-  PreviewedPath.clear();
+  previewedPath.clear();
 }
 
 void FilePreview::showLoaded(const PreviewImage& loaded, bool pdf) {
@@ -226,35 +226,35 @@ void FilePreview::showLoaded(const PreviewImage& loaded, bool pdf) {
   if (!pdf) return;
   // The page takes the place of the kind icon: on neither screen is there room for both.
   pageShown_ = true;
-  ShowKindIcon(NoKind);
+  showKindIcon(NoKind);
   setPictureAreaVisible(true);
   picture->setVisible(true);
 }
 
-void FilePreview::Clear() {
+void FilePreview::clear() {
   cancelPending();
   filePanel->hide();
-  ShowKindIcon(NoKind);
-  PreviewedPath.clear();
+  showKindIcon(NoKind);
+  previewedPath.clear();
   pageShown_ = false;
 }
 
-void FilePreview::ShowFileDetails(const QString& file, const FileDetailLabels& labels) {
+void FilePreview::showFileDetails(const QString& file, const FileDetailLabels& labels) {
   if (!CheckFileExists(file, false)) return;
   QFile reading(file);
   const qint64 size = reading.open(QIODevice::ReadOnly) ? reading.size() : 0;
-  labels.LabelSIZE->setText(FileSizeText(size));
+  labels.labelSize->setText(FileSizeText(size));
   // The desktop's description where it knows the type, else one in its manner: "KEY file".
   const QMimeType type = QMimeDatabase().mimeTypeForFile(file);
   const QString extension = ExtensionOf(file).trimmed();
-  labels.LabelTYPE->setText(!type.isDefault() ? type.comment()
+  labels.labelType->setText(!type.isDefault() ? type.comment()
                             : extension.isEmpty()
                                 ? QCoreApplication::translate("FilePreview", "File")
                                 : QCoreApplication::translate("FilePreview", "%1 file").arg(extension));
-  labels.LabelMOD->setText(DateTimeText(QFileInfo(file).lastModified()));
+  labels.labelMod->setText(DateTimeText(QFileInfo(file).lastModified()));
   // The notes are the legal notice and the company name of the file's version information. Qt reads
   // no version information and documents and pictures carry none: both texts are empty.
-  labels.LabelCOPY->setText(QStringLiteral("\n"));
+  labels.labelCopy->setText(QStringLiteral("\n"));
   PlayAlert();
   filePanel->show();
 }

@@ -22,10 +22,10 @@ struct PreviewSetting {
 
 // The Setup screen's file details, filled by ShowFileDetails.
 struct FileDetailLabels {
-  QLabel* LabelTYPE;
-  QLabel* LabelSIZE;
-  QLabel* LabelMOD;
-  QLabel* LabelCOPY;
+  QLabel* labelType;
+  QLabel* labelSize;
+  QLabel* labelMod;
+  QLabel* labelCopy;
 };
 
 class FilePreview {
@@ -37,27 +37,27 @@ class FilePreview {
   QFrame* filePanel;
   QLabel* pictureFrame;
   QLabel* picture;
-  std::array<QLabel*, KindIconCount> KindIcons;  // ImageGeneral .. ImageAudio, in FileKind order
-  QString PreviewedPath;  // the picture (or PDF) last loaded, or being loaded, into picture
+  std::array<QLabel*, KindIconCount> kindIcons;  // ImageGeneral .. ImageAudio, in FileKind order
+  QString previewedPath;  // the picture (or PDF) last loaded, or being loaded, into picture
 
   // Puts all the icons at one spot of `layout` (the layout of the icons' parent), following the
   // window as told.
-  void PlaceKindIcons(AnchorLayout* layout, QPoint topLeft, Follow x, Follow y = follow::Start);
-  void ShowKindIcon(FileKind kind);
+  void placeKindIcons(AnchorLayout* layout, QPoint topLeft, Follow x, Follow y = follow::Start);
+  void showKindIcon(FileKind kind);
   // True when `path` is a picture (and, with the preview on, exists); shows its kind icon or the
   // picture area, and with the preview on loads the picture. An existing PDF shows its kind icon
   // until its first page is ready, then the page in the picture area.
   // A small picture is loaded at once; anything larger, any drawing and any PDF page is read by
   // the helper program (PreviewProcess.h) and shown when ready, unless another file has been
   // chosen meanwhile.
-  bool ClassifyAndPreview(const QString& path, bool preview);
+  bool classifyAndPreview(const QString& path, bool preview);
   // True while a preview is being read by the helper program.
-  bool PreviewPending() const;
+  bool previewPending() const;
   // Hides the panel and the icons and forgets the loaded picture: nothing is shown for a lesson
   // that has just been shown.
-  void Clear();
+  void clear();
   // Fills the file details of an existing file, sounds the alert and shows filePanel.
-  void ShowFileDetails(const QString& file, const FileDetailLabels& labels);
+  void showFileDetails(const QString& file, const FileDetailLabels& labels);
 
  private:
   void setPictureAreaVisible(bool visible);

@@ -62,7 +62,7 @@ PlayListGrid::PlayListGrid(const GridLook& look, QWidget* parent) : QTableWidget
   });
 }
 
-void PlayListGrid::SetCell(int tableRow, int column, const QString& text) {
+void PlayListGrid::setCell(int tableRow, int column, const QString& text) {
   if (tableRow < 0 || tableRow >= rowCount()) return;
   if (QTableWidgetItem* cell = item(tableRow, column)) {
     // An unchanged cell is left alone, so that it is not painted again.
@@ -74,12 +74,12 @@ void PlayListGrid::SetCell(int tableRow, int column, const QString& text) {
   setItem(tableRow, column, cell);
 }
 
-QString PlayListGrid::CellText(int tableRow, int column) const {
+QString PlayListGrid::cellText(int tableRow, int column) const {
   const QTableWidgetItem* cell = item(tableRow, column);
   return cell ? cell->text() : QString();
 }
 
-void PlayListGrid::SetCurrentRowQuietly(int tableRow) {
+void PlayListGrid::setCurrentRowQuietly(int tableRow) {
   const QSignalBlocker quiet(this);
   if (tableRow < 0 || tableRow >= rowCount()) {
     setCurrentCell(-1, -1);

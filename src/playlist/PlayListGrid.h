@@ -20,10 +20,10 @@ class PlayListGrid : public QTableWidget {
   PlayListGrid(const GridLook& look, QWidget* parent);
 
   // Writes a cell, reusing its item so that the grid's current row stays where it is.
-  void SetCell(int tableRow, int column, const QString& text);
-  QString CellText(int tableRow, int column) const;
+  void setCell(int tableRow, int column, const QString& text);
+  QString cellText(int tableRow, int column) const;
   // Moves the current row without reporting it; -1 leaves no row current.
-  void SetCurrentRowQuietly(int tableRow);
+  void setCurrentRowQuietly(int tableRow);
 
  signals:
   // The current row became `tableRow` (a click, an arrow key, or the grid's own move when rows

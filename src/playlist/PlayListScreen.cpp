@@ -30,7 +30,7 @@ struct LessonCensus {
 // the second lesson is found. The caller turns problem reports off around it.
 LessonCensus takeLessonCensus() {
   LessonCensus census;
-  for (int n : LessonSlots::List().Candidates()) {
+  for (int n : LessonSlots::list().candidates()) {
     if (census.count == 2) break;
     if (!HoldsLesson(n)) continue;
     if (census.count++ == 0) census.first = n;
@@ -50,7 +50,7 @@ QString sampleFileFor(const QString& title) {
 }  // namespace
 
 PlayListScreen::PlayListScreen(QWidget* parent, const PlayListSetting& setting, WorkingLesson& work)
-    : QDialog(parent), Preview(this, setting.preview), work_(work), setting_(setting) {
+    : QDialog(parent), preview(this, setting.preview), work_(work), setting_(setting) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
                  Qt::WindowCloseButtonHint);
 
@@ -133,11 +133,11 @@ void PlayListScreen::fillPlayListRows(int first, int last) {
   auto fill = [this](int i) {
     const QString& title = lesson().entries[i].title;
     const QString& path = lesson().entries[i].path;
-    playList_->SetCell(i, PlayListGrid::Number, QString::number(i + 1));
-    playList_->SetCell(i, PlayListGrid::PathColumn, path);
-    playList_->SetCell(i, PlayListGrid::Name, title);
+    playList_->setCell(i, PlayListGrid::Number, QString::number(i + 1));
+    playList_->setCell(i, PlayListGrid::PathColumn, path);
+    playList_->setCell(i, PlayListGrid::Name, title);
     // An address that an older lesson holds as typed is a web page too, whatever its shown name.
-    playList_->SetCell(i, PlayListGrid::Type, PlaysAsWebAddress(path) ? tr("Web") : PlayEntryTypeName(title));
+    playList_->setCell(i, PlayListGrid::Type, PlaysAsWebAddress(path) ? tr("Web") : PlayEntryTypeName(title));
   };
   first = std::max(first, 0);
   last = std::min(last, count - 1);
@@ -194,10 +194,10 @@ void PlayListScreen::showCurrentLesson() {
     refreshLessonBanner();
   }
   playList_->setVisible(work_.number != 0);
-  Preview.Clear();
+  preview.clear();
   selectedRow_ = -1;
   // The new lesson starts with nothing highlighted: no row of the last one is carried over.
-  playList_->SetCurrentRowQuietly(-1);
+  playList_->setCurrentRowQuietly(-1);
   verifyPlayList(false);
   fillPlayList();
   lessonShown();
@@ -210,7 +210,7 @@ void PlayListScreen::chooseRow(int row) {
 
 void PlayListScreen::selectRow(int row) {
   // The grid repaints the rows whose highlight changed, and no others.
-  playList_->SetCurrentRowQuietly(row - 1);
+  playList_->setCurrentRowQuietly(row - 1);
   selectedRow_ = row;
   rowChosen(row);
   // A command pressed from the keyboard keeps the focus, so that it can be pressed again.
@@ -233,7 +233,7 @@ void PlayListScreen::verifyPlayList(bool report) {
     if (!sample.isEmpty()) {
       entry.path = sample;
     } else {
-      playList_->SetCell(int(i), PlayListGrid::Number, QStringLiteral("*"));
+      playList_->setCell(int(i), PlayListGrid::Number, QStringLiteral("*"));
       allFound = false;
     }
     staleRows_.push_back(int(i));
@@ -354,8 +354,8 @@ bool PlayListScreen::gridShowsLesson() const {
   if (shownEntries() != int(lesson().entries.size())) return false;
   for (int i = 0; i < shownEntries(); ++i) {
     const LessonEntry& entry = lesson().entries[i];
-    if (playList_->CellText(i, PlayListGrid::Name) != entry.title ||
-        playList_->CellText(i, PlayListGrid::PathColumn) != entry.path)
+    if (playList_->cellText(i, PlayListGrid::Name) != entry.title ||
+        playList_->cellText(i, PlayListGrid::PathColumn) != entry.path)
       return false;
   }
   return true;
@@ -370,7 +370,7 @@ void PlayListScreen::closeScreen() {
   if (saveLesson()) done(platform::ModalOk);
 }
 
-void PlayListScreen::showScreenHelp() { platform::showHelp(setting_.helpContext); }
+void PlayListScreen::showScreenHelp() { platform::ShowHelp(setting_.helpContext); }
 
 void PlayListScreen::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);

@@ -35,7 +35,7 @@ class PlayListScreen : public QDialog {
   // What the last count of the lesson folder found: no lesson, one, or two for more; and the first.
   int lessonsFound() const { return lessonsFound_; }
   LessonNumber firstLessonFound() const { return firstLesson_; }
-  FilePreview Preview;
+  FilePreview preview;
 
  public slots:
   // A screen adds its own set-up before the lesson is shown.

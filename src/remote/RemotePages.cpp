@@ -17,7 +17,7 @@ QByteArray escaped(const QString& text) { return text.toHtmlEscaped().toUtf8(); 
 }  // namespace
 
 namespace remotepage {
-Headers commonHeaders() {
+Headers CommonHeaders() {
   return {{"Cache-Control", "no-store"},
           {"X-Frame-Options", "DENY"},
           {"X-Content-Type-Options", "nosniff"},
@@ -25,7 +25,7 @@ Headers commonHeaders() {
           {"Cross-Origin-Resource-Policy", "same-origin"}};
 }
 
-QByteArray pagePolicy(const QByteArray& host) {
+QByteArray PagePolicy(const QByteArray& host) {
   // 'self' covers the live connection in today's browsers; older ones need its address named.
   static const QRegularExpression plainHost(QStringLiteral("^[A-Za-z0-9.:\\[\\]-]{1,100}$"));
   const QByteArray live = plainHost.match(QString::fromLatin1(host)).hasMatch() ? " ws://" + host : "";
@@ -33,14 +33,14 @@ QByteArray pagePolicy(const QByteArray& host) {
          live + "; base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
 }
 
-QByteArray noticePolicy() {
+QByteArray NoticePolicy() {
   static const QByteArray hash =
       QCryptographicHash::hash(QByteArray(NoticeStyle), QCryptographicHash::Sha256).toBase64();
   return "default-src 'none'; style-src 'sha256-" + hash + "'; base-uri 'none'; form-action 'none'; " +
          "frame-ancestors 'none'";
 }
 
-QByteArray notice(const QString& heading, const QString& text, int retrySeconds) {
+QByteArray Notice(const QString& heading, const QString& text, int retrySeconds) {
   const QByteArray refresh =
       retrySeconds > 0 ? "<meta http-equiv=\"refresh\" content=\"" + QByteArray::number(retrySeconds) + "\">"
                        : "";
@@ -53,42 +53,42 @@ QByteArray notice(const QString& heading, const QString& text, int retrySeconds)
          escaped(text) + "</p>" + again + "</main></body></html>";
 }
 
-QByteArray wrongKey() {
-  return notice(QStringLiteral("This code no longer works"),
+QByteArray WrongKey() {
+  return Notice(QStringLiteral("This code no longer works"),
                 QStringLiteral("Please ask your teacher for a new code, and scan it again."));
 }
 
-QByteArray disconnected() {
-  return notice(QStringLiteral("This phone has been disconnected"),
+QByteArray Disconnected() {
+  return Notice(QStringLiteral("This phone has been disconnected"),
                 QStringLiteral("Your teacher has disconnected this phone from the lesson. To join again, "
                                "scan the code on the computer."));
 }
 
-QByteArray codeClosed() {
-  return notice(QStringLiteral("The code is closed"),
+QByteArray CodeClosed() {
+  return Notice(QStringLiteral("The code is closed"),
                 QStringLiteral("Ask your teacher to press \u201CShow code\u201D on the computer."), 5);
 }
 
-QByteArray noPlace() {
-  return notice(QStringLiteral("No place for another phone"),
+QByteArray NoPlace() {
+  return Notice(QStringLiteral("No place for another phone"),
                 QStringLiteral("As many phones as the remote takes have joined already. Your teacher can "
                                "disconnect one on the computer."),
                 15);
 }
 
-QByteArray slowDown() {
-  return notice(
+QByteArray SlowDown() {
+  return Notice(
       QStringLiteral("One moment, please"),
       QStringLiteral("This phone asked for a lot at once. The remote will be back in a few seconds."), 4);
 }
 
-QByteArray rawAnswer(int status, const QByteArray& reason, const QByteArray& body, bool html) {
+QByteArray RawAnswer(int status, const QByteArray& reason, const QByteArray& body, bool html) {
   QByteArray answer = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason +
                       "\r\nContent-Type: " + (html ? "text/html" : "text/plain") +
                       "; charset=utf-8\r\nContent-Length: " + QByteArray::number(body.size()) +
                       "\r\nConnection: close\r\n";
-  for (const auto& [name, value] : commonHeaders()) answer += name + ": " + value + "\r\n";
-  answer += "Content-Security-Policy: " + noticePolicy() + "\r\n\r\n";
+  for (const auto& [name, value] : CommonHeaders()) answer += name + ": " + value + "\r\n";
+  answer += "Content-Security-Policy: " + NoticePolicy() + "\r\n\r\n";
   return answer + body;
 }
 }  // namespace remotepage

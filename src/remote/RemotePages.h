@@ -12,21 +12,21 @@ namespace remotepage {
 using Headers = QList<std::pair<QByteArray, QByteArray>>;
 
 // No caching, no framing by another page, no guessing of types, no address handed on.
-Headers commonHeaders();
+Headers CommonHeaders();
 // The policy of the remote's page: its own script, style and live connection, nothing else.
-QByteArray pagePolicy(const QByteArray& host);
+QByteArray PagePolicy(const QByteArray& host);
 // The policy of a notice page: its own inline style only.
-QByteArray noticePolicy();
+QByteArray NoticePolicy();
 
 // A notice: a heading and a sentence; with retrySeconds > 0 the page loads itself again after so
 // many seconds.
-QByteArray notice(const QString& heading, const QString& text, int retrySeconds = 0);
-QByteArray wrongKey();
-QByteArray disconnected();
-QByteArray codeClosed();
-QByteArray noPlace();
-QByteArray slowDown();
+QByteArray Notice(const QString& heading, const QString& text, int retrySeconds = 0);
+QByteArray WrongKey();
+QByteArray Disconnected();
+QByteArray CodeClosed();
+QByteArray NoPlace();
+QByteArray SlowDown();
 
 // A whole answer as written on a connection that is then closed.
-QByteArray rawAnswer(int status, const QByteArray& reason, const QByteArray& body, bool html);
+QByteArray RawAnswer(int status, const QByteArray& reason, const QByteArray& body, bool html);
 }  // namespace remotepage

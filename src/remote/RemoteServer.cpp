@@ -47,7 +47,7 @@ QByteArray keyIn(const QByteArray& target) {
 
 // Every answer: no caching, no framing, its own content policy.
 QHttpServerResponse secured(QHttpServerResponse response, const QByteArray& policy) {
-  for (const auto& [name, value] : remotepage::commonHeaders()) response.setHeader(name, value);
+  for (const auto& [name, value] : remotepage::CommonHeaders()) response.setHeader(name, value);
   response.setHeader("Content-Security-Policy", policy);
   return response;
 }
@@ -58,7 +58,7 @@ QHttpServerResponse plain(Status status, const char* text) {
 }
 
 QHttpServerResponse noticePage(Status status, const QByteArray& page) {
-  return secured(QHttpServerResponse("text/html; charset=utf-8", page, status), remotepage::noticePolicy());
+  return secured(QHttpServerResponse("text/html; charset=utf-8", page, status), remotepage::NoticePolicy());
 }
 
 QHttpServerResponse resource(const char* path, const QByteArray& type) {
@@ -378,14 +378,14 @@ QHttpServerResponse RemoteServer::respond(const QHttpServerRequest& request, QTc
   const QByteArray target = request.url().toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority);
   const QByteArray cookie = headerOf(request, "Cookie");
   const Caller caller = identify(target, cookie);
-  if (caller.kind == Caller::Disconnected) return noticePage(Status::Forbidden, remotepage::disconnected());
-  if (!caller.holdsKey()) return noticePage(Status::Forbidden, remotepage::wrongKey());
+  if (caller.kind == Caller::Disconnected) return noticePage(Status::Forbidden, remotepage::Disconnected());
+  if (!caller.holdsKey()) return noticePage(Status::Forbidden, remotepage::WrongKey());
   gate_->served(socket, caller);
   const QString path = request.url().path();
   using Method = QHttpServerRequest::Method;
   const bool pageAsked = request.method() == Method::Get && path == QLatin1String("/");
   if (!charge(caller))
-    return pageAsked ? noticePage(Status::TooManyRequests, remotepage::slowDown())
+    return pageAsked ? noticePage(Status::TooManyRequests, remotepage::SlowDown())
                      : plain(Status::TooManyRequests, "Too Many Requests");
   if (request.body().size() > remote::MaxBodyBytes)
     return plain(Status::PayloadTooLarge, "Content Too Large");
@@ -413,9 +413,9 @@ QHttpServerResponse RemoteServer::respond(const QHttpServerRequest& request, QTc
 }
 
 QHttpServerResponse RemoteServer::join(const QHttpServerRequest& request) {
-  if (!joining_) return noticePage(Status::Forbidden, remotepage::codeClosed());
+  if (!joining_) return noticePage(Status::Forbidden, remotepage::CodeClosed());
   const PhoneBook::Entry* entry = phoneBook_.add(headerOf(request, "User-Agent"), ask_);
-  if (!entry) return noticePage(Status::ServiceUnavailable, remotepage::noPlace());
+  if (!entry) return noticePage(Status::ServiceUnavailable, remotepage::NoPlace());
   const int number = entry->phone.number;
   QHttpServerResponse response = page(request, entry->token);
   // Told from the event loop: what the teacher's side does about it must not run in here.
@@ -431,7 +431,7 @@ QHttpServerResponse RemoteServer::page(const QHttpServerRequest& request, const 
   QFile file(QStringLiteral(":/remote/remote.html"));
   if (!file.open(QIODevice::ReadOnly)) return plain(Status::NotFound, "Not Found");
   QHttpServerResponse response = secured(QHttpServerResponse("text/html; charset=utf-8", file.readAll()),
-                                         remotepage::pagePolicy(headerOf(request, "Host")));
+                                         remotepage::PagePolicy(headerOf(request, "Host")));
   // Given again with every page, so the phone keeps it as long as it is used.
   response.setHeader("Set-Cookie", QByteArray(TokenCookie) + '=' + token +
                                        "; Path=/; Max-Age=" + TokenLifetime + "; HttpOnly; SameSite=Lax");

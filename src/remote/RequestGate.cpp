@@ -132,8 +132,8 @@ void RequestGate::check(Connection& connection, GateServer* server) {
   if (!head) return answerStranger(connection, 400, "Bad Request", {});
   const Caller caller = rules_.identify(head->target, head->header("Cookie"));
   if (caller.kind == Caller::Disconnected)
-    return answerStranger(connection, 403, "Forbidden", remotepage::disconnected());
-  if (!caller.holdsKey()) return answerStranger(connection, 403, "Forbidden", remotepage::wrongKey());
+    return answerStranger(connection, 403, "Forbidden", remotepage::Disconnected());
+  if (!caller.holdsKey()) return answerStranger(connection, 403, "Forbidden", remotepage::WrongKey());
 
   if (!head->header("Transfer-Encoding").isEmpty()) return answer(connection, 411, "Length Required");
   bool lengthOk = true;
@@ -178,12 +178,12 @@ void RequestGate::answerStranger(Connection& connection, int status, const QByte
                                  const QByteArray& page) {
   if (!strangerMay(connection.address)) return answer(connection, 429, "Too Many Requests");
   if (page.isEmpty()) return answer(connection, status, reason);
-  connection.socket->write(remotepage::rawAnswer(status, reason, page, true));
+  connection.socket->write(remotepage::RawAnswer(status, reason, page, true));
   connection.socket->disconnectFromHost();
 }
 
 void RequestGate::answer(Connection& connection, int status, const QByteArray& reason) {
-  connection.socket->write(remotepage::rawAnswer(status, reason, reason + '\n', false));
+  connection.socket->write(remotepage::RawAnswer(status, reason, reason + '\n', false));
   connection.socket->disconnectFromHost();
 }
 

@@ -19,7 +19,7 @@ BlackOut::BlackOut(QWidget* runScreen) : QWidget(runScreen) {
   setToolTip(QString());
 }
 
-void BlackOut::Cover(QScreen* screen) {
+void BlackOut::cover(QScreen* screen) {
   if (!screen) return;
   setGeometry(screen->geometry());
   if (QGuiApplication::platformName() == QLatin1String("xcb")) {
@@ -32,9 +32,9 @@ void BlackOut::Cover(QScreen* screen) {
   raise();
 }
 
-void BlackOut::Uncover() { hide(); }
+void BlackOut::uncover() { hide(); }
 
-void BlackOut::Reraise() {
+void BlackOut::reraise() {
   if (isVisible()) raise();
 }
 

@@ -12,13 +12,13 @@ class BlackOut : public QWidget {
  public:
   explicit BlackOut(QWidget* runScreen);
 
-  void Cover(QScreen* screen);
-  void Uncover();
-  bool Covering() const { return isVisible(); }
+  void cover(QScreen* screen);
+  void uncover();
+  bool covering() const { return isVisible(); }
 
  public slots:
   // Back on top of a window that has just come in front.
-  void Reraise();
+  void reraise();
 
  signals:
   void clicked();

@@ -33,7 +33,7 @@ ClassroomKeys::ClassroomKeys(QObject* parent)
           [this](auto why) { refused(blackOut_.keys(), why); });
 }
 
-const char* ClassroomKeys::SettingName(Job job) {
+const char* ClassroomKeys::settingName(Job job) {
   switch (job) {
     case Job::Next: return "Next";
     case Job::Back: return "Back";
@@ -42,7 +42,7 @@ const char* ClassroomKeys::SettingName(Job job) {
   return "";
 }
 
-QKeySequence ClassroomKeys::Default(Job job) {
+QKeySequence ClassroomKeys::defaultKeys(Job job) {
   switch (job) {
     case Job::Next: return DefaultNext;
     case Job::Back: return DefaultBack;
@@ -51,27 +51,27 @@ QKeySequence ClassroomKeys::Default(Job job) {
   return {};
 }
 
-QKeySequence ClassroomKeys::Stored(Job job) {
-  const auto text = ReadIniValue(SettingsFilePath(), QLatin1String(Section), QLatin1String(SettingName(job)));
+QKeySequence ClassroomKeys::stored(Job job) {
+  const auto text = ReadIniValue(SettingsFilePath(), QLatin1String(Section), QLatin1String(settingName(job)));
   const QKeySequence keys =
       text ? QKeySequence::fromString(*text, QKeySequence::PortableText) : QKeySequence();
-  return namesOneKey(keys) ? keys : Default(job);
+  return namesOneKey(keys) ? keys : defaultKeys(job);
 }
 
-bool ClassroomKeys::Store(Job job, const QKeySequence& keys) {
-  return WriteIniValue(SettingsFilePath(), QLatin1String(Section), QLatin1String(SettingName(job)),
+bool ClassroomKeys::store(Job job, const QKeySequence& keys) {
+  return WriteIniValue(SettingsFilePath(), QLatin1String(Section), QLatin1String(settingName(job)),
                        keys.isEmpty() ? QString() : keys.toString(QKeySequence::PortableText));
 }
 
 QKeySequence ClassroomKeys::keysFromSettings(Job job) {
-  const char* key = SettingName(job);
+  const char* key = settingName(job);
   const auto text = ReadIniValue(SettingsFilePath(), QLatin1String(Section), QLatin1String(key));
-  if (!text || text->isEmpty()) return Default(job);
+  if (!text || text->isEmpty()) return defaultKeys(job);
   const QKeySequence keys = QKeySequence::fromString(*text, QKeySequence::PortableText);
   if (namesOneKey(keys)) return keys;
   problems_ << tr("The settings file's %1=%2 names no key, so %3 is used.")
-                   .arg(QLatin1String(key), *text, shown(Default(job)));
-  return Default(job);
+                   .arg(QLatin1String(key), *text, shown(defaultKeys(job)));
+  return defaultKeys(job);
 }
 
 void ClassroomKeys::hold() {

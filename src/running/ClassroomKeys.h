@@ -19,12 +19,12 @@ class ClassroomKeys : public QObject {
 
   enum class Job { Next, Back, BlackOut };
   static constexpr Job Jobs[] = {Job::Next, Job::Back, Job::BlackOut};
-  static const char* SettingName(Job job);  // the key's name in the settings file
-  static QKeySequence Default(Job job);
+  static const char* settingName(Job job);  // the key's name in the settings file
+  static QKeySequence defaultKeys(Job job);
   // The keys the settings file gives a job now (its default where it gives none, or no key).
-  static QKeySequence Stored(Job job);
+  static QKeySequence stored(Job job);
   // Keeps the keys for a job in the settings file; an empty sequence goes back to the default.
-  static bool Store(Job job, const QKeySequence& keys);
+  static bool store(Job job, const QKeySequence& keys);
 
   // Reads the settings and asks the desktop for both keys; release() gives them back.
   void hold();

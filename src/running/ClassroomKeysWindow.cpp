@@ -56,7 +56,7 @@ bool neededInFront(const QKeySequence& keys) {
 
 void fillSlideShows(QComboBox* combo, platform::SlideKind kind) {
   combo->addItem(ClassroomKeysWindow::tr("As the desktop opens them"), QLatin1String(DesktopsOwn));
-  for (const platform::SlideShowProgram& program : platform::installedSlideShows(kind))
+  for (const platform::SlideShowProgram& program : platform::InstalledSlideShows(kind))
     combo->addItem(program.name, program.id);
   const int chosen = combo->findData(ChosenSlideShowId(kind));
   combo->setCurrentIndex(chosen >= 0 ? chosen : 0);
@@ -96,7 +96,7 @@ ClassroomKeysWindow::ClassroomKeysWindow(ClassroomKeys* keys, ProjectorChoice* p
   auto* grid = new QGridLayout;
   int row = 0;
   for (Job job : ClassroomKeys::Jobs) {
-    const QString setting = QLatin1String(ClassroomKeys::SettingName(job));
+    const QString setting = QLatin1String(ClassroomKeys::settingName(job));
     auto* label = new QLabel(jobName(job) + QLatin1Char(':'), this);
     auto* key = new QLabel(this);
     key->setObjectName(QStringLiteral("Key") + setting);
@@ -116,51 +116,51 @@ ClassroomKeysWindow::ClassroomKeysWindow(ClassroomKeys* keys, ProjectorChoice* p
     ++row;
   }
   grid->setColumnStretch(1, 1);
-  LabelWarning = new QLabel(this);
-  LabelWarning->setObjectName(QStringLiteral("LabelWarning"));
-  LabelWarning->setWordWrap(true);
-  QPalette warning = LabelWarning->palette();
+  labelWarning = new QLabel(this);
+  labelWarning->setObjectName(QStringLiteral("LabelWarning"));
+  labelWarning->setWordWrap(true);
+  QPalette warning = labelWarning->palette();
   warning.setColor(QPalette::WindowText, QColor(0xA0, 0x10, 0x10));
-  LabelWarning->setPalette(warning);
+  labelWarning->setPalette(warning);
   auto* usual = new QPushButton(tr("Usual keys"), this);
   usual->setObjectName(QLatin1String(control::keys::Usual));
   usual->setToolTip(tr("Back to Ctrl+Alt+Page Down, Ctrl+Alt+Page Up and Ctrl+Alt+B"));
   usual->setAutoDefault(false);
   connect(usual, &QPushButton::clicked, this, [this] {
     stopAssigning();
-    for (Job job : ClassroomKeys::Jobs) ClassroomKeys::Store(job, QKeySequence());
-    LabelWarning->clear();
+    for (Job job : ClassroomKeys::Jobs) ClassroomKeys::store(job, QKeySequence());
+    labelWarning->clear();
     keys_->hold();
     listKeys();
   });
 
   auto* shows = new QGridLayout;
-  PresentationCombo = new QComboBox(this);
-  PresentationCombo->setObjectName(QStringLiteral("PresentationCombo"));
-  fillSlideShows(PresentationCombo, platform::SlideKind::Presentation);
-  PdfCombo = new QComboBox(this);
-  PdfCombo->setObjectName(QStringLiteral("PdfCombo"));
-  fillSlideShows(PdfCombo, platform::SlideKind::Pdf);
+  presentationCombo = new QComboBox(this);
+  presentationCombo->setObjectName(QStringLiteral("PresentationCombo"));
+  fillSlideShows(presentationCombo, platform::SlideKind::Presentation);
+  pdfCombo = new QComboBox(this);
+  pdfCombo->setObjectName(QStringLiteral("PdfCombo"));
+  fillSlideShows(pdfCombo, platform::SlideKind::Pdf);
   shows->addWidget(new QLabel(tr("Presentations start:"), this), 0, 0);
-  shows->addWidget(PresentationCombo, 0, 1);
+  shows->addWidget(presentationCombo, 0, 1);
   shows->addWidget(new QLabel(tr("PDF files start:"), this), 1, 0);
-  shows->addWidget(PdfCombo, 1, 1);
+  shows->addWidget(pdfCombo, 1, 1);
   shows->setColumnStretch(1, 1);
-  MinimiseCheck = new QCheckBox(tr("Minimise the file before when the next one opens"), this);
-  MinimiseCheck->setObjectName(QStringLiteral("MinimiseCheck"));
-  MinimiseCheck->setChecked(projector_->placement().minimisePrevious);
-  connect(MinimiseCheck, &QCheckBox::toggled, projector_, &ProjectorChoice::setMinimisePrevious);
+  minimiseCheck = new QCheckBox(tr("Minimise the file before when the next one opens"), this);
+  minimiseCheck->setObjectName(QStringLiteral("MinimiseCheck"));
+  minimiseCheck->setChecked(projector_->placement().minimisePrevious);
+  connect(minimiseCheck, &QCheckBox::toggled, projector_, &ProjectorChoice::setMinimisePrevious);
 
   auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(close, &QDialogButtonBox::rejected, this, &QDialog::hide);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(intro);
   layout->addLayout(grid);
-  layout->addWidget(LabelWarning);
+  layout->addWidget(labelWarning);
   layout->addWidget(usual, 0, Qt::AlignLeft);
   layout->addSpacing(8);
   layout->addLayout(shows);
-  layout->addWidget(MinimiseCheck);
+  layout->addWidget(minimiseCheck);
   layout->addWidget(close);
   setMinimumWidth(460);
   listKeys();
@@ -168,14 +168,14 @@ ClassroomKeysWindow::ClassroomKeysWindow(ClassroomKeys* keys, ProjectorChoice* p
 }
 
 void ClassroomKeysWindow::listKeys() {
-  for (Job job : ClassroomKeys::Jobs) shown_[job]->setText(shown(ClassroomKeys::Stored(job)));
+  for (Job job : ClassroomKeys::Jobs) shown_[job]->setText(shown(ClassroomKeys::stored(job)));
 }
 
 void ClassroomKeysWindow::startAssigning(Job job) {
   stopAssigning();
   assigning_ = job;
   assignButtons_[job]->setText(tr("Press the button\u2026"));
-  LabelWarning->clear();
+  labelWarning->clear();
   // The keys held now come here too while the clicker's button is pressed.
   keys_->release();
   grabKeyboard();
@@ -192,16 +192,16 @@ void ClassroomKeysWindow::stopAssigning() {
 void ClassroomKeysWindow::assign(const QKeySequence& keys) {
   const Job job = *assigning_;
   QMap<Job, QKeySequence> others;
-  for (Job other : ClassroomKeys::Jobs) others[other] = ClassroomKeys::Stored(other);
+  for (Job other : ClassroomKeys::Jobs) others[other] = ClassroomKeys::stored(other);
   bool refused = false;
   const QString warning = ClassroomKeyWarning(job, keys, others, &refused);
-  if (!refused && !ClassroomKeys::Store(job, keys)) {
+  if (!refused && !ClassroomKeys::store(job, keys)) {
     stopAssigning();
-    LabelWarning->setText(tr("The settings file cannot be written, so the key is not kept."));
+    labelWarning->setText(tr("The settings file cannot be written, so the key is not kept."));
     return;
   }
   stopAssigning();
-  LabelWarning->setText(warning);
+  labelWarning->setText(warning);
   listKeys();
 }
 

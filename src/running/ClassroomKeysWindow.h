@@ -28,10 +28,10 @@ class ClassroomKeysWindow : public QDialog {
  public:
   ClassroomKeysWindow(ClassroomKeys* keys, ProjectorChoice* projector, QWidget* runScreen);
 
-  QLabel* LabelWarning;
-  QCheckBox* MinimiseCheck;
-  QComboBox* PresentationCombo;
-  QComboBox* PdfCombo;
+  QLabel* labelWarning;
+  QCheckBox* minimiseCheck;
+  QComboBox* presentationCombo;
+  QComboBox* pdfCombo;
 
  protected:
   bool event(QEvent* event) override;

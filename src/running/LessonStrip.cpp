@@ -181,7 +181,7 @@ void LessonStrip::showTexts() {
   put(nextLine_, next_);
 }
 
-void LessonStrip::ShowLesson(const QString& name, const QColor& colour) {
+void LessonStrip::showLesson(const QString& name, const QColor& colour) {
   QPalette palette = lessonName_->palette();
   palette.setColor(QPalette::WindowText, colour);
   lessonName_->setPalette(palette);
@@ -189,31 +189,31 @@ void LessonStrip::ShowLesson(const QString& name, const QColor& colour) {
   showTexts();
 }
 
-void LessonStrip::ShowNow(const QString& text) {
+void LessonStrip::showNow(const QString& text) {
   now_ = text;
   showTexts();
 }
 
-void LessonStrip::ShowBlackedOut(bool on) {
+void LessonStrip::showBlackedOut(bool on) {
   blackOutButton_->setChecked(on);
   blackOutButton_->setText(on ? tr("Show again") : tr("Black out"));
   if (isVisible()) keepWhole();
 }
 
-void LessonStrip::ShowNext(const QString& title, const QPixmap& kindIcon) {
+void LessonStrip::showNext(const QString& title, const QPixmap& kindIcon) {
   next_ = title.isEmpty() ? tr("End of the lesson") : tr("Next: %1").arg(title);
   showTexts();
   nextKind_->setPixmap(title.isEmpty() ? QPixmap() : kindIcon);
 }
 
-void LessonStrip::ShowNotice(const QString& text) {
+void LessonStrip::showNotice(const QString& text) {
   if (notice_->text() == text) return;
   notice_->setText(text);
   notice_->setVisible(!text.isEmpty());
   if (isVisible()) keepWhole();
 }
 
-void LessonStrip::ShowRemote(bool on) {
+void LessonStrip::showRemote(bool on) {
   if (codeButton_->isVisibleTo(this) == on) return;
   codeButton_->setVisible(on);
   if (isVisible()) keepWhole();
@@ -230,7 +230,7 @@ void LessonStrip::screensChanged() {
   if (isVisible()) QTimer::singleShot(0, this, [this] { placeAt(pos()); });
 }
 
-void LessonStrip::Reraise() {
+void LessonStrip::reraise() {
   if (isVisible()) raise();
 }
 

@@ -17,21 +17,21 @@ class LessonStrip : public QWidget {
   // A tool window of the Run screen: it shares the Run screen's modality and closes with it.
   explicit LessonStrip(QWidget* runScreen);
 
-  void ShowLesson(const QString& name, const QColor& colour);
+  void showLesson(const QString& name, const QColor& colour);
   // What is on show now, as "Now: <title>".
-  void ShowNow(const QString& text);
+  void showNow(const QString& text);
   // What the next play opens; an empty title once the lesson has been played to its end.
-  void ShowNext(const QString& title, const QPixmap& kindIcon);
+  void showNext(const QString& title, const QPixmap& kindIcon);
   // Whether the projector is blacked out: the button then brings the picture back.
-  void ShowBlackedOut(bool on);
+  void showBlackedOut(bool on);
   // What went wrong with the last play, told here while the class watches; empty: nothing.
-  void ShowNotice(const QString& text);
+  void showNotice(const QString& text);
   // Whether the phone remote is on: then the strip can bring its code back.
-  void ShowRemote(bool on);
+  void showRemote(bool on);
 
  public slots:
   // Back on top of a window that has just covered it.
-  void Reraise();
+  void reraise();
 
  signals:
   void back();

@@ -19,9 +19,9 @@ class RemoteWithPanel : public QObject, public PhoneRemote {
   quint16 port() const override { return server_->port(); }
   QString problem() const override { return server_->problem(); }
   void setLesson(const RemoteLesson& lesson) override { server_->setLesson(lesson); }
-  void showCode() override { panel_->ShowCode(); }
-  void hideCode() override { panel_->HideCode(); }
-  void setAskBeforeJoining(bool ask) override { panel_->SetAskBeforeJoining(ask); }
+  void showCode() override { panel_->showCode(); }
+  void hideCode() override { panel_->hideCode(); }
+  void setAskBeforeJoining(bool ask) override { panel_->setAskBeforeJoining(ask); }
 
  private:
   RemoteServer* server_;

@@ -29,124 +29,124 @@ RemotePanel::RemotePanel(RemoteServer* server, QWidget* runScreen) : QWidget(run
   setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint |
                  Qt::WindowStaysOnTopHint);
 
-  CodeSection = new QWidget(this);
-  CodeSection->setObjectName(QStringLiteral("CodeSection"));
+  codeSection = new QWidget(this);
+  codeSection->setObjectName(QStringLiteral("CodeSection"));
   auto* heading =
-      new QLabel(tr("Scan this code with a phone or tablet on the classroom's network:"), CodeSection);
+      new QLabel(tr("Scan this code with a phone or tablet on the classroom's network:"), codeSection);
   heading->setWordWrap(true);
-  QrCode = new QLabel(CodeSection);
-  QrCode->setObjectName(QStringLiteral("QrCode"));
-  QrCode->setAlignment(Qt::AlignCenter);
-  QrCode->setAccessibleName(tr("The code to scan"));
-  LabelAddress = new QLabel(CodeSection);
-  LabelAddress->setObjectName(QStringLiteral("LabelAddress"));
-  LabelAddress->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  LabelAddress->setWordWrap(true);
-  auto* codeLayout = new QVBoxLayout(CodeSection);
+  qrCode = new QLabel(codeSection);
+  qrCode->setObjectName(QStringLiteral("QrCode"));
+  qrCode->setAlignment(Qt::AlignCenter);
+  qrCode->setAccessibleName(tr("The code to scan"));
+  labelAddress = new QLabel(codeSection);
+  labelAddress->setObjectName(QStringLiteral("LabelAddress"));
+  labelAddress->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  labelAddress->setWordWrap(true);
+  auto* codeLayout = new QVBoxLayout(codeSection);
   codeLayout->setContentsMargins(0, 0, 0, 0);
   codeLayout->addWidget(heading);
-  codeLayout->addWidget(QrCode);
-  codeLayout->addWidget(LabelAddress);
+  codeLayout->addWidget(qrCode);
+  codeLayout->addWidget(labelAddress);
 
-  AskCheck = new QCheckBox(tr("Ask me before a new phone joins"), this);
-  AskCheck->setObjectName(QStringLiteral("AskCheck"));
-  AskCheck->setToolTip(
+  askCheck = new QCheckBox(tr("Ask me before a new phone joins"), this);
+  askCheck->setObjectName(QStringLiteral("AskCheck"));
+  askCheck->setToolTip(
       tr("A phone that scans the code waits until you let it join: the class may see the code"));
-  LabelPhones = new QLabel(this);
-  LabelPhones->setObjectName(QStringLiteral("LabelPhones"));
-  QFont bold = LabelPhones->font();
+  labelPhones = new QLabel(this);
+  labelPhones->setObjectName(QStringLiteral("LabelPhones"));
+  QFont bold = labelPhones->font();
   bold.setBold(true);
-  LabelPhones->setFont(bold);
-  PhoneList = new QWidget(this);
-  PhoneList->setObjectName(QStringLiteral("PhoneList"));
-  phoneRows_ = new QVBoxLayout(PhoneList);
+  labelPhones->setFont(bold);
+  phoneList = new QWidget(this);
+  phoneList->setObjectName(QStringLiteral("PhoneList"));
+  phoneRows_ = new QVBoxLayout(phoneList);
   phoneRows_->setContentsMargins(0, 0, 0, 0);
-  LabelNote = new QLabel(this);
-  LabelNote->setObjectName(QStringLiteral("LabelNote"));
-  LabelNote->setWordWrap(true);
-  DisconnectButton = new QPushButton(tr("Disconnect all phones"), this);
-  DisconnectButton->setObjectName(QStringLiteral("DisconnectButton"));
-  DisconnectButton->setToolTip(tr("Disconnects every phone and makes a new code: the old one stops working"));
-  CodeTimer = new QTimer(this);
-  CodeTimer->setObjectName(QStringLiteral("CodeTimer"));
-  CodeTimer->setSingleShot(true);
-  CodeTimer->setInterval(CodeShownMs);
+  labelNote = new QLabel(this);
+  labelNote->setObjectName(QStringLiteral("LabelNote"));
+  labelNote->setWordWrap(true);
+  disconnectButton = new QPushButton(tr("Disconnect all phones"), this);
+  disconnectButton->setObjectName(QStringLiteral("DisconnectButton"));
+  disconnectButton->setToolTip(tr("Disconnects every phone and makes a new code: the old one stops working"));
+  codeTimer = new QTimer(this);
+  codeTimer->setObjectName(QStringLiteral("CodeTimer"));
+  codeTimer->setSingleShot(true);
+  codeTimer->setInterval(CodeShownMs);
 
   auto* layout = new QVBoxLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  layout->addWidget(CodeSection);
-  layout->addWidget(AskCheck);
-  layout->addWidget(LabelPhones);
-  layout->addWidget(PhoneList);
-  layout->addWidget(LabelNote);
-  layout->addWidget(DisconnectButton);
-  for (QWidget* part : {static_cast<QWidget*>(CodeSection), static_cast<QWidget*>(PhoneList)})
+  layout->addWidget(codeSection);
+  layout->addWidget(askCheck);
+  layout->addWidget(labelPhones);
+  layout->addWidget(phoneList);
+  layout->addWidget(labelNote);
+  layout->addWidget(disconnectButton);
+  for (QWidget* part : {static_cast<QWidget*>(codeSection), static_cast<QWidget*>(phoneList)})
     part->setFixedWidth(280);
 
-  connect(DisconnectButton, &QPushButton::clicked, server_, &RemoteServer::disconnectAll);
-  connect(AskCheck, &QCheckBox::toggled, server_, &RemoteServer::setAskBeforeJoining);
-  connect(CodeTimer, &QTimer::timeout, this, &RemotePanel::HideCode);
-  connect(server_, &RemoteServer::phonesChanged, this, &RemotePanel::Refresh);
-  connect(server_, &RemoteServer::addressChanged, this, &RemotePanel::Refresh);
-  connect(server_, &RemoteServer::phoneJoined, this, &RemotePanel::HideCode);
+  connect(disconnectButton, &QPushButton::clicked, server_, &RemoteServer::disconnectAll);
+  connect(askCheck, &QCheckBox::toggled, server_, &RemoteServer::setAskBeforeJoining);
+  connect(codeTimer, &QTimer::timeout, this, &RemotePanel::hideCode);
+  connect(server_, &RemoteServer::phonesChanged, this, &RemotePanel::refresh);
+  connect(server_, &RemoteServer::addressChanged, this, &RemotePanel::refresh);
+  connect(server_, &RemoteServer::phoneJoined, this, &RemotePanel::hideCode);
   connect(server_, &RemoteServer::phoneWaiting, this, &RemotePanel::phoneWaiting);
 }
 
-void RemotePanel::SetAskBeforeJoining(bool ask) {
-  AskCheck->setChecked(ask);
+void RemotePanel::setAskBeforeJoining(bool ask) {
+  askCheck->setChecked(ask);
   server_->setAskBeforeJoining(ask);
 }
 
-void RemotePanel::ShowCode() {
+void RemotePanel::showCode() {
   if (!server_->running()) return;
   server_->setJoining(true);
-  CodeSection->show();
-  CodeTimer->start();
-  Refresh();
+  codeSection->show();
+  codeTimer->start();
+  refresh();
   show();
   raise();
 }
 
-void RemotePanel::HideCode() {
+void RemotePanel::hideCode() {
   server_->setJoining(false);
-  CodeTimer->stop();
-  CodeSection->hide();
+  codeTimer->stop();
+  codeSection->hide();
   const QList<RemotePhone> phones = server_->phones();
   // The window stays while a phone waits for the teacher's answer.
   if (std::none_of(phones.begin(), phones.end(), [](const RemotePhone& phone) { return phone.waiting; }))
     hide();
   else
-    Refresh();
+    refresh();
 }
 
 void RemotePanel::phoneWaiting() {
-  Refresh();
+  refresh();
   show();
   raise();
 }
 
-void RemotePanel::Refresh() {
+void RemotePanel::refresh() {
   if (!server_->running()) {
-    QrCode->clear();
-    LabelAddress->clear();
-    LabelPhones->clear();
+    qrCode->clear();
+    labelAddress->clear();
+    labelPhones->clear();
     listPhones();
-    LabelNote->setText(server_->problem());
-    LabelNote->setVisible(!LabelNote->text().isEmpty());
+    labelNote->setText(server_->problem());
+    labelNote->setVisible(!labelNote->text().isEmpty());
     return;
   }
   const QString address = server_->joinUrl().toString();
-  QrCode->setPixmap(QPixmap::fromImage(QrCodeImage(address, CodeModule)));
-  LabelAddress->setText(address);
+  qrCode->setPixmap(QPixmap::fromImage(QrCodeImage(address, CodeModule)));
+  labelAddress->setText(address);
   const int phones = server_->phoneCount();
-  LabelPhones->setText(phones == 0   ? tr("No phone connected yet")
+  labelPhones->setText(phones == 0   ? tr("No phone connected yet")
                        : phones == 1 ? tr("1 phone connected")
                                      : tr("%1 phones connected").arg(phones));
   listPhones();
-  LabelNote->setText(server_->loopbackOnly()
+  labelNote->setText(server_->loopbackOnly()
                          ? tr("No classroom network was found: only this computer can open the page.")
                          : QString());
-  LabelNote->setVisible(!LabelNote->text().isEmpty());
+  labelNote->setVisible(!labelNote->text().isEmpty());
 }
 
 void RemotePanel::listPhones() {
@@ -158,7 +158,7 @@ void RemotePanel::listPhones() {
     delete item;
   }
   for (const RemotePhone& phone : server_->phones()) {
-    auto* row = new QWidget(PhoneList);
+    auto* row = new QWidget(phoneList);
     auto* lines = new QVBoxLayout(row);
     lines->setContentsMargins(0, 0, 0, 0);
     auto* buttons = new QHBoxLayout;
@@ -197,12 +197,12 @@ void RemotePanel::listPhones() {
     lines->addLayout(buttons);
     phoneRows_->addWidget(row);
   }
-  PhoneList->setVisible(phoneRows_->count() > 0);
+  phoneList->setVisible(phoneRows_->count() > 0);
 }
 
 void RemotePanel::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  Refresh();
+  refresh();
   place();
 }
 
@@ -210,8 +210,8 @@ void RemotePanel::closeEvent(QCloseEvent* event) {
   // Closed by the teacher: the code goes with the window, and a waiting phone keeps waiting.
   event->ignore();
   server_->setJoining(false);
-  CodeTimer->stop();
-  CodeSection->hide();
+  codeTimer->stop();
+  codeSection->hide();
   hide();
 }
 

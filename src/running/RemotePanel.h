@@ -23,24 +23,24 @@ class RemotePanel : public QWidget {
   RemotePanel(RemoteServer* server, QWidget* runScreen);
 
   // Whether a new phone waits for the teacher's yes, as the remote starts.
-  void SetAskBeforeJoining(bool ask);
+  void setAskBeforeJoining(bool ask);
 
-  QWidget* CodeSection;
-  QLabel* QrCode;
-  QLabel* LabelAddress;
-  QCheckBox* AskCheck;
-  QLabel* LabelPhones;
-  QWidget* PhoneList;
-  QLabel* LabelNote;
-  QPushButton* DisconnectButton;
-  QTimer* CodeTimer;  // closes the code after CodeShownMs
+  QWidget* codeSection;
+  QLabel* qrCode;
+  QLabel* labelAddress;
+  QCheckBox* askCheck;
+  QLabel* labelPhones;
+  QWidget* phoneList;
+  QLabel* labelNote;
+  QPushButton* disconnectButton;
+  QTimer* codeTimer;  // closes the code after CodeShownMs
 
  public slots:
   // Shows the code, and lets phones join, until one has joined or the time is up.
-  void ShowCode();
-  void HideCode();
+  void showCode();
+  void hideCode();
   // Shows the server's present address, code and phones.
-  void Refresh();
+  void refresh();
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -155,7 +155,7 @@ RunScreen::RunScreen(QWidget* owner, WorkingLesson& work) : PlayListScreen(owner
   locationLine_->setObjectName(QLatin1String(control::run::Location));
   locationLine_->setTextFormat(Qt::PlainText);
   locationLine_->setWordWrap(true);
-  locationLine_->MakeKeyboardReachable();
+  locationLine_->makeKeyboardReachable();
   locationLine_->setContentsMargins(4, 0, 4, 0);  // room for the focus mark
   // It paints its own background, so a new location repaints the line and nothing beneath it.
   locationLine_->setAutoFillBackground(true);
@@ -232,7 +232,7 @@ RunScreen::RunScreen(QWidget* owner, WorkingLesson& work) : PlayListScreen(owner
   blackOut_ = new BlackOut(this);
   connect(blackOut_, &BlackOut::clicked, this, [this] { setBlackOut(false); });
   connect(keys_, &ClassroomKeys::blackOut, this, [this] {
-    if (takesCommandsFromAfar()) setBlackOut(!blackOut_->Covering());
+    if (takesCommandsFromAfar()) setBlackOut(!blackOut_->covering());
   });
   keysWindow_ = new ClassroomKeysWindow(keys_, projector_, this);
   connect(classroomKeysButton_, &QPushButton::clicked, keysWindow_, [this] {
@@ -241,10 +241,10 @@ RunScreen::RunScreen(QWidget* owner, WorkingLesson& work) : PlayListScreen(owner
     keysWindow_->activateWindow();
   });
   strip_ = new LessonStrip(this);
-  connect(strip_, &LessonStrip::blackOut, this, [this] { setBlackOut(!blackOut_->Covering()); });
+  connect(strip_, &LessonStrip::blackOut, this, [this] { setBlackOut(!blackOut_->covering()); });
   // A window that comes in front covers the strip and the black-out: they go back on top.
-  connect(placement_, &platform::WindowPlacement::windowsRestacked, strip_, &LessonStrip::Reraise);
-  connect(placement_, &platform::WindowPlacement::windowsRestacked, blackOut_, &BlackOut::Reraise);
+  connect(placement_, &platform::WindowPlacement::windowsRestacked, strip_, &LessonStrip::reraise);
+  connect(placement_, &platform::WindowPlacement::windowsRestacked, blackOut_, &BlackOut::reraise);
   connect(strip_, &LessonStrip::next, this, [this] { playFromAfar(true, PlaySource::Strip); });
   connect(strip_, &LessonStrip::back, this, [this] { playFromAfar(false, PlaySource::Strip); });
   connect(strip_, &LessonStrip::showOrvane, this, [this] {
@@ -279,9 +279,9 @@ void RunScreen::arrange() {
   SetBackground(this, Background);
   // The play-list takes two thirds of what the window grows by, the preview and the play commands
   // below it the rest; the commands beside the list keep to its right edge.
-  constexpr double listShare = 2.0 / 3, middle = (listShare + 1) / 2;
-  constexpr Follow listGrows{0, listShare}, besideList{listShare, listShare}, previewGrows{listShare, 1},
-      firstHalf{listShare, middle}, secondHalf{middle, 1};
+  constexpr double ListShare = 2.0 / 3, Middle = (ListShare + 1) / 2;
+  constexpr Follow ListGrows{0, ListShare}, BesideList{ListShare, ListShare}, PreviewGrows{ListShare, 1},
+      FirstHalf{ListShare, Middle}, SecondHalf{Middle, 1};
   auto* layout = new AnchorLayout(this, QSize(756, 513));
 
   // As wide as "Run" needs: drawn 76 wide, it lost the last quarter of a pixel of its advance.
@@ -302,8 +302,8 @@ void RunScreen::arrange() {
   for (QWidget* small : {static_cast<QWidget*>(showOnLabel_), static_cast<QWidget*>(showOnCombo_),
                          static_cast<QWidget*>(showAsCombo_)})
     small->setFont(sized(this, 8, false));
-  layout->place(blackOutButton_, {448, 302, 74, 30}, besideList);
-  layout->place(classroomKeysButton_, {448, 338, 74, 40}, besideList);
+  layout->place(blackOutButton_, {448, 302, 74, 30}, BesideList);
+  layout->place(classroomKeysButton_, {448, 338, 74, 40}, BesideList);
 
   layout->place(lessonCaption_, {16, 70, 64, 28});
   lessonCaption_->setFont(sized(this, 10, true));
@@ -325,35 +325,35 @@ void RunScreen::arrange() {
   layout->place(entryTotal_, {336, 128, 60, 18});
   entryTotal_->setFont(sized(this, 9, true));
   colour(entryTotal_, Ink);
-  layout->place(playList_, {16, 148, 424, 280}, listGrows, follow::Grow, QSize(160, 80));
-  layout->place(upButton_, {448, 148, 66, 28}, besideList);
-  layout->place(downButton_, {448, 180, 66, 28}, besideList);
-  layout->place(deleteEntryButton_, {448, 224, 66, 28}, besideList);
-  layout->place(verifyButton_, {448, 268, 66, 28}, besideList);
-  layout->place(locationLine_, {16, 434, 498, 36}, listGrows, follow::End);
+  layout->place(playList_, {16, 148, 424, 280}, ListGrows, follow::Grow, QSize(160, 80));
+  layout->place(upButton_, {448, 148, 66, 28}, BesideList);
+  layout->place(downButton_, {448, 180, 66, 28}, BesideList);
+  layout->place(deleteEntryButton_, {448, 224, 66, 28}, BesideList);
+  layout->place(verifyButton_, {448, 268, 66, 28}, BesideList);
+  layout->place(locationLine_, {16, 434, 498, 36}, ListGrows, follow::End);
 
-  layout->place(Preview.filePanel, {530, 148, 212, 160}, previewGrows, follow::Grow);
-  (new AnchorLayout(Preview.filePanel, QSize(212, 160)))
-      ->place(Preview.pictureFrame, {{5, 5}, Preview.pictureFrame->size()}, follow::Grow, follow::Grow);
+  layout->place(preview.filePanel, {530, 148, 212, 160}, PreviewGrows, follow::Grow);
+  (new AnchorLayout(preview.filePanel, QSize(212, 160)))
+      ->place(preview.pictureFrame, {{5, 5}, preview.pictureFrame->size()}, follow::Grow, follow::Grow);
   // The kind icons stay in the middle of the preview's place.
-  Preview.PlaceKindIcons(layout, {575, 151}, {middle, middle}, {0.5, 0.5});
+  preview.placeKindIcons(layout, {575, 151}, {Middle, Middle}, {0.5, 0.5});
 
-  layout->place(playNextButton_, {530, 318, 212, 58}, previewGrows, follow::End);
+  layout->place(playNextButton_, {530, 318, 212, 58}, PreviewGrows, follow::End);
   playNextButton_->setFont(sized(this, 12, true));
   playNextButton_->setStyleSheet(QStringLiteral(
       "QPushButton { background: #D9FFD9; border: 1px solid #3C8C3C; border-radius: 4px; color: #1E5A1E; }"
       "QPushButton:hover { background: #C4F5C4; } QPushButton:pressed { background: #A8E6A8; }"
       "QPushButton:focus { border: 2px solid #1F4E9C; }"));
-  layout->place(replayButton_, {530, 384, 104, 30}, firstHalf, follow::End);
-  layout->place(restartButton_, {638, 384, 104, 30}, secondHalf, follow::End);
-  layout->place(stripButton_, {530, 428, 104, 30}, firstHalf, follow::End);
-  layout->place(remoteButton_, {638, 428, 104, 30}, secondHalf, follow::End);
-  layout->place(showCodeButton_, {448, 384, 74, 30}, besideList);
-  layout->place(statusLine_, {16, 474, 498, 32}, listGrows, follow::End);
+  layout->place(replayButton_, {530, 384, 104, 30}, FirstHalf, follow::End);
+  layout->place(restartButton_, {638, 384, 104, 30}, SecondHalf, follow::End);
+  layout->place(stripButton_, {530, 428, 104, 30}, FirstHalf, follow::End);
+  layout->place(remoteButton_, {638, 428, 104, 30}, SecondHalf, follow::End);
+  layout->place(showCodeButton_, {448, 384, 74, 30}, BesideList);
+  layout->place(statusLine_, {16, 474, 498, 32}, ListGrows, follow::End);
   statusLine_->setFont(sized(this, 8, false));
   colour(statusLine_, QColor(0x66, 0x66, 0x66));
-  layout->place(helpButton_, {530, 474, 104, 30}, firstHalf, follow::End);
-  layout->place(closeButton_, {638, 474, 104, 30}, secondHalf, follow::End);
+  layout->place(helpButton_, {530, 474, 104, 30}, FirstHalf, follow::End);
+  layout->place(closeButton_, {638, 474, 104, 30}, SecondHalf, follow::End);
   FitOnScreen(this, QStringLiteral("Run"));
 }
 
@@ -367,7 +367,7 @@ void RunScreen::showSelectedEntry() {
   const QString path = pathOfRow(selectedRow());
   locationLine_->setText(tr("File location = %1").arg(path));
   if (CheckFileExists(path, false) || PlaysAsWebAddress(path)) {
-    Preview.ClassifyAndPreview(path, true);
+    preview.classifyAndPreview(path, true);
     PlayAlert();
   }
 }
@@ -392,7 +392,7 @@ void RunScreen::playNextEntry() {
     opener_->openWebAddress(path);
   } else if (CheckFileExists(path, !tellsQuietly(PlayFault::Missing))) {
     shownBefore_ = std::exchange(onShow_, nextRow_);
-    const auto kind = platform::slideKindOf(path);
+    const auto kind = platform::SlideKindOf(path);
     if (const auto show = kind ? ChosenSlideShow(*kind) : std::nullopt)
       opener_->openFileWith(path, show->program, show->arguments);
     else
@@ -466,7 +466,7 @@ void RunScreen::carryOut(RemoteCommand command, int entry) {
     case RemoteCommand::Back: return playPreviousEntry();
     case RemoteCommand::Replay: return replay();
     case RemoteCommand::Restart: return restart();
-    case RemoteCommand::BlackOut: return setBlackOut(!blackOut_->Covering());
+    case RemoteCommand::BlackOut: return setBlackOut(!blackOut_->covering());
     case RemoteCommand::Play:
       if (!playable() || entry < 1 || entry > shownEntries()) return;
       selectRow(entry);
@@ -476,7 +476,7 @@ void RunScreen::carryOut(RemoteCommand command, int entry) {
 
 void RunScreen::switchRemote(bool on) {
   showCodeButton_->setVisible(on);
-  strip_->ShowRemote(on);
+  strip_->showRemote(on);
   if (!on) {
     if (!remote_) return;
     remote_->stop();
@@ -491,7 +491,7 @@ void RunScreen::switchRemote(bool on) {
       const QSignalBlocker quiet(remoteButton_);
       remoteButton_->setChecked(false);
       showCodeButton_->hide();
-      strip_->ShowRemote(false);
+      strip_->showRemote(false);
       ShowError(MessageOwner(), tr("The phone remote cannot start"), problem);
       return;
     }
@@ -506,7 +506,7 @@ void RunScreen::switchRemote(bool on) {
     const QSignalBlocker quiet(remoteButton_);
     remoteButton_->setChecked(false);
     showCodeButton_->hide();
-    strip_->ShowRemote(false);
+    strip_->showRemote(false);
     return;
   }
   if (portText && !valid)
@@ -521,11 +521,11 @@ void RunScreen::switchRemote(bool on) {
 
 void RunScreen::setBlackOut(bool on) {
   if (on)
-    blackOut_->Cover(projector_->screen());
+    blackOut_->cover(projector_->screen());
   else
-    blackOut_->Uncover();
+    blackOut_->uncover();
   blackOutButton_->setChecked(on);
-  if (on) strip_->Reraise();
+  if (on) strip_->reraise();
   updateStrip();
 }
 
@@ -542,7 +542,7 @@ void RunScreen::updateStrip() {
   for (int row = 1; row <= count; ++row)
     if (played_.contains(pathOfRow(row))) played << row;
   MarkPlayList(playList_, onShow_, played);
-  onShowLine_->setText(blackOut_->Covering() ? tr("Blacked out")
+  onShowLine_->setText(blackOut_->covering() ? tr("Blacked out")
                        : count > 0           ? OnShowText(onShow_, onShowTitle, nextRow_, count)
                                              : QString());
   onShowLine_->setToolTip(onShowLine_->text());
@@ -553,30 +553,30 @@ void RunScreen::updateStrip() {
       lesson.colour = LessonColourOf(this->lesson().colour);
       for (int row = 1; row <= shownEntries(); ++row) {
         lesson.titles << titleOfRow(row);
-        lesson.kinds << playList_->CellText(row - 1, PlayListGrid::Type);
+        lesson.kinds << playList_->cellText(row - 1, PlayListGrid::Type);
       }
       lesson.next = playable() ? nextRow_ : 0;
       lesson.notice = playNotice_;
-      lesson.blackedOut = blackOut_->Covering();
+      lesson.blackedOut = blackOut_->covering();
     }
     remote_->setLesson(lesson);
   }
   if (!strip_->isVisible()) return;
-  strip_->ShowNotice(playNotice_);
+  strip_->showNotice(playNotice_);
   if (work_.number == 0) {
-    strip_->ShowLesson(tr("No lesson"), LessonColourOf(0));
-    strip_->ShowNow(QString());
-    strip_->ShowNext(QString(), QPixmap());
+    strip_->showLesson(tr("No lesson"), LessonColourOf(0));
+    strip_->showNow(QString());
+    strip_->showNext(QString(), QPixmap());
     return;
   }
-  strip_->ShowLesson(lesson().name, LessonColourOf(lesson().colour));
-  strip_->ShowBlackedOut(blackOut_->Covering());
-  strip_->ShowNow(blackOut_->Covering() ? tr("Blacked out")
+  strip_->showLesson(lesson().name, LessonColourOf(lesson().colour));
+  strip_->showBlackedOut(blackOut_->covering());
+  strip_->showNow(blackOut_->covering() ? tr("Blacked out")
                   : onShow_ > 0         ? tr("Now: %1").arg(onShowTitle)
                                         : tr("Now: nothing yet"));
-  if (nextRow_ < 1 || nextRow_ > shownEntries()) return strip_->ShowNext(QString(), QPixmap());
+  if (nextRow_ < 1 || nextRow_ > shownEntries()) return strip_->showNext(QString(), QPixmap());
   const QString path = pathOfRow(nextRow_);
-  strip_->ShowNext(titleOfRow(nextRow_), ArtPixmap(KindArtName(EntryKindOf(path)), QSize(24, 24)));
+  strip_->showNext(titleOfRow(nextRow_), ArtPixmap(KindArtName(EntryKindOf(path)), QSize(24, 24)));
 }
 
 void RunScreen::replay() {
@@ -597,7 +597,7 @@ void RunScreen::showEntryLocation() {
   if (selectedRow() < 1 || selectedRow() > shownEntries()) return;
   Tell(MessageOwner(), tr("File Location"),
        tr("This file is located here:\n\n%1\n\nFile Type: %2")
-           .arg(pathOfRow(selectedRow()), playList_->CellText(selectedRow() - 1, PlayListGrid::Type)));
+           .arg(pathOfRow(selectedRow()), playList_->cellText(selectedRow() - 1, PlayListGrid::Type)));
 }
 
 namespace {

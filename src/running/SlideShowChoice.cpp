@@ -15,13 +15,13 @@ QString ChosenSlideShowId(platform::SlideKind kind) {
   const auto stored = ReadIniValue(SettingsFilePath(), QLatin1String(Section), settingName(kind));
   if (stored && !stored->isEmpty()) return *stored;
   if (kind == platform::SlideKind::Pdf) return QLatin1String(DesktopsOwn);
-  const QList<platform::SlideShowProgram> installed = platform::installedSlideShows(kind);
+  const QList<platform::SlideShowProgram> installed = platform::InstalledSlideShows(kind);
   return installed.isEmpty() ? QLatin1String(DesktopsOwn) : installed.first().id;
 }
 
 std::optional<platform::SlideShowProgram> ChosenSlideShow(platform::SlideKind kind) {
   const QString id = ChosenSlideShowId(kind);
-  for (const platform::SlideShowProgram& program : platform::installedSlideShows(kind))
+  for (const platform::SlideShowProgram& program : platform::InstalledSlideShows(kind))
     if (program.id == id) return program;
   return std::nullopt;
 }

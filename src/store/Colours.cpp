@@ -31,7 +31,7 @@ constexpr NamedColour StandardNames[] = {
 
 QColor LessonColourOf(int colourIndex) {
   if (colourIndex < 0 || colourIndex >= LessonColourCount) colourIndex = 0;
-  return QColor::fromRgb(LessonColours[colourIndex].Colour);
+  return QColor::fromRgb(LessonColours[colourIndex].colour);
 }
 
 QString ColourToHtml(QRgb colour) {

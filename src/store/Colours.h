@@ -5,8 +5,8 @@
 #include <QString>
 
 struct LessonColour {
-  const char* Name;
-  QRgb Colour;
+  const char* name;
+  QRgb colour;
 };
 constexpr int LessonColourCount = 13;
 extern const LessonColour LessonColours[LessonColourCount];

@@ -12,8 +12,8 @@
 // "OvU8", then a byte with a bit for each of its two fields that holds UTF-8 (docs/lesson-file.md).
 namespace {
 constexpr char Utf8Mark[4] = {'O', 'v', 'U', '8'};
-constexpr std::size_t HeaderMarkAt = offsetof(LessonHeader, Reserved2) + sizeof(LessonHeader::Reserved2) - 5;
-constexpr std::size_t EntryMarkAt = offsetof(PlayEntry, Reserved) + sizeof(PlayEntry::Reserved) - 5;
+constexpr std::size_t HeaderMarkAt = offsetof(LessonHeader, reserved2) + sizeof(LessonHeader::reserved2) - 5;
+constexpr std::size_t EntryMarkAt = offsetof(PlayEntry, reserved) + sizeof(PlayEntry::reserved) - 5;
 static_assert(HeaderMarkAt == 195 && EntryMarkAt == 9);
 constexpr uint8_t FirstField = 1, SecondField = 2;  // name or title; category or path
 
@@ -77,7 +77,7 @@ LessonEntry entryFrom(const char* bytes) {
   PlayEntry record;
   std::memcpy(&record, bytes, EntrySize);
   const uint8_t utf8 = utf8Fields(&record, EntryMarkAt);
-  return {fieldText(record.Title, utf8 & FirstField), fieldText(record.Path, utf8 & SecondField)};
+  return {fieldText(record.title, utf8 & FirstField), fieldText(record.path, utf8 & SecondField)};
 }
 
 // The record at `offset` in `bytes` as it was read, or zeros where nothing was.
@@ -93,9 +93,9 @@ Record recordAt(const QByteArray& bytes, qsizetype offset) {
 Lesson LessonFromHeader(const LessonHeader& header) {
   Lesson lesson;
   const uint8_t utf8 = utf8Fields(&header, HeaderMarkAt);
-  lesson.name = fieldText(header.Name, utf8 & FirstField);
-  lesson.category = trimmedRight(fieldText(header.Category, utf8 & SecondField));
-  lesson.colour = colourOf(header.ColourIndex);
+  lesson.name = fieldText(header.name, utf8 & FirstField);
+  lesson.category = trimmedRight(fieldText(header.category, utf8 & SecondField));
+  lesson.colour = colourOf(header.colourIndex);
   lesson.headerBytes = QByteArray(reinterpret_cast<const char*>(&header), HeaderSize);
   return lesson;
 }
@@ -117,16 +117,16 @@ QByteArray LessonBytes(const Lesson& lesson) {
   QByteArray bytes(LessonFileBytes(count), Qt::Uninitialized);
   auto header = recordAt<LessonHeader>(lesson.headerBytes, 0);
   markUtf8Fields(&header, HeaderMarkAt,
-                 (putField(header.Name, lesson.name) ? FirstField : 0) |
-                     (putField(header.Category, lesson.category) ? SecondField : 0));
-  header.ColourIndex = static_cast<int8_t>(colourOf(static_cast<int8_t>(lesson.colour)));
+                 (putField(header.name, lesson.name) ? FirstField : 0) |
+                     (putField(header.category, lesson.category) ? SecondField : 0));
+  header.colourIndex = static_cast<int8_t>(colourOf(static_cast<int8_t>(lesson.colour)));
   std::memcpy(bytes.data(), &header, HeaderSize);
   for (qsizetype i = 0; i < count; ++i) {
     const LessonEntry& entry = lesson.entries[i];
     auto record = recordAt<PlayEntry>(lesson.entryBytes, i * EntrySize);
     markUtf8Fields(&record, EntryMarkAt,
-                   (putField(record.Title, entry.title) ? FirstField : 0) |
-                       (putField(record.Path, entry.path) ? SecondField : 0));
+                   (putField(record.title, entry.title) ? FirstField : 0) |
+                       (putField(record.path, entry.path) ? SecondField : 0));
     std::memcpy(bytes.data() + HeaderSize + i * EntrySize, &record, EntrySize);
   }
   return bytes;
@@ -136,21 +136,21 @@ std::unique_ptr<LessonRecord> RecordOf(const Lesson& lesson) {
   auto record = std::make_unique<LessonRecord>();
   const QByteArray bytes = LessonBytes(lesson);
   std::memcpy(record.get(), bytes.constData(), std::size_t(bytes.size()));
-  record->EntryCount = uint32_t((bytes.size() - HeaderSize) / EntrySize);
+  record->entryCount = uint32_t((bytes.size() - HeaderSize) / EntrySize);
   return record;
 }
 
 Lesson LessonFromRecord(const LessonRecord& record) {
-  const uint32_t count = std::min<uint32_t>(record.EntryCount, MaxPlayEntries);
+  const uint32_t count = std::min<uint32_t>(record.entryCount, MaxPlayEntries);
   return LessonFromBytes(QByteArrayView(reinterpret_cast<const char*>(&record), LessonFileBytes(count)));
 }
 
 qsizetype FieldRoom(LessonField field) {
   switch (field) {
-    case LessonField::Name: return sizeof(LessonHeader::Name) - 1;
-    case LessonField::Category: return sizeof(LessonHeader::Category) - 1;
-    case LessonField::Title: return sizeof(PlayEntry::Title) - 1;
-    case LessonField::Path: return sizeof(PlayEntry::Path) - 1;
+    case LessonField::Name: return sizeof(LessonHeader::name) - 1;
+    case LessonField::Category: return sizeof(LessonHeader::category) - 1;
+    case LessonField::Title: return sizeof(PlayEntry::title) - 1;
+    case LessonField::Path: return sizeof(PlayEntry::path) - 1;
   }
   return 0;
 }

@@ -45,7 +45,7 @@ void LessonSlots::note(LessonNumber number, bool exists, bool isFolder) {
   mayHold_[std::size_t(number)] = exists && !isFolder;
 }
 
-LessonSlots LessonSlots::List() {
+LessonSlots LessonSlots::list() {
   LessonSlots listing;
   auto askFileSystem = [&listing](int number) {
     const QFileInfo file(LessonFilePath(number));
@@ -78,23 +78,23 @@ LessonSlots LessonSlots::List() {
   return listing;
 }
 
-bool LessonSlots::Taken(LessonNumber number) const {
+bool LessonSlots::taken(LessonNumber number) const {
   return number >= 1 && number <= MaxLessons && taken_[std::size_t(number)];
 }
 
-bool LessonSlots::MayHoldLesson(LessonNumber number) const {
+bool LessonSlots::mayHoldLesson(LessonNumber number) const {
   return number >= 1 && number <= MaxLessons && mayHold_[std::size_t(number)];
 }
 
-int LessonSlots::FirstFree() const {
+int LessonSlots::firstFree() const {
   for (int n = 1; n <= MaxLessons; ++n)
     if (!taken_[std::size_t(n)]) return n;
   return 0;
 }
 
-bool LessonSlots::Any() const { return taken_.any(); }
+bool LessonSlots::any() const { return taken_.any(); }
 
-QList<int> LessonSlots::Candidates() const {
+QList<int> LessonSlots::candidates() const {
   QList<int> numbers;
   for (int n = 1; n <= MaxLessons; ++n)
     if (mayHold_[std::size_t(n)]) numbers.append(n);

@@ -28,7 +28,7 @@
 namespace {
 // The one lesson file open for reading inside a store call. Saves write through a QSaveFile of
 // their own (writeLessonFile).
-std::unique_ptr<QFile> LessonFileHandle;
+std::unique_ptr<QFile> lessonFileHandle;
 
 QString lessonFileName(const char* baseName) {
   return LessonFolder() + QDir::separator() + QString::fromLatin1(baseName) + QStringLiteral(".VQL");
@@ -44,13 +44,13 @@ void terminateField(char (&field)[N]) {
 }  // namespace
 
 void NormaliseLessonHeader(LessonHeader& h) {
-  if (h.ColourIndex < 0 || h.ColourIndex > 12) h.ColourIndex = 0;
-  terminateField(h.Name);
-  terminateField(h.Category);
-  TrimTrailingBlanks(h.Category);
+  if (h.colourIndex < 0 || h.colourIndex > 12) h.colourIndex = 0;
+  terminateField(h.name);
+  terminateField(h.category);
+  TrimTrailingBlanks(h.category);
 }
 
-int32_t LessonFileSize = 0;
+int32_t lessonFileSize = 0;
 
 void SetLessonFolder() {
   PrepareUserFolders();
@@ -75,11 +75,11 @@ int32_t FileLength(const QFileDevice& file) {
 }
 
 bool OpenLessonFile(const char* baseName) {
-  LessonFileSize = 0;
+  lessonFileSize = 0;
   const QString path = lessonFileName(baseName);
   // Only one lesson file is open at a time; a second open is refused, never allowed to drop
   // the handle of the first.
-  if (LessonFileHandle) {
+  if (lessonFileHandle) {
     if (ProblemReportsOn()) ReportProblem(path, FileProblem::AlreadyOpen);
     return false;
   }
@@ -91,14 +91,14 @@ bool OpenLessonFile(const char* baseName) {
     if (ProblemReportsOn()) ReportProblem(path, FileProblem::CannotOpen);
     return false;
   }
-  LessonFileHandle = std::move(file);
-  LessonFileSize = FileLength(*LessonFileHandle);
+  lessonFileHandle = std::move(file);
+  lessonFileSize = FileLength(*lessonFileHandle);
   return true;
 }
 
 bool CloseLessonFile() {
-  if (!LessonFileHandle) return false;
-  LessonFileHandle.reset();
+  if (!lessonFileHandle) return false;
+  lessonFileHandle.reset();
   return true;
 }
 
@@ -111,11 +111,11 @@ qint64 openLessonForReading(uint16_t number) {
   char baseName[16];
   std::snprintf(baseName, sizeof baseName, "LES_%03d", int(number));
   if (!OpenLessonFile(baseName)) return -1;
-  if (LessonFileSize < HeaderSize) {
+  if (lessonFileSize < HeaderSize) {
     CloseLessonFile();
     return -1;
   }
-  const qint64 count = (LessonFileSize - HeaderSize) / EntrySize;
+  const qint64 count = (lessonFileSize - HeaderSize) / EntrySize;
   if (count > MaxPlayEntries) {
     CloseLessonFile();
     if (ProblemReportsOn()) ReportProblem(LessonFilePath(number), FileProblem::CannotOpen);
@@ -129,7 +129,7 @@ namespace {
 // Reads the header and `count` entries of the open lesson file; empty on a short read.
 QByteArray readOpenLesson(qint64 count) {
   const qint64 bytes = LessonFileBytes(count);
-  QByteArray image = LessonFileHandle->read(bytes);
+  QByteArray image = lessonFileHandle->read(bytes);
   if (image.size() != bytes) return {};
   return image;
 }
@@ -137,9 +137,9 @@ QByteArray readOpenLesson(qint64 count) {
 // Cuts each text field of an image at its width, as every reader sees it.
 void terminateFields(LessonRecord& lesson) {
   NormaliseLessonHeader(lesson.header);
-  for (uint32_t i = 0; i < lesson.EntryCount; ++i) {
-    terminateField(lesson.entries[i].Title);
-    terminateField(lesson.entries[i].Path);
+  for (uint32_t i = 0; i < lesson.entryCount; ++i) {
+    terminateField(lesson.entries[i].title);
+    terminateField(lesson.entries[i].path);
   }
 }
 }  // namespace
@@ -153,11 +153,11 @@ std::optional<Lesson> ReadLesson(LessonNumber number) {
     image = readOpenLesson(count);
     if (!image.isEmpty()) {
       // The bytes past the last whole entry count for the file's checksum too.
-      const QByteArray tail = LessonFileHandle->read(EntrySize);
+      const QByteArray tail = lessonFileHandle->read(EntrySize);
       const QByteArray checksum =
           tail.isEmpty() ? LessonChecksum(image.constData(), image.size())
                          : LessonChecksum((image + tail).constData(), image.size() + tail.size());
-      stamp = {true, LessonFileSize, LessonFileHandle->fileTime(QFileDevice::FileModificationTime), checksum};
+      stamp = {true, lessonFileSize, lessonFileHandle->fileTime(QFileDevice::FileModificationTime), checksum};
     }
   }
   CloseLessonFile();
@@ -189,7 +189,7 @@ bool ReadLessonInto(LessonNumber number, LessonRecord& lesson) {
   CloseLessonFile();
   if (image.isEmpty()) return false;
   std::memcpy(&lesson, image.constData(), std::size_t(image.size()));
-  lesson.EntryCount = uint32_t(count);
+  lesson.entryCount = uint32_t(count);
   terminateFields(lesson);
   return true;
 }
@@ -199,7 +199,7 @@ std::optional<Lesson> ReadLessonHeading(LessonNumber number) {
   std::optional<Lesson> heading;
   if (openLessonForReading(uint16_t(number)) >= 0) {
     LessonHeader header;
-    if (LessonFileHandle->read(reinterpret_cast<char*>(&header), HeaderSize) == HeaderSize)
+    if (lessonFileHandle->read(reinterpret_cast<char*>(&header), HeaderSize) == HeaderSize)
       heading = LessonFromHeader(header);
   }
   CloseLessonFile();
@@ -307,9 +307,9 @@ StoreOutcome lockFailure(const SlotLock& lock, SlotLock::Outcome taken, LessonNu
 // Takes the first free slot for a new lesson file: its lock, then its file, made exclusively, so that
 // two computers can never be given the same one. 0 when none is free; `lock` then holds nothing.
 int claimFreeSlot(std::unique_ptr<SlotLock>& lock, StoreOutcome& problem) {
-  const LessonSlots listed = LessonSlots::List();
+  const LessonSlots listed = LessonSlots::list();
   for (int number = 1; number <= MaxLessons; ++number) {
-    if (listed.Taken(number)) continue;
+    if (listed.taken(number)) continue;
     lock = std::make_unique<SlotLock>(number);
     if (const SlotLock::Outcome taken = lock->take(); taken != SlotLock::Outcome::Taken) {
       problem = lockFailure(*lock, taken, number);
@@ -408,10 +408,10 @@ bool WriteLessonCopy(const QString& path, const Lesson& lesson, QString* why) {
   return false;
 }
 
-bool AnyLessonExists() { return LessonSlots::List().Any(); }
+bool AnyLessonExists() { return LessonSlots::list().any(); }
 
 int FirstFreeLessonNumber() {
-  const int number = LessonSlots::List().FirstFree();
+  const int number = LessonSlots::list().firstFree();
   // The lesson that is saved there next is a new one: it is saved unless another computer takes
   // the slot first.
   if (number != 0) NoteSlotFree(number);

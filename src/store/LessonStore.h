@@ -65,16 +65,16 @@ bool AnyLessonExists();
 class LessonSlots {
  public:
   // Reads the lesson folder once.
-  static LessonSlots List();
+  static LessonSlots list();
   // Something of lesson n's file name exists, a file or a folder (following links): the slot is
   // taken, as the existence test of FirstFreeLessonNumber and AnyLessonExists sees it.
-  bool Taken(LessonNumber number) const;
+  bool taken(LessonNumber number) const;
   // Lesson n's name is taken by something other than a folder: ReadLesson may accept it; only
   // reading it tells whether it holds a lesson.
-  bool MayHoldLesson(LessonNumber number) const;
-  LessonNumber FirstFree() const;  // 0 when all 1000 are taken
-  bool Any() const;
-  QList<int> Candidates() const;  // the slots that may hold a lesson, ascending
+  bool mayHoldLesson(LessonNumber number) const;
+  LessonNumber firstFree() const;  // 0 when all 1000 are taken
+  bool any() const;
+  QList<int> candidates() const;  // the slots that may hold a lesson, ascending
 
  private:
   void note(LessonNumber number, bool exists, bool isFolder);
@@ -85,7 +85,7 @@ LessonNumber ReadSelectedLesson();
 void WriteSelectedLesson(LessonNumber number);
 
 // The lower-level store operations the routines above are built from.
-extern int32_t LessonFileSize;
+extern int32_t lessonFileSize;
 bool OpenLessonFile(const char* baseName);  // for reading; one at a time
 int32_t FileLength(const QFileDevice& file);
 bool CloseLessonFile();

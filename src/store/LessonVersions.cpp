@@ -140,7 +140,7 @@ QList<LessonVersion> listVersions(LessonNumber number, bool readHeaders) {
       } else {
         version.entries = int((size - HeaderSize) / EntrySize);
         NormaliseLessonHeader(header);
-        version.name = FromAnsi(header.Name);
+        version.name = FromAnsi(header.name);
       }
     }
     versions.append(version);

@@ -15,7 +15,7 @@ QString nameInHeader(const QByteArray& bytes) {
   LessonHeader header;
   std::memcpy(&header, bytes.constData(), HeaderSize);
   NormaliseLessonHeader(header);
-  return FromAnsi(header.Name);
+  return FromAnsi(header.name);
 }
 
 }  // namespace

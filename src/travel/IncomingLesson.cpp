@@ -27,14 +27,14 @@ bool fieldEnds(const QByteArray& bytes, std::size_t at, std::size_t width) {
 // end within their fields. The size is the store's to judge.
 bool looksLikeLesson(const QByteArray& bytes) {
   if (bytes.size() < HeaderSize) return false;
-  if (!fieldEnds(bytes, offsetof(LessonHeader, Name), sizeof(LessonHeader::Name)) ||
-      !fieldEnds(bytes, offsetof(LessonHeader, Category), sizeof(LessonHeader::Category)))
+  if (!fieldEnds(bytes, offsetof(LessonHeader, name), sizeof(LessonHeader::name)) ||
+      !fieldEnds(bytes, offsetof(LessonHeader, category), sizeof(LessonHeader::category)))
     return false;
   const qsizetype entries = std::min<qsizetype>((bytes.size() - HeaderSize) / EntrySize, MaxPlayEntries);
   for (qsizetype i = 0; i < entries; ++i) {
     const std::size_t entry = std::size_t(HeaderSize + i * EntrySize);
-    if (!fieldEnds(bytes, entry + offsetof(PlayEntry, Title), sizeof(PlayEntry::Title)) ||
-        !fieldEnds(bytes, entry + offsetof(PlayEntry, Path), sizeof(PlayEntry::Path)))
+    if (!fieldEnds(bytes, entry + offsetof(PlayEntry, title), sizeof(PlayEntry::title)) ||
+        !fieldEnds(bytes, entry + offsetof(PlayEntry, path), sizeof(PlayEntry::path)))
       return false;
   }
   return true;

@@ -15,7 +15,7 @@
 #include <QSet>
 #include <vector>
 
-using package::fileNameOf;
+using package::FileNameOf;
 
 namespace {
 // A path the lesson's Path field can hold; any other counts as not found.
@@ -68,11 +68,11 @@ QStringList storableIn(const FileNameIndex::Names& place, const QString& name) {
 // Of several files of one name, the one whose folder has the name of the missing file's old folder.
 QString sameFolderName(const QStringList& paths, const QString& missingPath) {
   const QString missingFolder =
-      fileNameOf(missingPath.left(missingPath.size() - fileNameOf(missingPath).size() - 1));
+      FileNameOf(missingPath.left(missingPath.size() - FileNameOf(missingPath).size() - 1));
   if (missingFolder.isEmpty()) return QString();
   QString chosen;
   for (const QString& path : paths) {
-    if (fileNameOf(path.left(path.size() - fileNameOf(path).size() - 1)) != missingFolder) continue;
+    if (FileNameOf(path.left(path.size() - FileNameOf(path).size() - 1)) != missingFolder) continue;
     if (!chosen.isEmpty()) return QString();
     chosen = path;
   }
@@ -149,7 +149,7 @@ void checkLesson(LessonNumber number, const Lesson& lesson, FileNameIndex& index
   places.unpacked = &index.tree(lessonFilesFolder);
   for (MissingFile& missing : checked.missing) {
     // The sample lessons' files are known by their titles, as Verify looks for them.
-    if (!lookFor(places, fileNameOf(missing.path), missing) && !missing.title.contains(QLatin1Char('/')) &&
+    if (!lookFor(places, FileNameOf(missing.path), missing) && !missing.title.contains(QLatin1Char('/')) &&
         !missing.title.contains(QLatin1Char('\\')))
       lookFor(places, missing.title, missing);
   }
@@ -175,7 +175,7 @@ const FileNameIndex::Names& FileNameIndex::listed(Listings& listings, const QStr
   return *listing.value();
 }
 
-LessonChecker::LessonChecker() : LessonChecker(LessonSlots::List().Candidates(), QString()) {}
+LessonChecker::LessonChecker() : LessonChecker(LessonSlots::list().candidates(), QString()) {}
 
 LessonChecker::LessonChecker(const QList<int>& numbers, const QString& lookFirst)
     : candidates_(numbers.begin(), numbers.end()),
@@ -186,7 +186,7 @@ LessonChecker::LessonChecker(const QList<int>& numbers, const QString& lookFirst
 
 LessonChecker::~LessonChecker() = default;
 
-bool LessonChecker::Step() {
+bool LessonChecker::step() {
   if (next_ == candidates_.size()) return false;
   const int number = candidates_[next_++];
   const std::optional<Lesson> lesson = peekLesson(number, *lesson_);
@@ -198,9 +198,9 @@ bool LessonChecker::Step() {
 
 QList<CheckedLesson> CheckAllLessons() {
   LessonChecker checker;
-  while (checker.Step()) {
+  while (checker.step()) {
   }
-  return checker.Lessons();
+  return checker.lessons();
 }
 
 MendOutcome MendLessons(const QList<CheckedLesson>& lessons) {

@@ -74,12 +74,12 @@ class LessonChecker {
   LessonChecker& operator=(const LessonChecker&) = delete;
 
   // Checks the next listed lesson; false when none is left.
-  bool Step();
-  int Done() const { return int(next_); }
-  int Total() const { return int(candidates_.size()); }
-  int LessonsChecked() const { return checked_; }  // the listed files that held a lesson
+  bool step();
+  int done() const { return int(next_); }
+  int total() const { return int(candidates_.size()); }
+  int lessonsChecked() const { return checked_; }  // the listed files that held a lesson
   // The lessons with files missing, in lesson number order.
-  const QList<CheckedLesson>& Lessons() const { return lessons_; }
+  const QList<CheckedLesson>& lessons() const { return lessons_; }
 
  private:
   std::vector<int> candidates_;

@@ -13,7 +13,7 @@
 using namespace package;
 
 QString PackageFileName(const Lesson& lesson) {
-  return safeFolderName(lesson.name) + QLatin1String(PackageSuffix);
+  return SafeFolderName(lesson.name) + QLatin1String(PackageSuffix);
 }
 
 namespace {
@@ -31,14 +31,14 @@ struct PackPlan {
 // Adds entry `index`, whose path is `path`, to the plan, and returns its line of the manifest: the
 // file copied when it can be read, a web address (or no path) kept as it is, anything else missing.
 QString planEntry(PackPlan& plan, int index, const QString& path) {
-  const QString number = entryFolder(index);
+  const QString number = EntryFolder(index);
   if (path.isEmpty() || PlaysAsWebAddress(path)) return number + QStringLiteral(" web\n");
   const QFileInfo file(path);
   if (!file.isFile() || !file.isReadable()) {
     plan.missing.append(path);
     return number + QStringLiteral(" missing\n");
   }
-  const QString archiveName = QStringLiteral("files/%1/%2").arg(number, packedFileName(file.fileName()));
+  const QString archiveName = QStringLiteral("files/%1/%2").arg(number, PackedFileName(file.fileName()));
   plan.copies.append({archiveName, file.absoluteFilePath()});
   plan.totalBytes += file.size();
   return QStringLiteral("%1 file %2\n").arg(number, archiveName);

@@ -85,8 +85,8 @@ Streamed streamMember(zip_t* zip, const Member& member, qint64 limit,
 
 QSet<QString> lessonNamesInLibrary() {
   QSet<QString> names;
-  const LessonSlots library = LessonSlots::List();
-  for (int number : library.Candidates()) {
+  const LessonSlots library = LessonSlots::list();
+  for (int number : library.candidates()) {
     if (const std::optional<Lesson> heading = ReadLessonHeading(number))
       names.insert(heading->name.trimmed().toLower());
   }
@@ -110,7 +110,7 @@ QString uniqueLessonName(const QString& name) {
 QString makeUniqueFolder(const QString& lessonName) {
   const QString base = LessonFilesFolder();
   if (!QDir().mkpath(base)) return QString();
-  const QString name = safeFolderName(lessonName);
+  const QString name = SafeFolderName(lessonName);
   QDir parent(base);
   for (int n = 1; n < 1000; ++n) {
     const QString candidate = n == 1 ? name : QStringLiteral("%1 (%2)").arg(name).arg(n);
@@ -225,7 +225,7 @@ class Unpacker {
       manifestMember_ = member;
     } else if (!folderEntry.match(name).hasMatch()) {
       const QRegularExpressionMatch match = fileEntry.match(name);
-      if (!match.hasMatch() || !isSafeFileName(match.captured(2)) || files_.contains(name)) return false;
+      if (!match.hasMatch() || !IsSafeFileName(match.captured(2)) || files_.contains(name)) return false;
       files_.insert(name, member);
     }
     return true;
@@ -310,7 +310,7 @@ class Unpacker {
       return true;
     }
     if (!files_.contains(archiveName) ||
-        !archiveName.startsWith(QStringLiteral("files/") + entryFolder(index)))
+        !archiveName.startsWith(QStringLiteral("files/") + EntryFolder(index)))
       return false;
     named.insert(archiveName);
     plan_[index] = EntryPlan{EntryPlan::File, archiveName};
@@ -352,7 +352,7 @@ class Unpacker {
 
   // Where entry `index`'s file named `fileName` lies in the lesson's own folder.
   QString placeOf(int index, const QString& fileName) const {
-    return QDir(folder_.path).filePath(entryFolder(index) + QLatin1Char('/') + fileName);
+    return QDir(folder_.path).filePath(EntryFolder(index) + QLatin1Char('/') + fileName);
   }
 
   // The files, each to its entry's folder, in play-list order.
@@ -365,7 +365,7 @@ class Unpacker {
   // Entry `index`'s file goes to <folder>/NNN/<name>, both parts checked by the survey, and the
   // entry points at it.
   bool unpackFile(int index) {
-    const QString subFolder = entryFolder(index);
+    const QString subFolder = EntryFolder(index);
     if (!QDir(folder_.path).exists(subFolder) && !QDir(folder_.path).mkdir(subFolder))
       return fail(filesNotWritten());
     const QString target = placeOf(index, plan_[index]->archiveName.section(QLatin1Char('/'), 2));
@@ -410,7 +410,7 @@ class Unpacker {
       if (plan_[i]->kind == EntryPlan::Blank) entry.path.clear();
       if (plan_[i]->kind != EntryPlan::LeftBehind) continue;
       const QString packedPath = entry.path;
-      const QString place = native(placeOf(i, packedFileName(fileNameOf(packedPath))));
+      const QString place = native(placeOf(i, PackedFileName(FileNameOf(packedPath))));
       if (!storable(place)) return fail(PathTooLong(folder_.path));
       entry.path = place;
       result_.leftBehind.append({i + 1, entry.title, packedPath});

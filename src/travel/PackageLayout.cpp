@@ -15,15 +15,15 @@ namespace {
 constexpr qsizetype MaxNameBytes = 255;
 }  // namespace
 
-QString entryFolder(int index) { return QStringLiteral("%1").arg(index + 1, 3, 10, QLatin1Char('0')); }
+QString EntryFolder(int index) { return QStringLiteral("%1").arg(index + 1, 3, 10, QLatin1Char('0')); }
 
-bool isSafeFileName(const QString& name) {
+bool IsSafeFileName(const QString& name) {
   return !name.isEmpty() && name.size() <= 200 && name.toUtf8().size() <= MaxNameBytes &&
          name != QLatin1String(".") && name != QLatin1String("..") &&
          !unsafeCharacters().match(name).hasMatch();
 }
 
-QString packedFileName(const QString& name) {
+QString PackedFileName(const QString& name) {
   QString packed = name;
   packed.replace(unsafeCharacters(), QStringLiteral("_"));
   if (packed.size() > 200) packed = packed.right(200);
@@ -34,7 +34,7 @@ QString packedFileName(const QString& name) {
              : packed;
 }
 
-QString safeFolderName(const QString& lessonName) {
+QString SafeFolderName(const QString& lessonName) {
   QString name = lessonName;
   name.replace(unsafeCharacters(), QStringLiteral("_"));
   name = name.trimmed();
@@ -42,7 +42,7 @@ QString safeFolderName(const QString& lessonName) {
   return name.isEmpty() ? QStringLiteral("Lesson") : name.left(80);
 }
 
-QString fileNameOf(const QString& path) {
+QString FileNameOf(const QString& path) {
   const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
   return path.mid(cut + 1);
 }

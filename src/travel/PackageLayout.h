@@ -16,15 +16,15 @@ inline const QString ManifestEntry = QStringLiteral("manifest.txt");
 inline const QString ManifestFirstLine = QStringLiteral("Orvane lesson package 1");
 
 // The folder of entry `index` (from 0) in the archive and in the unpacked lesson: "001" to "400".
-QString entryFolder(int index);
+QString EntryFolder(int index);
 // A name a file can have on every computer a lesson travels to, and one a lesson can store.
-bool isSafeFileName(const QString& name);
+bool IsSafeFileName(const QString& name);
 // A file's name as the archive holds it: what isSafeFileName refuses is replaced.
-QString packedFileName(const QString& name);
+QString PackedFileName(const QString& name);
 // The folder name of a lesson's unpacked files, made from the lesson's name.
-QString safeFolderName(const QString& lessonName);
+QString SafeFolderName(const QString& lessonName);
 // The last part of a path; a lesson made on Windows names its files with backslashes.
-QString fileNameOf(const QString& path);
+QString FileNameOf(const QString& path);
 
 // An open archive, discarded unless it was closed: nothing half-written is left behind.
 struct ZipArchive {

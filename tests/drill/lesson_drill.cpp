@@ -34,7 +34,7 @@ void addMark(Lesson& lesson, const QString& mark) {
 
 // A lesson to work on: one that is there now, read whole into `lesson`; 0 when none is.
 int readSomeLesson(QRandomGenerator& random, Lesson& lesson) {
-  const QList<int> candidates = LessonSlots::List().Candidates();
+  const QList<int> candidates = LessonSlots::list().candidates();
   if (candidates.isEmpty()) return 0;
   const int number = candidates.at(int(random.bounded(qsizetype(candidates.size()))));
   std::optional<Lesson> read = ReadLesson(number);
@@ -102,7 +102,7 @@ int verify(const QStringList& args) {
       damaged << QStringLiteral("%1 is not a whole lesson (%2 bytes)").arg(name).arg(bytes.size());
       continue;
     }
-    constexpr qsizetype TitleAt = offsetof(PlayEntry, Title), TitleSize = sizeof(PlayEntry::Title);
+    constexpr qsizetype TitleAt = offsetof(PlayEntry, title), TitleSize = sizeof(PlayEntry::title);
     for (qsizetype at = HeaderSize; at < bytes.size(); at += EntrySize) {
       const QByteArray title = bytes.mid(at + TitleAt, TitleSize);
       inFiles.insert(QString::fromLatin1(title.left(title.indexOf('\0'))));

@@ -12,9 +12,9 @@
 
 QByteArray HeaderBytes(const char* name, const char* category, int8_t colour) {
   LessonHeader header{};
-  std::strncpy(header.Name, name, sizeof header.Name - 1);
-  std::strncpy(header.Category, category, sizeof header.Category - 1);
-  header.ColourIndex = colour;
+  std::strncpy(header.name, name, sizeof header.name - 1);
+  std::strncpy(header.category, category, sizeof header.category - 1);
+  header.colourIndex = colour;
   return QByteArray(reinterpret_cast<const char*>(&header), sizeof header);
 }
 
@@ -46,14 +46,14 @@ QString StoreEnvironment::lessonPath(int number) const { return LessonFilePath(n
 
 void StoreEnvironment::writeLesson(int number, const LessonContent& lesson) {
   LessonHeader header{};
-  SetField(header.Name, lesson.name);
-  SetField(header.Category, lesson.category);
-  header.ColourIndex = static_cast<int8_t>(lesson.colour);
+  SetField(header.name, lesson.name);
+  SetField(header.category, lesson.category);
+  header.colourIndex = static_cast<int8_t>(lesson.colour);
   QByteArray bytes(reinterpret_cast<const char*>(&header), sizeof header);
   for (qsizetype i = 0; i < lesson.titles.size(); ++i) {
     PlayEntry entry{};
-    SetField(entry.Title, lesson.titles[i]);
-    SetField(entry.Path, i < lesson.paths.size() ? lesson.paths[i] : lesson.titles[i]);
+    SetField(entry.title, lesson.titles[i]);
+    SetField(entry.path, i < lesson.paths.size() ? lesson.paths[i] : lesson.titles[i]);
     bytes.append(reinterpret_cast<const char*>(&entry), sizeof entry);
   }
   writeBytes(number, bytes);
