@@ -1,9 +1,9 @@
 # The two commands of the README: `make run` and `make test`.
 BUILD ?= build
 JOBS ?= $(shell nproc)
-# The naming check (scripts/check-naming, docs/style.md) prints the names that break a rule without
-# failing while the renames of the names-and-state issue land; once they have, this becomes fatal.
-NAMING ?= report
+# The naming check (scripts/check-naming, docs/style.md) fails on a name that breaks a rule;
+# NAMING=report only prints such names.
+NAMING ?= fatal
 
 .PHONY: deps test-deps package-deps configure program build run test check-format check-naming sanitize bench \
   fuzz-build fuzz desktop package install clean
