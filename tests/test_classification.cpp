@@ -1,6 +1,7 @@
 // What Orvane works out from a file's name, the kind icons, the picture preview and the file details.
 #include "AnchorLayout.h"
 #include "Colours.h"
+#include "ControlNames.h"
 #include "FileClassification.h"
 #include "FilePreview.h"
 #include "support/MadeFiles.h"
@@ -16,6 +17,7 @@
 Q_DECLARE_METATYPE(FileKind)
 
 namespace {
+namespace kindIcon = control::playlist::kind;
 const PreviewSetting SetupLike{QSize(211, 159), true, false, false};
 const PreviewSetting RunLike{QSize(198, 146), false, true, true};
 
@@ -239,78 +241,31 @@ class TestClassification : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("setupIcon");
     QTest::addColumn<QString>("runIcon");
-    QTest::newRow("pdf") << "report.pdf"
-                         << "ImageAcrobat"
-                         << "ImageAcrobat";
-    QTest::newRow("csv") << "sheet.csv"
-                         << "ImageExcel"
-                         << "ImageExcel";
-    QTest::newRow("docx") << "essay.docx"
-                          << "ImageWord"
-                          << "ImageWord";
-    QTest::newRow("pptx") << "Week1.pptx"
-                          << "ImagePower"
-                          << "ImagePower";
-    QTest::newRow("htm") << "page.htm"
-                         << "ImageHTML"
-                         << "ImageHTML";
-    QTest::newRow("text") << "notes.txt"
-                          << "ImageGeneral"
-                          << "ImageGeneral";
-    QTest::newRow("mov") << "clip.mov"
-                         << "ImageGeneral"
-                         << "ImageGeneral";
-    QTest::newRow("no extension") << "README"
-                                  << "ImageGeneral"
-                                  << "ImageGeneral";
-    QTest::newRow("missing picture") << "gone.png"
-                                     << "ImageGeneral"
-                                     << "ImageGeneral";
-    QTest::newRow("web address") << "http://www.example.org/"
-                                 << "ImageGeneral"
-                                 << "ImageHTML";
-    QTest::newRow("web address ending in .jpg") << "http://www.example.org/a.jpg"
-                                                << "ImageGeneral"
-                                                << "ImageHTML";
-    QTest::newRow("www address") << "www.example.org"
-                                 << "ImageGeneral"
-                                 << "ImageHTML";
-    QTest::newRow("odp") << "deck.odp"
-                         << "ImagePower"
-                         << "ImagePower";
-    QTest::newRow("key") << "talk.key"
-                         << "ImagePower"
-                         << "ImagePower";
-    QTest::newRow("odt") << "essay.odt"
-                         << "ImageWord"
-                         << "ImageWord";
-    QTest::newRow("rtf stays general") << "letter.rtf"
-                                       << "ImageGeneral"
-                                       << "ImageGeneral";
-    QTest::newRow("ods") << "marks.ods"
-                         << "ImageExcel"
-                         << "ImageExcel";
-    QTest::newRow("mp4") << "clip.mp4"
-                         << "ImageVideo"
-                         << "ImageVideo";
-    QTest::newRow("webm") << "clip.webm"
-                          << "ImageVideo"
-                          << "ImageVideo";
-    QTest::newRow("avi stays general") << "clip.avi"
-                                       << "ImageGeneral"
-                                       << "ImageGeneral";
-    QTest::newRow("mp3") << "song.mp3"
-                         << "ImageAudio"
-                         << "ImageAudio";
-    QTest::newRow("flac") << "song.flac"
-                          << "ImageAudio"
-                          << "ImageAudio";
-    QTest::newRow("missing webp") << "gone.webp"
-                                  << "ImageGeneral"
-                                  << "ImageGeneral";
-    QTest::newRow("missing pdf") << "gone.pdf"
-                                 << "ImageAcrobat"
-                                 << "ImageAcrobat";
+    QTest::newRow("pdf") << "report.pdf" << kindIcon::Pdf << kindIcon::Pdf;
+    QTest::newRow("csv") << "sheet.csv" << kindIcon::Spreadsheet << kindIcon::Spreadsheet;
+    QTest::newRow("docx") << "essay.docx" << kindIcon::Document << kindIcon::Document;
+    QTest::newRow("pptx") << "Week1.pptx" << kindIcon::Presentation << kindIcon::Presentation;
+    QTest::newRow("htm") << "page.htm" << kindIcon::WebPage << kindIcon::WebPage;
+    QTest::newRow("text") << "notes.txt" << kindIcon::General << kindIcon::General;
+    QTest::newRow("mov") << "clip.mov" << kindIcon::General << kindIcon::General;
+    QTest::newRow("no extension") << "README" << kindIcon::General << kindIcon::General;
+    QTest::newRow("missing picture") << "gone.png" << kindIcon::General << kindIcon::General;
+    QTest::newRow("web address") << "http://www.example.org/" << kindIcon::General << kindIcon::WebPage;
+    QTest::newRow("web address ending in .jpg")
+        << "http://www.example.org/a.jpg" << kindIcon::General << kindIcon::WebPage;
+    QTest::newRow("www address") << "www.example.org" << kindIcon::General << kindIcon::WebPage;
+    QTest::newRow("odp") << "deck.odp" << kindIcon::Presentation << kindIcon::Presentation;
+    QTest::newRow("key") << "talk.key" << kindIcon::Presentation << kindIcon::Presentation;
+    QTest::newRow("odt") << "essay.odt" << kindIcon::Document << kindIcon::Document;
+    QTest::newRow("rtf stays general") << "letter.rtf" << kindIcon::General << kindIcon::General;
+    QTest::newRow("ods") << "marks.ods" << kindIcon::Spreadsheet << kindIcon::Spreadsheet;
+    QTest::newRow("mp4") << "clip.mp4" << kindIcon::Video << kindIcon::Video;
+    QTest::newRow("webm") << "clip.webm" << kindIcon::Video << kindIcon::Video;
+    QTest::newRow("avi stays general") << "clip.avi" << kindIcon::General << kindIcon::General;
+    QTest::newRow("mp3") << "song.mp3" << kindIcon::Audio << kindIcon::Audio;
+    QTest::newRow("flac") << "song.flac" << kindIcon::Audio << kindIcon::Audio;
+    QTest::newRow("missing webp") << "gone.webp" << kindIcon::General << kindIcon::General;
+    QTest::newRow("missing pdf") << "gone.pdf" << kindIcon::Pdf << kindIcon::Pdf;
   }
   void kindIcons() {
     QFETCH(QString, name);
@@ -435,7 +390,7 @@ class TestClassification : public QObject {
     FilePreview setup(&setupScreen, SetupLike);
     QVERIFY(!setup.classifyAndPreview(pdf, true));
     // Never an empty place: the icon, or the page if it was made that fast.
-    QVERIFY(visibleIcon(setup, *setup.filePanel) == "ImageAcrobat" ||
+    QVERIFY(visibleIcon(setup, *setup.filePanel) == kindIcon::Pdf ||
             near(previewCentre(setup), QColor(200, 30, 30)));
     QTRY_VERIFY(near(previewCentre(setup), QColor(200, 30, 30)));
     QCOMPARE(visibleIcon(setup, *setup.filePanel), QString());
@@ -455,7 +410,7 @@ class TestClassification : public QObject {
     QCOMPARE(run.picture->pixmap().height(), 146);
     // Chosen again, the page is not made again; a document in between hides it, then it is back.
     run.classifyAndPreview(env.folder() + "notes.docx", true);
-    QCOMPARE(visibleIcon(run, runScreen), QStringLiteral("ImageWord"));
+    QCOMPARE(visibleIcon(run, runScreen), QLatin1String(kindIcon::Document));
     run.classifyAndPreview(pdf, true);
     QVERIFY(!run.previewPending());
     QCOMPARE(visibleIcon(run, runScreen), QString());
@@ -491,7 +446,7 @@ class TestClassification : public QObject {
       QCOMPARE(env.messages[0].instruction, QStringLiteral("Picture not shown"));
       QVERIFY(env.messages[0].content.contains("PDF"));
     }
-    QCOMPARE(visibleIcon(preview, screen), QStringLiteral("ImageAcrobat"));
+    QCOMPARE(visibleIcon(preview, screen), QLatin1String(kindIcon::Pdf));
     QVERIFY(!preview.filePanel->isVisibleTo(&screen));
     // Chosen again, it is neither read nor reported again.
     preview.classifyAndPreview(pdf, true);
@@ -505,8 +460,7 @@ class TestClassification : public QObject {
     QTest::addColumn<QString>("icon");
     QTest::newRow("another PDF") << "small.pdf"
                                  << "";
-    QTest::newRow("a document") << "notes.docx"
-                                << "ImageWord";
+    QTest::newRow("a document") << "notes.docx" << kindIcon::Document;
     QTest::newRow("a small picture") << "leaf.png"
                                      << "";
   }
@@ -576,7 +530,7 @@ class TestClassification : public QObject {
     QVERIFY(preview.classifyAndPreview(path, true));
     QVERIFY(QFile::remove(path));
     QVERIFY(!preview.classifyAndPreview(path, true));
-    QCOMPARE(visibleIcon(preview, screen), QStringLiteral("ImageGeneral"));
+    QCOMPARE(visibleIcon(preview, screen), QLatin1String(kindIcon::General));
     QVERIFY(!preview.filePanel->isVisibleTo(&screen));
   }
 

@@ -88,31 +88,34 @@ class TestClassroomKeysWindow : public QObject {
     Click(&screen, control::run::ClassroomKeys);
     auto* window = screen.findChild<ClassroomKeysWindow*>(control::keys::Window);
     QVERIFY(window->isVisible());
-    const auto label = [&](const char* name) { return window->findChild<QLabel*>(name)->text(); };
-    QCOMPARE(label("KeyNext"), QKeySequence(ClassroomKeys::DefaultNext).toString(QKeySequence::NativeText));
-    const auto assign = [&](const char* button, Qt::Key key) {
-      Click(window, button);
+    // The keys shown for a job, and a press of its Assign button followed by the clicker's key.
+    const auto shown = [&](Job job) {
+      return window->findChild<QLabel*>(control::keys::KeysShown(ClassroomKeys::settingName(job)))->text();
+    };
+    QCOMPARE(shown(Job::Next), QKeySequence(ClassroomKeys::DefaultNext).toString(QKeySequence::NativeText));
+    const auto assign = [&](Job job, Qt::Key key) {
+      Click(window, control::keys::Assign(ClassroomKeys::settingName(job)));
       QTest::keyClick(window, key);
     };
-    assign("AssignNextButton", Qt::Key_F5);
-    assign("AssignBackButton", Qt::Key_Escape);  // a clicker's key, not the window's close
-    assign("AssignBlackOutButton", Qt::Key_Tab);
+    assign(Job::Next, Qt::Key_F5);
+    assign(Job::Back, Qt::Key_Escape);  // a clicker's key, not the window's close
+    assign(Job::BlackOut, Qt::Key_Tab);
     QVERIFY(window->isVisible());
     QCOMPARE(stored("Next"), QStringLiteral("F5"));
     QCOMPARE(stored("Back"), QStringLiteral("Esc"));
     QCOMPARE(stored("BlackOut"), QStringLiteral("Tab"));
-    QCOMPARE(label("KeyBack"), QStringLiteral("Esc"));
+    QCOMPARE(shown(Job::Back), QStringLiteral("Esc"));
     QVERIFY(window->labelWarning->text().isEmpty());
 
-    assign("AssignBlackOutButton", Qt::Key_F5);
+    assign(Job::BlackOut, Qt::Key_F5);
     QCOMPARE(stored("BlackOut"), QStringLiteral("Tab"));
     QVERIFY(window->labelWarning->text().contains("already the key for next entry"));
-    assign("AssignNextButton", Qt::Key_PageDown);
+    assign(Job::Next, Qt::Key_PageDown);
     QCOMPARE(stored("Next"), QStringLiteral("PgDown"));
     QVERIFY(window->labelWarning->text().contains("program in front turns its pages with"));
 
     Click(window, control::keys::Usual);
-    QCOMPARE(label("KeyNext"), QKeySequence(ClassroomKeys::DefaultNext).toString(QKeySequence::NativeText));
+    QCOMPARE(shown(Job::Next), QKeySequence(ClassroomKeys::DefaultNext).toString(QKeySequence::NativeText));
     QCOMPARE(ClassroomKeys::stored(Job::BlackOut), ClassroomKeys::DefaultBlackOut);
     QVERIFY(env.messages.isEmpty());
   }

@@ -221,7 +221,8 @@ class TestFailedSaves : public QObject {
     connect(&poll, &QTimer::timeout, &setup, [&] {
       for (QWidget* widget : QApplication::allWidgets())
         if (auto* wait = qobject_cast<QProgressDialog*>(widget);
-            wait && wait->objectName() == "LockWaitProgress" && wait->isVisible() && shown.isEmpty()) {
+            wait && wait->objectName() == QLatin1String(control::progress::LockWait) && wait->isVisible() &&
+            shown.isEmpty()) {
           shown = wait->labelText();
           QTest::mouseClick(wait->findChild<QPushButton*>(), Qt::LeftButton);
         }

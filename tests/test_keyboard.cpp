@@ -430,9 +430,7 @@ class TestKeyboard : public QObject {
     QTest::newRow("ampersand") << "setup" << control::setup::SaveAndRun << "Save & Run";
     QTest::newRow("website") << "setup" << control::setup::AddWebsite << "or add a website";
     QTest::newRow("play-list") << "run" << control::playlist::Grid << "Play-list";
-    QTest::newRow("kind icon") << "run"
-                               << "ImageHTML"
-                               << "Web page";
+    QTest::newRow("kind icon") << "run" << control::playlist::kind::WebPage << "Web page";
     QTest::newRow("lessons") << "library" << control::library::Grid << "Lessons by category";
     QTest::newRow("name field") << "overview" << control::overview::Name << "Lesson name";
     QTest::newRow("answer field") << "input box" << control::input::Answer << "Website URL:";

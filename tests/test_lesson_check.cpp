@@ -384,7 +384,7 @@ class TestLessonCheck : public QObject {
     QVERIFY(window.isVisible());
     QCOMPARE(window.lessonGrid()->topLevelItemCount(), 2);
 
-    seen = checkAll(window, "CloseButton");
+    seen = checkAll(window, control::check::Close);
     QCOMPARE(seen.summary,
              QStringLiteral("4 lessons checked. 2 files are missing from 2 lessons.\nOrvane found no "
                             "file of the same name elsewhere."));
@@ -489,7 +489,7 @@ class TestLessonCheck : public QObject {
       env.writeLesson(n, {"Lesson", "", 0, {"Notes", "Site"}, {file, "www.example.org"}});
     LibraryWindow window;
     window.show();
-    const ReportSeen seen = checkAll(window, "CloseButton");
+    const ReportSeen seen = checkAll(window, control::check::Close);
     QCOMPARE(seen.summary, summary);
     QVERIFY(!seen.mendEnabled);
     QVERIFY(!seen.detailsShown);

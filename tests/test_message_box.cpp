@@ -173,10 +173,11 @@ class TestMessageBox : public QObject {
                QStringLiteral("Are you sure you wish to remove 'Week1.pptx' from your Lesson ?"));
       QCOMPARE(dialog->findChild<QLabel*>(control::message::Icon)->accessibleName(),
                QStringLiteral("Warning"));
-      QVERIFY(dialog->findChild<QPushButton*>("MessageButton6"));
-      QVERIFY(!dialog->findChild<QPushButton*>("MessageButton1"));
+      QVERIFY(dialog->findChild<QPushButton*>(control::message::Button(int(Answer::Yes))));
+      QVERIFY(!dialog->findChild<QPushButton*>(control::message::Button(int(Answer::Ok))));
       checked = true;
-      QTest::mouseClick(dialog->findChild<QPushButton*>("MessageButton6"), Qt::LeftButton);
+      QTest::mouseClick(dialog->findChild<QPushButton*>(control::message::Button(int(Answer::Yes))),
+                        Qt::LeftButton);
     });
     const Answer answer =
         ShowMessage(nullptr, MessageKind::Warning, Buttons::YesNo, "Delete Item ?",
@@ -192,7 +193,7 @@ class TestMessageBox : public QObject {
       QVERIFY(!dialog->findChild<QLabel*>(control::message::Instruction));
       QVERIFY(!dialog->findChild<QLabel*>(control::message::Icon));
       QVERIFY(dialog->width() >= 350);
-      auto* ok = dialog->findChild<QPushButton*>("MessageButton1");
+      auto* ok = dialog->findChild<QPushButton*>(control::message::Button(int(Answer::Ok)));
       QVERIFY(ok->isDefault());
       QTest::keyClick(dialog, Qt::Key_Return);
     });
@@ -213,8 +214,7 @@ class TestMessageBox : public QObject {
     platform::resetHooks();
     platform::hooks().playAlert = [] {};
     WhenModalShows<TaskDialog>([answer](TaskDialog* dialog) {
-      QCOMPARE(dialog->focusWidget(),
-               dialog->findChild<QPushButton*>(QStringLiteral("MessageButton%1").arg(int(answer))));
+      QCOMPARE(dialog->focusWidget(), dialog->findChild<QPushButton*>(control::message::Button(int(answer))));
       QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
     });
     QCOMPARE(ShowMessage(nullptr, MessageKind::Question, Buttons::YesNo, "About to Delete this Lesson ...",
@@ -244,9 +244,12 @@ class TestMessageBox : public QObject {
   void questionWithNamedAnswers() {
     resetHooks();
     WhenModalShows<TaskDialog>([](TaskDialog* dialog) {
-      QCOMPARE(dialog->findChild<QPushButton*>("MessageButton6")->text(), QStringLiteral("Replace it"));
-      QCOMPARE(dialog->findChild<QPushButton*>("MessageButton7")->text(), QStringLiteral("Keep both"));
-      QCOMPARE(dialog->focusWidget(), dialog->findChild<QPushButton*>("MessageButton7"));
+      QCOMPARE(dialog->findChild<QPushButton*>(control::message::Button(int(Answer::Yes)))->text(),
+               QStringLiteral("Replace it"));
+      QCOMPARE(dialog->findChild<QPushButton*>(control::message::Button(int(Answer::No)))->text(),
+               QStringLiteral("Keep both"));
+      QCOMPARE(dialog->focusWidget(),
+               dialog->findChild<QPushButton*>(control::message::Button(int(Answer::No))));
       QTest::keyClick(dialog, Qt::Key_Escape);
     });
     QVERIFY(!AskYesNo(nullptr, "This lesson was changed on another computer",

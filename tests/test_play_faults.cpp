@@ -58,7 +58,7 @@ struct FaultyRun {
     screen.show();
     Click(&screen, control::run::Strip);
     Click(&screen, control::run::Remote);
-    const QUrl address(screen.findChild<QLabel*>("LabelAddress")->text());
+    const QUrl address(screen.findChild<QLabel*>(control::remote::Address)->text());
     QCOMPARE(phone.join(quint16(address.port()), QUrlQuery(address).queryItemValue("key")), 200);
   }
 

@@ -130,7 +130,7 @@ class TestRunOnShow : public QObject {
     Shown shown({"leaf.png", "www.example.org"});
     QVERIFY(shown.screen.findChild<QLabel*>(control::playlist::Picture)->isVisible());
     QTest::keyClick(GridOf(&shown.screen), Qt::Key_Down);
-    QVERIFY(shown.screen.findChild<QLabel*>("ImageHTML")->isVisible());
+    QVERIFY(shown.screen.findChild<QLabel*>(control::playlist::kind::WebPage)->isVisible());
     QVERIFY(!shown.screen.findChild<QLabel*>(control::playlist::Picture)->isVisible());
   }
 

@@ -49,11 +49,11 @@ struct RemoteRun {
     writeSettings(QStringLiteral("[Remote]\nPort=%1\n").arg(port).toLatin1());
     screen.show();
   }
-  QWidget* panel() { return screen.findChild<QWidget*>("RemotePanel"); }
-  QLabel* label(const char* name) { return screen.findChild<QLabel*>(name); }
-  QUrl address() { return QUrl(label("LabelAddress")->text()); }
+  QWidget* panel() { return screen.findChild<QWidget*>(control::remote::Window); }
+  QLabel* label(const QString& name) { return screen.findChild<QLabel*>(name); }
+  QUrl address() { return QUrl(label(control::remote::Address)->text()); }
   bool codeShown() {
-    return panel()->isVisible() && panel()->findChild<QWidget*>("CodeSection")->isVisible();
+    return panel()->isVisible() && panel()->findChild<QWidget*>(control::remote::CodeSection)->isVisible();
   }
   // A phone that scans the code on the window.
   Phone scan(int expectedStatus = 200) {
@@ -79,11 +79,11 @@ class TestRunRemote : public QObject {
     Click(&run.screen, control::run::Remote);
     QVERIFY(run.codeShown());
     QVERIFY(ButtonOf(&run.screen, control::run::ShowCode)->isVisible());
-    QVERIFY(!run.label("QrCode")->pixmap().isNull());
+    QVERIFY(!run.label(control::remote::Code)->pixmap().isNull());
     const QUrl address = run.address();
     QCOMPARE(address.port(), 18441);
     QCOMPARE(QUrlQuery(address).queryItemValue("key").size(), 32);
-    QCOMPARE(run.label("LabelPhones")->text(), QStringLiteral("No phone connected yet"));
+    QCOMPARE(run.label(control::remote::Phones)->text(), QStringLiteral("No phone connected yet"));
 
     const Phone phone = run.scan();
     // A phone has joined: the code closes by itself, and no other phone can use it now.
@@ -138,7 +138,7 @@ class TestRunRemote : public QObject {
     Click(&run.screen, control::run::Remote);
     QVERIFY(ButtonOf(strip, control::strip::ShowCode)->isVisible());
     QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(strip->geometry()));
-    auto* timer = run.panel()->findChild<QTimer*>("CodeTimer");
+    auto* timer = run.panel()->findChild<QTimer*>(control::remote::CodeTimer);
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 5 * 60 * 1000);
     timer->setInterval(50);
@@ -164,29 +164,29 @@ class TestRunRemote : public QObject {
   void aNewPhoneWaitsForTheTeacher() {
     RemoteRun run(18447);
     Click(&run.screen, control::run::Remote);
-    auto* ask = run.panel()->findChild<QCheckBox*>("AskCheck");
+    auto* ask = run.panel()->findChild<QCheckBox*>(control::remote::AskBeforeJoining);
     QVERIFY(!ask->isChecked());  // the offscreen test screen is nobody's projector
     ask->setChecked(true);
     const Phone phone = run.scan();
-    QTRY_VERIFY(run.label("PhoneLabel1"));
-    QVERIFY(run.label("PhoneLabel1")->text().contains("asks to join"));
+    QTRY_VERIFY(run.label(control::remote::Phone(1)));
+    QVERIFY(run.label(control::remote::Phone(1))->text().contains("asks to join"));
     QCOMPARE(RemoteRun::tap(phone, R"({"command":"next"})"), 403);
     // Closed by the timer, the code goes; the question stays while the phone waits.
-    run.panel()->findChild<QTimer*>("CodeTimer")->setInterval(10);
-    run.panel()->findChild<QTimer*>("CodeTimer")->start();
-    QTRY_VERIFY(!run.panel()->findChild<QWidget*>("CodeSection")->isVisible());
+    run.panel()->findChild<QTimer*>(control::remote::CodeTimer)->setInterval(10);
+    run.panel()->findChild<QTimer*>(control::remote::CodeTimer)->start();
+    QTRY_VERIFY(!run.panel()->findChild<QWidget*>(control::remote::CodeSection)->isVisible());
     QVERIFY(run.panel()->isVisible());
 
-    Click(run.panel(), "LetJoinButton1");
+    Click(run.panel(), control::remote::LetJoin(1));
     QTRY_VERIFY(!run.panel()->isVisible());
     QCOMPARE(RemoteRun::tap(phone, R"({"command":"next"})"), 204);
     QTRY_COMPARE(run.env.started, QStringList{run.paths[0]});
 
     Click(&run.screen, control::run::ShowCode);
-    QCOMPARE(run.label("LabelPhones")->text(), QStringLiteral("1 phone connected"));
-    QVERIFY(run.label("PhoneLabel1")->text().startsWith("Phone 1 ("));
-    Click(run.panel(), "DisconnectPhoneButton1");
-    QTRY_COMPARE(run.label("LabelPhones")->text(), QStringLiteral("No phone connected yet"));
+    QCOMPARE(run.label(control::remote::Phones)->text(), QStringLiteral("1 phone connected"));
+    QVERIFY(run.label(control::remote::Phone(1))->text().startsWith("Phone 1 ("));
+    Click(run.panel(), control::remote::Disconnect(1));
+    QTRY_COMPARE(run.label(control::remote::Phones)->text(), QStringLiteral("No phone connected yet"));
     QCOMPARE(RemoteRun::tap(phone, R"({"command":"next"})"), 403);
     QCOMPARE(run.env.started.size(), 1);
   }
@@ -198,7 +198,7 @@ class TestRunRemote : public QObject {
     const QUrl old = run.address();
     const Phone phone = run.scan();
     Click(&run.screen, control::run::ShowCode);
-    Click(run.panel(), "DisconnectButton");
+    Click(run.panel(), control::remote::DisconnectAll);
     QVERIFY(run.address() != old);
     QCOMPARE(RemoteRun::tap(phone, R"({"command":"next"})"), 403);
     QCOMPARE(RemoteRun::tap(run.scan(), R"({"command":"next"})"), 204);

@@ -63,8 +63,9 @@ QString locationLine(QWidget* screen) { return screen->findChild<QLabel*>(contro
 
 QString shownIcon(QWidget* screen) {
   QStringList shown;
-  for (const char* name :
-       {"ImageGeneral", "ImageAcrobat", "ImageExcel", "ImageWord", "ImagePower", "ImageHTML"})
+  for (const char* name : {control::playlist::kind::General, control::playlist::kind::Pdf,
+                           control::playlist::kind::Spreadsheet, control::playlist::kind::Document,
+                           control::playlist::kind::Presentation, control::playlist::kind::WebPage})
     if (screen->findChild<QLabel*>(name)->isVisibleTo(screen)) shown << name;
   return shown.join('+');
 }
@@ -150,8 +151,10 @@ class TestRunScreen : public QObject {
     QCOMPARE(run.screen.findChild<QLabel*>(control::playlist::Total)->text(), QStringLiteral("(2)"));
     QVERIFY(drawn(run.screen.findChild<QLabel*>(control::title::Picture)->pixmap()));
     // Each kind icon is drawn once it is shown.
-    const char* icons[] = {"ImageGeneral", "ImageAcrobat", "ImageExcel", "ImageWord",
-                           "ImagePower",   "ImageHTML",    "ImageVideo", "ImageAudio"};
+    const char* icons[] = {control::playlist::kind::General,      control::playlist::kind::Pdf,
+                           control::playlist::kind::Spreadsheet,  control::playlist::kind::Document,
+                           control::playlist::kind::Presentation, control::playlist::kind::WebPage,
+                           control::playlist::kind::Video,        control::playlist::kind::Audio};
     for (int kind = 0; kind < KindIconCount; ++kind) {
       run.screen.preview.showKindIcon(FileKind(kind));
       QVERIFY2(drawn(run.screen.findChild<QLabel*>(icons[kind])->pixmap()), icons[kind]);
@@ -169,7 +172,8 @@ class TestRunScreen : public QObject {
     QCOMPARE(grid->palette().color(QPalette::Active, QPalette::HighlightedText), QColor(Qt::blue));
     // The kind icons sit 45 pixels right of and 3 below the picture panel's corner.
     const QWidget* panel = run.screen.findChild<QWidget*>(control::playlist::FilePanel);
-    QCOMPARE(run.screen.findChild<QLabel*>("ImageAcrobat")->pos(), panel->pos() + QPoint(45, 3));
+    QCOMPARE(run.screen.findChild<QLabel*>(control::playlist::kind::Pdf)->pos(),
+             panel->pos() + QPoint(45, 3));
     QCOMPARE(run.screen.findChild<QLabel*>(control::playlist::Picture)->size(), QSize(198, 146));
   }
 
@@ -413,10 +417,11 @@ class TestRunScreen : public QObject {
   void webAddressOpensWithoutExistenceTest() {
     Running run({"http://www.example.org/lesson", "www.example.org/photo.jpg"});
     QCOMPARE(locationLine(&run.screen), QStringLiteral("File location = http://www.example.org/lesson"));
-    QCOMPARE(shownIcon(&run.screen), QStringLiteral("ImageHTML"));
+    QCOMPARE(shownIcon(&run.screen), QLatin1String(control::playlist::kind::WebPage));
     QCOMPARE(run.env.alerts, 1);
     space(&run.screen);
-    QCOMPARE(shownIcon(&run.screen), QStringLiteral("ImageHTML"));  // also for an address ending in .jpg
+    QCOMPARE(shownIcon(&run.screen),
+             QLatin1String(control::playlist::kind::WebPage));  // also for an address ending in .jpg
     QCOMPARE(run.env.alerts, 2);
     space(&run.screen);
     QCOMPARE(run.env.opened, (QStringList{"http://www.example.org/lesson", "www.example.org/photo.jpg"}));
@@ -440,7 +445,7 @@ class TestRunScreen : public QObject {
     RunScreen screen(nullptr, App().work);
     screen.show();
     QCOMPARE(GridOf(&screen)->item(0, 5)->text(), QStringLiteral("Web"));
-    QCOMPARE(shownIcon(&screen), QStringLiteral("ImageHTML"));
+    QCOMPARE(shownIcon(&screen), QLatin1String(control::playlist::kind::WebPage));
     space(&screen);
     QCOMPARE(env.opened, QStringList{address});
     QVERIFY(env.started.isEmpty());
@@ -496,7 +501,7 @@ class TestRunScreen : public QObject {
     QCOMPARE(screen.findChild<QLabel*>(control::playlist::Picture)->pixmap().size(), QSize(198, 132));
     QTest::keyClick(GridOf(&screen), Qt::Key_Down);
     QVERIFY(!panel->isVisible());
-    QCOMPARE(shownIcon(&screen), QStringLiteral("ImageWord"));
+    QCOMPARE(shownIcon(&screen), QLatin1String(control::playlist::kind::Document));
   }
 
   void fileLocationMessage() {

@@ -64,8 +64,9 @@ struct Setup {
   bool shown(const char* name) { return widget(name)->isVisibleTo(&screen); }
   QString shownIcon() {
     QStringList icons;
-    for (const char* name :
-         {"ImageGeneral", "ImageAcrobat", "ImageExcel", "ImageWord", "ImagePower", "ImageHTML"})
+    for (const char* name : {control::playlist::kind::General, control::playlist::kind::Pdf,
+                             control::playlist::kind::Spreadsheet, control::playlist::kind::Document,
+                             control::playlist::kind::Presentation, control::playlist::kind::WebPage})
       if (shown(name)) icons << name;
     return icons.join('+');
   }
@@ -238,7 +239,7 @@ class TestSetupScreen : public QObject {
     QCOMPARE(setup.grid()->columnWidth(1) + setup.grid()->columnWidth(4), 22 + 226);
     QCOMPARE(screen.findChild<QLabel*>(control::playlist::Picture)->size(), QSize(211, 159));
     const QWidget* frame = setup.widget(control::playlist::PicturePanel);
-    QCOMPARE(setup.widget("ImageWord")->pos(), frame->pos() + QPoint(20, 3));
+    QCOMPARE(setup.widget(control::playlist::kind::Document)->pos(), frame->pos() + QPoint(20, 3));
     QCOMPARE(overlapping(&screen), QStringList());
     setup.click(control::setup::Help);
     QCOMPARE(setup.env.helpContexts, QList<int>{100});
@@ -319,14 +320,10 @@ class TestSetupScreen : public QObject {
   void browseDocument_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("icon");
-    QTest::newRow("PDF") << "Fractions.pdf"
-                         << "ImageAcrobat";
-    QTest::newRow("spreadsheet") << "Weather.csv"
-                                 << "ImageExcel";
-    QTest::newRow("text") << "ReadMe.txt"
-                          << "ImageGeneral";
-    QTest::newRow("presentation") << "Week1.pptx"
-                                  << "ImagePower";
+    QTest::newRow("PDF") << "Fractions.pdf" << control::playlist::kind::Pdf;
+    QTest::newRow("spreadsheet") << "Weather.csv" << control::playlist::kind::Spreadsheet;
+    QTest::newRow("text") << "ReadMe.txt" << control::playlist::kind::General;
+    QTest::newRow("presentation") << "Week1.pptx" << control::playlist::kind::Presentation;
   }
   void browseDocument() {
     QFETCH(QString, name);

@@ -141,11 +141,11 @@ class TestWindowFit : public QObject {
     row("Setup", control::setup::DetailNotes, {14 + 92, 198 + 275, 162, 31});
     row("Setup", control::playlist::PicturePanel, {14 + 23, 198 + 109, 215, 163});
     row("Setup", control::playlist::Picture, {14 + 25, 198 + 111, 211, 159});
-    row("Setup", "ImageGeneral", {14 + 43, 198 + 112, 128, 128});
+    row("Setup", control::playlist::kind::General, {14 + 43, 198 + 112, 128, 128});
     row("Run", control::playlist::FilePanel, {530, 148, 212, 160});
     row("Run", control::playlist::PicturePanel, {535, 153, 202, 150});
     row("Run", control::playlist::Picture, {537, 155, 198, 146});
-    row("Run", "ImageGeneral", {575, 151, 128, 128});
+    row("Run", control::playlist::kind::General, {575, 151, 128, 128});
     row("Run", control::playlist::Grid, {16, 148, 424, 280});
     row("Run", control::playlist::Banner, {82, 70, 392, 28});
     row("Run", control::playlist::Heading, {16, 128, 320, 18});

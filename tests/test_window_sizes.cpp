@@ -161,7 +161,7 @@ class TestWindowSizes : public QObject {
     connect(&look, &QTimer::timeout, this, [&] {
       QProgressDialog* progress = nullptr;
       for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == "PackProgress" && window->isVisible())
+        if (window->objectName() == QLatin1String(control::progress::Packing) && window->isVisible())
           progress = qobject_cast<QProgressDialog*>(window);
       if (progress && (framed(progress) || deadline.hasExpired())) {
         seen = true;

@@ -1,4 +1,5 @@
 #include "PackingProgress.h"
+#include "ControlNames.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -24,7 +25,7 @@ PackResult PackLessonShowingProgress(QWidget* owner, PackingModule& packing, con
   QProgressDialog progress(
       QCoreApplication::translate("PackingProgress", "Packing the lesson and its files…"),
       QCoreApplication::translate("PackingProgress", "Stop"), 0, 100, owner);
-  progress.setObjectName(QStringLiteral("PackProgress"));
+  progress.setObjectName(QLatin1String(control::progress::Packing));
   progress.setWindowTitle(QCoreApplication::translate("PackingProgress", "Pack for another computer"));
   progress.setWindowModality(Qt::WindowModal);
   progress.setAutoReset(false);

@@ -91,19 +91,19 @@ QString CheckDetails(const QList<CheckedLesson>& lessons) {
 
 CheckReport::CheckReport(int lessonsChecked, const QList<CheckedLesson>& lessons, QWidget* parent)
     : QDialog(parent), lessonsChecked_(lessonsChecked), lessons_(lessons) {
-  setObjectName(QStringLiteral("CheckReport"));
+  setObjectName(QLatin1String(control::check::Report));
   setWindowTitle(CheckReport::tr("Check all lessons"));
   SetBackground(this, Qt::white);
 
   summary = new QLabel(this);
-  summary->setObjectName(QStringLiteral("Summary"));
+  summary->setObjectName(QLatin1String(control::check::Summary));
   summary->setWordWrap(true);
   QFont bold = summary->font();
   bold.setBold(true);
   summary->setFont(bold);
 
   details = new QPlainTextEdit(this);
-  details->setObjectName(QStringLiteral("Details"));
+  details->setObjectName(QLatin1String(control::check::Details));
   details->setReadOnly(true);
   details->setLineWrapMode(QPlainTextEdit::NoWrap);
 
@@ -115,7 +115,7 @@ CheckReport::CheckReport(int lessonsChecked, const QList<CheckedLesson>& lessons
   mendButton->setObjectName(QLatin1String(control::check::Mend));
   mendButton->setToolTip(CheckReport::tr("Point each lesson at the files of the same name found elsewhere"));
   closeButton = new QPushButton(CheckReport::tr("Close"), this);
-  closeButton->setObjectName(QStringLiteral("CloseButton"));
+  closeButton->setObjectName(QLatin1String(control::check::Close));
   for (QPushButton* button : {lookInFolderButton, mendButton, closeButton}) {
     button->setAutoDefault(false);
     button->setMinimumWidth(90);

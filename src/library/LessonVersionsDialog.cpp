@@ -1,4 +1,5 @@
 #include "LessonVersionsDialog.h"
+#include "ControlNames.h"
 
 #include "DialogLook.h"
 #include "Keyboard.h"
@@ -46,17 +47,17 @@ QString VersionTimeText(const QDateTime& savedUtc) {
 
 LessonVersionsDialog::LessonVersionsDialog(LessonNumber number, const QString& name, QWidget* parent)
     : QDialog(parent), number_(number), name_(name) {
-  setObjectName(QStringLiteral("LessonVersionsDialog"));
+  setObjectName(QLatin1String(control::versions::Dialog));
   setWindowTitle(tr("Earlier versions"));
   SetBackground(this, Qt::white);
 
   heading = new QLabel(tr("Earlier versions of lesson %1, \"%2\":").arg(number).arg(name), this);
-  heading->setObjectName(QStringLiteral("Heading"));
+  heading->setObjectName(QLatin1String(control::versions::Heading));
   heading->setWordWrap(true);
   SetBold(heading);
 
   versionsList = new QTreeWidget(this);
-  versionsList->setObjectName(QStringLiteral("VersionsList"));
+  versionsList->setObjectName(QLatin1String(control::versions::List));
   versionsList->setHeaderLabels({tr("Saved"), tr("Computer"), tr("Entries")});
   versionsList->setRootIsDecorated(false);
   versionsList->setAllColumnsShowFocus(true);
@@ -69,24 +70,24 @@ LessonVersionsDialog::LessonVersionsDialog(LessonNumber number, const QString& n
       tr("This lesson has no earlier versions yet.\n\nOrvane keeps the lesson as it was each time a "
          "save changes it, so there will be one after its next change."),
       this);
-  noVersionsLabel->setObjectName(QStringLiteral("NoVersionsLabel"));
+  noVersionsLabel->setObjectName(QLatin1String(control::versions::NoVersions));
   noVersionsLabel->setWordWrap(true);
   noVersionsLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
 
   previewLabel = new QLabel(this);
-  previewLabel->setObjectName(QStringLiteral("PreviewLabel"));
+  previewLabel->setObjectName(QLatin1String(control::versions::PreviewCaption));
   previewLabel->setWordWrap(true);
   versionPreview = new QListWidget(this);
-  versionPreview->setObjectName(QStringLiteral("VersionPreview"));
+  versionPreview->setObjectName(QLatin1String(control::versions::Preview));
   versionPreview->setSelectionMode(QAbstractItemView::NoSelection);
   versionPreview->setFocusPolicy(Qt::NoFocus);
 
   restoreButton = new QPushButton(tr("Restore"), this);
-  restoreButton->setObjectName(QStringLiteral("RestoreButton"));
+  restoreButton->setObjectName(QLatin1String(control::versions::Restore));
   restoreButton->setToolTip(
       tr("Make the lesson as this version is; the lesson as it is now is kept as a version first"));
   closeButton = new QPushButton(tr("Close"), this);
-  closeButton->setObjectName(QStringLiteral("CloseButton"));
+  closeButton->setObjectName(QLatin1String(control::versions::Close));
   for (QPushButton* button : {restoreButton, closeButton}) {
     button->setAutoDefault(false);
     button->setMinimumWidth(90);

@@ -3,6 +3,8 @@
 // constants. The C++ members holding the controls are named for what they do instead.
 #pragma once
 
+#include <QString>
+
 namespace control {
 
 // What the Setup and Run screens share: the play-list and its commands.
@@ -22,6 +24,17 @@ inline constexpr char Close[] = "AdvToolButton9";
 inline constexpr char FilePanel[] = "PanelFILE";
 inline constexpr char PicturePanel[] = "Panel3";
 inline constexpr char Picture[] = "AdvOfficeImage1";
+// The icon of the chosen entry's kind, one shown at a time.
+namespace kind {
+inline constexpr char General[] = "ImageGeneral";
+inline constexpr char Pdf[] = "ImageAcrobat";
+inline constexpr char Spreadsheet[] = "ImageExcel";
+inline constexpr char Document[] = "ImageWord";
+inline constexpr char Presentation[] = "ImagePower";
+inline constexpr char WebPage[] = "ImageHTML";
+inline constexpr char Video[] = "ImageVideo";
+inline constexpr char Audio[] = "ImageAudio";
+}  // namespace kind
 }  // namespace playlist
 
 // The titles that the Setup and Run screens both show.
@@ -91,7 +104,36 @@ inline constexpr char BlackOutCover[] = "BlackOut";
 namespace keys {
 inline constexpr char Window[] = "ClassroomKeysWindow";
 inline constexpr char Usual[] = "UsualKeysButton";
+inline constexpr char Warning[] = "LabelWarning";
+inline constexpr char Presentations[] = "PresentationCombo";
+inline constexpr char Pdfs[] = "PdfCombo";
+inline constexpr char Minimise[] = "MinimiseCheck";
+// A job's keys shown, and the button that assigns them, by the job's name in the settings file
+// ("Next", "Back", "BlackOut").
+inline QString KeysShown(const char* job) { return QStringLiteral("Key") + QLatin1String(job); }
+inline QString Assign(const char* job) {
+  return QStringLiteral("Assign") + QLatin1String(job) + QStringLiteral("Button");
+}
 }  // namespace keys
+
+// The phone remote's window beside the Run screen.
+namespace remote {
+inline constexpr char Window[] = "RemotePanel";
+inline constexpr char CodeSection[] = "CodeSection";
+inline constexpr char Code[] = "QrCode";
+inline constexpr char Address[] = "LabelAddress";
+inline constexpr char AskBeforeJoining[] = "AskCheck";
+inline constexpr char Phones[] = "LabelPhones";
+inline constexpr char PhoneList[] = "PhoneList";
+inline constexpr char Note[] = "LabelNote";
+inline constexpr char DisconnectAll[] = "DisconnectButton";
+inline constexpr char CodeTimer[] = "CodeTimer";
+// A connected or waiting phone's line and buttons, by the phone's number.
+inline QString Phone(int number) { return QStringLiteral("PhoneLabel%1").arg(number); }
+inline QString LetJoin(int number) { return QStringLiteral("LetJoinButton%1").arg(number); }
+inline QString Refuse(int number) { return QStringLiteral("RefuseButton%1").arg(number); }
+inline QString Disconnect(int number) { return QStringLiteral("DisconnectPhoneButton%1").arg(number); }
+}  // namespace remote
 
 namespace opening {
 inline constexpr char Title[] = "Label1";
@@ -182,10 +224,26 @@ inline constexpr char ShowCode[] = "CodeButton";
 inline constexpr char TextSize[] = "TextSizeButton";
 }  // namespace strip
 
+// A lesson's earlier versions, to look at and bring back.
+namespace versions {
+inline constexpr char Dialog[] = "LessonVersionsDialog";
+inline constexpr char Heading[] = "Heading";
+inline constexpr char List[] = "VersionsList";
+inline constexpr char NoVersions[] = "NoVersionsLabel";
+inline constexpr char PreviewCaption[] = "PreviewLabel";
+inline constexpr char Preview[] = "VersionPreview";
+inline constexpr char Restore[] = "RestoreButton";
+inline constexpr char Close[] = "CloseButton";
+}  // namespace versions
+
 // The report of a lesson check.
 namespace check {
+inline constexpr char Report[] = "CheckReport";
+inline constexpr char Summary[] = "Summary";
+inline constexpr char Details[] = "Details";
 inline constexpr char LookInFolder[] = "LookInFolderButton";
 inline constexpr char Mend[] = "MendButton";
+inline constexpr char Close[] = "CloseButton";
 }  // namespace check
 
 // Orvane's own message box.
@@ -193,6 +251,16 @@ namespace message {
 inline constexpr char Icon[] = "MessageIcon";
 inline constexpr char Instruction[] = "MessageInstruction";
 inline constexpr char Content[] = "MessageContent";
+inline constexpr char Box[] = "AdvTaskDialogMsg";
+inline constexpr char ButtonBand[] = "MessageButtonBand";
+// An answer's button carries the answer's number (platform.h's Answer): MessageButton6 is Yes.
+inline QString Button(int answer) { return QStringLiteral("MessageButton%1").arg(answer); }
 }  // namespace message
+
+// The windows that show how far a long step has come.
+namespace progress {
+inline constexpr char Packing[] = "PackProgress";
+inline constexpr char LockWait[] = "LockWaitProgress";
+}  // namespace progress
 
 }  // namespace control

@@ -1,4 +1,5 @@
 #include "LockWaitProgress.h"
+#include "ControlNames.h"
 
 #include "MessageBox.h"
 #include "SlotLock.h"
@@ -30,7 +31,7 @@ class ProgressView : public LockWaitView {
               .arg(holder)
               .arg(StaleLockSeconds),
           QCoreApplication::translate("LockWaitProgress", "Cancel"), 0, 0, MessageOwner());
-      dialog_->setObjectName(QStringLiteral("LockWaitProgress"));
+      dialog_->setObjectName(QLatin1String(control::progress::LockWait));
       dialog_->setWindowTitle(
           QCoreApplication::translate("LockWaitProgress", "Waiting for another computer"));
       dialog_->setWindowModality(Qt::ApplicationModal);

@@ -41,15 +41,13 @@ QStyle::StandardPixmap iconFor(MessageKind kind) {
   }
 }
 
-// A button's name in the dialog carries its answer's number: MessageButton6 is Yes.
-QString buttonName(Answer answer) { return QStringLiteral("MessageButton%1").arg(int(answer)); }
 }  // namespace
 
 TaskDialog::TaskDialog(const platform::Message& message, QWidget* parent)
     : QDialog(parent),
       answer_(platform::ClosingAnswer(message.buttons)),
       closing_(platform::ClosingAnswer(message.buttons)) {
-  setObjectName(QStringLiteral("AdvTaskDialogMsg"));
+  setObjectName(QLatin1String(control::message::Box));
   setWindowTitle(message.caption);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
@@ -97,7 +95,7 @@ TaskDialog::TaskDialog(const platform::Message& message, QWidget* parent)
   const QList<Answer> answers = platform::AnswersOf(message.buttons);
   for (const Answer answer : answers) {
     auto* button = new QPushButton(message.captions.value(answer, buttonText(answer)), this);
-    button->setObjectName(buttonName(answer));
+    button->setObjectName(control::message::Button(int(answer)));
     button->setMinimumWidth(80);
     connect(button, &QPushButton::clicked, this, [this, answer] {
       answer_ = answer;
@@ -108,11 +106,11 @@ TaskDialog::TaskDialog(const platform::Message& message, QWidget* parent)
   }
   // Where the default is not offered the first button takes the focus.
   if (focused == nullptr && !answers.isEmpty())
-    focused = findChild<QPushButton*>(buttonName(answers.first()));
+    focused = findChild<QPushButton*>(control::message::Button(int(answers.first())));
   if (focused != nullptr) focused->setDefault(true);
 
   auto* band = new QWidget(this);
-  band->setObjectName(QStringLiteral("MessageButtonBand"));
+  band->setObjectName(QLatin1String(control::message::ButtonBand));
   band->setAutoFillBackground(true);
   QPalette bandPalette = band->palette();
   bandPalette.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));

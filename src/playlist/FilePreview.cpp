@@ -15,8 +15,10 @@
 #include <QTimer>
 
 namespace {
-constexpr const char* IconNames[KindIconCount] = {"ImageGeneral", "ImageAcrobat", "ImageExcel", "ImageWord",
-                                                  "ImagePower",   "ImageHTML",    "ImageVideo", "ImageAudio"};
+namespace kind = control::playlist::kind;
+constexpr const char* IconNames[KindIconCount] = {kind::General,  kind::Pdf,          kind::Spreadsheet,
+                                                  kind::Document, kind::Presentation, kind::WebPage,
+                                                  kind::Video,    kind::Audio};
 constexpr const char* IconShows[KindIconCount] = {
     QT_TRANSLATE_NOOP("FilePreview", "General document"),
     QT_TRANSLATE_NOOP("FilePreview", "PDF document"),

@@ -96,15 +96,14 @@ ClassroomKeysWindow::ClassroomKeysWindow(ClassroomKeys* keys, ProjectorChoice* p
   auto* grid = new QGridLayout;
   int row = 0;
   for (Job job : ClassroomKeys::Jobs) {
-    const QString setting = QLatin1String(ClassroomKeys::settingName(job));
     auto* label = new QLabel(jobName(job) + QLatin1Char(':'), this);
     auto* key = new QLabel(this);
-    key->setObjectName(QStringLiteral("Key") + setting);
+    key->setObjectName(control::keys::KeysShown(ClassroomKeys::settingName(job)));
     QFont bold = key->font();
     bold.setBold(true);
     key->setFont(bold);
     auto* assign = new QPushButton(tr("Assign\u2026"), this);
-    assign->setObjectName(QStringLiteral("Assign") + setting + QStringLiteral("Button"));
+    assign->setObjectName(control::keys::Assign(ClassroomKeys::settingName(job)));
     assign->setToolTip(tr("Then press the clicker's button for: %1").arg(jobName(job).toLower()));
     assign->setAutoDefault(false);
     connect(assign, &QPushButton::clicked, this, [this, job] { startAssigning(job); });
@@ -117,7 +116,7 @@ ClassroomKeysWindow::ClassroomKeysWindow(ClassroomKeys* keys, ProjectorChoice* p
   }
   grid->setColumnStretch(1, 1);
   labelWarning = new QLabel(this);
-  labelWarning->setObjectName(QStringLiteral("LabelWarning"));
+  labelWarning->setObjectName(QLatin1String(control::keys::Warning));
   labelWarning->setWordWrap(true);
   QPalette warning = labelWarning->palette();
   warning.setColor(QPalette::WindowText, QColor(0xA0, 0x10, 0x10));
@@ -136,10 +135,10 @@ ClassroomKeysWindow::ClassroomKeysWindow(ClassroomKeys* keys, ProjectorChoice* p
 
   auto* shows = new QGridLayout;
   presentationCombo = new QComboBox(this);
-  presentationCombo->setObjectName(QStringLiteral("PresentationCombo"));
+  presentationCombo->setObjectName(QLatin1String(control::keys::Presentations));
   fillSlideShows(presentationCombo, platform::SlideKind::Presentation);
   pdfCombo = new QComboBox(this);
-  pdfCombo->setObjectName(QStringLiteral("PdfCombo"));
+  pdfCombo->setObjectName(QLatin1String(control::keys::Pdfs));
   fillSlideShows(pdfCombo, platform::SlideKind::Pdf);
   shows->addWidget(new QLabel(tr("Presentations start:"), this), 0, 0);
   shows->addWidget(presentationCombo, 0, 1);
@@ -147,7 +146,7 @@ ClassroomKeysWindow::ClassroomKeysWindow(ClassroomKeys* keys, ProjectorChoice* p
   shows->addWidget(pdfCombo, 1, 1);
   shows->setColumnStretch(1, 1);
   minimiseCheck = new QCheckBox(tr("Minimise the file before when the next one opens"), this);
-  minimiseCheck->setObjectName(QStringLiteral("MinimiseCheck"));
+  minimiseCheck->setObjectName(QLatin1String(control::keys::Minimise));
   minimiseCheck->setChecked(projector_->placement().minimisePrevious);
   connect(minimiseCheck, &QCheckBox::toggled, projector_, &ProjectorChoice::setMinimisePrevious);
 

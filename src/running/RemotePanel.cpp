@@ -1,4 +1,5 @@
 #include "RemotePanel.h"
+#include "ControlNames.h"
 
 #include "QrCode.h"
 #include "RemoteServer.h"
@@ -23,23 +24,23 @@ QPushButton* rowButton(QWidget* parent, const QString& name, const QString& capt
 }  // namespace
 
 RemotePanel::RemotePanel(RemoteServer* server, QWidget* runScreen) : QWidget(runScreen), server_(server) {
-  setObjectName(QStringLiteral("RemotePanel"));
+  setObjectName(QLatin1String(control::remote::Window));
   setWindowTitle(tr("Phone remote"));
   // Above the program in front, so a phone that asks to join is seen; it closes by itself.
   setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint |
                  Qt::WindowStaysOnTopHint);
 
   codeSection = new QWidget(this);
-  codeSection->setObjectName(QStringLiteral("CodeSection"));
+  codeSection->setObjectName(QLatin1String(control::remote::CodeSection));
   auto* heading =
       new QLabel(tr("Scan this code with a phone or tablet on the classroom's network:"), codeSection);
   heading->setWordWrap(true);
   qrCode = new QLabel(codeSection);
-  qrCode->setObjectName(QStringLiteral("QrCode"));
+  qrCode->setObjectName(QLatin1String(control::remote::Code));
   qrCode->setAlignment(Qt::AlignCenter);
   qrCode->setAccessibleName(tr("The code to scan"));
   labelAddress = new QLabel(codeSection);
-  labelAddress->setObjectName(QStringLiteral("LabelAddress"));
+  labelAddress->setObjectName(QLatin1String(control::remote::Address));
   labelAddress->setTextInteractionFlags(Qt::TextSelectableByMouse);
   labelAddress->setWordWrap(true);
   auto* codeLayout = new QVBoxLayout(codeSection);
@@ -49,26 +50,26 @@ RemotePanel::RemotePanel(RemoteServer* server, QWidget* runScreen) : QWidget(run
   codeLayout->addWidget(labelAddress);
 
   askCheck = new QCheckBox(tr("Ask me before a new phone joins"), this);
-  askCheck->setObjectName(QStringLiteral("AskCheck"));
+  askCheck->setObjectName(QLatin1String(control::remote::AskBeforeJoining));
   askCheck->setToolTip(
       tr("A phone that scans the code waits until you let it join: the class may see the code"));
   labelPhones = new QLabel(this);
-  labelPhones->setObjectName(QStringLiteral("LabelPhones"));
+  labelPhones->setObjectName(QLatin1String(control::remote::Phones));
   QFont bold = labelPhones->font();
   bold.setBold(true);
   labelPhones->setFont(bold);
   phoneList = new QWidget(this);
-  phoneList->setObjectName(QStringLiteral("PhoneList"));
+  phoneList->setObjectName(QLatin1String(control::remote::PhoneList));
   phoneRows_ = new QVBoxLayout(phoneList);
   phoneRows_->setContentsMargins(0, 0, 0, 0);
   labelNote = new QLabel(this);
-  labelNote->setObjectName(QStringLiteral("LabelNote"));
+  labelNote->setObjectName(QLatin1String(control::remote::Note));
   labelNote->setWordWrap(true);
   disconnectButton = new QPushButton(tr("Disconnect all phones"), this);
-  disconnectButton->setObjectName(QStringLiteral("DisconnectButton"));
+  disconnectButton->setObjectName(QLatin1String(control::remote::DisconnectAll));
   disconnectButton->setToolTip(tr("Disconnects every phone and makes a new code: the old one stops working"));
   codeTimer = new QTimer(this);
-  codeTimer->setObjectName(QStringLiteral("CodeTimer"));
+  codeTimer->setObjectName(QLatin1String(control::remote::CodeTimer));
   codeTimer->setSingleShot(true);
   codeTimer->setInterval(CodeShownMs);
 
@@ -169,7 +170,7 @@ void RemotePanel::listPhones() {
         phone.waiting ? tr("%1 asks to join").arg(name)
                       : tr("%1, since %2").arg(name, phone.since.toString(QStringLiteral("HH:mm"))),
         row);
-    label->setObjectName(QStringLiteral("PhoneLabel%1").arg(phone.number));
+    label->setObjectName(control::remote::Phone(phone.number));
     label->setWordWrap(true);
     const int number = phone.number;
     if (phone.waiting) {
@@ -178,17 +179,16 @@ void RemotePanel::listPhones() {
       bold.setBold(true);
       label->setFont(bold);
       lines->addWidget(label);
-      auto* yes = rowButton(row, QStringLiteral("LetJoinButton%1").arg(number), tr("Let it join"),
+      auto* yes = rowButton(row, control::remote::LetJoin(number), tr("Let it join"),
                             tr("This phone may step through the lesson"));
-      auto* no = rowButton(row, QStringLiteral("RefuseButton%1").arg(number), tr("Refuse"),
-                           tr("This phone may not join"));
+      auto* no = rowButton(row, control::remote::Refuse(number), tr("Refuse"), tr("This phone may not join"));
       connect(yes, &QPushButton::clicked, this, [this, number] { server_->letJoin(number); });
       connect(no, &QPushButton::clicked, this, [this, number] { server_->disconnectPhone(number); });
       buttons->addStretch(1);
       buttons->addWidget(yes);
       buttons->addWidget(no);
     } else {
-      auto* off = rowButton(row, QStringLiteral("DisconnectPhoneButton%1").arg(number), tr("Disconnect"),
+      auto* off = rowButton(row, control::remote::Disconnect(number), tr("Disconnect"),
                             tr("Disconnects this phone: it cannot join again without the code"));
       connect(off, &QPushButton::clicked, this, [this, number] { server_->disconnectPhone(number); });
       buttons->addWidget(label, 1);

@@ -5,14 +5,13 @@
 #include <QTableWidget>
 #include <QTest>
 
-QPushButton* ButtonOf(QWidget* screen, const char* name) {
-  auto* button = screen->findChild<QPushButton*>(QString::fromLatin1(name));
-  if (!button)
-    QTest::qFail(qPrintable(QStringLiteral("no button %1").arg(QLatin1String(name))), __FILE__, __LINE__);
+QPushButton* ButtonOf(QWidget* screen, const QString& name) {
+  auto* button = screen->findChild<QPushButton*>(name);
+  if (!button) QTest::qFail(qPrintable(QStringLiteral("no button %1").arg(name)), __FILE__, __LINE__);
   return button;
 }
 
-void Click(QWidget* screen, const char* name) {
+void Click(QWidget* screen, const QString& name) {
   if (QPushButton* button = ButtonOf(screen, name)) QTest::mouseClick(button, Qt::LeftButton);
 }
 

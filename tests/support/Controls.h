@@ -2,12 +2,14 @@
 // A control that is not there fails the test; nothing is clicked then.
 #pragma once
 
+#include <QString>
+
 class QPushButton;
 class QTableWidget;
 class QWidget;
 
-QPushButton* ButtonOf(QWidget* screen, const char* name);
-void Click(QWidget* screen, const char* name);
+QPushButton* ButtonOf(QWidget* screen, const QString& name);
+void Click(QWidget* screen, const QString& name);
 
 // The play-list grid, control::playlist::Grid.
 QTableWidget* GridOf(QWidget* screen);
