@@ -189,6 +189,36 @@ class TestLessonText : public QObject {
     QFETCH(int, room);
     QCOMPARE(int(RoomTaken(text)), room);
   }
+
+  // A text made to fit a field with an ending after it (a title's cut mark and extension, a
+  // lesson's " (2)"): cut between characters, the ending whole.
+  void fitWithEnding_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QString>("fitted");
+    QTest::newRow("fits already") << int(LessonField::Name) << "Rivers"
+                                  << " (2)"
+                                  << "Rivers (2)";
+    QTest::newRow("Western, cut to its room") << int(LessonField::Title) << QString(70, QLatin1Char('a'))
+                                              << "...pdf" << QString(54, QLatin1Char('a')) + "...pdf";
+    QTest::newRow("UTF-8 counted in bytes") << int(LessonField::Name) << QString(60, QChar(0x0416)) << " (3)"
+                                            << QString(48, QChar(0x0416)) + " (3)";
+    QTest::newRow("a pair of UTF-16 units kept whole")
+        << int(LessonField::Title) << QString::fromUtf16(u"\U0001F30D").repeated(20) << "~"
+        << QString::fromUtf16(u"\U0001F30D").repeated(14) + "~";
+    QTest::newRow("no ending") << int(LessonField::Category) << QString(45, QLatin1Char('b')) << QString()
+                               << QString(40, QLatin1Char('b'));
+  }
+  void fitWithEnding() {
+    QFETCH(int, field);
+    QFETCH(QString, start);
+    QFETCH(QString, ending);
+    QFETCH(QString, fitted);
+    const QString made = FitWithEnding(LessonField(field), start, ending);
+    QCOMPARE(made, fitted);
+    QVERIFY(FitsField(LessonField(field), made));
+  }
 };
 
 QTEST_GUILESS_MAIN(TestLessonText)

@@ -55,26 +55,19 @@ QString reasonHeading(EntryRefusal why) {
 }
 }  // namespace
 
-namespace {
-// `start`, cut short enough that it fits a title with `after` following it; a character of two
-// UTF-16 units is kept whole or left out whole.
-QString titleOf(QString start, const QString& after) {
-  while (!start.isEmpty() && !FitsField(LessonField::Title, start + after))
-    start.chop(start.size() > 1 && start.back().isLowSurrogate() ? 2 : 1);
-  return start + after;
-}
-}  // namespace
-
 QString TitleForFile(const QString& path) {
   const QString name = QFileInfo(path).fileName();
   if (FitsField(LessonField::Title, name)) return name;
   const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
   const qsizetype extensionLength = dot > 0 ? name.size() - dot : 0;
-  if (extensionLength < 2 || extensionLength > LongestExtension) return titleOf(name, CutMark);
-  return titleOf(name.left(dot), CutMark + name.mid(dot));
+  if (extensionLength < 2 || extensionLength > LongestExtension)
+    return FitWithEnding(LessonField::Title, name, CutMark);
+  return FitWithEnding(LessonField::Title, name.left(dot), CutMark + name.mid(dot));
 }
 
-QString TitleForAddress(const QString& address) { return titleOf(address, QString()); }
+QString TitleForAddress(const QString& address) {
+  return FitWithEnding(LessonField::Title, address, QString());
+}
 
 TypedAddress ReadTypedAddress(const QString& typed) {
   const QString text = typed.trimmed();

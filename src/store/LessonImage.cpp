@@ -160,3 +160,9 @@ bool StoredByteACharacter(const QString& text) { return FitsAnsi(text); }
 qsizetype RoomTaken(const QString& text) {
   return StoredByteACharacter(text) ? text.size() : text.toUtf8().size();
 }
+
+QString FitWithEnding(LessonField field, QString start, const QString& ending) {
+  while (!start.isEmpty() && !FitsField(field, start + ending))
+    start.chop(start.size() > 1 && start.back().isLowSurrogate() ? 2 : 1);
+  return start + ending;
+}

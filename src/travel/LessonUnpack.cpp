@@ -98,10 +98,7 @@ QString uniqueLessonName(const QString& name) {
   if (!taken.contains(name.trimmed().toLower())) return name;
   for (int n = 2;; ++n) {
     const QString suffix = QStringLiteral(" (%1)").arg(n);
-    QString start = name;
-    while (!start.isEmpty() && !FitsField(LessonField::Name, start + suffix))
-      start.chop(start.size() > 1 && start.back().isLowSurrogate() ? 2 : 1);
-    const QString candidate = start + suffix;
+    const QString candidate = FitWithEnding(LessonField::Name, name, suffix);
     if (!taken.contains(candidate.trimmed().toLower())) return candidate;
   }
 }
