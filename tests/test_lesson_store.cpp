@@ -177,10 +177,16 @@ class TestLessonStore : public QObject {
     QTest::newRow("0") << 0;
     QTest::newRow("1001") << 1001;
     QTest::newRow("65535") << 65535;
+    QTest::newRow("-1") << -1;
+    QTest::newRow("65537, lesson 1 in sixteen bits") << 65537;
   }
+  // Lesson 1 stands in the folder: a number that a narrower type would wrap onto it reads and
+  // writes nothing either.
   void outOfRangeNumbersTouchNothing() {
     QFETCH(int, number);
     StoreEnvironment env;
+    env.writeLesson(1, {"Other", "X", 4, {"x"}, {}});
+    const QByteArray other = env.readBytes(1);
     Lesson mine;
     mine.name = QStringLiteral("Mine");
     QVERIFY(!ReadLesson(number));
@@ -190,7 +196,9 @@ class TestLessonStore : public QObject {
     QVERIFY(!saved.ok());
     QCOMPARE(saved.slot, 0);
     QCOMPARE(WriteLessonFile(number, LessonBytes(mine)), 0);
-    QVERIFY(QDir(env.lessonFolder()).isEmpty());
+    QCOMPARE(QDir(env.lessonFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("LES_001.VQL")});
+    QCOMPARE(env.readBytes(1), other);
     QVERIFY(env.problems.isEmpty());
   }
 

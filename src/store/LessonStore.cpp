@@ -106,10 +106,10 @@ namespace {
 // Opens lesson `number` for reading and returns how many records it holds, or -1 when it is no
 // lesson: missing, shorter than a header, or with more records than memory holds (such a file is
 // refused whole, so a later save cannot cut it short). The file stays open on success.
-qint64 openLessonForReading(uint16_t number) {
+qint64 openLessonForReading(LessonNumber number) {
   if (number == 0 || number > MaxLessons) return -1;
   char baseName[16];
-  std::snprintf(baseName, sizeof baseName, "LES_%03d", int(number));
+  std::snprintf(baseName, sizeof baseName, "LES_%03d", number);
   if (!OpenLessonFile(baseName)) return -1;
   if (lessonFileSize < HeaderSize) {
     CloseLessonFile();
@@ -146,7 +146,7 @@ void terminateFields(LessonRecord& lesson) {
 
 std::optional<Lesson> ReadLesson(LessonNumber number) {
   if (!IsLessonNumber(number)) return std::nullopt;
-  const qint64 count = openLessonForReading(uint16_t(number));
+  const qint64 count = openLessonForReading(number);
   QByteArray image;
   LessonFileStamp stamp;
   if (count >= 0) {
@@ -177,14 +177,14 @@ std::optional<Lesson> ReadLesson(LessonNumber number) {
 
 bool HoldsLesson(LessonNumber number) {
   if (!IsLessonNumber(number)) return false;
-  const bool holds = openLessonForReading(uint16_t(number)) >= 0;
+  const bool holds = openLessonForReading(number) >= 0;
   CloseLessonFile();
   return holds;
 }
 
 bool ReadLessonInto(LessonNumber number, LessonRecord& lesson) {
   if (!IsLessonNumber(number)) return false;
-  const qint64 count = openLessonForReading(uint16_t(number));
+  const qint64 count = openLessonForReading(number);
   const QByteArray image = count >= 0 ? readOpenLesson(count) : QByteArray();
   CloseLessonFile();
   if (image.isEmpty()) return false;
@@ -197,7 +197,7 @@ bool ReadLessonInto(LessonNumber number, LessonRecord& lesson) {
 std::optional<Lesson> ReadLessonHeading(LessonNumber number) {
   if (!IsLessonNumber(number)) return std::nullopt;
   std::optional<Lesson> heading;
-  if (openLessonForReading(uint16_t(number)) >= 0) {
+  if (openLessonForReading(number) >= 0) {
     LessonHeader header;
     if (lessonFileHandle->read(reinterpret_cast<char*>(&header), HeaderSize) == HeaderSize)
       heading = LessonFromHeader(header);
