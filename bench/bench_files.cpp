@@ -74,7 +74,7 @@ void BM_FirstPreviewOfA200PagePdf(benchmark::State& state) {
     preview.classifyAndPreview(pdf, true);
     waitForPreview(preview);
     state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-    if (preview.picture->pixmap().isNull()) state.SkipWithError("no page shown");
+    if (preview.picture()->pixmap().isNull()) state.SkipWithError("no page shown");
   }
 }
 BENCHMARK(BM_FirstPreviewOfA200PagePdf)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -115,7 +115,7 @@ void BM_RunScreenFiftyArrowSteps(benchmark::State& state) {
       QCoreApplication::processEvents();
     }
     if (screen.selectedRow() != 51) state.SkipWithError("the highlight did not move 50 rows");
-    waitForPreview(screen.preview);
+    waitForPreview(screen.preview());
   }
   state.counters["longest_step_ms"] = longest;
   state.counters["mean_step_ms"] = total / (50.0 * double(state.iterations()));

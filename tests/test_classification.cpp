@@ -25,7 +25,7 @@ const PreviewSetting RunLike{QSize(198, 146), false, true, true};
 // icons lie on the details panel, which that screen shows and hides itself.
 QString visibleIcon(const FilePreview& preview, const QWidget& within) {
   QStringList shown;
-  for (const QLabel* icon : preview.kindIcons)
+  for (const QLabel* icon : preview.kindIcons())
     if (icon->isVisibleTo(&within)) shown << icon->objectName();
   return shown.join(QLatin1Char('+'));
 }
@@ -39,7 +39,7 @@ QString savePicture(const QString& path, QSize size, QColor colour, const char* 
 
 // The colour in the middle of the preview, once one is shown.
 QColor previewCentre(const FilePreview& preview) {
-  const QImage image = preview.picture->pixmap().toImage();
+  const QImage image = preview.picture()->pixmap().toImage();
   return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
 }
 
@@ -277,15 +277,15 @@ class TestClassification : public QObject {
     QWidget setupScreen;
     FilePreview setup(&setupScreen, SetupLike);
     QVERIFY(!setup.classifyAndPreview(path, true));
-    QCOMPARE(visibleIcon(setup, *setup.filePanel), setupIcon);
-    QVERIFY(!setup.pictureFrame->isVisibleTo(setup.filePanel));
-    QVERIFY(!setup.picture->isVisibleTo(setup.filePanel));
+    QCOMPARE(visibleIcon(setup, *setup.filePanel()), setupIcon);
+    QVERIFY(!setup.pictureFrame()->isVisibleTo(setup.filePanel()));
+    QVERIFY(!setup.picture()->isVisibleTo(setup.filePanel()));
 
     QWidget runScreen;
     FilePreview run(&runScreen, RunLike);
     QVERIFY(!run.classifyAndPreview(path, true));
     QCOMPARE(visibleIcon(run, runScreen), runIcon);
-    QVERIFY(!run.filePanel->isVisibleTo(&runScreen));
+    QVERIFY(!run.filePanel()->isVisibleTo(&runScreen));
     QCOMPARE(env.messages.size(), 0);
   }
 
@@ -298,17 +298,17 @@ class TestClassification : public QObject {
     for (int kind = General; kind <= HTML; ++kind) {
       preview.showKindIcon(FileKind(kind));
       for (int k = 0; k < KindIconCount; ++k) {
-        QCOMPARE(preview.kindIcons[k]->isVisibleTo(&screen), k == kind);
-        QCOMPARE(preview.kindIcons[k]->geometry(), QRect(575, 151, 128, 128));
+        QCOMPARE(preview.kindIcons()[k]->isVisibleTo(&screen), k == kind);
+        QCOMPARE(preview.kindIcons()[k]->geometry(), QRect(575, 151, 128, 128));
       }
     }
     preview.showKindIcon(NoKind);
     QCOMPARE(visibleIcon(preview, screen), QString());
     // On the Run screen the icons lie beside the picture panel, on the Setup screen inside it.
-    QCOMPARE(preview.kindIcons[0]->parentWidget(), &screen);
+    QCOMPARE(preview.kindIcons()[0]->parentWidget(), &screen);
     QWidget setupScreen;
     FilePreview setup(&setupScreen, SetupLike);
-    QCOMPARE(setup.kindIcons[0]->parentWidget(), setup.filePanel);
+    QCOMPARE(setup.kindIcons()[0]->parentWidget(), setup.filePanel());
   }
 
   void pictureIsPreviewedScaledIntoItsFrame_data() {
@@ -333,21 +333,21 @@ class TestClassification : public QObject {
     QWidget setupScreen;
     FilePreview setup(&setupScreen, SetupLike);
     QVERIFY(setup.classifyAndPreview(path, true));
-    QCOMPARE(visibleIcon(setup, *setup.filePanel), QString());
-    QVERIFY(setup.pictureFrame->isVisibleTo(setup.filePanel));
-    QVERIFY(setup.picture->isVisibleTo(setup.filePanel));
-    QCOMPARE(setup.pictureFrame->text(), QString());
-    QCOMPARE(setup.previewedPath, path);
-    QCOMPARE(setup.picture->pixmap().size(), setupShown);
-    QCOMPARE(setup.picture->size(), QSize(211, 159));
+    QCOMPARE(visibleIcon(setup, *setup.filePanel()), QString());
+    QVERIFY(setup.pictureFrame()->isVisibleTo(setup.filePanel()));
+    QVERIFY(setup.picture()->isVisibleTo(setup.filePanel()));
+    QCOMPARE(setup.pictureFrame()->text(), QString());
+    QCOMPARE(setup.previewedPath(), path);
+    QCOMPARE(setup.picture()->pixmap().size(), setupShown);
+    QCOMPARE(setup.picture()->size(), QSize(211, 159));
 
     QWidget runScreen;
     FilePreview run(&runScreen, RunLike);
     QVERIFY(run.classifyAndPreview(path, true));
     QCOMPARE(visibleIcon(run, runScreen), QString());
-    QVERIFY(run.filePanel->isVisibleTo(&runScreen));
-    QCOMPARE(run.picture->pixmap().size(), runShown);
-    QCOMPARE(run.picture->size(), QSize(198, 146));
+    QVERIFY(run.filePanel()->isVisibleTo(&runScreen));
+    QCOMPARE(run.picture()->pixmap().size(), runShown);
+    QCOMPARE(run.picture()->size(), QSize(198, 146));
     QCOMPARE(env.messages.size(), 0);
   }
 
@@ -373,8 +373,8 @@ class TestClassification : public QObject {
       QVERIFY(preview.classifyAndPreview(path, true));
       QCOMPARE(visibleIcon(preview, screen), QString());
       QTRY_VERIFY(near(previewCentre(preview), Qt::darkGreen));
-      QCOMPARE(preview.picture->pixmap().width(), setting.pictureSize.width());
-      QVERIFY(preview.picture->isVisibleTo(preview.filePanel));
+      QCOMPARE(preview.picture()->pixmap().width(), setting.pictureSize.width());
+      QVERIFY(preview.picture()->isVisibleTo(preview.filePanel()));
     }
     QCOMPARE(env.messages.size(), 0);
   }
@@ -390,31 +390,31 @@ class TestClassification : public QObject {
     FilePreview setup(&setupScreen, SetupLike);
     QVERIFY(!setup.classifyAndPreview(pdf, true));
     // Never an empty place: the icon, or the page if it was made that fast.
-    QVERIFY(visibleIcon(setup, *setup.filePanel) == kindIcon::Pdf ||
+    QVERIFY(visibleIcon(setup, *setup.filePanel()) == kindIcon::Pdf ||
             near(previewCentre(setup), QColor(200, 30, 30)));
     QTRY_VERIFY(near(previewCentre(setup), QColor(200, 30, 30)));
-    QCOMPARE(visibleIcon(setup, *setup.filePanel), QString());
-    QVERIFY(setup.pictureFrame->isVisibleTo(setup.filePanel));
-    QVERIFY(setup.picture->isVisibleTo(setup.filePanel));
+    QCOMPARE(visibleIcon(setup, *setup.filePanel()), QString());
+    QVERIFY(setup.pictureFrame()->isVisibleTo(setup.filePanel()));
+    QVERIFY(setup.picture()->isVisibleTo(setup.filePanel()));
     // An A4 page, as tall as the frame.
-    QCOMPARE(setup.picture->pixmap().height(), 159);
-    QCOMPARE(setup.picture->pixmap().width(), 112);
-    QCOMPARE(setup.previewedPath, pdf);
+    QCOMPARE(setup.picture()->pixmap().height(), 159);
+    QCOMPARE(setup.picture()->pixmap().width(), 112);
+    QCOMPARE(setup.previewedPath(), pdf);
 
     QWidget runScreen;
     FilePreview run(&runScreen, RunLike);
     run.classifyAndPreview(pdf, true);
     QTRY_VERIFY(near(previewCentre(run), QColor(200, 30, 30)));
     QCOMPARE(visibleIcon(run, runScreen), QString());
-    QVERIFY(run.filePanel->isVisibleTo(&runScreen));
-    QCOMPARE(run.picture->pixmap().height(), 146);
+    QVERIFY(run.filePanel()->isVisibleTo(&runScreen));
+    QCOMPARE(run.picture()->pixmap().height(), 146);
     // Chosen again, the page is not made again; a document in between hides it, then it is back.
     run.classifyAndPreview(env.folder() + "notes.docx", true);
     QCOMPARE(visibleIcon(run, runScreen), QLatin1String(kindIcon::Document));
     run.classifyAndPreview(pdf, true);
     QVERIFY(!run.previewPending());
     QCOMPARE(visibleIcon(run, runScreen), QString());
-    QVERIFY(run.filePanel->isVisibleTo(&runScreen));
+    QVERIFY(run.filePanel()->isVisibleTo(&runScreen));
     QCOMPARE(env.messages.size(), 0);
   }
 
@@ -447,7 +447,7 @@ class TestClassification : public QObject {
       QVERIFY(env.messages[0].content.contains("PDF"));
     }
     QCOMPARE(visibleIcon(preview, screen), QLatin1String(kindIcon::Pdf));
-    QVERIFY(!preview.filePanel->isVisibleTo(&screen));
+    QVERIFY(!preview.filePanel()->isVisibleTo(&screen));
     // Chosen again, it is neither read nor reported again.
     preview.classifyAndPreview(pdf, true);
     settle(preview);
@@ -483,7 +483,7 @@ class TestClassification : public QObject {
     if (icon.isEmpty()) QTRY_VERIFY(near(previewCentre(preview), Qt::blue));
     settle(preview);
     QVERIFY(!near(previewCentre(preview), Qt::red));
-    QCOMPARE(preview.previewedPath, icon.isEmpty() ? next : QString());
+    QCOMPARE(preview.previewedPath(), icon.isEmpty() ? next : QString());
     // The PDF left unfinished is read afresh when chosen again.
     preview.classifyAndPreview(big, true);
     QTRY_VERIFY(near(previewCentre(preview), Qt::red));
@@ -497,29 +497,29 @@ class TestClassification : public QObject {
     QWidget screen;
     FilePreview preview(&screen, RunLike);
     QVERIFY(preview.classifyAndPreview(first, true));
-    QCOMPARE(preview.picture->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
+    QCOMPARE(preview.picture()->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
     // The file changes behind Orvane's back: the picture already shown stays.
     savePicture(first, QSize(40, 40), Qt::green);
     QVERIFY(preview.classifyAndPreview(first, true));
-    QCOMPARE(preview.picture->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
+    QCOMPARE(preview.picture()->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
     QVERIFY(preview.classifyAndPreview(second, true));
-    QCOMPARE(preview.picture->pixmap().toImage().pixelColor(5, 5), QColor(Qt::blue));
-    QCOMPARE(preview.previewedPath, second);
+    QCOMPARE(preview.picture()->pixmap().toImage().pixelColor(5, 5), QColor(Qt::blue));
+    QCOMPARE(preview.previewedPath(), second);
     // Once the preview is cleared (a lesson is shown), the first picture loads afresh.
     preview.clear();
-    QCOMPARE(preview.previewedPath, QString());
+    QCOMPARE(preview.previewedPath(), QString());
     QVERIFY(preview.classifyAndPreview(first, true));
-    QCOMPARE(preview.picture->pixmap().toImage().pixelColor(5, 5), QColor(Qt::green));
+    QCOMPARE(preview.picture()->pixmap().toImage().pixelColor(5, 5), QColor(Qt::green));
   }
 
   void pictureWithoutPreviewIsOnlyClassified() {
     QWidget screen;
     FilePreview preview(&screen, SetupLike);
     QVERIFY(preview.classifyAndPreview("/nowhere/Cat.PNG", false));
-    QCOMPARE(visibleIcon(preview, *preview.filePanel), QString());
-    QVERIFY(preview.pictureFrame->isVisibleTo(preview.filePanel));
-    QCOMPARE(preview.previewedPath, QString());
-    QCOMPARE(preview.pictureFrame->text(), QStringLiteral("(This file is not a picture)"));
+    QCOMPARE(visibleIcon(preview, *preview.filePanel()), QString());
+    QVERIFY(preview.pictureFrame()->isVisibleTo(preview.filePanel()));
+    QCOMPARE(preview.previewedPath(), QString());
+    QCOMPARE(preview.pictureFrame()->text(), QStringLiteral("(This file is not a picture)"));
   }
 
   void deletedPictureGetsTheGeneralIcon() {
@@ -531,7 +531,7 @@ class TestClassification : public QObject {
     QVERIFY(QFile::remove(path));
     QVERIFY(!preview.classifyAndPreview(path, true));
     QCOMPARE(visibleIcon(preview, screen), QLatin1String(kindIcon::General));
-    QVERIFY(!preview.filePanel->isVisibleTo(&screen));
+    QVERIFY(!preview.filePanel()->isVisibleTo(&screen));
   }
 
   void damagedPictureIsReportedAndOrvaneGoesOn() {
@@ -546,14 +546,14 @@ class TestClassification : public QObject {
     QVERIFY(!env.messages[0].content.trimmed().isEmpty());
     QCOMPARE(env.messages[0].buttons, platform::Buttons::Ok);
     QCOMPARE(env.messages[0].kind, platform::MessageKind::Plain);
-    QCOMPARE(preview.previewedPath, broken);
-    QVERIFY(preview.filePanel->isVisibleTo(&screen));
-    QVERIFY(preview.picture->pixmap().isNull());
+    QCOMPARE(preview.previewedPath(), broken);
+    QVERIFY(preview.filePanel()->isVisibleTo(&screen));
+    QVERIFY(preview.picture()->pixmap().isNull());
     // The same damaged picture again is not loaded again, so it is not reported twice.
     QVERIFY(preview.classifyAndPreview(broken, true));
     QCOMPARE(env.messages.size(), 1);
     QVERIFY(preview.classifyAndPreview(good, true));
-    QVERIFY(!preview.picture->pixmap().isNull());
+    QVERIFY(!preview.picture()->pixmap().isNull());
     QCOMPARE(env.messages.size(), 1);
   }
 
@@ -605,7 +605,7 @@ class TestClassification : public QObject {
     QVERIFY(modified.text().contains("   "));
     QCOMPARE(notes.text(), QStringLiteral("\n"));
     QCOMPARE(env.alerts, 1);
-    QVERIFY(preview.filePanel->isVisibleTo(&screen));
+    QVERIFY(preview.filePanel()->isVisibleTo(&screen));
   }
 
   // The type text is the desktop's description where it knows the type, else the extension's.
@@ -645,7 +645,7 @@ class TestClassification : public QObject {
     preview.showFileDetails(env.folder() + "gone.txt", {&type, &size, &modified, &notes});
     for (QLabel* label : {&type, &size, &modified, &notes}) QCOMPARE(label->text(), QStringLiteral("old"));
     QCOMPARE(env.alerts, 0);
-    QVERIFY(!preview.filePanel->isVisibleTo(&screen));
+    QVERIFY(!preview.filePanel()->isVisibleTo(&screen));
   }
 
   void dateAndTimeHaveThreeBlanksBetween() {
@@ -698,8 +698,8 @@ class TestClassification : public QObject {
     FilePreview preview(&screen, SetupLike);
     QVERIFY(preview.classifyAndPreview(path, true));
     // A picture this large is read off the screen's thread: it arrives a moment later.
-    QTRY_VERIFY(!preview.picture->pixmap().isNull());
-    const QImage shown = preview.picture->pixmap().toImage();
+    QTRY_VERIFY(!preview.picture()->pixmap().isNull());
+    const QImage shown = preview.picture()->pixmap().toImage();
     QCOMPARE(shown.size(), QSize(211, 158));
     QCOMPARE(shown.pixelColor(shown.width() / 4, shown.height() / 2), blue);
     QCOMPARE(shown.pixelColor(shown.width() * 3 / 4, shown.height() / 2), yellow);

@@ -105,14 +105,18 @@ class TestClassroomKeysWindow : public QObject {
     QCOMPARE(stored("Back"), QStringLiteral("Esc"));
     QCOMPARE(stored("BlackOut"), QStringLiteral("Tab"));
     QCOMPARE(shown(Job::Back), QStringLiteral("Esc"));
-    QVERIFY(window->labelWarning->text().isEmpty());
+    QVERIFY(window->findChild<QLabel*>(control::keys::Warning)->text().isEmpty());
 
     assign(Job::BlackOut, Qt::Key_F5);
     QCOMPARE(stored("BlackOut"), QStringLiteral("Tab"));
-    QVERIFY(window->labelWarning->text().contains("already the key for next entry"));
+    QVERIFY(window->findChild<QLabel*>(control::keys::Warning)
+                ->text()
+                .contains("already the key for next entry"));
     assign(Job::Next, Qt::Key_PageDown);
     QCOMPARE(stored("Next"), QStringLiteral("PgDown"));
-    QVERIFY(window->labelWarning->text().contains("program in front turns its pages with"));
+    QVERIFY(window->findChild<QLabel*>(control::keys::Warning)
+                ->text()
+                .contains("program in front turns its pages with"));
 
     Click(window, control::keys::Usual);
     QCOMPARE(shown(Job::Next), QKeySequence(ClassroomKeys::DefaultNext).toString(QKeySequence::NativeText));

@@ -113,6 +113,17 @@ QStringList found(const QList<CheckedLesson>& lessons) {
   return lines;
 }
 
+// The check report's controls, found by their object names.
+QLabel* summaryOf(QWidget* report) { return report->findChild<QLabel*>(control::check::Summary); }
+QPlainTextEdit* detailsOf(QWidget* report) {
+  return report->findChild<QPlainTextEdit*>(control::check::Details);
+}
+QPushButton* lookInFolderButtonOf(QWidget* report) {
+  return report->findChild<QPushButton*>(control::check::LookInFolder);
+}
+QPushButton* mendButtonOf(QWidget* report) { return report->findChild<QPushButton*>(control::check::Mend); }
+QPushButton* closeButtonOf(QWidget* report) { return report->findChild<QPushButton*>(control::check::Close); }
+
 // What the report of "Check all lessons" showed; it is left with the button `leaveWith`.
 struct ReportSeen {
   QString summary, details;
@@ -122,8 +133,8 @@ struct ReportSeen {
 ReportSeen checkAll(LibraryWindow& window, const char* leaveWith) {
   ReportSeen seen;
   WhenModalShows<CheckReport>([&](CheckReport* report) {
-    seen = {report->summary->text(), report->details->toPlainText(), report->mendButton->isEnabled(),
-            report->details->isVisible(), ProblemReportsOn()};
+    seen = {summaryOf(report)->text(), detailsOf(report)->toPlainText(), mendButtonOf(report)->isEnabled(),
+            detailsOf(report)->isVisible(), ProblemReportsOn()};
     Click(report, leaveWith);
   });
   Click(&window, control::library::CheckAll);
@@ -406,8 +417,8 @@ class TestLessonCheck : public QObject {
     window.show();
     QList<ReportSeen> seen;
     auto look = [&seen](CheckReport* report) {
-      seen.append({report->summary->text(), report->details->toPlainText(), report->mendButton->isEnabled(),
-                   report->details->isVisible()});
+      seen.append({summaryOf(report)->text(), detailsOf(report)->toPlainText(),
+                   mendButtonOf(report)->isEnabled(), detailsOf(report)->isVisible()});
     };
     WhenModalShows<CheckReport>([&](CheckReport* report) {
       look(report);
@@ -461,16 +472,17 @@ class TestLessonCheck : public QObject {
     CheckReport report(1, lessons);
     report.show();
     QVERIFY(QTest::qWaitForWindowExposed(&report));
-    QCOMPARE(report.lookInFolderButton->text(), QStringLiteral("Look in this folder..."));
-    QCOMPARE(report.lookInFolderButton->isEnabled(), missing);
-    QVERIFY(report.lookInFolderButton->width() >= report.lookInFolderButton->sizeHint().width());
-    const QList<QWidget*> others{report.summary, report.details, report.mendButton, report.closeButton};
+    QCOMPARE(lookInFolderButtonOf(&report)->text(), QStringLiteral("Look in this folder..."));
+    QCOMPARE(lookInFolderButtonOf(&report)->isEnabled(), missing);
+    QVERIFY(lookInFolderButtonOf(&report)->width() >= lookInFolderButtonOf(&report)->sizeHint().width());
+    const QList<QWidget*> others{summaryOf(&report), detailsOf(&report), mendButtonOf(&report),
+                                 closeButtonOf(&report)};
     for (QWidget* other : others)
       if (other->isVisible())
-        QVERIFY2(!report.lookInFolderButton->geometry().intersects(other->geometry()),
+        QVERIFY2(!lookInFolderButtonOf(&report)->geometry().intersects(other->geometry()),
                  qPrintable(other->objectName()));
-    QVERIFY(report.rect().contains(report.lookInFolderButton->geometry()));
-    QVERIFY(report.lookInFolderButton->geometry().right() < report.mendButton->geometry().left());
+    QVERIFY(report.rect().contains(lookInFolderButtonOf(&report)->geometry()));
+    QVERIFY(lookInFolderButtonOf(&report)->geometry().right() < mendButtonOf(&report)->geometry().left());
   }
 
   void everyFileInPlace_data() {

@@ -22,6 +22,25 @@
 #include <cstring>
 
 namespace {
+// The versions dialog's controls, found by their object names.
+QLabel* headingOf(QWidget* dialog) { return dialog->findChild<QLabel*>(control::versions::Heading); }
+QTreeWidget* versionsListOf(QWidget* dialog) {
+  return dialog->findChild<QTreeWidget*>(control::versions::List);
+}
+QLabel* noVersionsOf(QWidget* dialog) { return dialog->findChild<QLabel*>(control::versions::NoVersions); }
+QLabel* previewCaptionOf(QWidget* dialog) {
+  return dialog->findChild<QLabel*>(control::versions::PreviewCaption);
+}
+QListWidget* versionPreviewOf(QWidget* dialog) {
+  return dialog->findChild<QListWidget*>(control::versions::Preview);
+}
+QPushButton* restoreButtonOf(QWidget* dialog) {
+  return dialog->findChild<QPushButton*>(control::versions::Restore);
+}
+QPushButton* closeButtonOf(QWidget* dialog) {
+  return dialog->findChild<QPushButton*>(control::versions::Close);
+}
+
 const QDateTime Now(QDate(2024, 6, 1), QTime(12, 0), QTimeZone::utc());
 
 // A lesson with `entries` entries whose name and titles tell it from the others.
@@ -74,7 +93,8 @@ QStringList column(QTreeWidget* list, int column) {
 
 QStringList previewed(LessonVersionsDialog* dialog) {
   QStringList titles;
-  for (int i = 0; i < dialog->versionPreview->count(); ++i) titles << dialog->versionPreview->item(i)->text();
+  for (int i = 0; i < versionPreviewOf(dialog)->count(); ++i)
+    titles << versionPreviewOf(dialog)->item(i)->text();
   return titles;
 }
 
@@ -355,21 +375,22 @@ class TestLessonVersions : public QObject {
     save(3, content(4, 0));
     LessonVersionsDialog dialog(3, QStringLiteral("Version 4"));
     dialog.show();
-    QVERIFY(dialog.versionsList->isVisible());
-    QVERIFY(!dialog.noVersionsLabel->isVisible());
-    QCOMPARE(column(dialog.versionsList, 1), (QStringList{"not recorded", "LAPTOP-2", "STAFFROOM-PC"}));
-    QCOMPARE(column(dialog.versionsList, 2), (QStringList{"2 entries", "3 entries", "1 entry"}));
-    QCOMPARE(dialog.versionsList->topLevelItem(1)->text(0), VersionTimeText(Now.addSecs(60)));
+    QVERIFY(versionsListOf(&dialog)->isVisible());
+    QVERIFY(!noVersionsOf(&dialog)->isVisible());
+    QCOMPARE(column(versionsListOf(&dialog), 1), (QStringList{"not recorded", "LAPTOP-2", "STAFFROOM-PC"}));
+    QCOMPARE(column(versionsListOf(&dialog), 2), (QStringList{"2 entries", "3 entries", "1 entry"}));
+    QCOMPARE(versionsListOf(&dialog)->topLevelItem(1)->text(0), VersionTimeText(Now.addSecs(60)));
     // The newest is highlighted and its play-list shown; the arrow keys move to the others.
     QCOMPARE(previewed(&dialog), (QStringList{"1. v3 entry 1.pdf", "2. v3 entry 2.pdf"}));
-    QVERIFY(dialog.previewLabel->text().contains("Version 3"));
-    QTest::keyClick(dialog.versionsList, Qt::Key_Down);
+    QVERIFY(previewCaptionOf(&dialog)->text().contains("Version 3"));
+    QTest::keyClick(versionsListOf(&dialog), Qt::Key_Down);
     QCOMPARE(previewed(&dialog),
              (QStringList{"1. v1 entry 1.pdf", "2. v1 entry 2.pdf", "3. v1 entry 3.pdf"}));
-    QTest::mouseClick(dialog.versionsList->viewport(), Qt::LeftButton, {},
-                      dialog.versionsList->visualItemRect(dialog.versionsList->topLevelItem(2)).center());
+    QTest::mouseClick(
+        versionsListOf(&dialog)->viewport(), Qt::LeftButton, {},
+        versionsListOf(&dialog)->visualItemRect(versionsListOf(&dialog)->topLevelItem(2)).center());
     QCOMPARE(previewed(&dialog), (QStringList{"1. v0 entry 1.pdf"}));
-    QVERIFY(dialog.restoreButton->isEnabled());
+    QVERIFY(restoreButtonOf(&dialog)->isEnabled());
   }
 
   void dialogMarksADamagedVersion() {
@@ -382,10 +403,10 @@ class TestLessonVersions : public QObject {
     }
     LessonVersionsDialog dialog(3, QStringLiteral("Version 1"));
     dialog.show();
-    QCOMPARE(column(dialog.versionsList, 2), QStringList{"damaged"});
-    QVERIFY(!dialog.restoreButton->isEnabled());
-    QCOMPARE(dialog.versionPreview->count(), 0);
-    QVERIFY(dialog.previewLabel->text().contains("damaged"));
+    QCOMPARE(column(versionsListOf(&dialog), 2), QStringList{"damaged"});
+    QVERIFY(!restoreButtonOf(&dialog)->isEnabled());
+    QCOMPARE(versionPreviewOf(&dialog)->count(), 0);
+    QVERIFY(previewCaptionOf(&dialog)->text().contains("damaged"));
   }
 
   void dialogSaysWhenThereAreNone() {
@@ -393,11 +414,11 @@ class TestLessonVersions : public QObject {
     save(3, content(0));
     LessonVersionsDialog dialog(3, QStringLiteral("Version 0"));
     dialog.show();
-    QVERIFY(dialog.noVersionsLabel->isVisible());
-    QVERIFY(dialog.noVersionsLabel->text().contains("no earlier versions"));
-    QVERIFY(!dialog.versionsList->isVisible());
-    QVERIFY(!dialog.restoreButton->isEnabled());
-    QTest::mouseClick(dialog.closeButton, Qt::LeftButton);
+    QVERIFY(noVersionsOf(&dialog)->isVisible());
+    QVERIFY(noVersionsOf(&dialog)->text().contains("no earlier versions"));
+    QVERIFY(!versionsListOf(&dialog)->isVisible());
+    QVERIFY(!restoreButtonOf(&dialog)->isEnabled());
+    QTest::mouseClick(closeButtonOf(&dialog), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
   }
 
@@ -428,7 +449,7 @@ class TestLessonVersions : public QObject {
     QCOMPARE(library.selectedLesson(), 0);
     bool menuShown = false, dialogShown = false;
     WhenShown<LessonVersionsDialog>(this, dialogShown, [](LessonVersionsDialog* dialog) {
-      QVERIFY(dialog->heading->text().contains("lesson 2"));
+      QVERIFY(headingOf(dialog)->text().contains("lesson 2"));
     });
     QTimer::singleShot(10, this, [&menuShown] {
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -468,9 +489,9 @@ class TestLessonVersions : public QObject {
     WhenShown<LessonVersionsDialog>(this, shown, [&](LessonVersionsDialog* dialog) {
       QCOMPARE(previewed(dialog),
                (QStringList{"1. v0 entry 1.pdf", "2. v0 entry 2.pdf", "3. v0 entry 3.pdf"}));
-      QTest::mouseClick(dialog->restoreButton, Qt::LeftButton);
-      QCOMPARE(column(dialog->versionsList, 2).size(), answer == platform::Answer::Yes ? 2 : 1);
-      QTest::mouseClick(dialog->closeButton, Qt::LeftButton);
+      QTest::mouseClick(restoreButtonOf(dialog), Qt::LeftButton);
+      QCOMPARE(column(versionsListOf(dialog), 2).size(), answer == platform::Answer::Yes ? 2 : 1);
+      QTest::mouseClick(closeButtonOf(dialog), Qt::LeftButton);
     });
     QTest::mouseClick(library.findChild<QPushButton*>(control::library::Versions), Qt::LeftButton);
     QTRY_VERIFY(shown);
@@ -503,14 +524,14 @@ class TestLessonVersions : public QObject {
     // Another computer tidied the version away after the list was read.
     QVERIFY(QFile::remove(ListLessonVersions(4).first().path));
     env.answers = {platform::Answer::Yes, platform::Answer::Ok};
-    QTest::mouseClick(dialog.restoreButton, Qt::LeftButton);
+    QTest::mouseClick(restoreButtonOf(&dialog), Qt::LeftButton);
     QCOMPARE(env.messages.size(), 2);
     QCOMPARE(env.messages[1].instruction, QStringLiteral("Not restored"));
     QVERIFY(env.messages[1].content.contains("Lesson 4 was NOT restored"));
     QVERIFY(env.messages[1].content.contains("cannot be read"));
     QCOMPARE(env.readBytes(4), before);
     QVERIFY(!dialog.lessonsChanged());
-    QVERIFY(dialog.noVersionsLabel->isVisible());
+    QVERIFY(noVersionsOf(&dialog)->isVisible());
   }
 };
 

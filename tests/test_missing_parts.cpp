@@ -92,7 +92,7 @@ class TestMissingParts : public QObject {
     QTRY_VERIFY(!preview.previewPending());
     expectMessage(env, "Picture not shown", "showing PDF documents, drawings and large pictures");
     QVERIFY(preview.classifyAndPreview(picture, true));
-    QVERIFY(!preview.picture->pixmap().isNull());
+    QVERIFY(!preview.picture()->pixmap().isNull());
     QCOMPARE(env.messages.size(), 0);
 
     StopOrvane();

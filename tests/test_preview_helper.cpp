@@ -70,7 +70,7 @@ void endRunningHelper() {
 }
 
 QColor previewCentre(const FilePreview& preview) {
-  const QImage image = preview.picture->pixmap().toImage();
+  const QImage image = preview.picture()->pixmap().toImage();
   return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
 }
 
@@ -126,7 +126,7 @@ class TestPreviewHelper : public QObject {
     FilePreview preview(&screen, RunLike);
     preview.classifyAndPreview(path, true);
     QTRY_VERIFY(near(previewCentre(preview), Red));
-    const QImage image = preview.picture->pixmap().toImage();
+    const QImage image = preview.picture()->pixmap().toImage();
     QCOMPARE(image.pixelColor(2, 2), QColor(Qt::white));
     QCOMPARE(image.pixelColor(image.width() - 3, image.height() - 3), QColor(Qt::white));
     QCOMPARE(env.messages.size(), 0);

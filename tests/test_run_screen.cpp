@@ -156,7 +156,7 @@ class TestRunScreen : public QObject {
                            control::playlist::kind::Presentation, control::playlist::kind::WebPage,
                            control::playlist::kind::Video,        control::playlist::kind::Audio};
     for (int kind = 0; kind < KindIconCount; ++kind) {
-      run.screen.preview.showKindIcon(FileKind(kind));
+      run.screen.preview().showKindIcon(FileKind(kind));
       QVERIFY2(drawn(run.screen.findChild<QLabel*>(icons[kind])->pixmap()), icons[kind]);
     }
     QCOMPARE(run.screen.focusWidget(), GridOf(&run.screen));
@@ -497,7 +497,7 @@ class TestRunScreen : public QObject {
     auto* panel = screen.findChild<QWidget*>(control::playlist::FilePanel);
     QVERIFY(panel->isVisible());
     QCOMPARE(shownIcon(&screen), QString());
-    QCOMPARE(screen.preview.previewedPath, picture);
+    QCOMPARE(screen.preview().previewedPath(), picture);
     QCOMPARE(screen.findChild<QLabel*>(control::playlist::Picture)->pixmap().size(), QSize(198, 132));
     QTest::keyClick(GridOf(&screen), Qt::Key_Down);
     QVERIFY(!panel->isVisible());

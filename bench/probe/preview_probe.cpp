@@ -66,7 +66,7 @@ double throughHelper(const QString& pdf, int pauseMs) {
   clock.start();
   preview.classifyAndPreview(pdf, true);
   while (preview.previewPending()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  if (preview.picture->pixmap().isNull()) return -1;
+  if (preview.picture()->pixmap().isNull()) return -1;
   return double(clock.nsecsElapsed()) / 1e6;
 }
 
@@ -125,7 +125,7 @@ double flipThroughHelper(const QString& pdf, int stepMs) {
   const double slowest =
       flip(copies.paths, stepMs, [&](const QString& path) { preview.classifyAndPreview(path, true); });
   while (preview.previewPending()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  return preview.picture->pixmap().isNull() ? -1 : slowest;
+  return preview.picture()->pixmap().isNull() ? -1 : slowest;
 }
 
 // As the Run screen read previews before the helper: on two worker threads of its own, a read no

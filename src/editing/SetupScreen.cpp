@@ -216,7 +216,7 @@ SetupScreen::SetupScreen(QWidget* owner, WorkingLesson& work) : PlayListScreen(o
   chosenFile_->setFocusPolicy(Qt::NoFocus);
   chosenFile_->hide();
 
-  QFrame* panel = preview.filePanel;
+  QFrame* panel = preview_.filePanel();
   detailsHeading_ = label(panel, control::setup::DetailsHeading, tr("File Details"));
   detailsRule_ = new QFrame(panel);
   detailsRule_->setObjectName(QLatin1String(control::setup::DetailsRule));
@@ -308,7 +308,7 @@ void SetupScreen::arrange() {
   keep(step2Text_, PanelGrows);
   layout->place(browseButton_, {78, 168, 120, 26});
   emphasise(browseButton_);
-  layout->place(preview.filePanel, {14, 198, 262, 309}, PanelGrows, follow::Grow);
+  layout->place(preview_.filePanel(), {14, 198, 262, 309}, PanelGrows, follow::Grow);
 
   // Step 3: into the lesson.
   keep(step3Strip_, BesidePanel);
@@ -348,7 +348,7 @@ void SetupScreen::arrange() {
 }
 
 void SetupScreen::arrangeFileDetails() {
-  QFrame* panel = preview.filePanel;
+  QFrame* panel = preview_.filePanel();
   panel->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
   SetBackground(panel, QColor(0xF4, 0xF4, 0xF4));
   // A small font: a date and time, or a long type description, fit beside their captions.
@@ -374,11 +374,11 @@ void SetupScreen::arrangeFileDetails() {
     if (value) layout->place(value, {92, y, 162, 16}, follow::Grow);
     y += 16;
   }
-  const QRect picture(QPoint((drawn.width() - preview.pictureFrame->width()) / 2, y + 1),
-                      preview.pictureFrame->size());
-  layout->place(preview.pictureFrame, picture, follow::Grow, follow::Grow);
+  const QRect picture(QPoint((drawn.width() - preview_.pictureFrame()->width()) / 2, y + 1),
+                      preview_.pictureFrame()->size());
+  layout->place(preview_.pictureFrame(), picture, follow::Grow, follow::Grow);
   // The kind icons stand in the picture's place, in the middle of its width.
-  preview.placeKindIcons(layout, picture.topLeft() + QPoint(20, 3), {0.5, 0.5});
+  preview_.placeKindIcons(layout, picture.topLeft() + QPoint(20, 3), {0.5, 0.5});
   const int notes = picture.bottom() + 4;
   layout->place(notesCaption_, {8, notes, 82, 16}, follow::Start, follow::End);
   layout->place(detailNotes_, {92, notes, 162, drawn.height() - notes - 3}, follow::Grow, follow::End);
@@ -389,7 +389,7 @@ void SetupScreen::arrangeFileDetails() {
 
 void SetupScreen::prepareToShow() {
   chosenFile_->resize(1, 1);
-  preview.showKindIcon(NoKind);
+  preview_.showKindIcon(NoKind);
   PlayListScreen::prepareToShow();
   // The keyboard starts at step 1.
   selectLessonButton_->setFocus();
@@ -408,13 +408,13 @@ void SetupScreen::showChosenFile() {
   // A file put in the box by other means than Browse is the one file chosen.
   if (chosenFiles_.value(0) != file) chosenFiles_ = file.isEmpty() ? QStringList() : QStringList{file};
   detailName_->setText(QFileInfo(file).fileName());
-  preview.classifyAndPreview(file, true);
+  preview_.classifyAndPreview(file, true);
   // The details of a file no longer chosen are not left on show.
   if (!CheckFileExists(file, false)) {
-    preview.filePanel->hide();
+    preview_.filePanel()->hide();
     return;
   }
-  preview.showFileDetails(file, FileDetailLabels{detailType_, detailSize_, detailModified_, detailNotes_});
+  preview_.showFileDetails(file, FileDetailLabels{detailType_, detailSize_, detailModified_, detailNotes_});
   // The details are the first file's; the notes say that Add takes them all.
   if (chosenFiles_.size() > 1)
     detailNotes_->setText(
@@ -475,7 +475,7 @@ void SetupScreen::addChosenFile() {
     appendEntry(TitleForFile(file), file, false);
   }
   fillPlayList();
-  preview.filePanel->hide();
+  preview_.filePanel()->hide();
 }
 
 void SetupScreen::dropOffers(const QList<OfferedEntry>& offers, int at) {
@@ -521,7 +521,7 @@ void SetupScreen::addWebsite() {
   const QString address = ReadTypedAddress(*typed).address;
   appendEntry(TitleForAddress(address), address, true);
   fillPlayList();
-  preview.filePanel->hide();
+  preview_.filePanel()->hide();
 }
 
 void SetupScreen::newLesson() {

@@ -95,65 +95,65 @@ CheckReport::CheckReport(int lessonsChecked, const QList<CheckedLesson>& lessons
   setWindowTitle(CheckReport::tr("Check all lessons"));
   SetBackground(this, Qt::white);
 
-  summary = new QLabel(this);
-  summary->setObjectName(QLatin1String(control::check::Summary));
-  summary->setWordWrap(true);
-  QFont bold = summary->font();
+  summary_ = new QLabel(this);
+  summary_->setObjectName(QLatin1String(control::check::Summary));
+  summary_->setWordWrap(true);
+  QFont bold = summary_->font();
   bold.setBold(true);
-  summary->setFont(bold);
+  summary_->setFont(bold);
 
-  details = new QPlainTextEdit(this);
-  details->setObjectName(QLatin1String(control::check::Details));
-  details->setReadOnly(true);
-  details->setLineWrapMode(QPlainTextEdit::NoWrap);
+  details_ = new QPlainTextEdit(this);
+  details_->setObjectName(QLatin1String(control::check::Details));
+  details_->setReadOnly(true);
+  details_->setLineWrapMode(QPlainTextEdit::NoWrap);
 
-  lookInFolderButton = new QPushButton(CheckReport::tr("Look in this folder..."), this);
-  lookInFolderButton->setObjectName(QLatin1String(control::check::LookInFolder));
-  lookInFolderButton->setToolTip(
+  lookInFolderButton_ = new QPushButton(CheckReport::tr("Look in this folder..."), this);
+  lookInFolderButton_->setObjectName(QLatin1String(control::check::LookInFolder));
+  lookInFolderButton_->setToolTip(
       CheckReport::tr("Name the folder the lessons' files moved to: Orvane looks there first, and below it"));
-  mendButton = new QPushButton(CheckReport::tr("Mend lessons"), this);
-  mendButton->setObjectName(QLatin1String(control::check::Mend));
-  mendButton->setToolTip(CheckReport::tr("Point each lesson at the files of the same name found elsewhere"));
-  closeButton = new QPushButton(CheckReport::tr("Close"), this);
-  closeButton->setObjectName(QLatin1String(control::check::Close));
-  for (QPushButton* button : {lookInFolderButton, mendButton, closeButton}) {
+  mendButton_ = new QPushButton(CheckReport::tr("Mend lessons"), this);
+  mendButton_->setObjectName(QLatin1String(control::check::Mend));
+  mendButton_->setToolTip(CheckReport::tr("Point each lesson at the files of the same name found elsewhere"));
+  closeButton_ = new QPushButton(CheckReport::tr("Close"), this);
+  closeButton_->setObjectName(QLatin1String(control::check::Close));
+  for (QPushButton* button : {lookInFolderButton_, mendButton_, closeButton_}) {
     button->setAutoDefault(false);
     button->setMinimumWidth(90);
     PressOnEnter(button);
   }
 
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(lookInFolderButton);
+  buttons->addWidget(lookInFolderButton_);
   buttons->addStretch(1);
-  buttons->addWidget(mendButton);
-  buttons->addWidget(closeButton);
+  buttons->addWidget(mendButton_);
+  buttons->addWidget(closeButton_);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(summary);
-  layout->addWidget(details, 1);
+  layout->addWidget(summary_);
+  layout->addWidget(details_, 1);
   layout->addLayout(buttons);
-  SetTabOrder({details, lookInFolderButton, mendButton, closeButton});
+  SetTabOrder({details_, lookInFolderButton_, mendButton_, closeButton_});
 
-  connect(lookInFolderButton, &QPushButton::clicked, this, &CheckReport::lookInFolderButtonClick);
-  connect(mendButton, &QPushButton::clicked, this, &CheckReport::mendButtonClick);
-  connect(closeButton, &QPushButton::clicked, this, &CheckReport::reject);
+  connect(lookInFolderButton_, &QPushButton::clicked, this, &CheckReport::lookInAnotherFolder);
+  connect(mendButton_, &QPushButton::clicked, this, &CheckReport::mendLessons);
+  connect(closeButton_, &QPushButton::clicked, this, &CheckReport::reject);
   showFindings();
   // Only the size of a report that lists lessons is kept: one that says all is well stays small.
   if (lessons.isEmpty())
     FitOnScreen(this, QString(), QSize(480, 120));
   else
     FitOnScreen(this, QStringLiteral("CheckReport"), QSize(640, 440));
-  (mendButton->isEnabled() ? mendButton : closeButton)->setFocus();
+  (mendButton_->isEnabled() ? mendButton_ : closeButton_)->setFocus();
 }
 
 void CheckReport::showFindings() {
-  summary->setText(CheckSummary(lessonsChecked_, lessons_, lookedFirst_));
-  details->setPlainText(CheckDetails(lessons_));
-  details->setVisible(!lessons_.isEmpty());
-  lookInFolderButton->setEnabled(!lessons_.isEmpty());
-  mendButton->setEnabled(FoundCount(lessons_) > 0);
+  summary_->setText(CheckSummary(lessonsChecked_, lessons_, lookedFirst_));
+  details_->setPlainText(CheckDetails(lessons_));
+  details_->setVisible(!lessons_.isEmpty());
+  lookInFolderButton_->setEnabled(!lessons_.isEmpty());
+  mendButton_->setEnabled(FoundCount(lessons_) > 0);
 }
 
-void CheckReport::lookInFolderButtonClick() {
+void CheckReport::lookInAnotherFolder() {
   const QString folder = platform::ChooseFolder(this, CheckReport::tr("Look in this folder"));
   if (folder.isEmpty()) return;
   QList<int> numbers;
@@ -171,7 +171,7 @@ void CheckReport::lookInFolderButtonClick() {
   showFindings();
 }
 
-void CheckReport::mendButtonClick() {
+void CheckReport::mendLessons() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const MendOutcome outcome = MendLessons(lessons_);
   QApplication::restoreOverrideCursor();

@@ -24,19 +24,13 @@ class CheckReport : public QDialog {
  public:
   CheckReport(int lessonsChecked, const QList<CheckedLesson>& lessons, QWidget* parent = nullptr);
 
-  QLabel* summary;
-  QPlainTextEdit* details;
-  QPushButton* lookInFolderButton;
-  QPushButton* mendButton;
-  QPushButton* closeButton;
-
  public slots:
   // Asks for the folder the lessons' files moved to, and checks the listed lessons again,
   // looking there first.
-  void lookInFolderButtonClick();
+  void lookInAnotherFolder();
   // Mends every lesson with a file found, tells the teacher how it went, and closes the report
   // with ModalOk.
-  void mendButtonClick();
+  void mendLessons();
 
  protected:
   void reject() override;
@@ -44,6 +38,11 @@ class CheckReport : public QDialog {
  private:
   void showFindings();
 
+  QLabel* summary_;
+  QPlainTextEdit* details_;
+  QPushButton* lookInFolderButton_;
+  QPushButton* mendButton_;
+  QPushButton* closeButton_;
   int lessonsChecked_;
   QList<CheckedLesson> lessons_;
   QString lookedFirst_;

@@ -51,44 +51,44 @@ LessonVersionsDialog::LessonVersionsDialog(LessonNumber number, const QString& n
   setWindowTitle(tr("Earlier versions"));
   SetBackground(this, Qt::white);
 
-  heading = new QLabel(tr("Earlier versions of lesson %1, \"%2\":").arg(number).arg(name), this);
-  heading->setObjectName(QLatin1String(control::versions::Heading));
-  heading->setWordWrap(true);
-  SetBold(heading);
+  heading_ = new QLabel(tr("Earlier versions of lesson %1, \"%2\":").arg(number).arg(name), this);
+  heading_->setObjectName(QLatin1String(control::versions::Heading));
+  heading_->setWordWrap(true);
+  SetBold(heading_);
 
-  versionsList = new QTreeWidget(this);
-  versionsList->setObjectName(QLatin1String(control::versions::List));
-  versionsList->setHeaderLabels({tr("Saved"), tr("Computer"), tr("Entries")});
-  versionsList->setRootIsDecorated(false);
-  versionsList->setAllColumnsShowFocus(true);
-  versionsList->header()->setSectionResizeMode(SavedColumn, QHeaderView::ResizeToContents);
-  versionsList->header()->setSectionResizeMode(ComputerColumn, QHeaderView::Stretch);
-  versionsList->header()->setSectionResizeMode(EntriesColumn, QHeaderView::ResizeToContents);
-  versionsList->header()->setStretchLastSection(false);
+  versionsList_ = new QTreeWidget(this);
+  versionsList_->setObjectName(QLatin1String(control::versions::List));
+  versionsList_->setHeaderLabels({tr("Saved"), tr("Computer"), tr("Entries")});
+  versionsList_->setRootIsDecorated(false);
+  versionsList_->setAllColumnsShowFocus(true);
+  versionsList_->header()->setSectionResizeMode(SavedColumn, QHeaderView::ResizeToContents);
+  versionsList_->header()->setSectionResizeMode(ComputerColumn, QHeaderView::Stretch);
+  versionsList_->header()->setSectionResizeMode(EntriesColumn, QHeaderView::ResizeToContents);
+  versionsList_->header()->setStretchLastSection(false);
 
-  noVersionsLabel = new QLabel(
+  noVersions_ = new QLabel(
       tr("This lesson has no earlier versions yet.\n\nOrvane keeps the lesson as it was each time a "
          "save changes it, so there will be one after its next change."),
       this);
-  noVersionsLabel->setObjectName(QLatin1String(control::versions::NoVersions));
-  noVersionsLabel->setWordWrap(true);
-  noVersionsLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  noVersions_->setObjectName(QLatin1String(control::versions::NoVersions));
+  noVersions_->setWordWrap(true);
+  noVersions_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
 
-  previewLabel = new QLabel(this);
-  previewLabel->setObjectName(QLatin1String(control::versions::PreviewCaption));
-  previewLabel->setWordWrap(true);
-  versionPreview = new QListWidget(this);
-  versionPreview->setObjectName(QLatin1String(control::versions::Preview));
-  versionPreview->setSelectionMode(QAbstractItemView::NoSelection);
-  versionPreview->setFocusPolicy(Qt::NoFocus);
+  previewCaption_ = new QLabel(this);
+  previewCaption_->setObjectName(QLatin1String(control::versions::PreviewCaption));
+  previewCaption_->setWordWrap(true);
+  versionPreview_ = new QListWidget(this);
+  versionPreview_->setObjectName(QLatin1String(control::versions::Preview));
+  versionPreview_->setSelectionMode(QAbstractItemView::NoSelection);
+  versionPreview_->setFocusPolicy(Qt::NoFocus);
 
-  restoreButton = new QPushButton(tr("Restore"), this);
-  restoreButton->setObjectName(QLatin1String(control::versions::Restore));
-  restoreButton->setToolTip(
+  restoreButton_ = new QPushButton(tr("Restore"), this);
+  restoreButton_->setObjectName(QLatin1String(control::versions::Restore));
+  restoreButton_->setToolTip(
       tr("Make the lesson as this version is; the lesson as it is now is kept as a version first"));
-  closeButton = new QPushButton(tr("Close"), this);
-  closeButton->setObjectName(QLatin1String(control::versions::Close));
-  for (QPushButton* button : {restoreButton, closeButton}) {
+  closeButton_ = new QPushButton(tr("Close"), this);
+  closeButton_->setObjectName(QLatin1String(control::versions::Close));
+  for (QPushButton* button : {restoreButton_, closeButton_}) {
     button->setAutoDefault(false);
     button->setMinimumWidth(90);
     PressOnEnter(button);
@@ -96,27 +96,27 @@ LessonVersionsDialog::LessonVersionsDialog(LessonNumber number, const QString& n
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  buttons->addWidget(restoreButton);
-  buttons->addWidget(closeButton);
+  buttons->addWidget(restoreButton_);
+  buttons->addWidget(closeButton_);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(heading);
-  layout->addWidget(versionsList, 3);
-  layout->addWidget(noVersionsLabel, 3);
-  layout->addWidget(previewLabel);
-  layout->addWidget(versionPreview, 4);
+  layout->addWidget(heading_);
+  layout->addWidget(versionsList_, 3);
+  layout->addWidget(noVersions_, 3);
+  layout->addWidget(previewCaption_);
+  layout->addWidget(versionPreview_, 4);
   layout->addLayout(buttons);
-  SetTabOrder({versionsList, restoreButton, closeButton});
+  SetTabOrder({versionsList_, restoreButton_, closeButton_});
 
-  connect(versionsList, &QTreeWidget::currentItemChanged, this, &LessonVersionsDialog::showPreview);
-  connect(restoreButton, &QPushButton::clicked, this, &LessonVersionsDialog::restoreButtonClick);
-  connect(closeButton, &QPushButton::clicked, this, &LessonVersionsDialog::reject);
+  connect(versionsList_, &QTreeWidget::currentItemChanged, this, &LessonVersionsDialog::showPreview);
+  connect(restoreButton_, &QPushButton::clicked, this, &LessonVersionsDialog::restoreVersion);
+  connect(closeButton_, &QPushButton::clicked, this, &LessonVersionsDialog::reject);
   FitOnScreen(this, QStringLiteral("LessonVersions"), QSize(560, 480));
   fillList();
 }
 
 void LessonVersionsDialog::fillList() {
   versions_ = ListLessonVersions(number_);
-  versionsList->clear();
+  versionsList_->clear();
   for (qsizetype i = 0; i < versions_.size(); ++i) {
     const LessonVersion& version = versions_[i];
     auto* row = new QTreeWidgetItem(
@@ -126,54 +126,54 @@ void LessonVersionsDialog::fillList() {
     if (version.computer.isEmpty())
       row->setToolTip(ComputerColumn,
                       tr("Saved by an older Orvane or another program, which does not say where"));
-    versionsList->addTopLevelItem(row);
+    versionsList_->addTopLevelItem(row);
   }
   const bool any = !versions_.isEmpty();
-  versionsList->setVisible(any);
-  noVersionsLabel->setVisible(!any);
-  previewLabel->setVisible(any);
-  versionPreview->setVisible(any);
+  versionsList_->setVisible(any);
+  noVersions_->setVisible(!any);
+  previewCaption_->setVisible(any);
+  versionPreview_->setVisible(any);
   if (any) {
-    versionsList->setCurrentItem(versionsList->topLevelItem(0));
-    versionsList->setFocus();
+    versionsList_->setCurrentItem(versionsList_->topLevelItem(0));
+    versionsList_->setFocus();
   } else {
-    closeButton->setFocus();
+    closeButton_->setFocus();
   }
   showPreview();
 }
 
 const LessonVersion* LessonVersionsDialog::highlighted() const {
-  const QTreeWidgetItem* row = versionsList->currentItem();
+  const QTreeWidgetItem* row = versionsList_->currentItem();
   if (!row) return nullptr;
   const int index = row->data(SavedColumn, Qt::UserRole).toInt();
   return index >= 0 && index < versions_.size() ? &versions_[index] : nullptr;
 }
 
 void LessonVersionsDialog::showPreview() {
-  versionPreview->clear();
+  versionPreview_->clear();
   const LessonVersion* version = highlighted();
   const std::optional<Lesson> lesson = version ? ReadLessonVersion(version->path) : std::nullopt;
   const bool readable = lesson.has_value();
-  restoreButton->setEnabled(readable);
+  restoreButton_->setEnabled(readable);
   if (!version) {
-    previewLabel->clear();
+    previewCaption_->clear();
     return;
   }
   if (!readable) {
-    previewLabel->setText(
+    previewCaption_->setText(
         tr("This version is damaged or no longer there: it cannot be shown or "
            "restored."));
     return;
   }
-  previewLabel->setText(
+  previewCaption_->setText(
       tr("Its play-list (\"%1\", %2):").arg(lesson->name, entriesText(int(lesson->entries.size()))));
   for (qsizetype i = 0; i < lesson->entries.size(); ++i)
-    versionPreview->addItem(QStringLiteral("%1. %2").arg(i + 1).arg(lesson->entries[i].title));
+    versionPreview_->addItem(QStringLiteral("%1. %2").arg(i + 1).arg(lesson->entries[i].title));
 }
 
-void LessonVersionsDialog::restoreButtonClick() {
+void LessonVersionsDialog::restoreVersion() {
   const LessonVersion* chosen = highlighted();
-  if (!chosen || !restoreButton->isEnabled()) return;
+  if (!chosen || !restoreButton_->isEnabled()) return;
   const LessonVersion version = *chosen;
   if (!AskYesNo(this, tr("Restore this version?"),
                 tr("Restore lesson %1, \"%2\", as it was %3?\n\nThe lesson as it is now is kept "

@@ -21,20 +21,12 @@ class LessonVersionsDialog : public QDialog {
   // `name` is the lesson's name as the library shows it.
   LessonVersionsDialog(int number, const QString& name, QWidget* parent = nullptr);
 
-  QLabel* heading;
-  QTreeWidget* versionsList;  // newest first: saved, computer, entries
-  QLabel* noVersionsLabel;    // instead of the list when there is none
-  QLabel* previewLabel;
-  QListWidget* versionPreview;  // the highlighted version's play-list
-  QPushButton* restoreButton;
-  QPushButton* closeButton;
-
   // A restore changed some lesson: the library reads its list again.
   bool lessonsChanged() const { return lessonsChanged_; }
 
  public slots:
   // Asks, then saves the highlighted version as the lesson, and says how it went.
-  void restoreButtonClick();
+  void restoreVersion();
 
  protected:
   void reject() override;
@@ -44,6 +36,13 @@ class LessonVersionsDialog : public QDialog {
   void showPreview();
   const LessonVersion* highlighted() const;
 
+  QLabel* heading_;
+  QTreeWidget* versionsList_;  // newest first: saved, computer, entries
+  QLabel* noVersions_;         // instead of the list when there is none
+  QLabel* previewCaption_;
+  QListWidget* versionPreview_;  // the highlighted version's play-list
+  QPushButton* restoreButton_;
+  QPushButton* closeButton_;
   int number_;
   QString name_;
   QList<LessonVersion> versions_;

@@ -42,19 +42,19 @@ constexpr int RefitDelay = 250;
 // size.
 class FilePreview::FrameWatch : public QObject {
  public:
-  FrameWatch(FilePreview& preview) : QObject(preview.pictureFrame), preview_(preview) {
+  FrameWatch(FilePreview& preview) : QObject(preview.pictureFrame()), preview_(preview) {
     refit_.setSingleShot(true);
     refit_.setInterval(RefitDelay);
     connect(&refit_, &QTimer::timeout, this, [this] { preview_.readAgainForSize(); });
-    preview.pictureFrame->installEventFilter(this);
+    preview.pictureFrame()->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() != QEvent::Resize) return false;
-    const QRect inside = preview_.pictureFrame->contentsRect();
-    if (inside.size() == preview_.picture->size()) return false;
-    preview_.picture->setGeometry(inside);
+    const QRect inside = preview_.pictureFrame()->contentsRect();
+    if (inside.size() == preview_.picture()->size()) return false;
+    preview_.picture()->setGeometry(inside);
     refit_.start();
     return false;
   }
@@ -65,25 +65,25 @@ class FilePreview::FrameWatch : public QObject {
 };
 
 FilePreview::FilePreview(QWidget* screen, const PreviewSetting& setting) : setting_(setting) {
-  filePanel = new QFrame(screen);
-  filePanel->setObjectName(QLatin1String(control::playlist::FilePanel));
-  filePanel->hide();
+  filePanel_ = new QFrame(screen);
+  filePanel_->setObjectName(QLatin1String(control::playlist::FilePanel));
+  filePanel_->hide();
 
-  pictureFrame =
-      new QLabel(QCoreApplication::translate("FilePreview", "(This file is not a picture)"), filePanel);
-  pictureFrame->setObjectName(QLatin1String(control::playlist::PicturePanel));
-  pictureFrame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  pictureFrame->setLineWidth(FrameBorder);
-  pictureFrame->setAlignment(Qt::AlignCenter);
-  pictureFrame->resize(setting.pictureSize + QSize(2 * FrameBorder, 2 * FrameBorder));
+  pictureFrame_ =
+      new QLabel(QCoreApplication::translate("FilePreview", "(This file is not a picture)"), filePanel_);
+  pictureFrame_->setObjectName(QLatin1String(control::playlist::PicturePanel));
+  pictureFrame_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  pictureFrame_->setLineWidth(FrameBorder);
+  pictureFrame_->setAlignment(Qt::AlignCenter);
+  pictureFrame_->resize(setting.pictureSize + QSize(2 * FrameBorder, 2 * FrameBorder));
 
-  picture = new QLabel(pictureFrame);
-  picture->setObjectName(QLatin1String(control::playlist::Picture));
-  picture->setAccessibleName(QCoreApplication::translate("FilePreview", "Picture preview"));
-  picture->setAlignment(Qt::AlignCenter);
-  picture->setGeometry(QRect(QPoint(FrameBorder, FrameBorder), setting.pictureSize));
+  picture_ = new QLabel(pictureFrame_);
+  picture_->setObjectName(QLatin1String(control::playlist::Picture));
+  picture_->setAccessibleName(QCoreApplication::translate("FilePreview", "Picture preview"));
+  picture_->setAlignment(Qt::AlignCenter);
+  picture_->setGeometry(QRect(QPoint(FrameBorder, FrameBorder), setting.pictureSize));
 
-  QWidget* iconParent = setting.iconsOnPanel ? static_cast<QWidget*>(filePanel) : screen;
+  QWidget* iconParent = setting.iconsOnPanel ? static_cast<QWidget*>(filePanel_) : screen;
   for (int kind = 0; kind < KindIconCount; ++kind) {
     auto* icon = new ArtLabel(KindArtName(FileKind(kind)), iconParent);
     icon->setObjectName(QLatin1String(IconNames[kind]));
@@ -92,25 +92,25 @@ FilePreview::FilePreview(QWidget* screen, const PreviewSetting& setting) : setti
     // Opaque: one icon taking another's place repaints the icon alone, not what lies beneath.
     icon->setAutoFillBackground(true);
     icon->hide();
-    kindIcons[kind] = icon;
+    kindIcons_[kind] = icon;
   }
   new FrameWatch(*this);
 }
 
 void FilePreview::placeKindIcons(AnchorLayout* layout, QPoint topLeft, Follow x, Follow y) {
-  for (QLabel* icon : kindIcons) layout->place(icon, {topLeft, icon->size()}, x, y);
+  for (QLabel* icon : kindIcons_) layout->place(icon, {topLeft, icon->size()}, x, y);
 }
 
 void FilePreview::showKindIcon(FileKind kind) {
-  for (int k = 0; k < KindIconCount; ++k) kindIcons[k]->setVisible(k == kind);
+  for (int k = 0; k < KindIconCount; ++k) kindIcons_[k]->setVisible(k == kind);
 }
 
 void FilePreview::setPictureAreaVisible(bool visible) {
   if (setting_.panelIsPictureArea) {
-    filePanel->setVisible(visible);
+    filePanel_->setVisible(visible);
   } else {
-    picture->setVisible(visible);
-    pictureFrame->setVisible(visible);
+    picture_->setVisible(visible);
+    pictureFrame_->setVisible(visible);
   }
 }
 
@@ -155,8 +155,8 @@ bool FilePreview::classifyAndPreview(const QString& path, bool preview) {
   }
 
   if (preview) {
-    picture->setVisible(isPicture || pageShown);
-    pictureFrame->setText(QString());
+    picture_->setVisible(isPicture || pageShown);
+    pictureFrame_->setText(QString());
   }
   return isPicture;
 }
@@ -165,39 +165,39 @@ bool FilePreview::previewPending() const { return loading_; }
 
 void FilePreview::readAgainForSize() {
   // Only a picture on show is read again; one still being read comes at the size asked for.
-  if (previewedPath.isEmpty() || loading_ || picture->pixmap().isNull()) return;
-  const QString shown = previewedPath;
+  if (previewedPath_.isEmpty() || loading_ || picture_->pixmap().isNull()) return;
+  const QString shown = previewedPath_;
   loadPreview(shown, pageShown_, true);
 }
 
 void FilePreview::loadPreview(const QString& path, bool pdf, bool again) {
-  if (path == previewedPath && !again) return;
+  if (path == previewedPath_ && !again) return;
   cancelPending();
-  previewedPath = path;
+  previewedPath_ = path;
   // Read again, the picture stays on show until its new size is ready.
   if (!again) {
     pageShown_ = false;
-    picture->clear();
+    picture_->clear();
   }
-  const QSize box = picture->size();
+  const QSize box = picture_->size();
   if (!pdf && IsQuickPicture(path)) return showLoaded(ReadPictureFile(path, box), false);
 
   const int request = ++request_;
   loading_ = true;
   // Shown only if no other file has been chosen since. The answer goes with the screen: a read
   // that outlives the screen reaches nothing.
-  ticket_ = PreviewProcess::shared().ask({path, pdf, box}, filePanel,
+  ticket_ = PreviewProcess::shared().ask({path, pdf, box}, filePanel_,
                                          [this, request, pdf](const PreviewImage& read) {
                                            if (request != request_) return;
                                            loading_ = false;
                                            showLoaded(read, pdf);
                                          });
-  QTimer::singleShot(PreviewTimeLimit, filePanel, [this, request, pdf] {
+  QTimer::singleShot(PreviewTimeLimit, filePanel_, [this, request, pdf] {
     if (request != request_ || !loading_) return;
-    const QString stuck = previewedPath;
+    const QString stuck = previewedPath_;
     cancelPending();  // ends the helper, stuck in it
     // It stays the previewed file, so that choosing it again does not start another endless read.
-    previewedPath = stuck;
+    previewedPath_ = stuck;
     showLoaded({QImage(), QCoreApplication::translate(
                               "FilePreview",
                               "This file takes too long to read, so it cannot be shown here. It may "
@@ -212,32 +212,32 @@ void FilePreview::cancelPending() {
   ++request_;
   loading_ = false;
   // Never loaded: choosing it again starts afresh.
-  previewedPath.clear();
+  previewedPath_.clear();
 }
 
 void FilePreview::showLoaded(const PreviewImage& loaded, bool pdf) {
   if (loaded.image.isNull()) {
     // A picture's frame stays, empty; a PDF keeps its kind icon. A file that only bears the name of
     // a PDF has no page to show, and keeps its icon as it always has, without a word.
-    picture->clear();
+    picture_->clear();
     if (loaded.notAPdf) return;
     Tell(MessageOwner(), QCoreApplication::translate("FilePreview", "Picture not shown"), loaded.error);
     return;
   }
-  picture->setPixmap(QPixmap::fromImage(loaded.image));
+  picture_->setPixmap(QPixmap::fromImage(loaded.image));
   if (!pdf) return;
   // The page takes the place of the kind icon: on neither screen is there room for both.
   pageShown_ = true;
   showKindIcon(NoKind);
   setPictureAreaVisible(true);
-  picture->setVisible(true);
+  picture_->setVisible(true);
 }
 
 void FilePreview::clear() {
   cancelPending();
-  filePanel->hide();
+  filePanel_->hide();
   showKindIcon(NoKind);
-  previewedPath.clear();
+  previewedPath_.clear();
   pageShown_ = false;
 }
 
@@ -258,7 +258,7 @@ void FilePreview::showFileDetails(const QString& file, const FileDetailLabels& l
   // no version information and documents and pictures carry none: both texts are empty.
   labels.labelCopy->setText(QStringLiteral("\n"));
   PlayAlert();
-  filePanel->show();
+  filePanel_->show();
 }
 
 bool CheckFileExists(const QString& path, bool report) {

@@ -34,11 +34,13 @@ class FilePreview {
   // and the six kind icons (hidden). The screen places filePanel, pictureFrame and the icons.
   FilePreview(QWidget* screen, const PreviewSetting& setting);
 
-  QFrame* filePanel;
-  QLabel* pictureFrame;
-  QLabel* picture;
-  std::array<QLabel*, KindIconCount> kindIcons;  // ImageGeneral .. ImageAudio, in FileKind order
-  QString previewedPath;  // the picture (or PDF) last loaded, or being loaded, into picture
+  QFrame* filePanel() const { return filePanel_; }
+  QLabel* pictureFrame() const { return pictureFrame_; }
+  QLabel* picture() const { return picture_; }
+  // One for each FileKind, in its order.
+  const std::array<QLabel*, KindIconCount>& kindIcons() const { return kindIcons_; }
+  // The picture (or PDF) last loaded, or being loaded, into picture().
+  const QString& previewedPath() const { return previewedPath_; }
 
   // Puts all the icons at one spot of `layout` (the layout of the icons' parent), following the
   // window as told.
@@ -71,10 +73,15 @@ class FilePreview {
   void showPage();
 
   PreviewSetting setting_;
+  QFrame* filePanel_;
+  QLabel* pictureFrame_;
+  QLabel* picture_;
+  std::array<QLabel*, KindIconCount> kindIcons_;
+  QString previewedPath_;
   quint64 ticket_ = 0;      // the helper's request being read
   int request_ = 0;         // numbers the loads; only the latest one's result is shown
   bool loading_ = false;    // a load is on its way from the helper
-  bool pageShown_ = false;  // picture holds the first page of PreviewedPath, a PDF
+  bool pageShown_ = false;  // picture_ holds the first page of previewedPath_, a PDF
 };
 
 // True when `path` names an existing file (not a folder); when it does not and `report` is set,

@@ -50,7 +50,7 @@ QString sampleFileFor(const QString& title) {
 }  // namespace
 
 PlayListScreen::PlayListScreen(QWidget* parent, const PlayListSetting& setting, WorkingLesson& work)
-    : QDialog(parent), preview(this, setting.preview), work_(work), setting_(setting) {
+    : QDialog(parent), preview_(this, setting.preview), work_(work), setting_(setting) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
                  Qt::WindowCloseButtonHint);
 
@@ -194,7 +194,7 @@ void PlayListScreen::showCurrentLesson() {
     refreshLessonBanner();
   }
   playList_->setVisible(work_.number != 0);
-  preview.clear();
+  preview_.clear();
   selectedRow_ = -1;
   // The new lesson starts with nothing highlighted: no row of the last one is carried over.
   playList_->setCurrentRowQuietly(-1);

@@ -35,7 +35,8 @@ class PlayListScreen : public QDialog {
   // What the last count of the lesson folder found: no lesson, one, or two for more; and the first.
   int lessonsFound() const { return lessonsFound_; }
   LessonNumber firstLessonFound() const { return firstLesson_; }
-  FilePreview preview;
+  // The kind icons and the picture preview beside the play-list.
+  FilePreview& preview() { return preview_; }
 
  public slots:
   // A screen adds its own set-up before the lesson is shown.
@@ -107,6 +108,7 @@ class PlayListScreen : public QDialog {
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
+  FilePreview preview_;
   WorkingLesson& work_;
   PlayListGrid* playList_;
   ClickLabel* lessonBanner_;

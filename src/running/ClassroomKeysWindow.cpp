@@ -115,12 +115,12 @@ ClassroomKeysWindow::ClassroomKeysWindow(ClassroomKeys* keys, ProjectorChoice* p
     ++row;
   }
   grid->setColumnStretch(1, 1);
-  labelWarning = new QLabel(this);
-  labelWarning->setObjectName(QLatin1String(control::keys::Warning));
-  labelWarning->setWordWrap(true);
-  QPalette warning = labelWarning->palette();
+  warning_ = new QLabel(this);
+  warning_->setObjectName(QLatin1String(control::keys::Warning));
+  warning_->setWordWrap(true);
+  QPalette warning = warning_->palette();
   warning.setColor(QPalette::WindowText, QColor(0xA0, 0x10, 0x10));
-  labelWarning->setPalette(warning);
+  warning_->setPalette(warning);
   auto* usual = new QPushButton(tr("Usual keys"), this);
   usual->setObjectName(QLatin1String(control::keys::Usual));
   usual->setToolTip(tr("Back to Ctrl+Alt+Page Down, Ctrl+Alt+Page Up and Ctrl+Alt+B"));
@@ -128,38 +128,38 @@ ClassroomKeysWindow::ClassroomKeysWindow(ClassroomKeys* keys, ProjectorChoice* p
   connect(usual, &QPushButton::clicked, this, [this] {
     stopAssigning();
     for (Job job : ClassroomKeys::Jobs) ClassroomKeys::store(job, QKeySequence());
-    labelWarning->clear();
+    warning_->clear();
     keys_->hold();
     listKeys();
   });
 
   auto* shows = new QGridLayout;
-  presentationCombo = new QComboBox(this);
-  presentationCombo->setObjectName(QLatin1String(control::keys::Presentations));
-  fillSlideShows(presentationCombo, platform::SlideKind::Presentation);
-  pdfCombo = new QComboBox(this);
-  pdfCombo->setObjectName(QLatin1String(control::keys::Pdfs));
-  fillSlideShows(pdfCombo, platform::SlideKind::Pdf);
+  presentationCombo_ = new QComboBox(this);
+  presentationCombo_->setObjectName(QLatin1String(control::keys::Presentations));
+  fillSlideShows(presentationCombo_, platform::SlideKind::Presentation);
+  pdfCombo_ = new QComboBox(this);
+  pdfCombo_->setObjectName(QLatin1String(control::keys::Pdfs));
+  fillSlideShows(pdfCombo_, platform::SlideKind::Pdf);
   shows->addWidget(new QLabel(tr("Presentations start:"), this), 0, 0);
-  shows->addWidget(presentationCombo, 0, 1);
+  shows->addWidget(presentationCombo_, 0, 1);
   shows->addWidget(new QLabel(tr("PDF files start:"), this), 1, 0);
-  shows->addWidget(pdfCombo, 1, 1);
+  shows->addWidget(pdfCombo_, 1, 1);
   shows->setColumnStretch(1, 1);
-  minimiseCheck = new QCheckBox(tr("Minimise the file before when the next one opens"), this);
-  minimiseCheck->setObjectName(QLatin1String(control::keys::Minimise));
-  minimiseCheck->setChecked(projector_->placement().minimisePrevious);
-  connect(minimiseCheck, &QCheckBox::toggled, projector_, &ProjectorChoice::setMinimisePrevious);
+  minimiseCheck_ = new QCheckBox(tr("Minimise the file before when the next one opens"), this);
+  minimiseCheck_->setObjectName(QLatin1String(control::keys::Minimise));
+  minimiseCheck_->setChecked(projector_->placement().minimisePrevious);
+  connect(minimiseCheck_, &QCheckBox::toggled, projector_, &ProjectorChoice::setMinimisePrevious);
 
   auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(close, &QDialogButtonBox::rejected, this, &QDialog::hide);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(intro);
   layout->addLayout(grid);
-  layout->addWidget(labelWarning);
+  layout->addWidget(warning_);
   layout->addWidget(usual, 0, Qt::AlignLeft);
   layout->addSpacing(8);
   layout->addLayout(shows);
-  layout->addWidget(minimiseCheck);
+  layout->addWidget(minimiseCheck_);
   layout->addWidget(close);
   setMinimumWidth(460);
   listKeys();
@@ -174,7 +174,7 @@ void ClassroomKeysWindow::startAssigning(Job job) {
   stopAssigning();
   assigning_ = job;
   assignButtons_[job]->setText(tr("Press the button\u2026"));
-  labelWarning->clear();
+  warning_->clear();
   // The keys held now come here too while the clicker's button is pressed.
   keys_->release();
   grabKeyboard();
@@ -196,11 +196,11 @@ void ClassroomKeysWindow::assign(const QKeySequence& keys) {
   const QString warning = ClassroomKeyWarning(job, keys, others, &refused);
   if (!refused && !ClassroomKeys::store(job, keys)) {
     stopAssigning();
-    labelWarning->setText(tr("The settings file cannot be written, so the key is not kept."));
+    warning_->setText(tr("The settings file cannot be written, so the key is not kept."));
     return;
   }
   stopAssigning();
-  labelWarning->setText(warning);
+  warning_->setText(warning);
   listKeys();
 }
 

@@ -28,11 +28,6 @@ class ClassroomKeysWindow : public QDialog {
  public:
   ClassroomKeysWindow(ClassroomKeys* keys, ProjectorChoice* projector, QWidget* runScreen);
 
-  QLabel* labelWarning;
-  QCheckBox* minimiseCheck;
-  QComboBox* presentationCombo;
-  QComboBox* pdfCombo;
-
  protected:
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -44,6 +39,10 @@ class ClassroomKeysWindow : public QDialog {
   void stopAssigning();
   void assign(const QKeySequence& keys);
 
+  QLabel* warning_;
+  QCheckBox* minimiseCheck_;
+  QComboBox* presentationCombo_;
+  QComboBox* pdfCombo_;
   ClassroomKeys* keys_;
   ProjectorChoice* projector_;
   QMap<ClassroomKeys::Job, QLabel*> shown_;

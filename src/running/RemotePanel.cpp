@@ -30,63 +30,64 @@ RemotePanel::RemotePanel(RemoteServer* server, QWidget* runScreen) : QWidget(run
   setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint |
                  Qt::WindowStaysOnTopHint);
 
-  codeSection = new QWidget(this);
-  codeSection->setObjectName(QLatin1String(control::remote::CodeSection));
+  codeSection_ = new QWidget(this);
+  codeSection_->setObjectName(QLatin1String(control::remote::CodeSection));
   auto* heading =
-      new QLabel(tr("Scan this code with a phone or tablet on the classroom's network:"), codeSection);
+      new QLabel(tr("Scan this code with a phone or tablet on the classroom's network:"), codeSection_);
   heading->setWordWrap(true);
-  qrCode = new QLabel(codeSection);
-  qrCode->setObjectName(QLatin1String(control::remote::Code));
-  qrCode->setAlignment(Qt::AlignCenter);
-  qrCode->setAccessibleName(tr("The code to scan"));
-  labelAddress = new QLabel(codeSection);
-  labelAddress->setObjectName(QLatin1String(control::remote::Address));
-  labelAddress->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  labelAddress->setWordWrap(true);
-  auto* codeLayout = new QVBoxLayout(codeSection);
+  code_ = new QLabel(codeSection_);
+  code_->setObjectName(QLatin1String(control::remote::Code));
+  code_->setAlignment(Qt::AlignCenter);
+  code_->setAccessibleName(tr("The code to scan"));
+  address_ = new QLabel(codeSection_);
+  address_->setObjectName(QLatin1String(control::remote::Address));
+  address_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  address_->setWordWrap(true);
+  auto* codeLayout = new QVBoxLayout(codeSection_);
   codeLayout->setContentsMargins(0, 0, 0, 0);
   codeLayout->addWidget(heading);
-  codeLayout->addWidget(qrCode);
-  codeLayout->addWidget(labelAddress);
+  codeLayout->addWidget(code_);
+  codeLayout->addWidget(address_);
 
-  askCheck = new QCheckBox(tr("Ask me before a new phone joins"), this);
-  askCheck->setObjectName(QLatin1String(control::remote::AskBeforeJoining));
-  askCheck->setToolTip(
+  askBeforeJoining_ = new QCheckBox(tr("Ask me before a new phone joins"), this);
+  askBeforeJoining_->setObjectName(QLatin1String(control::remote::AskBeforeJoining));
+  askBeforeJoining_->setToolTip(
       tr("A phone that scans the code waits until you let it join: the class may see the code"));
-  labelPhones = new QLabel(this);
-  labelPhones->setObjectName(QLatin1String(control::remote::Phones));
-  QFont bold = labelPhones->font();
+  phoneCount_ = new QLabel(this);
+  phoneCount_->setObjectName(QLatin1String(control::remote::Phones));
+  QFont bold = phoneCount_->font();
   bold.setBold(true);
-  labelPhones->setFont(bold);
-  phoneList = new QWidget(this);
-  phoneList->setObjectName(QLatin1String(control::remote::PhoneList));
-  phoneRows_ = new QVBoxLayout(phoneList);
+  phoneCount_->setFont(bold);
+  phoneList_ = new QWidget(this);
+  phoneList_->setObjectName(QLatin1String(control::remote::PhoneList));
+  phoneRows_ = new QVBoxLayout(phoneList_);
   phoneRows_->setContentsMargins(0, 0, 0, 0);
-  labelNote = new QLabel(this);
-  labelNote->setObjectName(QLatin1String(control::remote::Note));
-  labelNote->setWordWrap(true);
-  disconnectButton = new QPushButton(tr("Disconnect all phones"), this);
-  disconnectButton->setObjectName(QLatin1String(control::remote::DisconnectAll));
-  disconnectButton->setToolTip(tr("Disconnects every phone and makes a new code: the old one stops working"));
-  codeTimer = new QTimer(this);
-  codeTimer->setObjectName(QLatin1String(control::remote::CodeTimer));
-  codeTimer->setSingleShot(true);
-  codeTimer->setInterval(CodeShownMs);
+  note_ = new QLabel(this);
+  note_->setObjectName(QLatin1String(control::remote::Note));
+  note_->setWordWrap(true);
+  disconnectAllButton_ = new QPushButton(tr("Disconnect all phones"), this);
+  disconnectAllButton_->setObjectName(QLatin1String(control::remote::DisconnectAll));
+  disconnectAllButton_->setToolTip(
+      tr("Disconnects every phone and makes a new code: the old one stops working"));
+  codeTimer_ = new QTimer(this);
+  codeTimer_->setObjectName(QLatin1String(control::remote::CodeTimer));
+  codeTimer_->setSingleShot(true);
+  codeTimer_->setInterval(CodeShownMs);
 
   auto* layout = new QVBoxLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  layout->addWidget(codeSection);
-  layout->addWidget(askCheck);
-  layout->addWidget(labelPhones);
-  layout->addWidget(phoneList);
-  layout->addWidget(labelNote);
-  layout->addWidget(disconnectButton);
-  for (QWidget* part : {static_cast<QWidget*>(codeSection), static_cast<QWidget*>(phoneList)})
+  layout->addWidget(codeSection_);
+  layout->addWidget(askBeforeJoining_);
+  layout->addWidget(phoneCount_);
+  layout->addWidget(phoneList_);
+  layout->addWidget(note_);
+  layout->addWidget(disconnectAllButton_);
+  for (QWidget* part : {static_cast<QWidget*>(codeSection_), static_cast<QWidget*>(phoneList_)})
     part->setFixedWidth(280);
 
-  connect(disconnectButton, &QPushButton::clicked, server_, &RemoteServer::disconnectAll);
-  connect(askCheck, &QCheckBox::toggled, server_, &RemoteServer::setAskBeforeJoining);
-  connect(codeTimer, &QTimer::timeout, this, &RemotePanel::hideCode);
+  connect(disconnectAllButton_, &QPushButton::clicked, server_, &RemoteServer::disconnectAll);
+  connect(askBeforeJoining_, &QCheckBox::toggled, server_, &RemoteServer::setAskBeforeJoining);
+  connect(codeTimer_, &QTimer::timeout, this, &RemotePanel::hideCode);
   connect(server_, &RemoteServer::phonesChanged, this, &RemotePanel::refresh);
   connect(server_, &RemoteServer::addressChanged, this, &RemotePanel::refresh);
   connect(server_, &RemoteServer::phoneJoined, this, &RemotePanel::hideCode);
@@ -94,15 +95,15 @@ RemotePanel::RemotePanel(RemoteServer* server, QWidget* runScreen) : QWidget(run
 }
 
 void RemotePanel::setAskBeforeJoining(bool ask) {
-  askCheck->setChecked(ask);
+  askBeforeJoining_->setChecked(ask);
   server_->setAskBeforeJoining(ask);
 }
 
 void RemotePanel::showCode() {
   if (!server_->running()) return;
   server_->setJoining(true);
-  codeSection->show();
-  codeTimer->start();
+  codeSection_->show();
+  codeTimer_->start();
   refresh();
   show();
   raise();
@@ -110,8 +111,8 @@ void RemotePanel::showCode() {
 
 void RemotePanel::hideCode() {
   server_->setJoining(false);
-  codeTimer->stop();
-  codeSection->hide();
+  codeTimer_->stop();
+  codeSection_->hide();
   const QList<RemotePhone> phones = server_->phones();
   // The window stays while a phone waits for the teacher's answer.
   if (std::none_of(phones.begin(), phones.end(), [](const RemotePhone& phone) { return phone.waiting; }))
@@ -128,26 +129,26 @@ void RemotePanel::phoneWaiting() {
 
 void RemotePanel::refresh() {
   if (!server_->running()) {
-    qrCode->clear();
-    labelAddress->clear();
-    labelPhones->clear();
+    code_->clear();
+    address_->clear();
+    phoneCount_->clear();
     listPhones();
-    labelNote->setText(server_->problem());
-    labelNote->setVisible(!labelNote->text().isEmpty());
+    note_->setText(server_->problem());
+    note_->setVisible(!note_->text().isEmpty());
     return;
   }
   const QString address = server_->joinUrl().toString();
-  qrCode->setPixmap(QPixmap::fromImage(QrCodeImage(address, CodeModule)));
-  labelAddress->setText(address);
+  code_->setPixmap(QPixmap::fromImage(QrCodeImage(address, CodeModule)));
+  address_->setText(address);
   const int phones = server_->phoneCount();
-  labelPhones->setText(phones == 0   ? tr("No phone connected yet")
+  phoneCount_->setText(phones == 0   ? tr("No phone connected yet")
                        : phones == 1 ? tr("1 phone connected")
                                      : tr("%1 phones connected").arg(phones));
   listPhones();
-  labelNote->setText(server_->loopbackOnly()
-                         ? tr("No classroom network was found: only this computer can open the page.")
-                         : QString());
-  labelNote->setVisible(!labelNote->text().isEmpty());
+  note_->setText(server_->loopbackOnly()
+                     ? tr("No classroom network was found: only this computer can open the page.")
+                     : QString());
+  note_->setVisible(!note_->text().isEmpty());
 }
 
 void RemotePanel::listPhones() {
@@ -159,7 +160,7 @@ void RemotePanel::listPhones() {
     delete item;
   }
   for (const RemotePhone& phone : server_->phones()) {
-    auto* row = new QWidget(phoneList);
+    auto* row = new QWidget(phoneList_);
     auto* lines = new QVBoxLayout(row);
     lines->setContentsMargins(0, 0, 0, 0);
     auto* buttons = new QHBoxLayout;
@@ -197,7 +198,7 @@ void RemotePanel::listPhones() {
     lines->addLayout(buttons);
     phoneRows_->addWidget(row);
   }
-  phoneList->setVisible(phoneRows_->count() > 0);
+  phoneList_->setVisible(phoneRows_->count() > 0);
 }
 
 void RemotePanel::showEvent(QShowEvent* event) {
@@ -210,8 +211,8 @@ void RemotePanel::closeEvent(QCloseEvent* event) {
   // Closed by the teacher: the code goes with the window, and a waiting phone keeps waiting.
   event->ignore();
   server_->setJoining(false);
-  codeTimer->stop();
-  codeSection->hide();
+  codeTimer_->stop();
+  codeSection_->hide();
   hide();
 }
 

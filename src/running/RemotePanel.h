@@ -25,16 +25,6 @@ class RemotePanel : public QWidget {
   // Whether a new phone waits for the teacher's yes, as the remote starts.
   void setAskBeforeJoining(bool ask);
 
-  QWidget* codeSection;
-  QLabel* qrCode;
-  QLabel* labelAddress;
-  QCheckBox* askCheck;
-  QLabel* labelPhones;
-  QWidget* phoneList;
-  QLabel* labelNote;
-  QPushButton* disconnectButton;
-  QTimer* codeTimer;  // closes the code after CodeShownMs
-
  public slots:
   // Shows the code, and lets phones join, until one has joined or the time is up.
   void showCode();
@@ -51,6 +41,15 @@ class RemotePanel : public QWidget {
   void listPhones();
   void place();
 
+  QWidget* codeSection_;
+  QLabel* code_;
+  QLabel* address_;
+  QCheckBox* askBeforeJoining_;
+  QLabel* phoneCount_;
+  QWidget* phoneList_;
+  QLabel* note_;
+  QPushButton* disconnectAllButton_;
+  QTimer* codeTimer_;  // closes the code after CodeShownMs
   RemoteServer* server_;
   QVBoxLayout* phoneRows_;
 };

@@ -332,11 +332,11 @@ void RunScreen::arrange() {
   layout->place(verifyButton_, {448, 268, 66, 28}, BesideList);
   layout->place(locationLine_, {16, 434, 498, 36}, ListGrows, follow::End);
 
-  layout->place(preview.filePanel, {530, 148, 212, 160}, PreviewGrows, follow::Grow);
-  (new AnchorLayout(preview.filePanel, QSize(212, 160)))
-      ->place(preview.pictureFrame, {{5, 5}, preview.pictureFrame->size()}, follow::Grow, follow::Grow);
+  layout->place(preview_.filePanel(), {530, 148, 212, 160}, PreviewGrows, follow::Grow);
+  (new AnchorLayout(preview_.filePanel(), QSize(212, 160)))
+      ->place(preview_.pictureFrame(), {{5, 5}, preview_.pictureFrame()->size()}, follow::Grow, follow::Grow);
   // The kind icons stay in the middle of the preview's place.
-  preview.placeKindIcons(layout, {575, 151}, {Middle, Middle}, {0.5, 0.5});
+  preview_.placeKindIcons(layout, {575, 151}, {Middle, Middle}, {0.5, 0.5});
 
   layout->place(playNextButton_, {530, 318, 212, 58}, PreviewGrows, follow::End);
   playNextButton_->setFont(sized(this, 12, true));
@@ -367,7 +367,7 @@ void RunScreen::showSelectedEntry() {
   const QString path = pathOfRow(selectedRow());
   locationLine_->setText(tr("File location = %1").arg(path));
   if (CheckFileExists(path, false) || PlaysAsWebAddress(path)) {
-    preview.classifyAndPreview(path, true);
+    preview_.classifyAndPreview(path, true);
     PlayAlert();
   }
 }
