@@ -163,9 +163,12 @@ class TestWindowSizes : public QObject {
       for (QWidget* window : QApplication::topLevelWidgets())
         if (window->objectName() == QLatin1String(control::progress::Packing) && window->isVisible())
           progress = qobject_cast<QProgressDialog*>(window);
-      if (progress && (framed(progress) || deadline.hasExpired())) {
+      if (!progress || (!framed(progress) && !deadline.hasExpired())) return;
+      // The window manager may report the frame before it has placed the window: a fault must
+      // last until the deadline to count.
+      faults = faultsOf(progress);
+      if (faults.isEmpty() || deadline.hasExpired()) {
         seen = true;
-        faults = faultsOf(progress);
         progress->findChild<QPushButton*>()->click();  // Stop
         look.stop();
       }
