@@ -14,6 +14,7 @@
 #include "LessonOverview.h"
 #include "LessonSaving.h"
 #include "LessonStore.h"
+#include "LessonText.h"
 #include "MessageBox.h"
 #include "PackingModule.h"
 #include "PackingProgress.h"
@@ -141,11 +142,10 @@ void refuse(EntryRefusal why, const QString& path, bool isAddress) {
       const qsizetype longest = FieldRoom(LessonField::Path), taken = RoomTaken(path);
       // A name in another alphabet is measured in the places its letters take.
       const QString otherAlphabets =
-          StoredByteACharacter(path)
-              ? QString()
-              : SetupScreen::tr(
-                    " (A letter of an alphabet other than the Western European ones takes two "
-                    "to four of these characters' places.)");
+          FitsAnsi(path) ? QString()
+                         : SetupScreen::tr(
+                               " (A letter of an alphabet other than the Western European ones takes two "
+                               "to four of these characters' places.)");
       if (isAddress) {
         title = SetupScreen::tr("Website address too long");
         content = SetupScreen::tr(

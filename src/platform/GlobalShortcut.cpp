@@ -33,7 +33,7 @@ void GlobalShortcut::hold(const QKeySequence& keys) {
   if (name == QLatin1String("x11")) backend_ = MakeX11Shortcut();
 #endif
 #ifdef ORVANE_WINDOWS_SHORTCUT
-  if (name == QLatin1String("windows")) backend_ = makeWindowsShortcut();
+  if (name == QLatin1String("windows")) backend_ = MakeWindowsShortcut();
 #endif
 #ifdef ORVANE_PORTAL_SHORTCUT
   if (name == QLatin1String("portal")) {

@@ -60,7 +60,7 @@ class GlobalShortcut::Backend {
 std::unique_ptr<GlobalShortcut::Backend> MakeX11Shortcut();
 #endif
 #ifdef ORVANE_WINDOWS_SHORTCUT
-std::unique_ptr<GlobalShortcut::Backend> makeWindowsShortcut();
+std::unique_ptr<GlobalShortcut::Backend> MakeWindowsShortcut();
 #endif
 #ifdef ORVANE_PORTAL_SHORTCUT
 // In the module of ShortcutPortalModule.h, loaded when first needed.

@@ -89,6 +89,6 @@ class WindowsShortcut : public GlobalShortcut::Backend, public QAbstractNativeEv
 
 }  // namespace
 
-std::unique_ptr<GlobalShortcut::Backend> makeWindowsShortcut() { return std::make_unique<WindowsShortcut>(); }
+std::unique_ptr<GlobalShortcut::Backend> MakeWindowsShortcut() { return std::make_unique<WindowsShortcut>(); }
 
 }  // namespace platform

@@ -102,11 +102,9 @@ TaskDialog::TaskDialog(const platform::Message& message, QWidget* parent)
       accept();
     });
     buttonRow->addWidget(button);
-    if (answer == message.defaultButton) focused = button;
+    // The default answer's button, or the first where the default is not offered.
+    if (answer == message.defaultButton || focused == nullptr) focused = button;
   }
-  // Where the default is not offered the first button takes the focus.
-  if (focused == nullptr && !answers.isEmpty())
-    focused = findChild<QPushButton*>(control::message::Button(int(answers.first())));
   if (focused != nullptr) focused->setDefault(true);
 
   auto* band = new QWidget(this);

@@ -16,7 +16,7 @@ void WindowPlacement::watch() {
     if (desktop == QLatin1String("x11")) backend_ = MakeX11Placement(this);
 #endif
 #ifdef ORVANE_WINDOWS_PLACEMENT
-    if (desktop == QLatin1String("windows")) backend_ = makeWindowsPlacement(this);
+    if (desktop == QLatin1String("windows")) backend_ = MakeWindowsPlacement(this);
 #endif
     if (!backend_ && desktop != QLatin1String("none"))
       emit refused(

@@ -62,7 +62,7 @@ class WindowPlacement::Backend {
 std::unique_ptr<WindowPlacement::Backend> MakeX11Placement(WindowPlacement* owner);
 #endif
 #ifdef ORVANE_WINDOWS_PLACEMENT
-std::unique_ptr<WindowPlacement::Backend> makeWindowsPlacement(WindowPlacement* owner);
+std::unique_ptr<WindowPlacement::Backend> MakeWindowsPlacement(WindowPlacement* owner);
 #endif
 
 }  // namespace platform

@@ -85,7 +85,7 @@ class WindowsPlacement : public WindowPlacement::Backend {
 
 }  // namespace
 
-std::unique_ptr<WindowPlacement::Backend> makeWindowsPlacement(WindowPlacement* owner) {
+std::unique_ptr<WindowPlacement::Backend> MakeWindowsPlacement(WindowPlacement* owner) {
   return std::make_unique<WindowsPlacement>(owner);
 }
 

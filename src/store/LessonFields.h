@@ -16,6 +16,3 @@ inline bool FitsField(LessonField field, const QString& text) { return RoomTaken
 // `start`, cut short enough between characters that it fits the field with `ending` after it,
 // followed by `ending`; a character of two UTF-16 units is kept whole or left out whole.
 QString FitWithEnding(LessonField field, QString start, const QString& ending);
-// Whether the text is stored a byte a character (Windows-1252), so that a field's room counts its
-// characters.
-bool StoredByteACharacter(const QString& text);

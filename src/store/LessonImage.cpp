@@ -55,7 +55,7 @@ QString fieldText(const char (&field)[N], bool utf8 = false) {
 // of Orvane has, else in UTF-8. True for UTF-8. The bytes after the end mark stay as they were.
 template <std::size_t N>
 bool putField(char (&field)[N], const QString& text) {
-  if (StoredByteACharacter(text)) {
+  if (FitsAnsi(text)) {
     SetField(field, text);
     return false;
   }
@@ -155,11 +155,7 @@ qsizetype FieldRoom(LessonField field) {
   return 0;
 }
 
-bool StoredByteACharacter(const QString& text) { return FitsAnsi(text); }
-
-qsizetype RoomTaken(const QString& text) {
-  return StoredByteACharacter(text) ? text.size() : text.toUtf8().size();
-}
+qsizetype RoomTaken(const QString& text) { return FitsAnsi(text) ? text.size() : text.toUtf8().size(); }
 
 QString FitWithEnding(LessonField field, QString start, const QString& ending) {
   while (!start.isEmpty() && !FitsField(field, start + ending))

@@ -6,7 +6,8 @@
 #include <QString>
 #include <cstring>
 
-// True when a lesson can store every character of the text (Windows-1252).
+// True when Windows-1252 holds every character of the text, so that a lesson field stores it a
+// byte a character (LessonFields.h); any other text is stored as UTF-8.
 bool FitsAnsi(const QString& text);
 // The index of the first character that a lesson cannot store, or -1 when there is none.
 qsizetype FirstUnstorable(const QString& text);
